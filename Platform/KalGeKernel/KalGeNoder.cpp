@@ -338,10 +338,16 @@ private:
                                     endOfFirst ? first : -1});
                 // A vertex that both pieces end at is only their common end found again. A crossing beside an end
                 // off the other curve cuts other pieces only within the tolerance, as that end does: with a crossing's
-                // reach it would cut the end's other piece at the end itself, bent out to the crossing.
+                // reach it would cut the end's other piece at the end itself, bent out to the crossing. Nor is the end
+                // of an arc that a line touches, running within the tolerance of the circle there, a crossing: the line
+                // is cut at it as at a vertex near it. With a crossing's reach it would bend a box's upright side 1.75
+                // tolerances beside a disc's top onto the joint there, where the box's bottom touches the arc's short
+                // piece from the joint to the box's corner.
+                const bool arcEndTouched = tangency && endOfFirst != endOfSecond &&
+                                           mCurves[endOfFirst ? i : j].isArc() && !mCurves[endOfFirst ? j : i].isArc();
                 if (besideEnd)
                     mCrossedAgain.push_back(vertex);
-                else if (!(endOfFirst && endOfSecond))
+                else if (!(endOfFirst && endOfSecond) && !arcEndTouched)
                     mJoinedByCrossing.push_back(vertex);
             }
         }

@@ -10,6 +10,20 @@ namespace {
 
 const Placement kPlacements[] = {{0.0, {0.0, 0.0}}, {0.6, {12345.6, -7890.1}}, {1.3, {1e6, 1e6}}, {-2.2, {-1e6, 3e5}}};
 
+// The area of the part of the disc of radius r about the origin above the line y = bottom and left or right of the
+// line x = side, by the primitive of the circle's height over the line.
+double capBesideArea(double r, double side, double bottom, bool left)
+{
+    const long double radius = r;
+    const auto primitive = [&](long double x) {
+        return 0.5L * (x * std::sqrt(radius * radius - x * x) + radius * radius * std::asin(x / radius)) - bottom * x;
+    };
+    const long double halfChord = std::sqrt(radius * radius - static_cast<long double>(bottom) * bottom);
+    const long double from = left ? -halfChord : std::max<long double>(side, -halfChord);
+    const long double to = left ? std::min<long double>(side, halfChord) : halfChord;
+    return to > from ? static_cast<double>(primitive(to) - primitive(from)) : 0.0;
+}
+
 KalGeKernel::Vector<SourceKey> keysInOrder(const Region& region)
 {
     KalGeKernel::Vector<SourceKey> keys;
@@ -374,15 +388,9 @@ TEST(BooleanChecks, ASideCrossingACircleBesideItsJointKeepsToItsLine)
                 const double bottom = r - depth * t;
                 const Ring cutter = boxToTheLeft ? box(side - 2 * r, bottom, side, bottom + 2 * r)
                                                  : box(side, bottom, side + 2 * r, bottom + 2 * r);
-                // The part of the disc above the bottom and on the box's side of its upright side.
-                const long double R = r;
-                const auto primitive = [&](long double x) {
-                    return 0.5L * (x * std::sqrt(R * R - x * x) + R * R * std::asin(x / R)) - bottom * x;
-                };
-                const long double halfChord = std::sqrt(R * R - (long double)bottom * bottom);
-                const long double overlap =
-                    boxToTheLeft ? primitive(side) - primitive(-halfChord) : primitive(halfChord) - primitive(side);
-                const long double discArea = kPi * R * R, boxArea = 4 * R * R;
+                const double overlap = capBesideArea(r, side, bottom, boxToTheLeft);
+                const double discArea = kPi * r * r;
+                const double boxArea = 4 * r * r;
                 // a side bent by the tolerance over its length
                 const double slack = r * t;
                 for (const Placement& placement :
@@ -394,17 +402,55 @@ TEST(BooleanChecks, ASideCrossingACircleBesideItsJointKeepsToItsLine)
                             std::to_string(radiusInTolerances) + " t, " + std::to_string(depth) + " t deep, " +
                             (boxToTheLeft ? "box to the left, " : "box to the right, ") +
                             std::to_string(placement.angle) + (roundFirst ? " rad, round first" : " rad, box first");
-                        EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)),
-                                    static_cast<double>(discArea + boxArea - overlap), slack)
+                        EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), discArea + boxArea - overlap, slack)
                             << what;
-                        EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), static_cast<double>(overlap),
-                                    slack)
-                            << what;
+                        EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << what;
                         EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)),
-                                    static_cast<double>((roundFirst ? discArea : boxArea) - overlap), slack)
+                                    (roundFirst ? discArea : boxArea) - overlap, slack)
                             << what;
                     }
             }
+}
+
+// A disc with its joints at the top and the bottom and a box over its top whose corner lies 1.75 tolerances beside the
+// top and a tolerance inside the circle: the arc is cut at the corner, and the box's bottom, which runs within the
+// tolerance of the circle there, touches the short piece from the top to the corner at the top. That touch is the
+// joint found again, not a crossing: the bottom is cut at the joint, and the box's upright side, 1.75 tolerances from
+// it, keeps to its line rather than being bent onto the joint, which would part the box from the disc over its height.
+TEST(BooleanChecks, ABoxBottomTouchingAnArcAtItsJointLeavesTheSideStraight)
+{
+    const double t = 1e-8;
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    const struct {
+        double radiusInTolerances;
+        bool boxToTheLeft;
+    } cases[] = {{100, false}, {1e6, true}};
+    for (const auto& c : cases) {
+        const double r = c.radiusInTolerances * t;
+        const Ring round{Curve::arc({0, 0}, r, -0.5 * kPi, kPi), Curve::arc({0, 0}, r, 0.5 * kPi, kPi)};
+        const double side = (c.boxToTheLeft ? 1.75 : -1.75) * t;
+        const double bottom = r - t;
+        const Ring cutter = c.boxToTheLeft ? box(side - 2 * r, bottom, side, bottom + 2 * r)
+                                           : box(side, bottom, side + 2 * r, bottom + 2 * r);
+        const double overlap = capBesideArea(r, side, bottom, c.boxToTheLeft);
+        const double discArea = kPi * r * r;
+        const double boxArea = 4 * r * r;
+        // a side bent by a tolerance and a half over its length, with the bottom a tolerance off the circle
+        const double slack = 1.5 * r * t;
+        for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+            for (const bool roundFirst : {false, true}) {
+                const Profile a{placement.apply(roundFirst ? round : cutter)};
+                const Profile b{placement.apply(roundFirst ? cutter : round)};
+                const std::string what = std::to_string(c.radiusInTolerances) + " t, " +
+                                         std::to_string(placement.angle) +
+                                         (roundFirst ? " rad, round first" : " rad, box first");
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), discArea + boxArea - overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)),
+                            (roundFirst ? discArea : boxArea) - overlap, slack)
+                    << what;
+            }
+    }
 }
 
 // A disc 2.5 tolerances in radius and a box whose corner lies 1.75 tolerances beside its top and 0.6 above it: the
