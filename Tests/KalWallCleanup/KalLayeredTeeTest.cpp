@@ -1467,22 +1467,29 @@ TEST(KalLayeredTee, AWallLyingAlongABarBesideAThirdWallKeepsTheBarClosed)
 
 TEST(KalLayeredTee, AWallLyingAcrossABarTowardsAWallOnItsOtherSideLeavesNoHole)
 {
-    // A cavity bar drawn from (L,0) to (-L,0), its layers above it; a cavity wall drawn towards (0,0) from 170 or
-    // 172 degrees, which leaves the joint below the bar and crosses it along the piece at 180 degrees; and a cavity
-    // wall leaving (0,0) at -120 or -150 degrees, its layers towards the first. The two ending walls' layers lie
-    // towards each other with that piece of the bar between them. Made in any order, built where drawn and moved and
-    // turned away from the origin, the plan has no hole, draws nothing twice and stands nowhere outside the walls.
+    // A cavity bar drawn from (L,0) to (-L,0), its layers above it; a cavity wall drawn towards (0,0) from 170 to
+    // 175 degrees, which leaves the joint below the bar and crosses it along the piece at 180 degrees; and a cavity
+    // wall leaving (0,0) at -120 or -150 degrees, its layers towards the first, all 3 or 6 m long. The two ending
+    // walls' layers lie towards each other with that piece of the bar between them. Made in any order, built where
+    // drawn and moved and turned away from the origin, the plan has no hole, draws nothing twice and stands nowhere
+    // outside the walls.
     struct Place {
         double turn;
         ZyGePoint2d shift;
     };
     const Place places[] = {{0.0, ZyGePoint2d(0, 0)}, {0.6, ZyGePoint2d(1.0e6, -3.0e5)}};
-    constexpr double kLength = 3000.0;
     const auto way = [](double degrees) {
         const double radians = degrees * std::numbers::pi / 180.0;
         return ZyGeVector2d(std::cos(radians), std::sin(radians));
     };
-    for (const auto& [acrossAt, thirdAt] : {std::pair{170.0, -120.0}, std::pair{172.0, -150.0}}) {
+    struct Tee {
+        double acrossAt;
+        double thirdAt;
+        double length;
+    };
+    const Tee tees[] = {
+        {170.0, -120.0, 3000.0}, {172.0, -150.0, 3000.0}, {175.0, -120.0, 6000.0}, {174.0, -150.0, 6000.0}};
+    for (const auto& [acrossAt, thirdAt, length] : tees) {
         const ZyGeVector2d along = way(acrossAt);
         const ZyGeVector2d third = way(thirdAt);
         const std::vector<WayOut> ways = {WayOut{ZyGeVector2d(-1, 0), -315.0, 0.0},
@@ -1491,8 +1498,9 @@ TEST(KalLayeredTee, AWallLyingAcrossABarTowardsAWallOnItsOtherSideLeavesNoHole)
         for (const Place& place : places) {
             for (const std::array<int, 3>& order : {std::array{0, 1, 2}, std::array{0, 2, 1}, std::array{1, 0, 2},
                                                     std::array{1, 2, 0}, std::array{2, 0, 1}, std::array{2, 1, 0}}) {
-                SCOPED_TRACE(testing::Message() << acrossAt << " and " << thirdAt << " degrees, made " << order[0]
-                                                << order[1] << order[2] << ", turned " << place.turn);
+                SCOPED_TRACE(testing::Message()
+                             << acrossAt << " and " << thirdAt << " degrees, " << length << " long, made " << order[0]
+                             << order[1] << order[2] << ", turned " << place.turn);
                 const auto placed = [&](const ZyGePoint2d& p) {
                     return ZyGePoint3d(p.x * std::cos(place.turn) - p.y * std::sin(place.turn) + place.shift.x,
                                        p.x * std::sin(place.turn) + p.y * std::cos(place.turn) + place.shift.y, 0.0);
@@ -1504,11 +1512,11 @@ TEST(KalLayeredTee, AWallLyingAcrossABarTowardsAWallOnItsOtherSideLeavesNoHole)
                 for (const int index : order) {
                     if (index == 0) {
                         walls.push_back(
-                            cleanup.wall(cavity, placed(ZyGePoint2d(kLength, 0)), placed(ZyGePoint2d(-kLength, 0))));
+                            cleanup.wall(cavity, placed(ZyGePoint2d(length, 0)), placed(ZyGePoint2d(-length, 0))));
                     } else if (index == 1) {
-                        walls.push_back(cleanup.wall(cavity, placed(joint + along * kLength), placed(joint)));
+                        walls.push_back(cleanup.wall(cavity, placed(joint + along * length), placed(joint)));
                     } else {
-                        walls.push_back(cleanup.wall(cavity, placed(joint), placed(joint + third * kLength)));
+                        walls.push_back(cleanup.wall(cavity, placed(joint), placed(joint + third * length)));
                     }
                 }
                 cleanup.cleanup();
@@ -1519,7 +1527,7 @@ TEST(KalLayeredTee, AWallLyingAcrossABarTowardsAWallOnItsOtherSideLeavesNoHole)
                 plan.transformBy((ZyGeMatrix3d::translation(ZyGeVector3d(place.shift.x, place.shift.y, 0.0)) *
                                   ZyGeMatrix3d::rotation(place.turn, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin))
                                      .inverse());
-                EXPECT_NEAR(outsideEveryWall(plan, ways, kLength), 0.0, 1.0) << "outside every wall";
+                EXPECT_NEAR(outsideEveryWall(plan, ways, length), 0.0, 1.0) << "outside every wall";
             }
         }
     }
