@@ -3007,12 +3007,12 @@ TEST(Boolean, BlockPartlyInATopAcrossACutItLacksIsDecidedByItsPointsClearOfTheTo
 }
 
 // A block as long as a top of two faces in one plane, flush with both its ends, whose bottom crosses the top at an
-// angle of about 2e-6 rad and sinks 30 to 40 tolerances into it along one side, turned, once far away: the block's
+// angle of 1e-6 to 3e-6 rad and sinks 17 to 42 tolerances into it along one side, turned, some far away: the block's
 // bottom is cut nowhere along the line where it crosses the top, and its side along the sunk edge has a sliver cut
 // off in the top, while the rest of the block lies over it. Neither the retry's wider tolerance nor the sliver's
-// shallowness, the centres of its triangles a third of the way into it and under 16 tolerances from the top, may hide
-// it from the points that decide such a part: the block lies in the top by the wedge under its bottom, or the Boolean
-// fails.
+// shallowness, the centres of its triangles a third of the way into it, or all of it under 16 tolerances from the
+// top, may hide it from the points that decide such a part: the block lies in the top by the wedge under its bottom,
+// or the Boolean fails.
 TEST(Boolean, BlockFlushWithATopsEndsAndSunkAtASlightAngleKeepsTheWedgeOrFails)
 {
     const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
@@ -3058,6 +3058,24 @@ TEST(Boolean, BlockFlushWithATopsEndsAndSunkAtASlightAngleKeepsTheWedgeOrFails)
          {0.18563245585395594, 0.73007540280443051, 0.27685536662434673},
          3.001340338146623,
          {0, 0, 0}},
+        {13925.813245433972,
+         1.017560429644675e-06,
+         7.8901035937587487,
+         26.182542671087859,
+         24.67098099006623,
+         -1.4273714040379673e-06,
+         {0.50212324833063149, -0.47609856693169883, 0.17056282773385711},
+         2.9201248901610373,
+         {0, 0, 0}},
+        {3802.3899959101168,
+         1.2994120369412684e-06,
+         9.3059005415439398,
+         19.981533827041076,
+         22.1167891702923,
+         -4.1766206413538834e-07,
+         {-0.52174793659148433, 0.57289002993961891, 0.27404460734792235},
+         2.832803361992104,
+         {0, 0, 0}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.length << " long, at " << row.sine);
@@ -3083,7 +3101,7 @@ TEST(Boolean, BlockFlushWithATopsEndsAndSunkAtASlightAngleKeepsTheWedgeOrFails)
                 double volume, allowed;
             } expected[] = {{kBoolOperUnite, a.volume() + b.volume() - common, topSlop},
                             {kBoolOperSubtract, x.volume() - common, topFirst ? topSlop : slop},
-                            {kBoolOperIntersect, common, slop}};
+                            {kBoolOperIntersect, common, std::min(slop, common / 4)}};
             for (const auto& [operation, volume, allowed] : expected) {
                 SCOPED_TRACE(::testing::Message() << "operation " << operation);
                 try {

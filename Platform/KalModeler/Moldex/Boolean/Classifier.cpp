@@ -487,11 +487,26 @@ private:
                 region.loops.front().size() < 3 || findRoot(parent, static_cast<int>(r)) != root)
                 continue;
             const int other = bodyOf(static_cast<int>(r)) == kBodyA ? kBodyB : kBodyA;
-            Point3d p = interiorPoint(model_, region);
-            if (clearOfBody(model_, other, p, clearance) || diagonalPointClearOf(region, other, clearance, p))
+            Point3d p;
+            if (pointClearOf(region, other, clearance, p) ||
+                (decidedClearly(r) && pointClearOf(region, other, kShallowClearance * model_.tolerance(), p)))
                 (model_.insideBody(other, p) ? in : out) = true;
         }
         return in && out ? Region::kUnknown : in ? Region::kIn : out ? Region::kOut : Region::kSame;
+    }
+
+    // Whether the region was decided at one of its edges more clearly than rounding.
+    bool decidedClearly(std::size_t r)
+    {
+        return isDecided_[r] && decided_[r].second > kRoundingAngle && decided_[r].second > roundingAngle(r);
+    }
+
+    // Whether the centre of the region's largest triangle or the middle of one of its diagonals lies clear of the
+    // body by the clearance, and that point.
+    bool pointClearOf(const Region& region, int body, double clearance, Point3d& p) const
+    {
+        p = interiorPoint(model_, region);
+        return clearOfBody(model_, body, p, clearance) || diagonalPointClearOf(region, body, clearance, p);
     }
 
     // Whether the middle of a diagonal cutting the region's outer loop into triangles, outside its holes, lies clear
@@ -619,6 +634,11 @@ private:
     // by the rounding of the two planes' normals, as a block's bottom exactly a tolerance above a top 10,000,000
     // long does about the edge where the top's seam crosses it within the tolerance of the bottom.
     static constexpr double kRoundingAngle = 1e-10;
+    // A region that its edges decide, in a part decided both ways, and that is too shallow for a point 16 tolerances
+    // clear of the other body, is probed at a point this many tolerances clear of it: a sliver of a block's side
+    // that a top cuts off 8 to 30 tolerances deep is decided in the top by its edge, and the rest of the block,
+    // out of the top by its points, would otherwise take it out with the wedge under the block's bottom.
+    static constexpr double kShallowClearance = 4;
     // The rounding of a corner's coordinates, relative to the largest of them.
     static constexpr double kCornerRounding = 0x1p-52;
     // A decision clearer than this is no rounding: the normals would lean by it only for faces some two million
