@@ -248,13 +248,14 @@ private:
         int endingSide = 0;
     };
     std::optional<TwoEndingOnBar> twoWallsEndingOnBar(double bottom) const;
-    // Two such walls ending on the side of the bar away from its layers back to back, each with its layers on the
-    // side away from the other, so that their plasters look at each other across the wedge between them. Each
-    // would meet the bar's piece on its layers' side as at an L, and with the bar's faces on the walls' side mitred
-    // with the walls' outer faces, the bar's layers below the wedge, between the two walls' inner faces, would be
-    // left to nobody. There every face of both walls ends on the bar's face of its own priority nearest them, as a
-    // wall ending there alone meets the bar's layers, and the bar's faces run on through the joint whole. Not where
-    // a face would meet that face past its own wall's far end or past the bar's, as at a shallow angle to the bar
+    // Two such walls ending on the side of the bar away from its layers, or on one side of a bar with layers on both,
+    // back to back, each with its layers on the side away from the other, so that their plasters look at each other
+    // across the wedge between them. Each would meet the bar's piece on its layers' side as at an L, and with the
+    // bar's faces on the walls' side mitred with the walls' outer faces, the bar's layers below the wedge, between
+    // the two walls' inner faces, would be left to nobody, or the walls' layers would run on through the bar. There
+    // every face of both walls ends on the bar's face of its own priority nearest them, as a wall ending alone on a
+    // cavity bar's plaster side meets its layers, and the bar's faces run on through the joint whole. Not where a face
+    // would meet that face past its own wall's far end or past the bar's, as at a shallow angle to the bar
     // (KalWallJointUnpairedFaces.cpp).
     bool endBackToBackOnBar(double bottom, double top, KalWallCompJoint& compJoint) const;
     // There the later wall ends every layer on the bar's face, as though the other were not there, and gives way

@@ -1845,10 +1845,16 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
 bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoint& compJoint) const
 {
     const std::optional<TwoEndingOnBar> pair = twoWallsEndingOnBar(bottom);
-    if (!pair.has_value() || pair->endingSide >= 0 || pair->layersSide[0] >= 0.0 || pair->layersSide[1] <= 0.0) {
+    if (!pair.has_value() || pair->endingSide > 0 || pair->layersSide[0] >= 0.0 || pair->layersSide[1] <= 0.0) {
         return false;
     }
     const KalWallConnection& barEnd = *pair->barEnd;
+    // On a bar with layers on both sides the two end on one side of it.
+    if (pair->endingSide == 0 && barEnd.direction.crossProduct(pair->walls[0]->direction) *
+                                         barEnd.direction.crossProduct(pair->walls[1]->direction) <=
+                                     0.0) {
+        return false;
+    }
     const KalSectionCompSet* barSet = barEnd.section->componentSetAt(bottom);
     if (barSet == nullptr) {
         return false;

@@ -846,6 +846,79 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnACavityBarsPlasterSideEndOnTheBarsLayers
     }
 }
 
+TEST(KalLayeredTee, TwoWallsBackToBackOnABarWithLayersOnBothSidesEndOnItsNearFaceAndLeaveItWhole)
+{
+    // A stud partition, a plastered block wall or a centred cavity wall as the bar, and two cavity walls leaving
+    // (0,0) upwards back to back, the first with its layers on its right as seen from the joint, the second on its
+    // left. Each wall's layers end on the bar's layer of their own priority nearest them, or on its near face where
+    // it has none, as at a cavity bar's plaster side: none runs on through the bar to stand beyond its far face, and
+    // the bar's layers below the wedge between the two are drawn, whichever wall is made first and whether the bar
+    // comes first or last.
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        double first;
+        double second;
+    };
+    const Row table[] = {{&kStudLayers, 90.0, 100.0},          {&kStudLayers, 50.0, 70.0},
+                         {&kPlasteredBlockLayers, 50.0, 60.0}, {&kPlasteredBlockLayers, 30.0, 35.0},
+                         {&kCentredCavityLayers, 90.0, 95.0},  {&kCentredCavityLayers, 50.0, 65.0}};
+    const auto towards = [](double angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
+    };
+    const auto way = [](double angle, double low, double high) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
+    };
+    for (const auto& [barLayers, first, second] : table) {
+        double low = 0.0;
+        double high = 0.0;
+        for (const KalCleanupScene::Layer& layer : *barLayers) {
+            low = std::min(low, layer.edgeOffset);
+            high = std::max(high, layer.edgeOffset + layer.width);
+        }
+        for (const bool barFirst : {true, false}) {
+            for (const bool firstMadeFirst : {true, false}) {
+                SCOPED_TRACE(testing::Message() << (barLayers == &kStudLayers             ? "partition, "
+                                                    : barLayers == &kPlasteredBlockLayers ? "block, "
+                                                                                          : "centred cavity, ")
+                                                << first << " and " << second << (barFirst ? "" : ", bar last")
+                                                << (firstMadeFirst ? "" : ", second made first"));
+                KalCleanupScene cleanup;
+                const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+                const ZyDbObjectId barStyle = cleanup.layeredStyle(*barLayers);
+                const std::vector<ZyDbObjectId> walls = barAndTwoWalls(
+                    cleanup, barFirst, firstMadeFirst,
+                    [&] {
+                        return cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0});
+                    },
+                    [&] {
+                        return cleanup.wall(cavity, {0, 0, 0}, towards(first));
+                    },
+                    [&] {
+                        return cleanup.wall(cavity, towards(second), {0, 0, 0});
+                    });
+                std::unique_ptr<KalGeProfile> united;
+                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+                    KalWallPlanMeasures::unite(united, layer);
+                }
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+                Hosk::ErrorStatus status = Hosk::eOk;
+                const std::unique_ptr<KalGeProfile> barUndrawn =
+                    KalWallPlanMeasures::strip({-3000, 0, 0}, {3000, 0, 0}, low, high)
+                        .subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
+                EXPECT_NEAR(barUndrawn != nullptr ? barUndrawn->area() : 0.0, 0.0, 1.0);
+                EXPECT_NEAR(outsideEveryWall(*united,
+                                             {way(0.0, low, high), way(180.0, -high, -low), way(first, -315.0, 0.0),
+                                              way(second, 0.0, 315.0)},
+                                             3000.0, FarFace{ZyGePoint2d(0, low), ZyGeVector2d(-1, 0), high - low}),
+                            0.0, 1.0);
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherEndingOnEitherSideOfACentredBarStayOnTheirOwnSide)
 {
     // A stud partition or a plastered block wall, its layers on both sides of its baseline, and two cavity walls
