@@ -571,11 +571,8 @@ private:
     bool crossesAgainAwayFromShared(const NodedPiece& a, const NodedPiece& b, std::size_t i, std::size_t j,
                                     Vector<Vec2>& points)
     {
-        auto withinSnap = [&](const Curve& curve) {
-            return curve.isArc() && curve.radius <= kCrossingSnapInTolerances * mTolerance;
-        };
         const double apart =
-            (withinSnap(mCurves[i]) || withinSnap(mCurves[j]) ? kCrossingSnapInTolerances : 1.0) * mTolerance;
+            (isWithinSnap(mCurves[i]) || isWithinSnap(mCurves[j]) ? kCrossingSnapInTolerances : 1.0) * mTolerance;
         Vector<Vec2> crossings;
         crossingsWithinTolerance(mCurves[i], mCurves[j], mTolerance, crossings);
         if (crossings.size() != 2)
@@ -588,12 +585,34 @@ private:
             const Vec2 atVertex = firstAtVertex ? crossings[0] : crossings[1];
             const Vec2 other = firstAtVertex ? crossings[1] : crossings[0];
             if (distance(atVertex, vertex) <= mTolerance && distance(other, vertex) > apart &&
-                mVertices.nearestWithin(other, mTolerance) < 0) {
+                mVertices.nearestWithin(other, mTolerance) < 0 &&
+                (apart <= mTolerance || !isNearAnotherLineFrom(i, j, shared, other))) {
                 points.assign(1, other);
                 return true;
             }
         }
         return false;
+    }
+
+    // Whether a line other than the two pieces leaves the shared vertex and passes within the tolerance of the point.
+    // A vertex made there on a circle no wider than the snap distance would cut that line too, and lay its piece from
+    // the shared vertex on the crossing line's piece between the same two vertices: a triangle whose corner lies on a
+    // round end's flat bottom, a tolerance from the arc's end at a round end 1 tolerance in radius, has its long side
+    // cross the arc again 2.2 tolerances from the corner, a tolerance above the base, and with the base folded onto the
+    // side the union lost the triangle's tip and the round end with it. The contact is then taken as before.
+    bool isNearAnotherLineFrom(std::size_t i, std::size_t j, int shared, Vec2 point) const
+    {
+        for (std::size_t k = 0; k < mPieces.size(); ++k)
+            if (k != i && k != j && !mCurves[k].isArc() && (mPieces[k].from == shared || mPieces[k].to == shared) &&
+                distanceTo(mCurves[k], point) <= mTolerance)
+                return true;
+        return false;
+    }
+
+    // Whether the curve is a circle no wider than the snap distance.
+    bool isWithinSnap(const Curve& curve) const
+    {
+        return curve.isArc() && curve.radius <= kCrossingSnapInTolerances * mTolerance;
     }
 
     // How far from a vertex a contact may lie and still be that vertex found again.

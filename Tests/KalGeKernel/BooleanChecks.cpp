@@ -682,6 +682,35 @@ TEST(BooleanChecks, ASideEnteringASmallDiscAtItsJointLeavesItAtACrossing)
     }
 }
 
+// A round end 1 tolerance in radius and a triangle whose corner lies on the round end's flat bottom, a tolerance from
+// the arc's end, with the base running on along the bottom and the long side rising one in two through the arc's
+// farthest point: the side leaves the corner, which the arc's end has joined, and crosses the arc again 2.2 tolerances
+// away, a tolerance above the base. The base is not folded onto the side there: the union keeps the whole triangle and
+// the round end beside it, and each difference keeps what the other operand does not cover, in either order, in place
+// and turned where the base passes within the tolerance of that crossing.
+TEST(BooleanChecks, ASideCrossingASmallRoundAgainBesideTheBaseKeepsTheBase)
+{
+    const double t = 1e-8;
+    const Ring roundEnd{Curve::line({-2 * t, -t}, {0, -t}), Curve::arc({0, 0}, t, -0.5 * kPi, kPi),
+                        Curve::line({0, t}, {-2 * t, t}), Curve::line({-2 * t, t}, {-2 * t, -t})};
+    const Vec2 corner{-t, -t};
+    const Ring triangle{Curve::line(corner, corner + Vec2{20 * t, 0}),
+                        Curve::line(corner + Vec2{20 * t, 0}, corner + Vec2{20 * t, 10 * t}),
+                        Curve::line(corner + Vec2{20 * t, 10 * t}, corner)};
+    const double slack = 3 * t * t;
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const Placement& placement : {kPlacements[0], kPlacements[3], turned})
+        for (const bool roundFirst : {false, true}) {
+            const Profile a{placement.apply(roundFirst ? roundEnd : triangle)};
+            const Profile b{placement.apply(roundFirst ? triangle : roundEnd)};
+            const std::string what = std::to_string(placement.angle) + (roundFirst ? " rad, round first" : " rad");
+            EXPECT_GE(area(boolean(BooleanOperation::unite, a, b)), std::max(area(a), area(b)) - slack) << what;
+            const double difference = area(boolean(BooleanOperation::subtract, a, b));
+            EXPECT_GE(difference, area(a) - area(b) - slack) << what;
+            EXPECT_LE(difference, area(a) + slack) << what;
+        }
+}
+
 // Two discs of 2.5 tolerances in radius touching each other, the first with its joints at either side and the second
 // at the top and the bottom, or two discs of 3 tolerances 0.2 tolerances apart, the second's joint at its point nearest
 // the first's top: each arc is cut at the other's joint beside where they touch, and the contacts of arcs ending at a
