@@ -303,8 +303,10 @@ private:
     // A wall ending where another runs on through, lying nearly along it, has faces that meet one piece of the bar,
     // or both, only beyond the far end of one of them or far from its own end; where it rises from the bar's
     // line by one in five or more, no piece both mitred near the joint and met beyond an end. Marks every pair of
-    // ends of two such straight walls, where they are the only walls at the joint, to end square, and clears what
-    // the pass found; true when that marked any, so that the joint is to be cleaned again.
+    // ends of two such straight walls to end square, where at most one more wall meets them, rising from the bar by
+    // one in five or more, it has cut no layer of the bar whose faces the ending wall's meet, and the bar has a
+    // layer of every priority of the ending wall and of it; clears what the pass found; true when that marked any,
+    // so that the joint is to be cleaned again.
     bool squareEndsOnBarsAlongThem();
     // Whether two faces, one of a wall ending here and one of a wall running on through that it lies nearly
     // along, meet so far from the ending wall's end that one wall's layer would run along the other's past the
@@ -316,6 +318,11 @@ private:
                           const ZyGePoint2d& cut) const;
     // Whether the end, of a wall ending here, is marked to end square against a wall running on through.
     bool endsSquareOnABar(const KalWallConnection& end) const;
+    // Whether the end, of a wall ending here, is marked to end square against the given wall running on through.
+    bool endsSquareOnBar(const KalWallConnection& end, const KalWallSection& bar) const;
+    // Whether a face at the one end and a face of the other wall at the joint lie on either side of a squared end:
+    // one of the two ends square on a bar and the other is not that bar's. A squared end meets the bar alone.
+    bool endsSquareApart(const KalWallConnection& own, const KalWallSectionComp& match, bool matchIsStart) const;
     // Of two such walls, the bar keeps its layers whole: the bar's face runs on into the same face of its piece
     // beyond the joint, and only the ending wall's face is ended, square. False, with nothing set, where the bar
     // lies wholly within the ending wall's strip or that face of the piece beyond is cut already.

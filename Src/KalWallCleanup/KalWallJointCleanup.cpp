@@ -30,6 +30,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <set>
 
 template <class Visit>
 void KalWallJoint::sweepFaces(double elevation, Visit visit) const
@@ -420,6 +421,29 @@ bool KalWallJoint::endsSquareOnABar(const KalWallConnection& end) const
     });
 }
 
+bool KalWallJoint::endsSquareOnBar(const KalWallConnection& end, const KalWallSection& bar) const
+{
+    if (end.section == nullptr || end.section->continuationAt(this) != nullptr || bar.continuationAt(this) == nullptr) {
+        return false;
+    }
+    return std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& pair) {
+        const KalWallConnection* other = pair.one == &end ? pair.two : pair.two == &end ? pair.one : nullptr;
+        return pair.square && other != nullptr && other->section != nullptr && other->section->isSameWallAs(bar);
+    });
+}
+
+bool KalWallJoint::endsSquareApart(const KalWallConnection& own, const KalWallSectionComp& match,
+                                   bool matchIsStart) const
+{
+    const KalWallSection* other = match.section();
+    const KalWallConnection* theirs = other != nullptr ? other->connection(matchIsStart) : nullptr;
+    if (theirs == nullptr || own.section == nullptr) {
+        return false;
+    }
+    return (endsSquareOnABar(own) && other->continuationAt(this) == nullptr) ||
+           (endsSquareOnABar(*theirs) && own.section->continuationAt(this) == nullptr);
+}
+
 bool KalWallJoint::squareEndsOnBarsAlongThem()
 {
     const auto isStraight = [](const KalWallSection& section) {
@@ -496,9 +520,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const KalWallSection& d = *second.two->section;
         return (a.isSameWallAs(c) && b.isSameWallAs(d)) || (a.isSameWallAs(d) && b.isSameWallAs(c));
     };
-    // With a third wall at the joint, that wall may have cut the bar's face beyond the joint already, so that
-    // the bar cannot run on past the squared end: both walls would end square there and leave the joint open
-    // along the bar. Such joints keep the face-by-face cut.
+    // With a third wall at the joint, that wall may have cut a layer of the bar, on either piece, whose faces the
+    // ending wall's faces meet too: that layer cannot run on whole past the squared end, and both walls would end
+    // square there and leave the joint open along the bar. Such walls keep the face-by-face cut, and so do the
+    // walls of a joint with more walls than the bar, the ending wall and one more.
     std::vector<const KalWallSection*> walls;
     for (const auto& connection : m_connections) {
         const KalWallSection* section = connection->section;
@@ -508,9 +533,84 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             walls.push_back(section);
         }
     }
-    if (walls.size() != 2) {
+    constexpr std::size_t kBarEndingAndThird = 3;
+    if (walls.size() > kBarEndingAndThird) {
         return false;
     }
+    const auto thirdWallCutsBar = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        std::vector<std::int32_t> againstEnding;
+        std::vector<std::int32_t> againstThird;
+        for (const auto& connection : m_connections) {
+            const KalWallSection* section = connection->section;
+            if (section == nullptr || !section->isSameWallAs(bar)) {
+                continue;
+            }
+            for (int set = 0; set < section->componentSetCount(); ++set) {
+                const KalSectionCompSet* components = section->componentSet(set);
+                for (int index = 0; index < components->componentCount(); ++index) {
+                    const KalWallSectionComp* face = components->component(index);
+                    for (int solution = 0; solution < face->solutionCount(connection->isStart); ++solution) {
+                        const KalCompSolution* cut = face->getCompSolution(connection->isStart, solution);
+                        const KalWallSection* other =
+                            cut != nullptr && cut->partner != nullptr ? cut->partner->section() : nullptr;
+                        if (other != nullptr && !other->isSameWallAs(bar)) {
+                            (other->isSameWallAs(ending) ? againstEnding : againstThird)
+                                .push_back(face->styleComponentIndex);
+                        }
+                    }
+                }
+            }
+        }
+        return std::any_of(againstEnding.begin(), againstEnding.end(), [&](const auto& face) {
+            return std::find(againstThird.begin(), againstThird.end(), face) != againstThird.end();
+        });
+    };
+    // A squared end takes no partner but the bar's and gives the third wall's faces none: each layer of the two
+    // walls then ends on the bar's layer of its own priority. Where the bar has no layer of a priority of either
+    // wall, that layer would run on through the bar and the other wall to the joint point, so the joint keeps the
+    // face-by-face cut.
+    const auto priorities = [&](const KalWallSection& wall) {
+        std::set<int> found;
+        for (const auto& connection : m_connections) {
+            const KalWallSection* section = connection->section;
+            if (section == nullptr || !section->isSameWallAs(wall)) {
+                continue;
+            }
+            for (int set = 0; set < section->componentSetCount(); ++set) {
+                const KalSectionCompSet* components = section->componentSet(set);
+                for (int index = 0; index < components->componentCount(); ++index) {
+                    found.insert(components->component(index)->priorityAt(connection->isStart));
+                }
+            }
+        }
+        return found;
+    };
+    const auto barHasEveryPriority = [&](const KalWallSection& bar) {
+        if (walls.size() < kBarEndingAndThird) {
+            return true;
+        }
+        const std::set<int> barPriorities = priorities(bar);
+        return std::all_of(walls.begin(), walls.end(), [&](const KalWallSection* wall) {
+            const std::set<int> own = priorities(*wall);
+            return wall->isSameWallAs(bar) ||
+                   std::includes(barPriorities.begin(), barPriorities.end(), own.begin(), own.end());
+        });
+    };
+    // Nor does a wall end square beside a third that lies nearly along the bar too: the two would lie on one
+    // another over the bar.
+    const auto thirdRisesFromBar = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        const KalWallConnection* along = nullptr;
+        for (const auto& connection : m_connections) {
+            if (connection->section != nullptr && connection->section->isSameWallAs(bar)) {
+                along = connection.get();
+            }
+        }
+        return along != nullptr && std::all_of(m_connections.begin(), m_connections.end(), [&](const auto& connection) {
+                   const KalWallSection* section = connection->section;
+                   return section == nullptr || section->isSameWallAs(bar) || section->isSameWallAs(ending) ||
+                          std::fabs(tangentAtJoint(*connection).crossProduct(tangentAtJoint(*along))) >= kNearlyAlong;
+               });
+    };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         // Over every pair of ends of the same two walls: some pair meeting only beyond an end or mitred far from
@@ -532,11 +632,16 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const bool nearlyAlong = std::fabs(tangentAtJoint(oneEnd).crossProduct(tangentAtJoint(twoEnd))) < kNearlyAlong;
         const KalWallSection& one = *oneEnd.section;
         const KalWallSection& two = *twoEnd.section;
-        const bool barHere = one.continuationAt(this) != nullptr || two.continuationAt(this) != nullptr;
-        marks[index] = barHere && beyond && !squared && (!cutBothWays || nearlyAlong) &&
-                       ((isStraight(one) && isStraight(two)) ||
-                        (meetOnlyHere(one, two) &&
-                         (one.continuationAt(this) != nullptr ? movesAway(twoEnd, one) : movesAway(oneEnd, two))));
+        const bool oneRunsOn = one.continuationAt(this) != nullptr;
+        const bool barHere = oneRunsOn || two.continuationAt(this) != nullptr;
+        // Beside a third wall, only straight walls end square.
+        const bool alongAlone =
+            (isStraight(one) && isStraight(two)) || (walls.size() < kBarEndingAndThird && meetOnlyHere(one, two) &&
+                                                     (oneRunsOn ? movesAway(twoEnd, one) : movesAway(oneEnd, two)));
+        marks[index] = barHere && beyond && !squared && (!cutBothWays || nearlyAlong) && alongAlone &&
+                       !thirdWallCutsBar(oneRunsOn ? two : one, oneRunsOn ? one : two) &&
+                       barHasEveryPriority(oneRunsOn ? one : two) &&
+                       thirdRisesFromBar(oneRunsOn ? two : one, oneRunsOn ? one : two);
     }
     bool marked = false;
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
@@ -597,8 +702,9 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
                     return;
                 }
                 bool otherIsStart = false;
-                if (KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, true, bar)) {
-                    const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+                const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+                if (KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, true, bar);
+                    match != nullptr && !endsSquareApart(connection, *match, otherIsStart)) {
                     setupMatchingComponents(face, connection.isStart, match, otherIsStart, bottom, top, *compJoint,
                                             *connection.section);
                 }
@@ -639,6 +745,9 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
             bool otherIsStart = false;
             KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, false, bar);
             const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+            if (match != nullptr && endsSquareApart(connection, *match, otherIsStart)) {
+                match = nullptr;
+            }
             if (match == nullptr) {
                 // Capped at once, so that no later face takes it for a partner; where the cap goes is settled
                 // once every face of the range has its cut.
@@ -2279,7 +2388,9 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
     const KalWallConnection* theirs = other != nullptr ? other->connection(matchIsStart) : nullptr;
     PairOfEnds* pair =
         continues || merged || mine == nullptr || theirs == nullptr ? nullptr : pairOfEnds(*mine, *theirs);
-    const bool squared = pair != nullptr && pair->square;
+    // A wall ending square on a bar ends square on every piece of it, also on one its faces did not meet before.
+    const bool squared =
+        pair != nullptr && (pair->square || endsSquareOnBar(*mine, *other) || endsSquareOnBar(*theirs, section));
     if (squared && runBarOnPastSquaredEnd(face, faceIsStart, *match, matchIsStart, bottom, top, compJoint, section)) {
         return;
     }

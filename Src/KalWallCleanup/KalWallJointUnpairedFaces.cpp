@@ -1960,7 +1960,9 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             for (int index = 0; index < set->componentCount(); ++index) {
                 const KalWallSectionComp& face = *set->component(index);
                 const int priority = face.priorityAt(connection->isStart);
-                if (priority >= weakest && !closesCorner(&face)) {
+                // A wall ending square on a bar lies on it: the faces left without a partner run on to the bar's
+                // layers beneath it, not to its own.
+                if ((priority >= weakest && !closesCorner(&face)) || endsSquareOnABar(*connection)) {
                     continue;
                 }
                 std::unique_ptr<KalGePolyline2d> outline = face.clippedPolylineAt(connection->isStart, bottom);

@@ -1657,3 +1657,146 @@ TEST(KalLayeredTee, AWallLyingNearlyAlongABarBesideAThirdWallLeavesNoHoleInAnyOr
         }
     }
 }
+
+TEST(KalLayeredTee, AWallLyingAlongABarBesideAThirdWallEndsSquareWhereTheBarRunsOnWhole)
+{
+    // A bar from (-L,0) to (L,0), a wall ending at (0,0) a few degrees off one of its pieces, lying along it, and a
+    // third wall at the joint that cuts no layer of the bar that the wall meets, the bar having a layer of every
+    // priority of the two walls. The wall ends square and the bar's layers run on through the joint whole. The
+    // walls are made in every order, each drawn leaving the joint or running into it as given, and built where
+    // drawn and moved and turned away from the origin: the plan has no hole and stands nowhere outside the walls.
+    struct Wall {
+        const std::vector<KalCleanupScene::Layer>* layers;
+        double degrees;
+        bool towards; // drawn into the joint
+    };
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        bool barReversed; // drawn from (L,0) to (-L,0)
+        Wall along;
+        Wall third;
+    };
+    const Row rows[] = {
+        // Cut face by face, the bar's layers were left open along the wall.
+        {&kCavityLayers, false, {&kCentredCavityLayers, 3.0, false}, {&kCavityLayers, 90.0, false}},
+        {&kCavityLayers, false, {&kCentredCavityLayers, 176.0, true}, {&kCavityLayers, 90.0, true}},
+        // Both below a bar drawn the other way, on its layers' side, each drawn into the joint.
+        {&kCavityLayers, true, {&kCentredCavityLayers, -2.0, true}, {&kCavityLayers, -120.0, true}},
+    };
+    constexpr double kLength = 3000.0;
+    struct Place {
+        double turn;
+        ZyGePoint2d shift;
+    };
+    const Place places[] = {{0.0, ZyGePoint2d(0, 0)}, {0.6, ZyGePoint2d(1.0e6, -3.0e5)}};
+    const auto extentOf = [](const std::vector<KalCleanupScene::Layer>& layers) {
+        std::pair<double, double> extent{0.0, 0.0};
+        for (const KalCleanupScene::Layer& layer : layers) {
+            extent = {std::min(extent.first, layer.edgeOffset),
+                      std::max(extent.second, layer.edgeOffset + layer.width)};
+        }
+        return extent;
+    };
+    for (const Row& row : rows) {
+        for (const Place& place : places) {
+            std::array<int, 3> order{0, 1, 2};
+            do {
+                SCOPED_TRACE(testing::Message()
+                             << "along at " << row.along.degrees << ", third at " << row.third.degrees << ", turned "
+                             << place.turn << ", made " << order[0] << order[1] << order[2]);
+                const auto placed = [&](const ZyGePoint2d& p) {
+                    return ZyGePoint3d(p.x * std::cos(place.turn) - p.y * std::sin(place.turn) + place.shift.x,
+                                       p.x * std::sin(place.turn) + p.y * std::cos(place.turn) + place.shift.y, 0.0);
+                };
+                KalCleanupScene cleanup;
+                const auto [low, high] = extentOf(*row.bar);
+                const double barLow = row.barReversed ? -high : low;
+                const double barHigh = row.barReversed ? -low : high;
+                std::vector<WayOut> ways = {{ZyGeVector2d(1, 0), barLow, barHigh},
+                                            {ZyGeVector2d(-1, 0), -barHigh, -barLow}};
+                std::vector<ZyDbObjectId> walls;
+                for (const int index : order) {
+                    if (index == 0) {
+                        const ZyGePoint2d west(-kLength, 0);
+                        const ZyGePoint2d east(kLength, 0);
+                        walls.push_back(cleanup.wall(cleanup.layeredStyle(*row.bar),
+                                                     placed(row.barReversed ? east : west),
+                                                     placed(row.barReversed ? west : east)));
+                        continue;
+                    }
+                    const Wall& wall = index == 1 ? row.along : row.third;
+                    const double radians = wall.degrees * std::numbers::pi / 180.0;
+                    const ZyGeVector2d way(std::cos(radians), std::sin(radians));
+                    const ZyDbObjectId style = cleanup.layeredStyle(*wall.layers);
+                    const ZyGePoint3d end = placed(ZyGePoint2d::kOrigin + way * kLength);
+                    walls.push_back(wall.towards ? cleanup.wall(style, end, placed(ZyGePoint2d::kOrigin))
+                                                 : cleanup.wall(style, placed(ZyGePoint2d::kOrigin), end));
+                    const auto [wallLow, wallHigh] = extentOf(*wall.layers);
+                    ways.push_back(wall.towards ? WayOut{way, -wallHigh, -wallLow} : WayOut{way, wallLow, wallHigh});
+                }
+                cleanup.cleanup();
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+                const ZyGeMatrix3d toWorld =
+                    ZyGeMatrix3d::translation(ZyGeVector3d(place.shift.x, place.shift.y, 0.0)) *
+                    ZyGeMatrix3d::rotation(place.turn, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
+                KalGeProfile plan(*united);
+                plan.transformBy(toWorld.inverse());
+                EXPECT_NEAR(outsideEveryWall(plan, ways, kLength), 0.0, 1.0) << "outside every wall";
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
+}
+
+TEST(KalLayeredTee, AThirdWallBesideAWallLyingAlongABarWithoutItsLayersStandsNowhereBeyondTheBar)
+{
+    // A bar from (-L,0) to (L,0), a wall leaving (0,0) a few degrees off it and a third wall leaving at -120 degrees,
+    // where the bar has no layer of some priority of the two: a cavity wall's block on a stud partition, a stud on a
+    // cavity wall. The third wall's layers run into the bar no farther than its far face, y = the bar's top, in every
+    // order of making.
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        const std::vector<KalCleanupScene::Layer>* along;
+        double degrees;
+        const std::vector<KalCleanupScene::Layer>* third;
+        double barTop;
+    };
+    const Row rows[] = {{&kStudLayers, &kCavityLayers, 1.0, &kCavityLayers, 50.0},
+                        {&kCavityLayers, &kPlasteredBlockLayers, 4.0, &kStudLayers, 0.0}};
+    constexpr double kLength = 3000.0;
+    for (const Row& row : rows) {
+        std::array<int, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message()
+                         << "along at " << row.degrees << ", made " << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const double along = row.degrees * std::numbers::pi / 180.0;
+            const double third = -120.0 * std::numbers::pi / 180.0;
+            ZyDbObjectId thirdWall;
+            std::vector<ZyDbObjectId> walls;
+            for (const int index : order) {
+                if (index == 0) {
+                    walls.push_back(cleanup.wall(cleanup.layeredStyle(*row.bar), {-kLength, 0, 0}, {kLength, 0, 0}));
+                } else if (index == 1) {
+                    walls.push_back(cleanup.wall(cleanup.layeredStyle(*row.along), {0, 0, 0},
+                                                 {kLength * std::cos(along), kLength * std::sin(along), 0}));
+                } else {
+                    thirdWall = cleanup.wall(cleanup.layeredStyle(*row.third), {0, 0, 0},
+                                             {kLength * std::cos(third), kLength * std::sin(third), 0});
+                    walls.push_back(thirdWall);
+                }
+            }
+            cleanup.cleanup();
+            ASSERT_NE(unitedOnce(cleanup, walls), nullptr);
+            std::unique_ptr<KalGeProfile> beyond;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {thirdWall})) {
+                std::unique_ptr<KalGeProfile> part = layer.split(ZyGePoint2d(0.0, row.barTop), ZyGeVector2d(1, 0));
+                if (part != nullptr) {
+                    KalWallPlanMeasures::unite(beyond, *part);
+                }
+            }
+            EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0) << "beyond the bar's far face";
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
