@@ -2026,6 +2026,9 @@ struct TurnedBoxAndLayer {
     double angle;
     Vector3d axis, shift;
     double common;
+    // The box turned about its corner by this much before the layer's turn.
+    double tilt = 0;
+    Vector3d tiltAxis = {0, 0, 1};
 };
 
 } // namespace
@@ -2078,6 +2081,8 @@ void expectRightOrFails(const TurnedBoxAndLayer& row)
     Body layer = notchedLayer();
     layer.transform(matrix);
     Body box = Body::box(row.corner, row.size);
+    if (row.tilt != 0)
+        box.transform(Transf3d::rotation(row.tilt, row.tiltAxis, row.corner));
     box.transform(matrix);
     const double slop = 1e-6 * (layer.surfaceArea() + box.surfaceArea());
     const struct {
@@ -2139,8 +2144,10 @@ TEST(Boolean, BoxAcrossTheEdgeInTheLayersBackIsRightOrFails)
 // door's head, its back a tolerance from the layer's; a box above the door's head whose side lies in the plane of
 // that end's back edge; a box along the back from the first piece's slanted end to the front corner of the piece
 // below the door's head, its bottom a tolerance above the layer's; a box whose side passes through that front
-// corner and whose bottom lies a tolerance under the door's head. Left to the flood, each result would lack a
-// lump of the layer or the box, or have one too many.
+// corner and whose bottom lies a tolerance under the door's head; a box in the first piece at the front edge of its
+// slanted end, its corner two tolerances behind the layer's front and one above the height of the door's head,
+// turned 3.2e-5 rad about that corner. Left to the flood, each result would lack a lump of the layer or the box, or
+// have one too many.
 TEST(Boolean, BoxesALostCutWouldFloodAcrossAreRightOrFail)
 {
     const TurnedBoxAndLayer rows[] = {
@@ -2168,6 +2175,14 @@ TEST(Boolean, BoxesALostCutWouldFloodAcrossAreRightOrFail)
          {0.33471351127212534, 0.48609400302768302, -0.82052452461778547},
          {7988349.488363591, 9252714.9408308342, -4945691.4493266027},
          3006386.9420425310},
+        {{648.2542330303055, -12.499998, 2000.0000010000001},
+         {-39.999048570058861, 8.3333303333324835, 57.525386491740839},
+         1.5302744350790773,
+         {-0.26681168965664281, -0.95198444951704519, -0.49649497713410029},
+         {-601.56886783011873, 257.9050788661097, -217.79800170611352},
+         10713.5883712983,
+         3.1909489059524563e-05,
+         {0.95698892160214277, -0.92829992489104662, -0.87676340544464315}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "common " << row.common);
