@@ -599,7 +599,8 @@ private:
     // the shared vertex on the crossing line's piece between the same two vertices: a triangle whose corner lies on a
     // round end's flat bottom, a tolerance from the arc's end at a round end 1 tolerance in radius, has its long side
     // cross the arc again 2.2 tolerances from the corner, a tolerance above the base, and with the base folded onto the
-    // side the union lost the triangle's tip and the round end with it. The contact is then taken as before.
+    // side the union would lose the triangle's tip and the round end with it. Where such a line passes, the contact
+    // is taken for the shared vertex found again.
     bool isNearAnotherLineFrom(std::size_t i, std::size_t j, int shared, Vec2 point) const
     {
         for (std::size_t k = 0; k < mPieces.size(); ++k)

@@ -344,8 +344,8 @@ TEST(BooleanChecks, ABoxCornerATolerancePastTheTopOfALargeRound)
 // circle, 2.6 to 2.75 tolerances beside its top: the box's bottom runs on within the tolerance of the circle beyond the
 // corner and touches the arc there, and its upright side crosses the circle a tolerance above the corner. Whether the
 // corner lies within the tolerance of the circle is a matter of rounding; either way the arc runs through the corner
-// and the side's crossing is the corner found again, and the box and the round only touch. Turned far away, the side's
-// crossing cut the arc once more beside the corner, and the arc ran out to it and back along its stretch.
+// and the side's crossing is the corner found again, and the box and the round only touch. Turned far away, a crossing
+// of its own would cut the arc once more beside the corner, and the arc would run out to it and back along its stretch.
 TEST(BooleanChecks, ABoxCornerExactlyAToleranceInsideAVeryLargeRound)
 {
     const double t = 1e-8;
