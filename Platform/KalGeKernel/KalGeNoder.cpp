@@ -398,16 +398,17 @@ private:
     // runs on within the tolerance of the circle beyond it does (see contactPoints). The arc is then cut at the vertex
     // as at one that a crossing joined and runs through it, so a crossing beside the vertex is that vertex found again;
     // made a vertex of its own, it would cut the arc a second time about a tolerance away, and the arc would run out to
-    // the vertex along its stretch and back, a stub of no sweep beside the piece that ends there. So it is where a
+    // the vertex along its stretch and back, a spur of no sweep beside the piece that ends there. So it is where a
     // box's corner lies a tolerance inside a disc of a million tolerances, beside its top: the bottom runs on within
     // the tolerance of the circle, the upright side crosses the circle a tolerance above the corner, and rounding
     // decides whether the corner lies within the tolerance of the circle. Only a line's end is taken so: an arc of
     // another circle ending there runs off along its own circle. Two discs 2.5 tolerances in radius touching each
     // other, each cut at the other's joint beside the point where they touch, have such an arc end at one joint, and
-    // with the contact beside it taken for that joint found again every operation failed; with the contact a vertex of
-    // its own each succeeds. Nor is a circle no wider than the reach within which a contact is a shared vertex found
-    // again: a line within the tolerance of a tangent may cross it a few tolerances from the vertex, and the touch
-    // tells nothing of where the arc runs, so such circles keep the rule above.
+    // taken for that joint found again, the contact beside it would leave no winding numbers that fit and every
+    // operation would fail; as a vertex of its own it lets each succeed. Nor is a circle no wider than the reach within
+    // which a contact is a shared vertex found again: a line within the tolerance of a tangent may cross it a few
+    // tolerances from the vertex, and the touch tells nothing of where the arc runs, so such circles keep the rule
+    // above.
     bool isTouchedByAnotherEnd(std::size_t arc, std::size_t piece, int vertex) const
     {
         if (mCurves[arc].radius <= kSharedVertexAgainInTolerances * mTolerance)
@@ -982,11 +983,11 @@ private:
     // A line's piece cut at several vertices in one round runs on as chords through them. A vertex that a crossing made
     // or joined cuts a piece passing within the snap distance of it, but only as the piece runs once the cuts nearer to
     // it are made: judged by the piece as it was, a vertex two tolerances off a triangle's side, where the base crosses
-    // a disc 2.5 tolerances in radius, cut the side that the disc's joint at the top cuts within the tolerance, and the
-    // side ran out from the joint to that vertex, 2.8 tolerances off the chord through the joint, and back along the
-    // base, onto the arc between them, so that the union left out the disc's cap above the base and the side's wedge
-    // beside it. The other cuts of the piece stay, and each vertex joined by a crossing, nearest to the piece first, is
-    // judged by the chord between the cuts kept on either side of it.
+    // a disc 2.5 tolerances in radius, would cut the side that the disc's joint at the top cuts within the tolerance,
+    // and the side would run out from the joint to that vertex, 2.8 tolerances off the chord through the joint, and
+    // back along the base, onto the arc between them, so that the union would leave out the disc's cap above the base
+    // and the side's wedge beside it. The other cuts of the piece stay, and each vertex joined by a crossing, nearest
+    // to the piece first, is judged by the chord between the cuts kept on either side of it.
     void keepNearCrossingsNearTheBentPiece(Vector<PieceCut>& accepted) const
     {
         Vector<std::size_t> order(accepted.size());

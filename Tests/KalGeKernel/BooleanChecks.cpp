@@ -640,6 +640,24 @@ TEST(BooleanChecks, ACornerJustOverTheToleranceInsideASmallRound)
     }
 }
 
+// The union and the difference of a round and another ring, each with their intersection, add up to the operands'
+// areas within the slack, in either order, at each of the placements and turned as given. The radius, in tolerances,
+// and the other ring's name tell the case.
+void expectAreasAddUpWithARound(const Ring& round, const Ring& other, const std::string& otherName, double radius,
+                                const Placement& turned, double slack)
+{
+    for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+        for (const bool roundFirst : {false, true}) {
+            const Profile a{placement.apply(roundFirst ? round : other)};
+            const Profile b{placement.apply(roundFirst ? other : round)};
+            const std::string what = std::to_string(radius) + " t, " + std::to_string(placement.angle) +
+                                     (roundFirst ? " rad, disc first" : " rad, " + otherName + " first");
+            const double both = area(boolean(BooleanOperation::intersect, a, b));
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)) + both, area(a) + area(b), slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)) + both, area(a), slack) << what;
+        }
+}
+
 // A disc of 1.4 to 1.8 tolerances in radius, its joints at either side, and a triangle whose base passes within the
 // tolerance of both joints and whose long side, rising one in two from a corner beside the disc, is cut at the near
 // joint and passes less than the tolerance inside the circle: the contact of the side with the circle lies within the
@@ -669,16 +687,7 @@ TEST(BooleanChecks, ASideEnteringASmallDiscAtItsJointLeavesItAtACrossing)
                                                Curve::arc(corner + Vec2{0, r}, r, 0.5 * kPi, kPi)};
         // Where a side moves within the tolerance to run through a joint, the areas change by a few square tolerances.
         const double slack = 6 * t * t;
-        for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
-            for (const bool roundFirst : {false, true}) {
-                const Profile a{placement.apply(roundFirst ? round : other)};
-                const Profile b{placement.apply(roundFirst ? other : round)};
-                const std::string what = std::to_string(row.radius) + " t, " + std::to_string(placement.angle) +
-                                         (roundFirst ? " rad, disc first" : " rad, other first");
-                const double both = area(boolean(BooleanOperation::intersect, a, b));
-                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)) + both, area(a) + area(b), slack) << what;
-                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)) + both, area(a), slack) << what;
-            }
+        expectAreasAddUpWithARound(round, other, "other", row.radius, turned, slack);
     }
 }
 
@@ -750,10 +759,10 @@ TEST(BooleanChecks, SmallDiscsTouchingBesideTheirJoints)
 // tolerances or more inside its circle, with the base level and the long side rising one in two, passing the top joint
 // within the tolerance: the base crosses the circle within the snap distance of the long side, but judged by the long
 // side as cut at the joint, that crossing lies farther off it and does not cut it; the long side crosses the arc at the
-// joint. Cut there too, the long side ran from the joint out to the crossing and back along the base, and the union
-// left out the disc's cap above the base and the wedge of the triangle beside the long side, up to 30 square
-// tolerances, and the difference the wedge. The areas add up, as far as the long side moved to the joint, up to a
-// tolerance off it at the top, can tell.
+// joint. Cut there too, the long side would run from the joint out to the crossing and back along the base, and the
+// union would leave out the disc's cap above the base and the wedge of the triangle beside the long side, up to 30
+// square tolerances, and the difference the wedge. The areas add up, as far as the long side moved to the joint, up to
+// a tolerance off it at the top, can tell.
 TEST(BooleanChecks, ASideCutAtAJointIsNotBentOutToACrossingBeyondIt)
 {
     const double t = 1e-8;
@@ -771,16 +780,7 @@ TEST(BooleanChecks, ASideCutAtAJointIsNotBentOutToACrossingBeyondIt)
                             Curve::line(corner + Vec2{20 * t, 0}, corner + Vec2{20 * t, 10 * t}),
                             Curve::line(corner + Vec2{20 * t, 10 * t}, corner)};
         const double slack = 12 * t * t;
-        for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
-            for (const bool roundFirst : {false, true}) {
-                const Profile a{placement.apply(roundFirst ? round : triangle)};
-                const Profile b{placement.apply(roundFirst ? triangle : round)};
-                const std::string what = std::to_string(row.radius) + " t, " + std::to_string(placement.angle) +
-                                         (roundFirst ? " rad, disc first" : " rad, triangle first");
-                const double both = area(boolean(BooleanOperation::intersect, a, b));
-                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)) + both, area(a) + area(b), slack) << what;
-                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)) + both, area(a), slack) << what;
-            }
+        expectAreasAddUpWithARound(round, triangle, "triangle", row.radius, turned, slack);
     }
 }
 

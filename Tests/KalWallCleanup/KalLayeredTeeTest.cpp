@@ -233,6 +233,31 @@ std::vector<ZyDbObjectId> barAndTwoWalls(KalCleanupScene& cleanup, bool barFirst
     return walls;
 }
 
+// A bar of the given layers 3 m either side of the joint and two cavity walls 3 m long leaving it at the given angles
+// in degrees, the first drawn into the joint and the second out of it, or the other way about; made and cleaned up as
+// barAndTwoWalls does. The walls, in the order made.
+std::vector<ZyDbObjectId> cavityWallsOnABar(KalCleanupScene& cleanup,
+                                            const std::vector<KalCleanupScene::Layer>& barLayers, bool barFirst,
+                                            bool firstMadeFirst, double first, double second, bool firstIntoTheJoint)
+{
+    const auto towards = [](double angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
+    };
+    const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+    const ZyDbObjectId barStyle = cleanup.layeredStyle(barLayers);
+    const auto wall = [&](double angle, bool intoTheJoint) {
+        return intoTheJoint ? cleanup.wall(cavity, towards(angle), {0, 0, 0})
+                            : cleanup.wall(cavity, {0, 0, 0}, towards(angle));
+    };
+    return barAndTwoWalls(
+        cleanup, barFirst, firstMadeFirst,
+        [&] {
+            return cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0});
+        },
+        [&] { return wall(first, firstIntoTheJoint); }, [&] { return wall(second, !firstIntoTheJoint); });
+}
+
 // The walls' layers united, each checked to be drawn once: the union's area is the sum of theirs.
 std::unique_ptr<KalGeProfile> unitedOnce(KalCleanupScene& cleanup, const std::vector<ZyDbObjectId>& walls)
 {
@@ -720,19 +745,8 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
                                                 << first << " and " << second << (barFirst ? "" : ", bar last")
                                                 << (firstMadeFirst ? "" : ", second made first"));
                 KalCleanupScene cleanup;
-                const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-                const ZyDbObjectId barStyle = cleanup.layeredStyle(*barLayers);
-                const std::vector<ZyDbObjectId> walls = barAndTwoWalls(
-                    cleanup, barFirst, firstMadeFirst,
-                    [&] {
-                        return cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0});
-                    },
-                    [&] {
-                        return cleanup.wall(cavity, towards(first), {0, 0, 0});
-                    },
-                    [&] {
-                        return cleanup.wall(cavity, {0, 0, 0}, towards(second));
-                    });
+                const std::vector<ZyDbObjectId> walls =
+                    cavityWallsOnABar(cleanup, *barLayers, barFirst, firstMadeFirst, first, second, true);
                 // The partition's near board overlaps itself at the joint by some 80 to 130 mm2 whatever the walls'
                 // cleanup, and the joint on the block wall draws some 30 to 60 mm2 twice, so only the walls on the
                 // cavity bar are checked to be drawn once.
@@ -862,10 +876,6 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnABarWithLayersOnBothSidesEndOnItsNearFac
     const Row table[] = {{&kStudLayers, 90.0, 100.0},          {&kStudLayers, 50.0, 70.0},
                          {&kPlasteredBlockLayers, 50.0, 60.0}, {&kPlasteredBlockLayers, 30.0, 35.0},
                          {&kCentredCavityLayers, 90.0, 95.0},  {&kCentredCavityLayers, 50.0, 65.0}};
-    const auto towards = [](double angle) {
-        const double radians = angle * std::numbers::pi / 180.0;
-        return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
-    };
     const auto way = [](double angle, double low, double high) {
         const double radians = angle * std::numbers::pi / 180.0;
         return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
@@ -885,19 +895,8 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnABarWithLayersOnBothSidesEndOnItsNearFac
                                                 << first << " and " << second << (barFirst ? "" : ", bar last")
                                                 << (firstMadeFirst ? "" : ", second made first"));
                 KalCleanupScene cleanup;
-                const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-                const ZyDbObjectId barStyle = cleanup.layeredStyle(*barLayers);
-                const std::vector<ZyDbObjectId> walls = barAndTwoWalls(
-                    cleanup, barFirst, firstMadeFirst,
-                    [&] {
-                        return cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0});
-                    },
-                    [&] {
-                        return cleanup.wall(cavity, {0, 0, 0}, towards(first));
-                    },
-                    [&] {
-                        return cleanup.wall(cavity, towards(second), {0, 0, 0});
-                    });
+                const std::vector<ZyDbObjectId> walls =
+                    cavityWallsOnABar(cleanup, *barLayers, barFirst, firstMadeFirst, first, second, false);
                 std::unique_ptr<KalGeProfile> united;
                 for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
                     KalWallPlanMeasures::unite(united, layer);
