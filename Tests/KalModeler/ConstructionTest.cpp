@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 using namespace Moldex;
@@ -377,6 +378,29 @@ TEST(Construction, FullValidityFindsSelfIntersection)
     Body apart = Body::box({0, 0, 0}, {1, 1, 1});
     apart.combine(Body::box({1, 0, 0}, {1, 1, 1})); // touching faces do not cross
     EXPECT_TRUE(apart.isValid(-1));
+}
+
+// A lump sunk into another by up to the point tolerance touches it, as a Boolean that decides about its own origin
+// leaves such lumps; by more it crosses it. Far from the origin the corners round, and the verdict must not change.
+TEST(Construction, FullValidityJudgesALumpSunkAboutTheToleranceAlikeFarAway)
+{
+    const struct {
+        double sink;
+        bool valid;
+    } rows[] = {{0.999e-6, true}, {1e-6, true}, {3e-6, false}};
+    const Transf3d placements[] = {
+        Transf3d(),
+        Transf3d::translation({-1e7, 1e7, 0}) * Transf3d::rotation(0.3, {1, 0.5, 2}),
+        Transf3d::translation({0, 1e7, -1e7}) * Transf3d::rotation(0.67, {1, 0.6, 2}),
+        Transf3d::translation({1e7, 1e7, 0}) * Transf3d::rotation(1.04, {1, 0.7, 2}),
+    };
+    for (const auto& row : rows)
+        for (std::size_t k = 0; k < std::size(placements); ++k) {
+            Body body = Body::box({0, 0, -10}, {20, 20, 10});
+            body.combine(Body::box({5, 5, -row.sink}, {5, 5, 4}));
+            body.transform(placements[k]);
+            EXPECT_EQ(body.isValid(-1), row.valid) << "sunk " << row.sink << ", placement " << k;
+        }
 }
 
 TEST(Construction, ConeAndSphere)

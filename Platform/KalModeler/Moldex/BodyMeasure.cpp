@@ -32,9 +32,15 @@ bool encloses(const Face& face, const Point3d& p)
     return winding != 0;
 }
 
-// Whether an edge of one face passes through the inside of another face that shares no vertex with it.
+// Whether an edge of one face passes through the inside of another face that shares no vertex with it, farther
+// than the point tolerance from its plane on both sides and from its boundary. A Boolean decides what lies within
+// the tolerance about its own origin; in the world a corner's distance from a plane rounds by up to the largest
+// coordinate times kDistanceRounding more, as the planarity allowance takes into account, so the margin grows by
+// that too: far from the origin, a corner that a Boolean found exactly a tolerance from another face's plane, and
+// so on it, would otherwise be taken as beyond it, and its edges as crossing the face.
 bool selfIntersects(const Body& body)
 {
+    const double eps = gEpsAbs + body.interval().largestCoordinate() * kDistanceRounding;
     std::vector<const Face*> faces;
     for (const Face* face = body.faceList(); face; face = face->next())
         faces.push_back(face);
@@ -51,12 +57,12 @@ bool selfIntersects(const Body& body)
         }
         return false;
     };
-    auto pierces = [](const Face* f, const Face* g) {
+    auto pierces = [eps](const Face* f, const Face* g) {
         const Plane& plane = g->plane();
         const Edge* edge = f->edgeLoop();
         for (int i = 0; i < f->edgeCount(); ++i, edge = edge->next()) {
             const double da = plane.distance(edge->startPoint()), db = plane.distance(edge->endPoint());
-            if (!((da > gEpsAbs && db < -gEpsAbs) || (da < -gEpsAbs && db > gEpsAbs)))
+            if (!((da > eps && db < -eps) || (da < -eps && db > eps)))
                 continue;
             const Point3d crossing = lerp(edge->startPoint(), edge->endPoint(), da / (da - db));
             // Clear inside: farther than the tolerance from the face's boundary, and inside it. Whether it is
@@ -70,7 +76,7 @@ bool selfIntersects(const Body& body)
                     along.lengthSqrd() > 0
                         ? std::clamp(((crossing - side->startPoint()) % along) / along.lengthSqrd(), 0.0, 1.0)
                         : 0;
-                nearBoundary = crossing.distanceTo(side->startPoint() + along * t) <= gEpsAbs;
+                nearBoundary = crossing.distanceTo(side->startPoint() + along * t) <= eps;
             }
             if (!nearBoundary && encloses(*g, crossing))
                 return true;
@@ -78,7 +84,7 @@ bool selfIntersects(const Body& body)
         return false;
     };
     for (std::size_t i = 0; i < faces.size(); ++i) {
-        const Interval3d box = Interval3d(faces[i]->interval()).inflate(gEpsAbs);
+        const Interval3d box = Interval3d(faces[i]->interval()).inflate(eps);
         for (std::size_t j = i + 1; j < faces.size() && faces[j]->interval().lower.x <= box.upper.x; ++j) {
             if (!box.intersects(faces[j]->interval()) || sharesVertex(faces[i], faces[j]))
                 continue;
