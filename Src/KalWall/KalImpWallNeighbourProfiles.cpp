@@ -79,6 +79,39 @@ bool unmitredAgainst(const KalSectionCompSet& ownSet, bool ownAtStart, const Kal
     return false;
 }
 
+// Whether two sections of two walls lie along one another, the middle of either within the narrower wall's width of
+// the other's baseline: a curved wall and a straight one crossing at a shallow angle lie on one another on either
+// side of the crossing, each layer of one mitred there with the other's of its priority, as where a curved wall
+// leaving a joint nearly in line with a straight one crosses it again a little way out. Two straight walls are left
+// to the rules for the faces they meet with, as are walls on one circle, one over the other, which keep their
+// layers whole.
+bool liesAlongOneAnother(const KalWallSection& one, const KalWallSection& two)
+{
+    const ZyGeCurve2d* first = one.baseCurve();
+    const ZyGeCurve2d* second = two.baseCurve();
+    if (one.isSameWallAs(two) || first == nullptr || second == nullptr ||
+        !(first->isKindOf(ZyGe::kCircArc2d) || second->isKindOf(ZyGe::kCircArc2d))) {
+        return false;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (first->isKindOf(ZyGe::kCircArc2d) && second->isKindOf(ZyGe::kCircArc2d)) {
+        const auto& firstArc = static_cast<const ZyGeCircArc2d&>(*first);
+        const auto& secondArc = static_cast<const ZyGeCircArc2d&>(*second);
+        if (firstArc.center().isEqualTo(secondArc.center()) &&
+            std::abs(firstArc.radius() - secondArc.radius()) <= tolerance) {
+            return false;
+        }
+    }
+    const double width = std::min(std::fabs(one.leftWidth + one.rightWidth), std::fabs(two.leftWidth + two.rightWidth));
+    const auto middleNear = [width](const ZyGeCurve2d& curve, const ZyGeCurve2d& other) {
+        ZyGeInterval interval;
+        curve.getInterval(interval);
+        const ZyGePoint2d middle = curve.evalPoint((interval.lowerBound() + interval.upperBound()) / 2.0);
+        return other.distanceTo(middle) < width;
+    };
+    return middleNear(*first, *second) && middleNear(*second, *first);
+}
+
 // Whether the section ends at a joint that the other's wall runs on through, as the stem of a T.
 bool endsAgainstWallOf(const KalWallSection& section, const KalWallSection& other)
 {
@@ -569,6 +602,8 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         // where two of the walls lie on one another. There the later of two walls that both end at the joint gives
         // way to the earlier's layers of its own priority, whether or not a third runs on through: the earlier
         // keeps what both cover, and as no wall gives way to a later one, whatever the earliest covers stays drawn.
+        // So does the later of two pieces lying along one another, one of them curved, that both end at the joint or
+        // both run on through it: their faces may be mitred near the joint and still lie on one another all along.
         const auto givesWay = [&](const KalWallSection& from, const KalSectionCompSet& fromSet, bool fromAtStart,
                                   const KalWallSection& to, const KalSectionCompSet& toSet, bool toAtStart) {
             if (joint.connectionCount() <= 2) {
@@ -588,7 +623,8 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
             const bool toRunsOn = to.continuationAt(&joint) != nullptr;
             return liesOverOtherWallsPiece(fromSet, fromAtStart, to, joint, elevation) ||
                    (fromRunsOn && toRunsOn && unmitredAgainst(fromSet, fromAtStart, to, elevation)) ||
-                   (!fromRunsOn && !toRunsOn && lieOnOneAnother());
+                   (!fromRunsOn && !toRunsOn && lieOnOneAnother()) ||
+                   (fromRunsOn == toRunsOn && liesAlongOneAnother(from, to));
         };
         const bool yields = ownSet != nullptr && givesWay(section, *ownSet, ownAtStart, *other, *set, otherAtStart);
         // The piece that gives way to this one leaves it its layers where both cover them: this one does not give

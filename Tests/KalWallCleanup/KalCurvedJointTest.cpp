@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -851,18 +852,23 @@ namespace {
 // bends with `radius`, the others being straight: the third by default.
 struct ThreeAtAJoint {
     std::vector<KalGeProfile> layers;
+    // How many of the layers each wall draws, in order.
+    std::vector<std::size_t> layerCounts;
     std::vector<double> wallAreas;
 };
 
+// Each wall is drawn towards the joint, but those whose bit is set in fromJoint (1 for the first wall).
 ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius, bool lastFirst,
                             const ZyGePoint3d& joint = ZyGePoint3d(-2000, 3000, 0), double turn = -18.43,
-                            int curvedWall = 2)
+                            int curvedWall = 2, unsigned fromJoint = 0)
 {
     const double kTurn = turn;
     KalCleanupScene cleanup;
     const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+    bool outwards = false;
     const auto straight = [&](double degrees, double length) {
-        return cleanup.wall(cavity, polar(joint, kTurn + degrees, length), joint);
+        const ZyGePoint3d far = polar(joint, kTurn + degrees, length);
+        return outwards ? cleanup.wall(cavity, joint, far) : cleanup.wall(cavity, far, joint);
     };
     const auto curved = [&](double degrees, double length) {
         // Leaving the joint along `degrees` and bending round a centre on its left or right, `length` along its arc.
@@ -872,13 +878,17 @@ ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius
         const ZyGePoint3d centre = polar(joint, leaving + 90.0 * turn, r);
         const double from = leaving - 90.0 * turn;
         const double sweep = length / r * 180.0 / std::numbers::pi * turn;
-        const ZyGeCircArc3d arc(polar(centre, from + sweep, r), polar(centre, from + sweep / 2.0, r), joint);
-        return cleanup.wall(cavity, arc.startPoint(), joint, 0.0, KalImpWall::kDefaultBaseHeight,
+        const ZyGePoint3d far = polar(centre, from + sweep, r);
+        const ZyGePoint3d middle = polar(centre, from + sweep / 2.0, r);
+        const ZyGeCircArc3d arc = outwards ? ZyGeCircArc3d(joint, middle, far) : ZyGeCircArc3d(far, middle, joint);
+        return cleanup.wall(cavity, outwards ? joint : arc.startPoint(), outwards ? arc.endPoint() : joint, 0.0,
+                            KalImpWall::kDefaultBaseHeight,
                             [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
     };
     std::vector<ZyDbObjectId> walls(3);
     for (int step = 0; step < 3; ++step) {
         const int index = lastFirst ? 2 - step : step;
+        outwards = ((fromJoint >> index) & 1U) != 0;
         const double degrees = index == 0 ? 0.0 : index == 1 ? sense * angle : third;
         const double length = index == 1 ? 4000.0 : 3000.0;
         walls[static_cast<std::size_t>(index)] =
@@ -886,8 +896,10 @@ ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius
     }
     cleanup.cleanup();
     ThreeAtAJoint made;
-    made.layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
     for (const ZyDbObjectId wall : walls) {
+        std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall});
+        made.layerCounts.push_back(layers.size());
+        std::move(layers.begin(), layers.end(), std::back_inserter(made.layers));
         made.wallAreas.push_back(cleanup.planArea(wall));
     }
     return made;
@@ -1099,6 +1111,45 @@ TEST(KalCurvedJoint, AFaceAtAYDoesNotReachRoundTheJointToWhereACurvedWallBendsBa
                         EXPECT_NEAR(made.wallAreas[wall], barely.wallAreas[wall], kArcDifference) << "wall " << wall;
                     }
                 }
+            }
+        }
+    }
+}
+
+TEST(KalCurvedJoint, ACurvedWallCrossingAStraightOneAgainBesideAYLeavesTheLaterToGiveWay)
+{
+    // Of three cavity walls ending at one joint, the first is curved at R 50,000, leaving along 0 degrees and bending
+    // towards the second, straight at 1 degree, whose baseline it crosses again about 1,745 mm out; the third leaves
+    // at -120 degrees. Both are split at the crossing, and their pieces lie on one another between the two joints
+    // and on beyond the crossing, each face mitred with the other wall's near both joints, so that no face is left
+    // unmitred to tell which gives way. The later wall gives way to the earlier along both pieces, as beside a
+    // straight wall at 1 degree: neither draws a layer over the other's, and nothing is left enclosed. Mirrored as
+    // well, bending the other way towards a wall at -1 degree.
+    const std::pair<double, int> rows[] = {{50000.0, 1}, {-50000.0, -1}};
+    const std::pair<ZyGePoint3d, double> placements[] = {{{-2000, 3000, 0}, -18.43}, {{1.0e6, 1.0e6, 0}, 34.38}};
+    // The first two walls drawn from the joint, the third towards it.
+    constexpr unsigned kFirstTwoFromJoint = 3;
+    for (const auto& [radius, sense] : rows) {
+        for (const bool lastFirst : {false, true}) {
+            for (const auto& [joint, turn] : placements) {
+                SCOPED_TRACE(testing::Message()
+                             << "radius " << radius << ", last first " << lastFirst << ", at " << joint.x);
+                const ThreeAtAJoint made =
+                    threeAtAJoint(-120.0, 1.0, sense, radius, lastFirst, joint, turn, 0, kFirstTwoFromJoint);
+                const auto first = made.layers.begin() + static_cast<std::ptrdiff_t>(made.layerCounts[0]);
+                const auto second = first + static_cast<std::ptrdiff_t>(made.layerCounts[1]);
+                const std::unique_ptr<KalGeProfile> curvedWall = unitedLayers({made.layers.begin(), first}).second;
+                const std::unique_ptr<KalGeProfile> straightWall = unitedLayers({first, second}).second;
+                ASSERT_NE(curvedWall, nullptr);
+                ASSERT_NE(straightWall, nullptr);
+                Hosk::ErrorStatus status = Hosk::eOk;
+                const std::unique_ptr<KalGeProfile> both =
+                    curvedWall->intersectWith(*straightWall, KalWallPlanMeasures::kUnionTolerance, &status);
+                ASSERT_EQ(status, Hosk::eOk);
+                EXPECT_LE(both != nullptr ? both->area() : 0.0, 1.0) << "drawn by both walls";
+                const std::unique_ptr<KalGeProfile> united = unitedLayers(made.layers).second;
+                ASSERT_NE(united, nullptr);
+                EXPECT_LE(enclosedArea(*united), 1.0);
             }
         }
     }
