@@ -2190,6 +2190,22 @@ TEST(Boolean, BoxesALostCutWouldFloodAcrossAreRightOrFail)
     }
 }
 
+// A box in the piece below the door's head, its front a tolerance inside the layer's, its top a tolerance above the
+// door's head and its end a tolerance short of the tip of the thin piece beside the door, turned with the layer and
+// moved 1e6 away. The thin piece's front corner at the door's head goes onto the box's front a tolerance under the
+// box's top edge, where both of the corner's edges in the door's head meet that edge: the door's head keeps a spike
+// out to the corner and back, and the corner, lying on the box's edge between two vertices of the result, is taken
+// out of it. The spike must go with it, or the result is not closed.
+TEST(Boolean, BoxWhoseEdgePassesATolerancePastACornerIsRightOrFails)
+{
+    expectRightOrFails({{1415.2552280397601, -3.0000000000000001e-06, 2000.0000010000001},
+                        {-270.53478211150525, -12.499996000001001, -2000},
+                        2.6763805282318072,
+                        {-0.47005133981322733, 0.73707241475953933, -0.083489030770794948},
+                        {520565.94252338173, -897041.73407637875, 689902.38775085902},
+                        6750346.5551831136});
+}
+
 // A box and a prism beside it whose top falls away from the box's top by `drop` over its length of 10: the two
 // tops meet flush at the common edge, and their normals agree within a normal's tolerance. Where the far end of
 // the prism's top lies within the tolerance of the box's top plane they merge; farther off, one merged face

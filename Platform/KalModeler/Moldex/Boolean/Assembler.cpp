@@ -412,9 +412,14 @@ private:
                 for (const WorkHalfEdge& half : loop)
                     if (!removable[static_cast<std::size_t>(half.from)])
                         shortened.push_back(half);
-                // Each kept half-edge now runs to the next kept vertex.
+                // Each kept half-edge now runs to the next kept vertex. Where the loop ran out to the vertex and
+                // straight back, as along the two sides of a spike narrower than the tolerance, the vertex it
+                // returns to follows itself: the half-edge between the two has no length and goes.
                 for (std::size_t i = 0; i < shortened.size(); ++i)
                     shortened[i].to = shortened[(i + 1) % shortened.size()].from;
+                shortened.erase(std::remove_if(shortened.begin(), shortened.end(),
+                                               [](const WorkHalfEdge& half) { return half.from == half.to; }),
+                                shortened.end());
                 if (shortened.size() >= 3)
                     kept.push_back(std::move(shortened));
             }
