@@ -372,7 +372,7 @@ private:
         if (vertex < 0)
             return -1;
         if (distance(point, mVertices[vertex]) <= mTolerance) {
-            if (besideEnd && !isCrossingMadeThisRound(vertex) &&
+            if (besideEnd && !isCrossingMadeThisRound(vertex, i, j) &&
                 (isBesideAnArcEndOffTheLine(i, j, point) || isBesideAnArcEndOffTheLine(j, i, point)))
                 *besideEnd = true;
             return vertex;
@@ -473,11 +473,27 @@ private:
     }
 
     // Whether a crossing made the vertex this round, other than one beside an end, which cuts with a crossing's reach
-    // however the contacts that find it again are judged.
-    bool isCrossingMadeThisRound(int vertex) const
+    // however the contacts that find it again are judged. The merged ends of the edges are no crossings: taken for one
+    // in the first round, the top joint of a disc of a million tolerances, just over a tolerance beside a box's upright
+    // side that crosses the circle within the tolerance of it, would stand for that crossing and bend the box's bottom,
+    // 1.6 tolerances below the joint, up to it over its whole length. Where one of the two pieces is an arc of a circle
+    // no wider than the reach within which a contact is a shared vertex found again, every side near the circle lies
+    // within the snap distance of its joints, and an end still counts as made this round: with a short reach, the end
+    // of a fillet one tolerance in radius that a box's side touches 1.8 tolerances beside it would leave the box's
+    // bottom uncut there, and the filleted ring less the box would lose a strip 1.8 tolerances deep along the ring's
+    // top.
+    bool isCrossingMadeThisRound(int vertex, std::size_t i, std::size_t j) const
     {
+        if (vertex < mEndVertexCount && !isWithinFoundAgainReach(mCurves[i]) && !isWithinFoundAgainReach(mCurves[j]))
+            return false;
         return vertex >= mCheckedVertices &&
                std::find(mCrossedAgain.begin(), mCrossedAgain.end(), vertex) == mCrossedAgain.end();
+    }
+
+    // Whether the curve is a circle no wider than the reach within which a contact is a shared vertex found again.
+    bool isWithinFoundAgainReach(const Curve& curve) const
+    {
+        return curve.isArc() && curve.radius <= kSharedVertexAgainInTolerances * mTolerance;
     }
 
     // Whether the vertex ends the piece or lies within a crossing's reach of its inside, where it can cut it.

@@ -453,6 +453,53 @@ TEST(BooleanChecks, ABoxBottomTouchingAnArcAtItsJointLeavesTheSideStraight)
     }
 }
 
+// A disc with its joints at the top and the bottom and a box over its top whose upright side passes a tolerance beside
+// the top joint and crosses the circle there, its corner 1.1 to 1.8 tolerances inside the circle: the crossing joins
+// the joint, which lies on the circle only, and cuts the side there. The joint is no crossing of its own and cuts the
+// box's bottom, more than the tolerance below it, nowhere: bent up to the joint, the bottom would take the cap and a
+// wedge along its whole length out of the difference, box first.
+TEST(BooleanChecks, ASideCrossingACircleAtItsJointLeavesTheBottomStraight)
+{
+    const double t = 1e-8;
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    const struct {
+        double radiusInTolerances;
+        double side;  // in tolerances from the top, the box to the left of a side on the right and the other way round
+        double depth; // of the corner below the top, in tolerances
+        Placement placement;
+    } cases[] = {{1e6, 1.0, 1.6, kPlacements[2]},
+                 {1e6, -1.0, 1.1, kPlacements[1]},
+                 {1e6, -1.0, 1.2, turned},
+                 {1e4, -1.0, 1.8, kPlacements[1]},
+                 {1e4, 1.0, 1.5, turned}};
+    for (const auto& c : cases) {
+        const double r = c.radiusInTolerances * t;
+        const Ring round{Curve::arc({0, 0}, r, -0.5 * kPi, kPi), Curve::arc({0, 0}, r, 0.5 * kPi, kPi)};
+        const bool boxToTheLeft = c.side > 0.0;
+        const double side = c.side * t;
+        const double bottom = r - c.depth * t;
+        const Ring cutter = boxToTheLeft ? box(side - 2 * r, bottom, side, bottom + 2 * r)
+                                         : box(side, bottom, side + 2 * r, bottom + 2 * r);
+        const double overlap = capBesideArea(r, side, bottom, boxToTheLeft);
+        const double discArea = kPi * r * r;
+        const double boxArea = 4 * r * r;
+        // the side bent onto the joint, a tolerance off its line, over its length
+        const double slack = 1.5 * r * t;
+        for (const bool roundFirst : {false, true}) {
+            const Profile a{c.placement.apply(roundFirst ? round : cutter)};
+            const Profile b{c.placement.apply(roundFirst ? cutter : round)};
+            const std::string what = std::to_string(c.radiusInTolerances) + " t, side " + std::to_string(c.side) +
+                                     " t, " + std::to_string(c.depth) + " t deep" +
+                                     (roundFirst ? ", round first" : ", box first");
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), discArea + boxArea - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), (roundFirst ? discArea : boxArea) - overlap,
+                        slack)
+                << what;
+        }
+    }
+}
+
 // A disc 2.5 tolerances in radius and a box whose corner lies 1.75 tolerances beside its top and 0.6 above it: the
 // box's bottom passes within the tolerance of the circle, and the line of its upright side, within the tolerance of a
 // tangent, crosses the circle just below the corner. On so small a circle that touch of the side's end tells nothing of
