@@ -345,9 +345,11 @@ private:
                 // piece from the joint to the box's corner.
                 const bool arcEndTouched = tangency && endOfFirst != endOfSecond &&
                                            mCurves[endOfFirst ? i : j].isArc() && !mCurves[endOfFirst ? j : i].isArc();
+                const bool endOnTheOther =
+                    endOfFirst != endOfSecond && isEndOnTheOtherCurve(endOfFirst ? i : j, endOfFirst ? j : i, vertex);
                 if (besideEnd)
                     mCrossedAgain.push_back(vertex);
-                else if (!(endOfFirst && endOfSecond) && !arcEndTouched)
+                else if (!(endOfFirst && endOfSecond) && !arcEndTouched && !endOnTheOther)
                     mJoinedByCrossing.push_back(vertex);
             }
         }
@@ -494,6 +496,25 @@ private:
     bool isWithinFoundAgainReach(const Curve& curve) const
     {
         return curve.isArc() && curve.radius <= kSharedVertexAgainInTolerances * mTolerance;
+    }
+
+    // Whether the vertex, an end of one piece of a contact of a line and an arc of a circle wider than the reach within
+    // which a contact is a shared vertex found again, lies within the tolerance of the other piece's curve. A contact
+    // that joins such a vertex is that end found again on the other curve, not a crossing of its own: the other piece
+    // is cut there as at any vertex near it, and the vertex gets no crossing's reach. Taken for a crossing, the end of
+    // a box's bottom cut at a disc's top joint a tolerance above it, where the bottom's piece meets the arc's piece
+    // that a tangency cut beyond the joint, would bend the box's upright side, 1.25 tolerances beside the joint, onto
+    // it too.
+    bool isEndOnTheOtherCurve(std::size_t ending, std::size_t other, int vertex) const
+    {
+        const Curve& own = mCurves[ending];
+        const Curve& theirs = mCurves[other];
+        if (own.isArc() == theirs.isArc() || isWithinFoundAgainReach(own.isArc() ? own : theirs))
+            return false;
+        const Vec2 at = mVertices[vertex];
+        if (theirs.isArc())
+            return std::abs(distance(at, theirs.centre) - theirs.radius) <= mTolerance;
+        return isNearItsLine(other, at, mTolerance) && distanceTo(theirs, at) <= mTolerance;
     }
 
     // Whether the vertex ends the piece or lies within a crossing's reach of its inside, where it can cut it.

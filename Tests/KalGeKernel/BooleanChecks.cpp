@@ -453,12 +453,13 @@ TEST(BooleanChecks, ABoxBottomTouchingAnArcAtItsJointLeavesTheSideStraight)
     }
 }
 
-// A disc with its joints at the top and the bottom and a box over its top whose upright side passes a tolerance beside
-// the top joint and crosses the circle there, its corner 1.1 to 1.8 tolerances inside the circle: the crossing joins
-// the joint, which lies on the circle only, and cuts the side there. The joint is no crossing of its own and cuts the
-// box's bottom, more than the tolerance below it, nowhere: bent up to the joint, the bottom would take the cap and a
-// wedge along its whole length out of the difference, box first.
-TEST(BooleanChecks, ASideCrossingACircleAtItsJointLeavesTheBottomStraight)
+// A disc with its joints at the top and the bottom and a box over its top whose upright side passes about a tolerance
+// beside the top joint and crosses the circle there, its corner up to 1.8 tolerances inside the circle. Only the sides
+// within the tolerance of the joint are bent onto it: the crossing joins the joint, which lies more than the tolerance
+// off the side's line, and is no crossing of its own that would cut the bottom farther below; nor is the joint found
+// again where the bottom, cut there, meets the arc's piece beyond it, which would bend the side. Either bend, over the
+// side's whole length, would take a wedge out of the difference, box first, or out of the union.
+TEST(BooleanChecks, ABoxOverADiscsJointIsBentOntoItOnlyWhereItPassesWithinTheTolerance)
 {
     const double t = 1e-8;
     const Placement turned{2.9, {-3.1e5, 7.7e5}};
@@ -471,7 +472,11 @@ TEST(BooleanChecks, ASideCrossingACircleAtItsJointLeavesTheBottomStraight)
                  {1e6, -1.0, 1.1, kPlacements[1]},
                  {1e6, -1.0, 1.2, turned},
                  {1e4, -1.0, 1.8, kPlacements[1]},
-                 {1e4, 1.0, 1.5, turned}};
+                 {1e4, 1.0, 1.5, turned},
+                 // the bottom a tolerance below the joint and cut there
+                 {1e4, -1.25, 1.0, turned},
+                 {1e4, 0.75, 1.0, kPlacements[1]},
+                 {100, -1.0, 1.6, kPlacements[1]}};
     for (const auto& c : cases) {
         const double r = c.radiusInTolerances * t;
         const Ring round{Curve::arc({0, 0}, r, -0.5 * kPi, kPi), Curve::arc({0, 0}, r, 0.5 * kPi, kPi)};
