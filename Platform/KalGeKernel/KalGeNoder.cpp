@@ -302,6 +302,8 @@ private:
                 continue;
             points.clear();
             const ContactEnd touching = contactPoints(mCurves[i], mCurves[j], mTolerance, points);
+            if (isEndTouchOffASmallCircle(i, j, touching, points))
+                points.clear();
             if (shareVertex && !points.empty() && crossesAgainAwayFromShared(a, b, i, j, points)) {
                 // The other crossing is a vertex of its own; only a vertex within the tolerance is that point.
                 const int vertex = mVertices.findOrAdd(points.front(), mTolerance);
@@ -353,6 +355,45 @@ private:
                     mJoinedByCrossing.push_back(vertex);
             }
         }
+    }
+
+    // Whether the contact is an end of one piece touching the other, a line and an arc of a circle no wider than the
+    // reach within which a contact is a shared vertex found again, where that end lies farther than the tolerance from
+    // the other's curve. Such a touch is taken for none. On so small a circle every line within the tolerance of a
+    // tangent runs within twice the tolerance of most of it, so the end may lie far round the circle from the foot,
+    // and the other piece, cut there with a crossing's reach, would be bent out to it: a round end 1.2 tolerances in
+    // radius and a triangle whose corner has joined the round end's lower corner, its long side rising one in two
+    // across the arc, has the arc cut where the side crosses it; the base, touching the circle at its bottom, met the
+    // piece of the arc beyond that crossing at its end, 1.7 tolerances off the base, and bent out to it over its whole
+    // length, so that the union lost 19 square tolerances of the triangle. Where the piece touched also crosses a line
+    // leaving that end within the snap distance of it, the touch stands: that crossing would otherwise join another
+    // vertex within the snap distance and bend one of the lines as far, and a filleted box's top 100 tolerances long
+    // would be bent out to a cutter's corner.
+    bool isEndTouchOffASmallCircle(std::size_t i, std::size_t j, ContactEnd touching, const Vector<Vec2>& points) const
+    {
+        if ((touching != ContactEnd::first && touching != ContactEnd::second) || points.size() != 1 ||
+            mCurves[i].isArc() == mCurves[j].isArc())
+            return false;
+        const std::size_t ending = touching == ContactEnd::first ? i : j;
+        const std::size_t touched = touching == ContactEnd::first ? j : i;
+        if (!isWithinFoundAgainReach(mCurves[mCurves[i].isArc() ? i : j]) ||
+            distanceTo(mCurves[touched], points.front()) <= mTolerance)
+            return false;
+        const NodedPiece& piece = mPieces[ending];
+        const int end = distance(mVertices[piece.from], points.front()) <= distance(mVertices[piece.to], points.front())
+                            ? piece.from
+                            : piece.to;
+        Vector<Vec2> crossings;
+        for (std::size_t k = 0; k < mPieces.size(); ++k) {
+            if (k == ending || k == touched || mCurves[k].isArc() || (mPieces[k].from != end && mPieces[k].to != end))
+                continue;
+            crossings.clear();
+            contactPoints(mCurves[k], mCurves[touched], mTolerance, crossings);
+            for (const Vec2 crossing : crossings)
+                if (distance(crossing, mVertices[end]) <= kCrossingSnapInTolerances * mTolerance)
+                    return false;
+        }
+        return true;
     }
 
     // The vertex that a contact of the two pieces cuts them at: the nearest within the snap distance, unless

@@ -747,8 +747,8 @@ TEST(BooleanChecks, ASideEnteringASmallDiscAtItsJointLeavesItAtACrossing)
 // the arc's end, with the base running on along the bottom and the long side rising one in two through the arc's
 // farthest point: the side leaves the corner, which the arc's end has joined, and crosses the arc again 2.2 tolerances
 // away, a tolerance above the base. The base is not folded onto the side there: the union keeps the whole triangle and
-// the round end beside it, and each difference keeps what the other operand does not cover, in either order, in place
-// and turned where the base passes within the tolerance of that crossing.
+// the round end beside it, and each difference keeps what the other operand does not cover, in either order, at every
+// placement.
 TEST(BooleanChecks, ASideCrossingASmallRoundAgainBesideTheBaseKeepsTheBase)
 {
     const double t = 1e-8;
@@ -760,7 +760,7 @@ TEST(BooleanChecks, ASideCrossingASmallRoundAgainBesideTheBaseKeepsTheBase)
                         Curve::line(corner + Vec2{20 * t, 10 * t}, corner)};
     const double slack = 3 * t * t;
     const Placement turned{2.9, {-3.1e5, 7.7e5}};
-    for (const Placement& placement : {kPlacements[0], kPlacements[3], turned})
+    for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
         for (const bool roundFirst : {false, true}) {
             const Profile a{placement.apply(roundFirst ? roundEnd : triangle)};
             const Profile b{placement.apply(roundFirst ? triangle : roundEnd)};
@@ -770,6 +770,63 @@ TEST(BooleanChecks, ASideCrossingASmallRoundAgainBesideTheBaseKeepsTheBase)
             EXPECT_GE(difference, area(a) - area(b) - slack) << what;
             EXPECT_LE(difference, area(a) + slack) << what;
         }
+}
+
+// A small round and a triangle 20 by 10 tolerances: a round end 1.2 tolerances in radius whose lower corner the
+// triangle's corner joins, the base 0.6 tolerances below the round end's bottom and the long side rising one in two
+// across the arc; a disc of 1.4 tolerances with its joints at the top and the bottom whose middle the base crosses 0.1
+// tolerances below the centre; and a disc of 0.8 tolerances with its joints at either side whose top the base passes a
+// tolerance above. A side touches the circle within the tolerance of a tangent beyond an arc's piece whose end lies 1.7
+// to 1.9 tolerances off that side, and it is not bent out to that end: the union keeps the triangle whole, and the
+// areas add up, as far as sides moved within the tolerance to the round's vertices can tell. Triangle first, the round
+// end fails cleanly.
+TEST(BooleanChecks, ATriangleTouchingASmallRoundKeepsItsSidesOffTheArcsFarEnds)
+{
+    const double t = 1e-8;
+    struct Row {
+        const char* name;
+        Ring round;
+        Vec2 corner; // of the triangle, in tolerances
+        bool triangleFirstToo;
+    };
+    const double end = 1.2 * t;
+    const double small = 1.4 * t;
+    const Row rows[] = {
+        {"round end",
+         {Curve::line({-2 * end, -end}, {0, -end}), Curve::arc({0, 0}, end, -0.5 * kPi, kPi),
+          Curve::line({0, end}, {-2 * end, end}), Curve::line({-2 * end, end}, {-2 * end, -end})},
+         {-3.0, -1.8},
+         false},
+        {"disc of 1.4",
+         {Curve::arc({0, 0}, small, -0.5 * kPi, kPi), Curve::arc({0, 0}, small, 0.5 * kPi, kPi)},
+         {-2.0, -0.1},
+         true},
+        {"disc of 0.8", disc({0, 0}, 0.8 * t), {-2.5, 1.8}, true},
+    };
+    // The long side, 22 tolerances long, moved within the tolerance to a vertex of the round changes the areas by
+    // up to a few square tolerances.
+    const double slack = 8 * t * t;
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const Row& row : rows) {
+        const Vec2 corner = row.corner * t;
+        const Ring triangle{Curve::line(corner, corner + Vec2{20 * t, 0}),
+                            Curve::line(corner + Vec2{20 * t, 0}, corner + Vec2{20 * t, 10 * t}),
+                            Curve::line(corner + Vec2{20 * t, 10 * t}, corner)};
+        for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+            for (const bool roundFirst : {true, false}) {
+                if (!roundFirst && !row.triangleFirstToo)
+                    continue;
+                const Profile a{placement.apply(roundFirst ? row.round : triangle)};
+                const Profile b{placement.apply(roundFirst ? triangle : row.round)};
+                const std::string what = std::string(row.name) + ", " + std::to_string(placement.angle) +
+                                         (roundFirst ? " rad, round first" : " rad, triangle first");
+                const double united = area(boolean(BooleanOperation::unite, a, b));
+                const double both = area(boolean(BooleanOperation::intersect, a, b));
+                EXPECT_GE(united, std::max(area(a), area(b)) - slack) << what;
+                EXPECT_NEAR(united + both, area(a) + area(b), slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)) + both, area(a), slack) << what;
+            }
+    }
 }
 
 // Two discs of 2.5 tolerances in radius touching each other, the first with its joints at either side and the second
