@@ -336,6 +336,144 @@ void runSquareEndsOnToWallBetween(const KalWallJoint& joint, double bottom)
     }
 }
 
+// A face closed through the joint's line may have been mitred with a layer of a wall lying nearly along its own,
+// whose other face ends square at the joint. Closed straight from the mitre to that end, that layer would leave a
+// sliver of its own strip between itself and the closed layer to a layer beside them, and the sliver's two long
+// edges would be drawn through what the two layers of one priority draw as one. It closes along the closed layer's
+// face to the same point of the joint's line instead, where its square end lies on the far side of that face's
+// line from the closed layer.
+void closePartnerAlongLayer(const KalWallJoint& joint, const KalWallConnection& own, const KalCompSolution& closed,
+                            const ZyGePoint2d& cut, const ZyGePoint2d& corner, const ZyGeVector2d& intoClosed,
+                            double bottom)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    KalWallSectionComp* partner = closed.partner;
+    if (partner == nullptr || partner->twin == nullptr || partner->section() == nullptr) {
+        return;
+    }
+    const KalWallConnection* end = nullptr;
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallConnection& candidate = *joint.wallConnection(index);
+        if (candidate.section == partner->section()) {
+            end = end == nullptr ? &candidate : nullptr;
+        }
+    }
+    if (end == nullptr || end->section->continuationAt(&joint) != nullptr ||
+        end->direction.dotProduct(own.direction) <= 0.0 ||
+        std::fabs(end->direction.crossProduct(own.direction)) >= kNearlyAlong) {
+        return;
+    }
+    KalCompSolution* mitred = partner->getCompSolutionAt(end->isStart, bottom);
+    KalCompSolution* square = partner->twin->getCompSolutionAt(end->isStart, bottom);
+    if (mitred == nullptr || square == nullptr || !mitred->closingCorners.empty() || !square->closingCorners.empty()) {
+        return;
+    }
+    const ZyGePoint2d mitre = partner->getPointAtSolution(*mitred, end->isStart);
+    const ZyGePoint2d squareEnd = partner->twin->getPointAtSolution(*square, end->isStart);
+    if (mitre.distanceTo(cut) > tolerance ||
+        std::fabs((squareEnd - joint.location()).dotProduct(end->direction)) > tolerance ||
+        (squareEnd - corner).dotProduct(intoClosed) >= -tolerance) {
+        return;
+    }
+    mitred->closingCorners = {corner};
+}
+
+// Two walls ending in line at a joint where a third meets them, drawn so that their layers lie in reverse order
+// across the line, end their layers on the side of the line away from the others square at the joint, as the two
+// alone do. A face there that took a partner in another wall is cut beyond the joint on its own body, and the
+// layer's closing from there to its other face's square end runs slantwise across the strip, leaving a wedge to
+// neither of the two. Such a layer closes through the point of the joint's line on that face instead.
+void closeLayersBeyondWallInLine(const KalWallJoint& joint, double bottom)
+{
+    if (joint.connectionCount() < 3) {
+        return;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const double parallel = ZyGeContext::gTol.equalVector();
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallConnection& connection = *joint.wallConnection(index);
+        const KalWallSection* section = connection.section;
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
+        if (set == nullptr || section->continuationAt(&joint) != nullptr) {
+            continue;
+        }
+        const KalWallConnection* inLine = nullptr;
+        for (int other = 0; other < joint.connectionCount(); ++other) {
+            const KalWallConnection& candidate = *joint.wallConnection(other);
+            if (other != index && candidate.section != nullptr && !candidate.section->isSameWallAs(*section) &&
+                candidate.section->continuationAt(&joint) == nullptr && candidate.isStart == connection.isStart &&
+                connection.direction.dotProduct(candidate.direction) < 0.0 &&
+                std::fabs(connection.direction.crossProduct(candidate.direction)) <= parallel) {
+                inLine = &candidate;
+            }
+        }
+        // Walls of the same layers, which drawn the other way round lie in reverse order across the line.
+        const KalSectionCompSet* inLineSet = inLine != nullptr ? inLine->section->componentSetAt(bottom) : nullptr;
+        bool sameLayers = inLineSet != nullptr && inLineSet->componentCount() == set->componentCount();
+        for (int face = 0; sameLayers && face < set->componentCount(); ++face) {
+            bool found = false;
+            for (int other = 0; other < inLineSet->componentCount() && !found; ++other) {
+                found = std::fabs(inLineSet->component(other)->crossOffset - set->component(face)->crossOffset) <=
+                            tolerance &&
+                        inLineSet->component(other)->priorityAt(inLine->isStart) ==
+                            set->component(face)->priorityAt(connection.isStart);
+            }
+            sameLayers = found;
+        }
+        if (!sameLayers || sideOfLayers(*set) != 0.0) {
+            continue;
+        }
+        // The side of the line that no other wall lies on, left positive; none where others lie on both.
+        double away = 0.0;
+        bool both = false;
+        for (int other = 0; other < joint.connectionCount(); ++other) {
+            const KalWallConnection& candidate = *joint.wallConnection(other);
+            if (other == index || &candidate == inLine) {
+                continue;
+            }
+            const double side = connection.direction.crossProduct(candidate.direction);
+            if (std::fabs(side) <= parallel) {
+                both = true;
+                continue;
+            }
+            const double opposite = side > 0.0 ? -1.0 : 1.0;
+            both = both || (away != 0.0 && away != opposite);
+            away = opposite;
+        }
+        if (both || away == 0.0) {
+            continue;
+        }
+        // Offsets are taken left of the wall's own way, which at its end runs into the joint.
+        const double sense = connection.isStart ? 1.0 : -1.0;
+        const ZyGeVector2d left = ZyGeVector2d(-connection.direction.y, connection.direction.x) * sense;
+        for (int face = 0; face < set->componentCount(); ++face) {
+            KalWallSectionComp& inner = *set->component(face);
+            KalWallSectionComp* outer = inner.twin;
+            if (outer == nullptr || inner.crossOffset * sense * away <= tolerance ||
+                outer->crossOffset * sense * away <= tolerance ||
+                std::fabs(inner.crossOffset) >= std::fabs(outer->crossOffset)) {
+                continue;
+            }
+            KalCompSolution* innerSolution = inner.getCompSolutionAt(connection.isStart, bottom);
+            KalCompSolution* outerSolution = outer->getCompSolutionAt(connection.isStart, bottom);
+            if (innerSolution == nullptr || outerSolution == nullptr || !innerSolution->closingCorners.empty() ||
+                !outerSolution->closingCorners.empty()) {
+                continue;
+            }
+            const ZyGePoint2d innerCut = inner.getPointAtSolution(*innerSolution, connection.isStart);
+            const ZyGePoint2d outerCut = outer->getPointAtSolution(*outerSolution, connection.isStart);
+            const double innerAlong = (innerCut - joint.location()).dotProduct(connection.direction);
+            const double outerAlong = (outerCut - joint.location()).dotProduct(connection.direction);
+            if (std::fabs(outerAlong) > tolerance || innerAlong <= tolerance) {
+                continue;
+            }
+            const ZyGePoint2d corner = joint.location() + left * inner.crossOffset;
+            innerSolution->closingCorners = {corner};
+            closePartnerAlongLayer(joint, connection, *innerSolution, innerCut, corner,
+                                   left * (outer->crossOffset > inner.crossOffset ? 1.0 : -1.0), bottom);
+        }
+    }
+}
 } // namespace
 
 bool KalWallJoint::onlyPassesWallsLyingAlongOneAnother() const
@@ -763,6 +901,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
                                     *connection.section);
         });
         runSquareEndsOnToWallBetween(*this, bottom);
+        closeLayersBeyondWallInLine(*this, bottom);
         runOnUnpairedFaces(unpaired, bottom, *compJoint);
         // Walls ending on the bar that meet each other beyond the joint past their ends are cut back to the bar's
         // far face, where that keeps each to its own strip; elsewhere the joint is cleaned without the bar kept whole.

@@ -937,3 +937,48 @@ TEST(KalLayeredCorner, JointsFarFromTheOriginKeepEveryLayerInsideTheOutline)
         }
     }
 }
+
+TEST(KalLayeredCorner, TwoCentredCavityWallsInLineDrawnOppositeWaysBesideAThirdLeaveNoHole)
+{
+    // Two centred cavity walls in line, both leaving the joint or both running into it, so that their layers lie
+    // in reverse order across the line, and a third centred cavity wall at 90 or 165 degrees to the first, drawn
+    // the same way, made first or last. Alone the two meet square at the joint; beside the third, their layers on
+    // the side of the line away from it end square there too, and nothing is left between them.
+    for (const double degrees : {90.0, 165.0}) {
+        for (const bool arriving : {false, true}) {
+            for (const bool thirdFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message() << degrees << " degrees, arriving " << arriving
+                                                << (thirdFirst ? ", third made first" : ""));
+                KalCleanupScene cleanup;
+                const ZyDbObjectId style = cleanup.layeredStyle(kCentredCavityLayers);
+                const double radians = degrees * std::numbers::pi / 180.0;
+                const ZyGePoint3d joint = ZyGePoint3d::kOrigin;
+                const ZyGePoint3d ends[] = {{3000, 0, 0}, {-3000, 0, 0}};
+                const auto drawn = [&](const ZyGePoint3d& end) {
+                    return arriving ? cleanup.wall(style, end, joint) : cleanup.wall(style, joint, end);
+                };
+                const ZyGePoint3d far(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
+                const auto third = [&] { return drawn(far); };
+                std::vector<ZyDbObjectId> walls;
+                if (thirdFirst) {
+                    walls.push_back(third());
+                }
+                walls.push_back(drawn(ends[0]));
+                walls.push_back(drawn(ends[1]));
+                if (!thirdFirst) {
+                    walls.push_back(third());
+                }
+                cleanup.cleanup();
+                double sum = 0.0;
+                std::unique_ptr<KalGeProfile> united;
+                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+                    sum += layer.area();
+                    KalWallPlanMeasures::unite(united, layer);
+                }
+                ASSERT_NE(united, nullptr);
+                EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
+                EXPECT_NEAR(sum, united->area(), kAreaTolerance);
+            }
+        }
+    }
+}
