@@ -2190,6 +2190,55 @@ TEST(Boolean, BoxesALostCutWouldFloodAcrossAreRightOrFail)
     }
 }
 
+// Boxes turned with the layer whose faces lie exactly a tolerance from the layer's, which the first tolerance takes
+// as flush or apart by rounding: a box along the back from the first piece's slanted end to the front corner of the
+// piece below the door's head, its bottom a tolerance above the layer's; a box across the tip of the thin piece
+// beside the door, its bottom a tolerance under the door's head; a box in the piece beside the door from a tolerance
+// before its start, its back a tolerance inside the layer's, moved 1e7 away; a box under the door's head across the
+// whole layer, its back a tolerance inside the layer's. Where the first tolerance fails there, a retry that takes
+// those faces as flush, with corners a tolerance off them, keeps to what the first tolerance may decide, and each
+// operation gives the right volume.
+TEST(Boolean, BoxesATolerancePlusRoundingFromTheLayersFacesAreRight)
+{
+    const TurnedBoxAndLayer rows[] = {
+        {{593.8173225211716, 0, 9.9999999999999995e-07},
+         {250.09285704036643, -1, 1999.9999989999999},
+         5.2783702615423662,
+         {0.81473353293906148, 0.81887500690958182, 0.70749414611131889},
+         {-171.70454355385999, 441.30572521571133, -983.38496095209689},
+         55208.1865306685},
+        {{1415.2552285397612, -12.5, 1999.9999989999999},
+         {-17.710835885415399, 94.121425644169875, 1},
+         1.414722575716423,
+         {0.18548461942845273, 0.51842613074553823, -0.53801845979147389},
+         {815.12271744940495, 719.36553106167071, 438.10633131765672},
+         221.3854420573},
+        {{1414.2135613730945, -4.1666686666665154, 999.999999},
+         {1504.9751027990692, 4.1666676666665152, -406.86591080174594},
+         4.5538858440812771,
+         {0.96998952329300359, 0.52505642645325135, -0.44999551286925099},
+         {4699371.7168020317, 7113693.7759098997, 581069.06026370369},
+         2396597.9920535428},
+        {{1446.0629217553244, -9.9999999999999995e-07, 2000},
+         {-26586.516003232093, -12.4999985, -11854.810724064142},
+         1.7974510107315995,
+         {-0.89454455749838924, 0.23635442954301311, -0.33864464864752664},
+         {0, 0, 0},
+         30897764.1929654069},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "common " << row.common);
+        const Transf3d matrix = Transf3d::translation(row.shift) * Transf3d::rotation(row.angle, row.axis);
+        Body layer = notchedLayer();
+        layer.transform(matrix);
+        Body box = Body::box(row.corner, row.size);
+        box.transform(matrix);
+        const double slop = 1e-6 * (layer.surfaceArea() + box.surfaceArea());
+        expectOperations(layer, box, layer.volume() - row.common, row.common, slop);
+        expectOperations(box, layer, box.volume() - row.common, row.common, slop);
+    }
+}
+
 // A box in the piece below the door's head, its front a tolerance inside the layer's, its top a tolerance above the
 // door's head and its end a tolerance short of the tip of the thin piece beside the door, turned with the layer and
 // moved 1e6 away. The thin piece's front corner at the door's head goes onto the box's front a tolerance under the

@@ -399,8 +399,10 @@ bool decidesBeyondFirstTolerance(const boolean::Model& model, BoolOperType opera
                 perimeter += from.distanceTo(to);
                 area += (from - apex) * (to - apex);
             }
-        // Twice the area over the perimeter is a strip's width.
-        const double allowed = (coincident ? 1 : 2) * firstTolerance;
+        // Twice the area over the perimeter is a strip's width. A gap over the allowance by less than the fraction
+        // of the tolerance at which two points are one is at the allowance to rounding, as where a face lies exactly
+        // a tolerance from the other body's: the first tolerance may take it either way.
+        const double allowed = (coincident ? 1 : 2) * firstTolerance * (1 + boolean::kSamePointFraction);
         if (gap > allowed && std::fabs(area % plane.normal) > model.tolerance() * perimeter)
             return true;
     }
