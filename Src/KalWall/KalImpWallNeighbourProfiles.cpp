@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -266,8 +267,132 @@ bool leavesStraightBarSteeply(const KalWallSection& section, const KalWallConnec
     return own.direction.normal().dotProduct(-away) * width > nearFace - ZyGeContext::gTol.equalPoint();
 }
 
+// Whether the straight section rises from a straight bar it leaves at the point by one in five or more and lies
+// wholly short of the bar's far face, on the side away points to, one wall's width out from the joint: beyond that
+// face it stands only at its end, not along a wedge of its layers hanging over the bar for metres as a wall lying
+// nearly along the bar does.
+bool standsBeyondOnlyAtItsEnd(const KalWallSection& section, const KalWallConnection& own, const ZyGePoint2d& point,
+                              const ZyGeVector2d& away, double farFace)
+{
+    constexpr double kRising = 0.2;
+    const ZyGeVector2d out = own.direction.normal();
+    if (section.baseCurve() == nullptr || !section.baseCurve()->isKindOf(ZyGe::kLineSeg2d) ||
+        -out.dotProduct(away.normal()) < kRising) {
+        return false;
+    }
+    const double width = section.leftWidth + section.rightWidth;
+    const ZyGePoint2d ahead = point + out * width;
+    // Left of the section's own direction at its start, right of it at its end.
+    const double turn = own.isStart ? 1.0 : -1.0;
+    for (const double offset : {section.leftWidth, -section.rightWidth}) {
+        if ((ahead + out.perpVector() * (offset * turn) - point).dotProduct(away) > farFace) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the section has a layer at that end at least as strong as every layer of the other: that layer runs on
+// through the other, so that what of the section lies beyond the other is no piece of it cut off there.
+bool outranksEveryLayerOf(const KalWallSection& section, bool atStart, const KalWallConnection& other, double elevation)
+{
+    const KalSectionCompSet* own = section.componentSetAt(elevation);
+    const KalSectionCompSet* theirs = other.section->componentSetAt(elevation);
+    if (own == nullptr || theirs == nullptr) {
+        return false;
+    }
+    const auto strongest = [](const KalSectionCompSet& set, bool end) {
+        int priority = std::numeric_limits<int>::max();
+        for (int index = 0; index < set.componentCount(); ++index) {
+            priority = std::min(priority, set.component(index)->priorityAt(end));
+        }
+        return priority;
+    };
+    return strongest(*own, atStart) <= strongest(*theirs, other.isStart);
+}
+
+// The straight section's strip, from its end at the connection to its other end, as a ring of four corners.
+std::vector<ZyGePoint2d> stripOf(const KalWallSection& section, const KalWallConnection& end)
+{
+    const ZyGePoint2d& from = section.pointAt(end.isStart);
+    const ZyGeVector2d out = end.direction.normal();
+    // Left of the section's own direction.
+    const ZyGeVector2d left = out.perpVector() * (end.isStart ? 1.0 : -1.0);
+    const ZyGeVector2d run = section.pointAt(!end.isStart) - from;
+    return {from + left * section.leftWidth, from - left * section.rightWidth, from - left * section.rightWidth + run,
+            from + left * section.leftWidth + run};
+}
+
+// The part of a convex ring lying farther than depth from the point along away.
+std::vector<ZyGePoint2d> partBeyond(const std::vector<ZyGePoint2d>& ring, const ZyGePoint2d& point,
+                                    const ZyGeVector2d& away, double depth)
+{
+    std::vector<ZyGePoint2d> part;
+    for (std::size_t index = 0; index < ring.size(); ++index) {
+        const ZyGePoint2d& from = ring[index];
+        const ZyGePoint2d& to = ring[(index + 1) % ring.size()];
+        const double fromBeyond = (from - point).dotProduct(away) - depth;
+        const double toBeyond = (to - point).dotProduct(away) - depth;
+        if (fromBeyond > 0.0) {
+            part.push_back(from);
+        }
+        if ((fromBeyond > 0.0) != (toBeyond > 0.0)) {
+            part.push_back(from + (to - from) * (fromBeyond / (fromBeyond - toBeyond)));
+        }
+    }
+    return part;
+}
+
+// Whether two convex rings overlap by more than the tolerance: on no edge's normal of either do they lie apart.
+bool convexRingsOverlap(const std::vector<ZyGePoint2d>& one, const std::vector<ZyGePoint2d>& two)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (const std::vector<ZyGePoint2d>* ring : {&one, &two}) {
+        for (std::size_t index = 0; index < ring->size(); ++index) {
+            const ZyGeVector2d edge = (*ring)[(index + 1) % ring->size()] - (*ring)[index];
+            if (edge.length() <= tolerance) {
+                continue;
+            }
+            const ZyGeVector2d normal = edge.perpVector().normal();
+            const auto span = [&](const std::vector<ZyGePoint2d>& points) {
+                double low = std::numeric_limits<double>::max();
+                double high = std::numeric_limits<double>::lowest();
+                for (const ZyGePoint2d& point : points) {
+                    low = std::min(low, point.asVector().dotProduct(normal));
+                    high = std::max(high, point.asVector().dotProduct(normal));
+                }
+                return std::pair{low, high};
+            };
+            const auto [lowOne, highOne] = span(one);
+            const auto [lowTwo, highTwo] = span(two);
+            if (std::min(highOne, highTwo) - std::max(lowOne, lowTwo) <= tolerance) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Whether a face of either section, each ending at the joint, is cut against a face of the other there.
+bool meetAt(const KalWallJoint& joint, const KalWallSection& one, const KalWallSection& two, double elevation)
+{
+    for (const auto& [own, other] : {std::pair{&one, &two}, std::pair{&two, &one}}) {
+        const KalSectionCompSet* set = own->componentSetAt(elevation);
+        const bool atStart = own->startConnection != nullptr && own->startConnection->joint == &joint;
+        for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
+            const KalCompSolution* solution = set->component(index)->getCompSolutionAt(atStart, elevation);
+            if (solution != nullptr && solution->partner != nullptr && solution->partner->section() != nullptr &&
+                solution->partner->section()->isSameWallAs(*other)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Where the section's wall ends at the joint of that end and one straight or curved wall runs on through it, as
-// the stem of a T, or one straight wall with other walls ending there too, all on the section's side of it, and
+// the stem of a T, or one straight wall with other walls ending there too, all on the section's side of it or
+// meeting none of its layers there, and
 // that wall stands at the world elevation: the ground beyond that wall's far face as seen from the section, along
 // the wall's whole run and as deep as the two walls are wide, in graph coordinates. Null at any other end. The
 // other walls ending there are asked the same where askOthers, and then do not ask theirs.
@@ -314,11 +439,14 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     const bool curved = bar.baseCurve()->isKindOf(ZyGe::kCircArc2d);
     // The walls ending beside this one must all leave a straight bar on this one's side, each coming clear of it
     // too: one leaving on the far side stands where the ground would be, and beside one lying along the bar, left
-    // standing beyond its far face, the ground would take away what this one closes that wall's layers with.
+    // standing beyond its far face, the ground would take away what this one closes that wall's layers with. Such a
+    // wall that meets none of this one's layers at the joint closes nothing with them, and is set aside for the
+    // checks below.
     if (othersEnding > 0 && curved) {
         return nullptr;
     }
     const double side = pieces[0]->direction.crossProduct(own->direction);
+    std::vector<const KalWallConnection*> besides;
     for (int index = 0; othersEnding > 0 && index < joint->connectionCount(); ++index) {
         const KalWallConnection* other = joint->wallConnection(index);
         if (other == own || other == pieces[0] || other == pieces[1]) {
@@ -326,7 +454,10 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         }
         if (side * pieces[0]->direction.crossProduct(other->direction) <= 0.0 ||
             (askOthers && groundBeyondFarFace(*other->section, other->isStart, elevation, false) == nullptr)) {
-            return nullptr;
+            if (!askOthers || meetAt(*joint, section, *other->section, elevation)) {
+                return nullptr;
+            }
+            besides.push_back(other);
         }
     }
     // A curved wall ending there may bend back across the circle farther round, which no joint cleans up; it is
@@ -354,6 +485,22 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     const bool farOnLeft = away.dotProduct(barLeft) > 0.0;
     const double farFace = farOnLeft ? bar.leftWidth : bar.rightWidth;
     const double nearFace = farOnLeft ? bar.rightWidth : bar.leftWidth;
+    // Beside walls set aside, the ground takes only what this wall draws past the far face, as of a stem alone on the
+    // bar, where that is its own: it rises steeply, standing beyond that face only at its end; a layer of it runs on
+    // through the bar, so that nothing of it there is a piece the bar cut off, which may fill a gap between the bar
+    // and another wall; and no such wall lies over the part of its strip beyond that face, which may close its end.
+    if (!besides.empty()) {
+        if (!standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace) ||
+            !outranksEveryLayerOf(section, atStart, *pieces[0], elevation)) {
+            return nullptr;
+        }
+        const std::vector<ZyGePoint2d> beyond = partBeyond(stripOf(section, *own), point, away, farFace);
+        for (const KalWallConnection* other : besides) {
+            if (beyond.size() > 2 && convexRingsOverlap(beyond, stripOf(*other->section, *other))) {
+                return nullptr;
+            }
+        }
+    }
     // Only a wall that comes clear of the bar on its own side, its strip wholly beyond the bar's near face where
     // it lies farthest from the bar, or one that leaves a straight bar steeply, is a stem standing out of it; a
     // wall that lies along the bar, or on it, is left as drawn. Leaving a straight bar, or a circle outwards, it lies

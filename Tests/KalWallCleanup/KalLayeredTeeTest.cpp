@@ -1612,7 +1612,11 @@ TEST(KalLayeredTee, AWallLyingNearlyAlongABarBesideAThirdWallLeavesNoHoleInAnyOr
     // priority beside the joint, one of the two draws what both cover, whichever of the three was made first: a stud
     // bar with a cavity wall at 3 degrees and a cavity wall drawn in from -120 degrees, a centred cavity bar with a
     // centred cavity wall drawn in from -1 degree and a stud partition at -120 degrees, and a plastered block bar
-    // with a stud partition at -3 degrees and a cavity wall at 90 degrees.
+    // with a stud partition at -3 degrees and a cavity wall at 90 degrees. Nor is what a third wall, rising through
+    // the bar from its other side, draws past the bar's far face taken away where that closes the wall along the
+    // bar: a plastered block wall at 170 degrees over a plastered block bar, with a cavity wall at -120 degrees whose
+    // end reaches in below it, and a cavity wall at -3 degrees on a cavity bar's plaster with a stud partition at 120
+    // degrees, which the bar's block cuts through, leaving a tip of it beyond between the bar and the wall.
     struct Wall {
         const std::vector<KalCleanupScene::Layer>* layers;
         double degrees;
@@ -1627,6 +1631,8 @@ TEST(KalLayeredTee, AWallLyingNearlyAlongABarBesideAThirdWallLeavesNoHoleInAnyOr
         {&kStudLayers, {&kCavityLayers, 3.0, false}, {&kCavityLayers, -120.0, true}},
         {&kCentredCavityLayers, {&kCentredCavityLayers, -1.0, true}, {&kStudLayers, -120.0, false}},
         {&kPlasteredBlockLayers, {&kStudLayers, -3.0, false}, {&kCavityLayers, 90.0, false}},
+        {&kPlasteredBlockLayers, {&kPlasteredBlockLayers, 170.0, false}, {&kCavityLayers, -120.0, false}},
+        {&kCavityLayers, {&kCavityLayers, -3.0, false}, {&kStudLayers, 120.0, false}},
     };
     constexpr double kLength = 3000.0;
     for (const Case& row : cases) {
@@ -1753,7 +1759,9 @@ TEST(KalLayeredTee, AThirdWallBesideAWallLyingAlongABarWithoutItsLayersStandsNow
     // A bar from (-L,0) to (L,0), a wall leaving (0,0) a few degrees off it and a third wall leaving at -120 degrees,
     // where the bar has no layer of some priority of the two: a cavity wall's block on a stud partition, a stud on a
     // cavity wall. The third wall's layers run into the bar no farther than its far face, y = the bar's top, in every
-    // order of making.
+    // order of making. Where the wall along the bar meets none of the third wall's layers, as a stud partition or a
+    // plastered block wall lying on the bar's far half, the third wall's block, as strong as any layer of the bar,
+    // runs on through it and is cut at that face as though it ended on the bar alone.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* bar;
         const std::vector<KalCleanupScene::Layer>* along;
@@ -1762,7 +1770,10 @@ TEST(KalLayeredTee, AThirdWallBesideAWallLyingAlongABarWithoutItsLayersStandsNow
         double barTop;
     };
     const Row rows[] = {{&kStudLayers, &kCavityLayers, 1.0, &kCavityLayers, 50.0},
-                        {&kCavityLayers, &kPlasteredBlockLayers, 4.0, &kStudLayers, 0.0}};
+                        {&kCavityLayers, &kPlasteredBlockLayers, 4.0, &kStudLayers, 0.0},
+                        {&kStudLayers, &kStudLayers, 1.0, &kCavityLayers, 50.0},
+                        {&kPlasteredBlockLayers, &kStudLayers, 1.0, &kCavityLayers, 112.5},
+                        {&kPlasteredBlockLayers, &kPlasteredBlockLayers, 1.0, &kCavityLayers, 112.5}};
     constexpr double kLength = 3000.0;
     for (const Row& row : rows) {
         std::array<int, 3> order{0, 1, 2};
