@@ -232,6 +232,27 @@ bool insidePolygon(const std::vector<ZyGePoint2d>& polygon, const ZyGePoint2d& p
     return inside;
 }
 
+// Whether the point lies on the line through the two ends, within the tolerance, but beyond one of them, so that
+// a way from the one end out to the point and back to the other doubles back on itself; the nearer end to it in
+// nearer.
+bool foldsBackFrom(const ZyGePoint2d& start, const ZyGePoint2d& finish, const ZyGePoint2d& point, double tolerance,
+                   ZyGePoint2d& nearer)
+{
+    const ZyGeVector2d across = finish - start;
+    const ZyGeVector2d toPoint = point - start;
+    const double span = across.length();
+    if (span <= tolerance || point.distanceTo(start) <= tolerance || point.distanceTo(finish) <= tolerance ||
+        std::fabs(across.x * toPoint.y - across.y * toPoint.x) > tolerance * span) {
+        return false;
+    }
+    const double along = toPoint.dotProduct(across) / span;
+    if (along > 0.0 && along < span) {
+        return false;
+    }
+    nearer = along <= 0.0 ? start : finish;
+    return true;
+}
+
 bool usableCap(const KalGePolyline2d& cap)
 {
     return cap.count() >= 2 || (cap.count() == 1 && cap.firstSegment()->isArc());
@@ -867,19 +888,50 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                           runBounds(face, first, start, ownMidway, second));
             }
             const Parts toPoint = alongPartner ? Parts{{1.0, true}} : bounds(face, start, finish);
-            double reached = 0.0;
-            for (const auto& [upTo, drawn] : toPoint) {
-                appendSegment(*edge, start + (joint - start) * reached, start + (joint - start) * upTo, marker,
-                              KalGeSegment2d::kPositionInner, drawn);
-                reached = upTo;
-            }
             // The way back to the twin's end, parted as seen from that end.
             const Parts fromPoint = alongPartner ? Parts{{1.0, true}} : bounds(twin, finish, start);
-            for (std::size_t part = fromPoint.size(); part-- > 0;) {
-                const double upTo = part > 0 ? fromPoint[part - 1].first : 0.0;
-                appendSegment(*edge, finish + (joint - finish) * fromPoint[part].first,
-                              finish + (joint - finish) * upTo, marker, KalGeSegment2d::kPositionInner,
-                              fromPoint[part].second);
+            // Where the group's point lies on the line through the two ends, beyond one of them, as where a square
+            // end lies across the wall through the point, the way out to the point and back would fold the ring
+            // onto itself: the component closes straight along its end, each part of it drawn as the way to the
+            // point that runs along it would be.
+            ZyGePoint2d foldedAt;
+            const bool folds = throughPoint && foldsBackFrom(start, finish, joint, pointTolerance(), foldedAt);
+            if (folds && foldedAt.isEqualTo(finish)) {
+                const double upToEnd = start.distanceTo(finish) / start.distanceTo(joint);
+                double reached = 0.0;
+                for (const auto& [upTo, drawn] : toPoint) {
+                    const double end = std::min(upTo, upToEnd);
+                    if (end > reached) {
+                        appendSegment(*edge, start + (joint - start) * reached,
+                                      end < upToEnd ? start + (joint - start) * end : finish, marker,
+                                      KalGeSegment2d::kPositionInner, drawn);
+                        reached = end;
+                    }
+                }
+            } else if (folds) {
+                const double upToEnd = finish.distanceTo(start) / finish.distanceTo(joint);
+                for (std::size_t part = fromPoint.size(); part-- > 0;) {
+                    const double from = std::min(fromPoint[part].first, upToEnd);
+                    const double upTo = part > 0 ? fromPoint[part - 1].first : 0.0;
+                    if (from > upTo) {
+                        appendSegment(*edge, from < upToEnd ? finish + (joint - finish) * from : start,
+                                      finish + (joint - finish) * upTo, marker, KalGeSegment2d::kPositionInner,
+                                      fromPoint[part].second);
+                    }
+                }
+            } else {
+                double reached = 0.0;
+                for (const auto& [upTo, drawn] : toPoint) {
+                    appendSegment(*edge, start + (joint - start) * reached, start + (joint - start) * upTo, marker,
+                                  KalGeSegment2d::kPositionInner, drawn);
+                    reached = upTo;
+                }
+                for (std::size_t part = fromPoint.size(); part-- > 0;) {
+                    const double upTo = part > 0 ? fromPoint[part - 1].first : 0.0;
+                    appendSegment(*edge, finish + (joint - finish) * fromPoint[part].first,
+                                  finish + (joint - finish) * upTo, marker, KalGeSegment2d::kPositionInner,
+                                  fromPoint[part].second);
+                }
             }
             if (otherRunsOn) {
                 appendRun(*edge, finish, second, otherMidway, marker, KalGeSegment2d::kPositionInner,

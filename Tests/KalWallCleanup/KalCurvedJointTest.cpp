@@ -1155,6 +1155,39 @@ TEST(KalCurvedJoint, ACurvedWallCrossingAStraightOneAgainBesideAYLeavesTheLaterT
     }
 }
 
+TEST(KalCurvedJoint, ALayerClosingThroughTheJointAlongItsSquareEndGivesWayWholly)
+{
+    // Of three cavity walls drawn towards one joint, a curved one leaves it a few degrees off a straight one and
+    // gives way to it, and the third leaves at -120 degrees. The straight wall's layers close through the joint's
+    // point, which lies on the line of their square end beyond the inner face's end: closed out to the point and
+    // back, a layer's ring would fold onto itself, and such an outline is not trusted to take away all of the curved
+    // wall's layer that it covers, which was then drawn whole over it. Nothing is drawn twice, at R 50,000 and 2
+    // degrees and at R 10,000 and 5, where the walls cross again 1.75 m out, and with the second wall curved.
+    struct Row {
+        int curvedWall;
+        double radius;
+        double angle;
+        int sense;
+    };
+    const Row rows[] = {{0, 50000.0, 2.0, 1}, {0, 10000.0, 5.0, 1}, {1, 10000.0, 5.0, -1}};
+    const std::pair<ZyGePoint3d, double> placements[] = {{{-2000, 3000, 0}, -18.43}, {{1.0e6, 1.0e6, 0}, 34.38}};
+    for (const Row& row : rows) {
+        for (const bool lastFirst : {false, true}) {
+            for (const auto& [joint, turn] : placements) {
+                SCOPED_TRACE(testing::Message()
+                             << "wall " << row.curvedWall << " curved at R " << row.radius << ", " << row.angle
+                             << " degrees, last first " << lastFirst << ", at " << joint.x);
+                const ThreeAtAJoint made =
+                    threeAtAJoint(-120.0, row.angle, row.sense, row.radius, lastFirst, joint, turn, row.curvedWall);
+                const auto [sum, united] = unitedLayers(made.layers);
+                ASSERT_NE(united, nullptr);
+                EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+                EXPECT_LE(enclosedArea(*united), 1.0);
+            }
+        }
+    }
+}
+
 TEST(KalCurvedJoint, AWallEndingAFewDegreesOffACurvedBarItLiesAlongMeetsItWhereTheBarComesBack)
 {
     // A cavity bar curving to its right runs on through the joint, and a straight cavity wall ends there 3 degrees
