@@ -349,9 +349,10 @@ private:
                                            mCurves[endOfFirst ? i : j].isArc() && !mCurves[endOfFirst ? j : i].isArc();
                 const bool endOnTheOther =
                     endOfFirst != endOfSecond && isEndOnTheOtherCurve(endOfFirst ? i : j, endOfFirst ? j : i, vertex);
+                const bool besideAPiece = isBesideEitherPiece(i, j, vertex);
                 if (besideEnd)
                     mCrossedAgain.push_back(vertex);
-                else if (!(endOfFirst && endOfSecond) && !arcEndTouched && !endOnTheOther)
+                else if (!(endOfFirst && endOfSecond) && !arcEndTouched && !endOnTheOther && !besideAPiece)
                     mJoinedByCrossing.push_back(vertex);
             }
         }
@@ -556,6 +557,22 @@ private:
         if (theirs.isArc())
             return std::abs(distance(at, theirs.centre) - theirs.radius) <= mTolerance;
         return isNearItsLine(other, at, mTolerance) && distanceTo(theirs, at) <= mTolerance;
+    }
+
+    // Whether a contact of a line and an arc of a circle wider than the reach within which a contact is a shared vertex
+    // found again joins a vertex that one of the two neither ends nor passes within a crossing's reach. Such a contact
+    // lies beyond that piece's end, within the tolerance of it, and cuts that piece nowhere: it is no crossing of the
+    // two, and gives the vertex no crossing's reach. Taken for one, the line of a box's bottom, turned up by 0.3 rad,
+    // crossing a disc's circle 0.86 tolerances before the box's corner and within the tolerance of the arc that starts
+    // at the top joint 1.5 tolerances beside the corner, would stand for a crossing at the joint and bend the box's
+    // other side, 1.5 tolerances off the joint, onto it.
+    bool isBesideEitherPiece(std::size_t i, std::size_t j, int vertex) const
+    {
+        const Curve& first = mCurves[i];
+        const Curve& second = mCurves[j];
+        if (first.isArc() == second.isArc() || isWithinFoundAgainReach(first.isArc() ? first : second))
+            return false;
+        return !meetsAt(i, vertex) || !meetsAt(j, vertex);
     }
 
     // Whether the vertex ends the piece or lies within a crossing's reach of its inside, where it can cut it.

@@ -505,6 +505,44 @@ TEST(BooleanChecks, ABoxOverADiscsJointIsBentOntoItOnlyWhereItPassesWithinTheTol
     }
 }
 
+// A disc with its joints at the top and the bottom and a box turned by 0.3 rad whose corner lies 1.5 tolerances beside
+// the top joint and a quarter of a tolerance above the circle, the box leaning away from the joint: the line of the
+// box's bottom crosses the circle 0.86 tolerances before the corner, within the tolerance of the arc that starts at the
+// joint. That contact cuts neither the bottom nor the arc, and the box's other side, 1.5 tolerances off the joint,
+// keeps to its line: bent onto the joint, it would add a wedge along its whole length to the union.
+TEST(BooleanChecks, ABoxTurnedBesideADiscsJointKeepsItsSideOffTheJoint)
+{
+    const double t = 1e-8;
+    const double turn = 0.3;
+    for (const double radiusInTolerances : {100.0, 1e4, 1e6}) {
+        const double r = radiusInTolerances * t;
+        const Ring round{Curve::arc({0, 0}, r, -0.5 * kPi, kPi), Curve::arc({0, 0}, r, 0.5 * kPi, kPi)};
+        const Vec2 corner{1.5 * t, r + 0.25 * t};
+        const Vec2 along{std::cos(turn), std::sin(turn)};
+        const Vec2 up{-along.y, along.x};
+        const double side = 2 * r;
+        const Vec2 far = corner + along * side;
+        const Vec2 top = corner + up * side;
+        const Ring cutter{Curve::line(corner, far), Curve::line(far, far + up * side),
+                          Curve::line(far + up * side, top), Curve::line(top, corner)};
+        const double discArea = kPi * r * r;
+        const double boxArea = side * side;
+        // the box lies outside the disc, touching it within the tolerance at its corner
+        const double slack = 0.5 * r * t;
+        for (const Placement& placement : kPlacements)
+            for (const bool roundFirst : {false, true}) {
+                const Profile a{placement.apply(roundFirst ? round : cutter)};
+                const Profile b{placement.apply(roundFirst ? cutter : round)};
+                const std::string what = std::to_string(radiusInTolerances) + " t, " + std::to_string(placement.angle) +
+                                         (roundFirst ? " rad, round first" : " rad, box first");
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), discArea + boxArea, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), 0.0, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), roundFirst ? discArea : boxArea, slack)
+                    << what;
+            }
+    }
+}
+
 // A disc 2.5 tolerances in radius and a box whose corner lies 1.75 tolerances beside its top and 0.6 above it: the
 // box's bottom passes within the tolerance of the circle, and the line of its upright side, within the tolerance of a
 // tangent, crosses the circle just below the corner. On so small a circle that touch of the side's end tells nothing of
