@@ -3196,6 +3196,92 @@ TEST(Boolean, BlockFlushWithATopsEndsAndSunkAtASlightAngleKeepsTheWedgeOrFails)
     }
 }
 
+// A block flush with the ends of a top of two faces in one plane, whose bottom crosses the top at a slight angle:
+// reaching past the top's side and sunk 26 tolerances at it along the top's length, so that the top's side has a
+// sliver cut off inside the block whose points lie 4 first tolerances clear of it and not 4 of a retry's; or at a
+// heading, sunk 85 tolerances at one corner, where every cut of the block's faces by the top is lost but the one
+// cutting a triangle off its side, whose centre lies 28 tolerances under the top, 16 first tolerances clear of it
+// and not 16 of a retry's. The Boolean keeps the wedge under the bottom or fails.
+TEST(Boolean, BlockSunkAtASlightAngleBesideOrAtACornerOfATopKeepsTheWedgeOrFails)
+{
+    const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
+    const struct {
+        double length, sine, heading, left, width;
+        Point3d crossing; // where the bottom crosses the top's plane
+        double lift;
+        Vector3d axis;
+        double angle;
+        Vector3d shift;
+    } rows[] = {
+        {28973.519416413379,
+         1.7085333062880553e-06,
+         0,
+         -4.188379174363714,
+         33.668647648802178,
+         {15.523102494197083, 11705.048172943809, 0},
+         1.6511632845015646e-07,
+         {-0.48157254203419342, 0.359052590222245, 0.8906362462310371},
+         6.2320233297575074,
+         {0, 0, 0}},
+        {176.75102871286376,
+         5.9315974313489689e-06,
+         0.15158637207266454,
+         3.8350724746272018,
+         39.990131415742255,
+         {11.314440069196497, 45.752640820538332, 0},
+         6.6833411988753705e-08,
+         {0.68175819412164951, 0.29721852742161681, -0.50235561725034916},
+         6.16830459857644,
+         {351406.59055989509, 3608553.24231826, 25860781.817993723}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.length << " long, at " << row.sine << ", heading " << row.heading);
+        const double across = row.sine * std::cos(row.heading), along = row.sine * std::sin(row.heading);
+        const auto bottomAt = [&](double x, double y) {
+            return across * (x - row.crossing.x) + along * (y - row.crossing.y) + row.lift;
+        };
+        std::vector<Point3d> corners;
+        for (const double x : {row.left, row.left + row.width})
+            for (const double y : {0.0, row.length}) {
+                corners.emplace_back(x, y, bottomAt(x, y));
+                corners.emplace_back(x, y, 10);
+            }
+        const Transf3d matrix = Transf3d::translation(row.shift) * Transf3d::rotation(row.angle, row.axis);
+        Body a = Body::extrusion(top, 5, {0, row.length, 0});
+        Body b = Body::convexHull(corners);
+        a.transform(matrix);
+        b.transform(matrix);
+        // The wedge under the bottom: along the top's length from the top's side or the block's, or at a heading a
+        // corner of the block, within its sides.
+        const double depth = -bottomAt(std::max(row.left, 0.0), 0);
+        const double common =
+            along == 0 ? depth * (depth / across) / 2 * row.length : (depth / across) * (depth / along) * depth / 6;
+        const double slop = 2e-6 * b.massProperties().area,
+                     topSlop = 1e-6 * (a.massProperties().area + b.massProperties().area);
+        for (const bool topFirst : {true, false}) {
+            SCOPED_TRACE(topFirst ? "top first" : "block first");
+            const Body& x = topFirst ? a : b;
+            const Body& y = topFirst ? b : a;
+            const struct {
+                BoolOperType operation;
+                double volume, allowed;
+            } expected[] = {{kBoolOperUnite, a.volume() + b.volume() - common, topSlop},
+                            {kBoolOperSubtract, x.volume() - common, std::min(topFirst ? topSlop : slop, common / 4)},
+                            {kBoolOperIntersect, common, std::min(slop, common / 4)}};
+            for (const auto& [operation, volume, allowed] : expected) {
+                SCOPED_TRACE(::testing::Message() << "operation " << operation);
+                try {
+                    const Body result = x.boolOper(y, operation);
+                    EXPECT_TRUE(result.isEmpty() || result.isValid(-1));
+                    EXPECT_NEAR(result.isEmpty() ? 0 : result.volume(), volume, allowed);
+                } catch (const ErrorCode&) {
+                    // A clean failure leaves both bodies as they were.
+                }
+            }
+        }
+    }
+}
+
 // A block on a top of two faces in one plane 10,000,000 or 100,000,000 long, turned, across the seam or beside it,
 // its bottom sloping from half a tolerance under the top to 1.5 tolerances over it: the bottom and the top's faces
 // cross at an angle of 1e-7, lying within the tolerance of each other under the block, and the top's seam runs across

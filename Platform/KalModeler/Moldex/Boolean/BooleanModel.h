@@ -244,6 +244,13 @@ void runPhases(Model& model);
 // Whether the result that the patch makes of A reaches along the faces' normals as far as the operation lets it.
 bool keepsToReach(BoolOperType operation, const Model& model, const Patch& patch, const Body& a, const Body& b);
 
+// The tolerance in which point tests measure how clear of the other body a point lies: the first one, on a retry
+// too. A region that the first tolerance cuts off lies as deep at a retry, whose wider tolerance may lose the same
+// cut, and a clearance in the retry's tolerance would take no point of it.
+inline double pointTestTolerance(const Model& model)
+{
+    return model.retrying && model.firstTolerance > 0 ? model.firstTolerance : model.tolerance();
+}
 // Whether a point in local coordinates lies farther than the clearance from every face of the body: from its plane
 // or from its box, either of which is nearer than the face.
 bool clearOfBody(const Model& model, int body, const Point3d& p, double clearance);

@@ -477,9 +477,11 @@ private:
         // A point clear of the other body by many first tolerances lies on one side of it at a retry's wider
         // tolerance too, which moves vertices by no more than a few of them: a cut lost at the first tolerance can
         // be lost at the retry's as well, and a part lying on both sides of it by less than the retry's clearance
-        // would show points on one side only.
-        const double clearance =
-            16 * (model_.retrying && model_.firstTolerance > 0 ? model_.firstTolerance : model_.tolerance());
+        // would show points on one side only. The probe of a shallow region keeps to first tolerances as well: a
+        // sliver of a top's side that a block's bottom, sunk 26 tolerances there at 1.7e-6 rad to the top, cuts off
+        // has points 4 first tolerances clear of the block and none 4 of a retry's.
+        const double tolerance = pointTestTolerance(model_);
+        const double clearance = 16 * tolerance;
         bool in = false, out = false;
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             const Region& region = model_.regions[r];
@@ -489,7 +491,7 @@ private:
             const int other = bodyOf(static_cast<int>(r)) == kBodyA ? kBodyB : kBodyA;
             Point3d p;
             if (pointClearOf(region, other, clearance, p) ||
-                (decidedClearly(r) && pointClearOf(region, other, kShallowClearance * model_.tolerance(), p)))
+                (decidedClearly(r) && pointClearOf(region, other, kShallowClearance * tolerance, p)))
                 (model_.insideBody(other, p) ? in : out) = true;
         }
         return in && out ? Region::kUnknown : in ? Region::kIn : out ? Region::kOut : Region::kSame;

@@ -50,15 +50,15 @@ bool clearOfBody(const Model& model, int body, const Point3d& p, double clearanc
 }
 
 // Each region decided in or out of the other body is tested once more at a point well inside it, where that
-// point lies clear of the other body's faces by many tolerances, so that no tolerance can make it lie in that body
-// and out of it both: a region taken as out of the other body whose point lies in it, or the reverse, was decided
+// point lies clear of the other body's faces by many first tolerances, so that no tolerance can make it lie in that
+// body and out of it both: a region taken as out of the other body whose point lies in it, or the reverse, was decided
 // by a flood through a cut that unification lost, and the result would keep or drop a part of a body that the
 // operation must not. A cut is lost so where rounding puts a vertex exactly a tolerance from an entity of the other
 // body on it for one face and off it for the next, at the first tolerance as at a retry's wider one, which can also
 // move a vertex off a thin wedge's edge.
 bool agreesWithPointTests(const Model& model)
 {
-    const double clearance = 16 * model.tolerance();
+    const double clearance = 16 * pointTestTolerance(model);
     for (const Region& region : model.regions) {
         const bool decided = region.status == Region::kIn || region.status == Region::kOut;
         if (!decided || region.collapsed || region.loops.empty() || region.loops.front().size() < 3)
@@ -83,7 +83,7 @@ bool agreesWithPointTests(const Model& model)
 bool agreesWhereDecidedWhole(const Model& model, const Body& b)
 {
     constexpr int kProbes = 4;
-    const double clearance = 16 * model.tolerance();
+    const double clearance = 16 * pointTestTolerance(model);
     const auto isStrip = [&](const Region& region) {
         double perimeter = 0;
         Vector3d area;
