@@ -1859,8 +1859,27 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     if (barSet == nullptr) {
         return false;
     }
+    // Whether the bar's face is cut at the joint on either piece, as the bar's outer layer is where it meets a wall's
+    // outer layer of its priority at the corner: that layer does not run on under the walls.
+    const auto cutHere = [&](const KalWallSectionComp& face) {
+        return std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& piece) {
+            const KalSectionCompSet* set =
+                piece->section->isSameWallAs(*barEnd.section) ? piece->section->componentSetAt(bottom) : nullptr;
+            for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
+                const KalWallSectionComp* same = set->component(index);
+                if (same->styleComponentIndex == face.styleComponentIndex &&
+                    same->isRightPart() == face.isRightPart() &&
+                    same->getCompSolutionAt(piece->isStart, bottom) != nullptr) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    };
     // The bar's face that a layer of the priority ends on: the face of the bar's layer of that priority nearest the
-    // walls, or where the bar has none, that of the nearest layer stronger than it, or the bar's face nearest them.
+    // walls, or where the bar has none, that of the nearest layer stronger than it, or the bar's face nearest them
+    // of a layer that runs on under them: ended on a layer cut at the joint, the layer would leave that layer's
+    // ground beneath it to nobody.
     const ZyGeVector2d towards = pair->walls[0]->direction + pair->walls[1]->direction;
     const auto stopFor = [&](int priority) {
         const KalWallSectionComp* stop = nullptr;
@@ -1873,7 +1892,7 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 return static_cast<const KalWallSectionComp*>(nullptr);
             }
             const int own = face->priorityAt(barEnd.isStart);
-            const int faceRank = own == priority ? 3 : own < priority ? 2 : 1;
+            const int faceRank = own == priority ? 3 : own < priority ? 2 : cutHere(*face) ? 0 : 1;
             const double across = (bodyEndPoint(*polyline, barEnd.isStart) - m_location).dotProduct(towards);
             if (stop == nullptr || faceRank > rank || (faceRank == rank && across > nearest)) {
                 stop = face;

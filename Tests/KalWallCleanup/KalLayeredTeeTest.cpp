@@ -37,6 +37,13 @@ const std::vector<KalCleanupScene::Layer> kStudLayers = {{37.5, 12.5, 1200}, {-3
 const std::vector<KalCleanupScene::Layer> kPlasteredBlockLayers = {
     {100.0, 12.5, 1200}, {-100.0, 200.0, 300}, {-112.5, 12.5, 1200}};
 
+// A block plastered on both faces, 225 in all, and the cavity wall, each on the right of a baseline along a face: the
+// block's plaster, the cavity wall's brick.
+const std::vector<KalCleanupScene::Layer> kBlockOnItsFaceLayers = {
+    {-12.5, 12.5, 1200}, {-212.5, 200.0, 300}, {-225.0, 12.5, 1200}};
+const std::vector<KalCleanupScene::Layer> kCavityOnItsBrickLayers = {
+    {-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}};
+
 // The wall's component bodies in world coordinates, in style order; a component without solid is empty.
 std::vector<Moldex::Body> bodiesInWorld(KalCleanupScene& cleanup, ZyDbObjectId id)
 {
@@ -233,18 +240,19 @@ std::vector<ZyDbObjectId> barAndTwoWalls(KalCleanupScene& cleanup, bool barFirst
     return walls;
 }
 
-// A bar of the given layers 3 m either side of the joint and two cavity walls 3 m long leaving it at the given angles
-// in degrees, the first drawn into the joint and the second out of it, or the other way about; made and cleaned up as
-// barAndTwoWalls does. The walls, in the order made.
+// A bar of the given layers 3 m either side of the joint and two cavity walls, or walls of the given layers, 3 m long
+// leaving it at the given angles in degrees, the first drawn into the joint and the second out of it, or the other way
+// about; made and cleaned up as barAndTwoWalls does. The walls, in the order made.
 std::vector<ZyDbObjectId> cavityWallsOnABar(KalCleanupScene& cleanup,
                                             const std::vector<KalCleanupScene::Layer>& barLayers, bool barFirst,
-                                            bool firstMadeFirst, double first, double second, bool firstIntoTheJoint)
+                                            bool firstMadeFirst, double first, double second, bool firstIntoTheJoint,
+                                            const std::vector<KalCleanupScene::Layer>& wallLayers = kCavityLayers)
 {
     const auto towards = [](double angle) {
         const double radians = angle * std::numbers::pi / 180.0;
         return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
     };
-    const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+    const ZyDbObjectId cavity = cleanup.layeredStyle(wallLayers);
     const ZyDbObjectId barStyle = cleanup.layeredStyle(barLayers);
     const auto wall = [&](double angle, bool intoTheJoint) {
         return intoTheJoint ? cleanup.wall(cavity, towards(angle), {0, 0, 0})
@@ -912,6 +920,53 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnABarWithLayersOnBothSidesEndOnItsNearFac
                                              {way(0.0, low, high), way(180.0, -high, -low), way(first, -315.0, 0.0),
                                               way(second, 0.0, 315.0)},
                                              3000.0, FarFace{ZyGePoint2d(0, low), ZyGeVector2d(-1, 0), high - low}),
+                            0.0, 1.0);
+            }
+        }
+    }
+}
+
+TEST(KalLayeredTee, TwoWallsBackToBackWhoseOuterLayersMeetAPartitionsBoardEndOnTheStudBeneathIt)
+{
+    // A stud partition as the bar, and two walls leaving (0,0) upwards back to back whose outermost layer is a plaster,
+    // of the partition's boards' priority: a block plastered on both faces, or a cavity wall, each drawn along its
+    // face, the cavity wall along its brick. The partition's near board meets each wall's outer plaster as at an L
+    // and stops there, so that a layer the partition has nothing to match, the block, ends on the stud beneath the
+    // board, as the walls' other layers do: the plan has no hole under it and stands nowhere outside the walls or
+    // beyond the partition's far face, whichever wall is made first and whether the bar comes first or last.
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* walls;
+        double width;
+        double first;
+        double second;
+    };
+    const Row table[] = {{&kBlockOnItsFaceLayers, 225.0, 10.0, 20.0},
+                         {&kBlockOnItsFaceLayers, 225.0, 110.0, 150.0},
+                         {&kCavityOnItsBrickLayers, 315.0, 90.0, 100.0},
+                         {&kCavityOnItsBrickLayers, 315.0, 150.0, 170.0}};
+    const auto way = [](double angle, double low, double high) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
+    };
+    for (const auto& [wallLayers, width, first, second] : table) {
+        for (const bool barFirst : {true, false}) {
+            for (const bool firstMadeFirst : {true, false}) {
+                SCOPED_TRACE(testing::Message() << (wallLayers == &kBlockOnItsFaceLayers ? "block, " : "cavity, ")
+                                                << first << " and " << second << (barFirst ? "" : ", bar last")
+                                                << (firstMadeFirst ? "" : ", second made first"));
+                KalCleanupScene cleanup;
+                const std::vector<ZyDbObjectId> walls = cavityWallsOnABar(
+                    cleanup, kStudLayers, barFirst, firstMadeFirst, first, second, false, *wallLayers);
+                std::unique_ptr<KalGeProfile> united;
+                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+                    KalWallPlanMeasures::unite(united, layer);
+                }
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+                EXPECT_NEAR(outsideEveryWall(*united,
+                                             {way(0.0, -50.0, 50.0), way(180.0, -50.0, 50.0), way(first, -width, 0.0),
+                                              way(second, 0.0, width)},
+                                             3000.0, FarFace{ZyGePoint2d(0, -50.0), ZyGeVector2d(-1, 0), 100.0}),
                             0.0, 1.0);
             }
         }
