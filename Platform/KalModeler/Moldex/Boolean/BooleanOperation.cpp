@@ -415,7 +415,7 @@ bool decidesBeyondFirstTolerance(const boolean::Model& model, BoolOperType opera
 // tolerance decides. Its regions are tested at points clear of the other body; at the first tolerance only
 // where a face dropped a span that the other body imprinted on it, a sign of a lost cut that costs nothing to see.
 bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tolerance, double firstTolerance,
-                boolean::Patch& patch)
+                boolean::Patch& patch, bool followOverlaps, bool& overlapTied)
 {
     bool weldedChangesA = false;
     for (const bool weld : {true, false}) {
@@ -424,7 +424,9 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
         boolean::Model model(a, b, tolerance, weld);
         model.retrying = tolerance > firstTolerance;
         model.firstTolerance = firstTolerance;
+        model.followOverlaps = followOverlaps;
         boolean::runPhases(model);
+        overlapTied = overlapTied || model.overlapTied;
         const bool assembled =
             boolean::assemble(model, boolean::keepFor(operation), patch) && !(weld && detail::weldedAttemptFails());
         if (assembled && plausibleVolume(operation, patch, b, tolerance) && soundFaces(operation, patch, a) &&
@@ -495,13 +497,20 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
         return;
     }
 
+    // Where the first attempt fails after leaving a vertex off an edge of A that runs along an edge from it, by a
+    // distance that is the tolerance to rounding, it is made once more with such vertices on those edges.
     double tolerance = firstTolerance;
     for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
-        boolean::Patch patch;
-        if (tryBoolean(*this, other, operation, tolerance, firstTolerance, patch)) {
-            boolean::commit(*this, patch);
-            knownUsable_ = true; // closed where it changed, and closed before
-            return;
+        bool overlapTied = false;
+        for (const bool followOverlaps : {false, true}) {
+            if (followOverlaps && (attempt > 0 || !overlapTied))
+                break;
+            boolean::Patch patch;
+            if (tryBoolean(*this, other, operation, tolerance, firstTolerance, patch, followOverlaps, overlapTied)) {
+                boolean::commit(*this, patch);
+                knownUsable_ = true; // closed where it changed, and closed before
+                return;
+            }
         }
     }
     throw ErrorCode(ErrorCode::kBooleanFailed);

@@ -187,7 +187,8 @@ private:
                 const Point3d& p = model_.points[static_cast<std::size_t>(v)];
                 if (!box.contains(p))
                     continue;
-                if (!liesInsideSegment(segment, p, t_) || !withinPlanesBeside(-1, e, p))
+                if (!liesInsideSegment(segment, p, t_) ||
+                    (!withinPlanesBeside(-1, e, p) && !overlapFollowed(e, v, ofFace)))
                     continue;
                 addSplit(edge, v);
                 if (edge.body == kBodyA) {
@@ -740,6 +741,53 @@ private:
         return false;
     }
 
+    // Whether a vertex of B within the tolerance of an edge of A, which a face along the edge sees no nearer than the
+    // tolerance, goes on the edge all the same: where the edge runs along an edge from the vertex, an end of one
+    // already lying on the other, and that face sees the vertex within the tolerance to rounding. The two edges then
+    // lie within the tolerance of each other from that end to the vertex, and with the vertex left off, the edge of
+    // A would run past it and leave the faces about the two edges cut on one side of the vertex and not on the
+    // other. It is taken so only on a second try at the first tolerance, where the first failed after leaving such
+    // a vertex off: rounding may have left it off rightly, where the faces about it are cut alike either way.
+    // The edge from the vertex is sought among the edges of the face it was found in. Out of line, as it is seldom
+    // called.
+    [[gnu::noinline, gnu::cold]] bool overlapFollowed(int e, int v, int ofFace)
+    {
+        const WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
+        if (edge.body != kBodyA || model_.ownerBody[static_cast<std::size_t>(v)] != kBodyB ||
+            model_.snapped[static_cast<std::size_t>(v)])
+            return false;
+        const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+        const auto& far = model_.farEdges[edge.body];
+        if (std::binary_search(far.begin(), far.end(), std::make_pair(edge.low, edge.high)) ||
+            !withinPlanesAlong(e, p, (1 + kSamePointFraction) * t_) || !runsAlongAnEdgeFrom(e, v, ofFace))
+            return false;
+        const Segment segment = segmentOf(model_, edge);
+        double distance = 0;
+        if (!ownFacesSee(v, lerp(segment.a, segment.b, footParameter(segment, p, distance))))
+            return false;
+        model_.overlapTied = true;
+        return model_.followOverlaps;
+    }
+
+    // Whether the edge and an edge of the face from the vertex already share a vertex: an end of the edge lies on the
+    // vertex's edge, or that edge's other end lies on the edge.
+    [[gnu::noinline, gnu::cold]] bool runsAlongAnEdgeFrom(int e, int v, int face) const
+    {
+        const WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
+        const auto on = [](const WorkEdge& x, int w) {
+            return std::find(x.splits.begin(), x.splits.end(), w) != x.splits.end();
+        };
+        for (int f : edges_[static_cast<std::size_t>(face)]) {
+            const WorkEdge& other = model_.edges[static_cast<std::size_t>(f)];
+            if (other.low != v && other.high != v)
+                continue;
+            const int far = other.low == v ? other.high : other.low;
+            if (on(other, edge.low) || on(other, edge.high) || on(edge, far))
+                return true;
+        }
+        return false;
+    }
+
     // Whether the point lies within the tolerance of the planes of the body's other faces along the edge, so
     // that each of them, as this face does, sees it on its boundary. Beside a sharp edge a point can lie within
     // the tolerance of this face's plane and of the edge as seen in it, and yet farther than the tolerance from
@@ -757,6 +805,17 @@ private:
             if (g != face && std::fabs(model_.faces[static_cast<std::size_t>(g)].plane.distance(p)) >= t_)
                 return false;
         }
+        return true;
+    }
+
+    // Whether the point lies within the given distance of the planes of the faces along the edge.
+    [[gnu::noinline, gnu::cold]] bool withinPlanesAlong(int e, const Point3d& p, double reach) const
+    {
+        for (int k = facesOfStart_[static_cast<std::size_t>(e)]; k < facesOfStart_[static_cast<std::size_t>(e) + 1];
+             ++k)
+            if (std::fabs(model_.faces[static_cast<std::size_t>(facesOf_[static_cast<std::size_t>(k)])].plane.distance(
+                    p)) >= reach)
+                return false;
         return true;
     }
 
