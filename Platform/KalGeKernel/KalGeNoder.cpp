@@ -315,13 +315,19 @@ private:
             const bool tangency = touching == ContactEnd::tangency;
             if (shareVertex)
                 std::erase_if(points, [&](Vec2 point) { return isSharedVertexAgain(a, b, i, j, point, tangency); });
-            if (!points.empty())
+            bool crossedInstead = false;
+            if (!points.empty()) {
+                const bool touchedOnce = tangency && points.size() == 1;
                 std::erase_if(points, [&](Vec2 point) { return isNearEndAgain(a, b, i, j, point, tangency); });
+                if (touchedOnce && points.empty())
+                    crossedInstead = crossInsteadOfAnEndFoundAgain(i, j, points);
+            }
             if (tangency && points.size() == 1)
                 crossInsteadOfTouchingNowhere(i, j, points);
             for (const Vec2 point : points) {
                 bool besideEnd = false;
-                const int vertex = snappedCrossing(i, j, point, besideEnd);
+                const int vertex =
+                    crossedInstead ? crossingInsteadVertex(i, j, point) : snappedCrossing(i, j, point, besideEnd);
                 const bool endOfFirst = vertex == a.from || vertex == a.to;
                 const bool endOfSecond = vertex == b.from || vertex == b.to;
                 // Where the pieces touch at an end of one, beside a tangency of the curves beyond it, that end lies
@@ -350,7 +356,9 @@ private:
                 const bool endOnTheOther =
                     endOfFirst != endOfSecond && isEndOnTheOtherCurve(endOfFirst ? i : j, endOfFirst ? j : i, vertex);
                 const bool besideAPiece = isBesideEitherPiece(i, j, vertex);
-                if (besideEnd)
+                if (crossedInstead)
+                    mCrossedInstead.push_back(vertex);
+                if (besideEnd || crossedInstead)
                     mCrossedAgain.push_back(vertex);
                 else if (!(endOfFirst && endOfSecond) && !arcEndTouched && !endOnTheOther && !besideAPiece)
                     mJoinedByCrossing.push_back(vertex);
@@ -421,6 +429,8 @@ private:
                 *besideEnd = true;
             return vertex;
         }
+        if (std::find(mCrossedInstead.begin(), mCrossedInstead.end(), vertex) != mCrossedInstead.end())
+            return -1;
         if (!isWithinReachOfItsCurve(i, mVertices[vertex]) || !isWithinReachOfItsCurve(j, mVertices[vertex]))
             return -1;
         const bool offTheSecond = isOffTheOtherCurve(i, j, vertex);
@@ -598,6 +608,43 @@ private:
         crossingsWithinTolerance(mCurves[i], mCurves[j], mTolerance, crossings);
         if (!crossings.empty())
             points.swap(crossings);
+    }
+
+    // Where a tangency with a circle no wider than the reach within which a contact is a shared vertex found
+    // again is taken for an end of one piece found again, the crossings of the two within the tolerance that no vertex
+    // lies within the tolerance of, which the points then hold; whether there are any. On so small a circle a curve
+    // running less than the tolerance inside it stays within the tolerance of the circle between two crossings a few
+    // tolerances apart, and the end found again stands for one of them only: a triangle whose corner lies on the
+    // circle of a disc 1.8 tolerances in radius, its base running 0.6 tolerances inside the disc's bottom, has the base
+    // cross the circle again 2.8 tolerances from the corner, and with no vertex there the base would run out of the
+    // disc across the arc, which no winding numbers fit. Such a crossing cuts other pieces only within the tolerance,
+    // as a crossing found again beside a shared vertex does.
+    bool crossInsteadOfAnEndFoundAgain(std::size_t i, std::size_t j, Vector<Vec2>& points)
+    {
+        if (!isWithinFoundAgainReach(mCurves[i]) && !isWithinFoundAgainReach(mCurves[j]))
+            return false;
+        crossingsWithinTolerance(mCurves[i], mCurves[j], mTolerance, points);
+        std::erase_if(points, [&](Vec2 point) { return mVertices.nearestWithin(point, mTolerance) >= 0; });
+        return !points.empty();
+    }
+
+    // The vertex that a crossing taken instead of an end found again cuts the two pieces at: the nearest within the
+    // snap distance where it lies within the tolerance of both curves, else one within the tolerance of the crossing,
+    // else a vertex of its own. Joined to a vertex farther off either curve, it would bend that piece out to it: a
+    // triangle whose corner lies 1.5 tolerances beside and below the top of a disc of 3 tolerances, the joints at
+    // either side, has the base cross the circle again and the long side cross it 2 tolerances from there, and with
+    // that crossing joined to the base's, the long side ran 1.8 tolerances off its line and the union lost 17.6 square
+    // tolerances of the triangle. For the same reason another contact joins such a vertex, made or joined this round,
+    // only within the tolerance (see joinedVertex): the long side of a triangle whose base runs a tolerance below the
+    // middle of a disc of 2 tolerances, its joints at the top and the bottom, crosses the circle 1.9 tolerances from
+    // the base's crossing.
+    int crossingInsteadVertex(std::size_t i, std::size_t j, Vec2 point)
+    {
+        const int near = mVertices.nearestWithin(point, kCrossingSnapInTolerances * mTolerance);
+        if (near >= 0 && distanceTo(mCurves[i], mVertices[near]) <= mTolerance &&
+            distanceTo(mCurves[j], mVertices[near]) <= mTolerance)
+            return near;
+        return mVertices.findOrAdd(point, mTolerance);
     }
 
     // Whether the vertex lies within the reach of any vertex from the curve the piece is cut from.
@@ -802,6 +849,7 @@ private:
         }
         mJoinedByCrossing.clear();
         mCrossedAgain.clear();
+        mCrossedInstead.clear();
         mCheckedVertices = mVertices.size();
     }
 
@@ -1324,6 +1372,7 @@ private:
     int mEndVertexCount = 0;               // the vertices of the merged ends come first; the others are crossings
     Vector<int> mJoinedByCrossing;         // vertices that a crossing found this round joined or made
     Vector<int> mCrossedAgain;             // vertices made this round where two pieces cross again beside one
+    Vector<int> mCrossedInstead;           // vertices of crossings taken this round for an end found again
     Vector<bool> mEndsPiece;               // per vertex of the merged ends, until the first round has looked
     Vector<bool> mStretched;               // per piece: an arc with an end more than the tolerance off its circle
     Vector<std::uint8_t> mThroughStretch;  // per piece: the ends that a stretch moved it to; empty for none

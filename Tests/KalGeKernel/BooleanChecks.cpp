@@ -781,6 +781,56 @@ TEST(BooleanChecks, ASideEnteringASmallDiscAtItsJointLeavesItAtACrossing)
     }
 }
 
+// A disc of 1.2 tolerances with its joints at the top and the bottom, or a round end of that radius, and a triangle
+// whose corner lies on the circle and whose base runs 0.4 tolerances inside the round's bottom: the base touches the
+// circle within the tolerance of a tangent, which the corner, cutting the arc, stands for, and it crosses the circle
+// again 1.8 tolerances from the corner, where it is cut, so that it does not leave the round across the arc with no
+// vertex. So does a triangle's base 1.5 tolerances above the middle of a disc of 3 tolerances with its joints at either
+// side, its corner on the circle, whose long side crosses the circle 2 tolerances from the base's crossing and is cut
+// there, not at the base's crossing. Every operation succeeds, in either order and at every placement, and the areas
+// add up to within a few square tolerances, as they do in place for a disc of 2 tolerances below.
+TEST(BooleanChecks, ABaseRunningInsideASmallRoundFromACornerOnItCrossesItAgain)
+{
+    const double t = 1e-8;
+    const double r = 1.2 * t;
+    struct Row {
+        double radius; // in tolerances
+        Ring round;
+        Vec2 corner; // of the triangle, in tolerances
+    };
+    const Row rows[] = {
+        {1.2, {Curve::arc({0, 0}, r, -0.5 * kPi, kPi), Curve::arc({0, 0}, r, 0.5 * kPi, kPi)}, {-1.0, -0.8}},
+        {1.2,
+         {Curve::line({-2 * r, -r}, {0, -r}), Curve::arc({0, 0}, r, -0.5 * kPi, kPi), Curve::line({0, r}, {-2 * r, r}),
+          Curve::line({-2 * r, r}, {-2 * r, -r})},
+         {-1.0, -0.8}},
+        {3.0, disc({0, 0}, 3 * t), {-1.5, 1.5}},
+    };
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const Row& row : rows) {
+        const Vec2 corner = row.corner * t;
+        const Ring triangle{Curve::line(corner, corner + Vec2{20 * t, 0}),
+                            Curve::line(corner + Vec2{20 * t, 0}, corner + Vec2{20 * t, 10 * t}),
+                            Curve::line(corner + Vec2{20 * t, 10 * t}, corner)};
+        expectAreasAddUpWithARound(row.round, triangle, "triangle", row.radius, turned, 8 * t * t);
+    }
+    // In place, a triangle whose base runs a tolerance below the middle of a disc of 2 tolerances with its joints at
+    // the top and the bottom, its corner on the circle: the long side crosses the circle 1.9 tolerances from where the
+    // base crosses it again, and it is cut at its own crossing.
+    const Vec2 corner{-1.5 * t, -t};
+    const Ring triangle{Curve::line(corner, corner + Vec2{20 * t, 0}),
+                        Curve::line(corner + Vec2{20 * t, 0}, corner + Vec2{20 * t, 10 * t}),
+                        Curve::line(corner + Vec2{20 * t, 10 * t}, corner)};
+    const Ring round{Curve::arc({0, 0}, 2 * t, -0.5 * kPi, kPi), Curve::arc({0, 0}, 2 * t, 0.5 * kPi, kPi)};
+    for (const bool roundFirst : {false, true}) {
+        const Profile a{roundFirst ? round : triangle};
+        const Profile b{roundFirst ? triangle : round};
+        const double both = area(boolean(BooleanOperation::intersect, a, b));
+        EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)) + both, area(a) + area(b), 8 * t * t) << roundFirst;
+        EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)) + both, area(a), 8 * t * t) << roundFirst;
+    }
+}
+
 // A round end 1 tolerance in radius and a triangle whose corner lies on the round end's flat bottom, a tolerance from
 // the arc's end, with the base running on along the bottom and the long side rising one in two through the arc's
 // farthest point: the side leaves the corner, which the arc's end has joined, and crosses the arc again 2.2 tolerances
