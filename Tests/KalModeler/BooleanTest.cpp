@@ -2242,14 +2242,14 @@ TEST(Boolean, BoxesATolerancePlusRoundingFromTheLayersFacesAreRight)
 // Two of the boxes above whose side lies in the plane of the slanted end's back edge, with a corner on that edge
 // and the edge from that corner running along the layer's back edges within the tolerance: the box spanning that
 // end above the door's head, its back a tolerance inside the layer's, taken first, and the box above the door's
-// head whose back lies a tolerance behind the layer's, taken second. The layer's corners on that line, or the box's,
-// lie exactly a tolerance from the other body's back plane; left off the other's edge, the side of the box keeps
-// only the span across the layer's front, and the cut is lost. In these orders every operation is right.
+// head whose back lies a tolerance behind the layer's, in either order. The layer's corners on that line, or the
+// box's, lie exactly a tolerance from the other body's back plane; left off the other's edge, the side of the box
+// keeps only the span across the layer's front, and the cut is lost. In these orders every operation is right.
 TEST(Boolean, BoxesWhoseEdgeRunsAlongTheLayersBackEdgeAreRight)
 {
     const struct {
         TurnedBoxAndLayer row;
-        bool boxFirst;
+        bool layerFirst, boxFirst;
     } cases[] = {
         {{{818.91018006153809, -9.9999999999999995e-07, 2700.000004},
           {-2.9508517187477992, -69.294532428426706, -2700.0000019999998},
@@ -2257,6 +2257,7 @@ TEST(Boolean, BoxesWhoseEdgeRunsAlongTheLayersBackEdgeAreRight)
           {0.99478502360725085, -0.94163303452547509, 0.55583140035893575},
           {78.183485910422903, -344.3475326540327, 597.48468003763321},
           12909.9675195215},
+         false,
          true},
         {{{818.91018006153809, -7.6019545959050916, 2416.4069981967109},
           {-818.91018136153809, 7.6019555959050917, 283.59299980328888},
@@ -2264,9 +2265,10 @@ TEST(Boolean, BoxesWhoseEdgeRunsAlongTheLayersBackEdgeAreRight)
           {0.84031988638016375, -0.2733464396355435, 0.69508586547805873},
           {-9649607.8461345118, 8261537.4010098083, -8081431.7783200322},
           1320037.7870536470},
-         false},
+         true,
+         true},
     };
-    for (const auto& [row, boxFirst] : cases) {
+    for (const auto& [row, layerFirst, boxFirst] : cases) {
         SCOPED_TRACE(testing::Message() << "common " << row.common);
         const Transf3d matrix = Transf3d::translation(row.shift) * Transf3d::rotation(row.angle, row.axis);
         Body layer = notchedLayer();
@@ -2274,10 +2276,10 @@ TEST(Boolean, BoxesWhoseEdgeRunsAlongTheLayersBackEdgeAreRight)
         Body box = Body::box(row.corner, row.size);
         box.transform(matrix);
         const double slop = 1e-6 * (layer.surfaceArea() + box.surfaceArea());
+        if (layerFirst)
+            expectOperations(layer, box, layer.volume() - row.common, row.common, slop);
         if (boxFirst)
             expectOperations(box, layer, box.volume() - row.common, row.common, slop);
-        else
-            expectOperations(layer, box, layer.volume() - row.common, row.common, slop);
     }
 }
 

@@ -118,9 +118,9 @@ public:
     // A face dropped a span that the other body imprinted on it as bounding nothing, as where the other face
     // along it lost the rest of its cut: the regions on either side may then be decided alike across it.
     bool spanDropped = false;
-    // A vertex of B lying within the tolerance of an edge of A that runs along an edge from the vertex, which a
-    // face along A's edge sees just over the tolerance away, to rounding: `overlapTied` where unification left one
-    // off the edge, and with `followOverlaps` it puts them on it.
+    // A vertex lying within the tolerance of an edge of the other body that runs along an edge from the vertex,
+    // which a face along that edge sees just over the tolerance away, to rounding: `overlapTied` where unification
+    // left one off the edge, and with `followOverlaps` it puts them on it.
     bool overlapTied = false;
     bool followOverlaps = false;
     const Point3d& origin() const { return origin_; }

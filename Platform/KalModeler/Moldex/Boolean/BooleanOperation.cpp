@@ -497,8 +497,9 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
         return;
     }
 
-    // Where the first attempt fails after leaving a vertex off an edge of A that runs along an edge from it, by a
-    // distance that is the tolerance to rounding, it is made once more with such vertices on those edges.
+    // Where the first attempt fails after leaving a vertex off an edge of the other body that runs along an edge
+    // from it, by a distance that is the tolerance to rounding, it is made once more with such vertices on those
+    // edges.
     double tolerance = firstTolerance;
     for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
         bool overlapTied = false;

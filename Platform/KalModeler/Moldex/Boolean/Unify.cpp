@@ -741,20 +741,22 @@ private:
         return false;
     }
 
-    // Whether a vertex of B within the tolerance of an edge of A, which a face along the edge sees no nearer than the
-    // tolerance, goes on the edge all the same: where the edge runs along an edge from the vertex, an end of one
-    // already lying on the other, and that face sees the vertex within the tolerance to rounding. The two edges then
-    // lie within the tolerance of each other from that end to the vertex, and with the vertex left off, the edge of
-    // A would run past it and leave the faces about the two edges cut on one side of the vertex and not on the
-    // other. It is taken so only on a second try at the first tolerance, where the first failed after leaving such
-    // a vertex off: rounding may have left it off rightly, where the faces about it are cut alike either way.
-    // The edge from the vertex is sought among the edges of the face it was found in. Out of line, as it is seldom
-    // called.
+    // Whether a vertex within the tolerance of an edge of the other body, which a face along the edge sees no nearer
+    // than the tolerance, goes on the edge all the same: where the edge runs along an edge from the vertex, an end of
+    // one already lying on the other, and that face sees the vertex within the tolerance to rounding. The two edges
+    // then lie within the tolerance of each other from that end to the vertex, and with the vertex left off, the
+    // edge would run past it and leave the faces about the two edges cut on one side of the vertex and not on the
+    // other. A vertex of B moves onto an edge of A, and only where its own faces still see it there; a vertex of A
+    // stays where it is. It is taken so only on a second try at the first tolerance, where the first failed after
+    // leaving such a vertex off: rounding may have left it off rightly, where the faces about it are cut alike
+    // either way. The edge from the vertex is sought among the edges of the face it was found in. Out of line, as it
+    // is seldom called.
     [[gnu::noinline, gnu::cold]] bool overlapFollowed(int e, int v, int ofFace)
     {
         const WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
-        if (edge.body != kBodyA || model_.ownerBody[static_cast<std::size_t>(v)] != kBodyB ||
-            model_.snapped[static_cast<std::size_t>(v)])
+        const int owner = model_.ownerBody[static_cast<std::size_t>(v)];
+        const bool moves = edge.body == kBodyA;
+        if (owner == edge.body || owner < 0 || (moves && model_.snapped[static_cast<std::size_t>(v)]))
             return false;
         const Point3d& p = model_.points[static_cast<std::size_t>(v)];
         const auto& far = model_.farEdges[edge.body];
@@ -763,7 +765,7 @@ private:
             return false;
         const Segment segment = segmentOf(model_, edge);
         double distance = 0;
-        if (!ownFacesSee(v, lerp(segment.a, segment.b, footParameter(segment, p, distance))))
+        if (moves && !ownFacesSee(v, lerp(segment.a, segment.b, footParameter(segment, p, distance))))
             return false;
         model_.overlapTied = true;
         return model_.followOverlaps;
