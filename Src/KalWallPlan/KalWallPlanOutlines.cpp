@@ -137,6 +137,19 @@ void appendCopies(KalGeRing& ring, const KalGeCompCurve2d& chain, bool backward)
     }
 }
 
+// Whether the outline's first ring crosses itself other than where it runs out along a line and back: such a fold,
+// as a layer closed out to a joint's point that lies on the line of its end, bounds nothing, and the rest of the
+// ring is as simple as any.
+bool crossesItself(const KalGeProfile& outline)
+{
+    if (outline.count() == 0 || !outline.ringAt(0)->isSelfIntersecting()) {
+        return false;
+    }
+    KalGeProfile unfolded(outline);
+    unfolded.cleanupVertices();
+    return unfolded.count() == 0 || unfolded.ringAt(0)->isSelfIntersecting();
+}
+
 // The outline less every partner of a strictly higher priority whose area is not negligible, into rest, the
 // partner first (if any) before the others (see PartnersCut).
 PartnersCut cutByPartners(const KalGeProfile& outline, int priority, const KalPlanProfileList& partners, int first,
@@ -165,7 +178,7 @@ PartnersCut cutByPartners(const KalGeProfile& outline, int priority, const KalPl
             rest = std::move(next);
             current = rest.get();
             asItStands.changed();
-        } else if (emptied && !(partner->count() > 0 && partner->ringAt(0)->isSelfIntersecting())) {
+        } else if (emptied && !crossesItself(*partner)) {
             return PartnersCut::emptied;
         } else if (emptied && current != &outline && first < 0) {
             refused = index;

@@ -111,10 +111,11 @@ std::unique_ptr<KalGeProfile> applyMergeData(std::unique_ptr<KalGeProfile> outli
                                              const KalPlanProfileList& merging, const KalPlanProfileList& merged,
                                              const KalGeTol& tolerance, bool mergeComponents, bool& noMergeApplied);
 
-// How one pass of cuts by partners left an outline. A partner whose first ring crosses itself is not trusted to
-// empty an outline; but what it takes must not hang on whether the partners before it left only what it covers,
-// since the partners come round a joint in an order that a mirrored plan reverses. A pass that finds such a
-// partner emptying what others left names it, for the outline to be cut again from the start with it first.
+// How one pass of cuts by partners left an outline. A partner whose first ring crosses itself, other than where it
+// runs out along a line and back, is not trusted to empty an outline; but what it takes must not hang on whether the
+// partners before it left only what it covers, since the partners come round a joint in an order that a mirrored plan
+// reverses. A pass that finds such a partner emptying what others left names it, for the outline to be cut again from
+// the start with it first.
 enum class PartnersCut : std::uint8_t { untouched, cut, emptied, refusedAfterOthers };
 
 // The first step of a pass that takes the partner first (if first >= 0) before the others, and the partner of

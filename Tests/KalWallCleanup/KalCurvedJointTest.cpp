@@ -857,14 +857,16 @@ struct ThreeAtAJoint {
     std::vector<double> wallAreas;
 };
 
-// Each wall is drawn towards the joint, but those whose bit is set in fromJoint (1 for the first wall).
+// Each wall is drawn towards the joint, but those whose bit is set in fromJoint (1 for the first wall); all have the
+// cavity wall's layers unless others are given.
 ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius, bool lastFirst,
                             const ZyGePoint3d& joint = ZyGePoint3d(-2000, 3000, 0), double turn = -18.43,
-                            int curvedWall = 2, unsigned fromJoint = 0)
+                            int curvedWall = 2, unsigned fromJoint = 0,
+                            const std::vector<KalCleanupScene::Layer>& layers = kCavityLayers)
 {
     const double kTurn = turn;
     KalCleanupScene cleanup;
-    const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+    const ZyDbObjectId cavity = cleanup.layeredStyle(layers);
     bool outwards = false;
     const auto straight = [&](double degrees, double length) {
         const ZyGePoint3d far = polar(joint, kTurn + degrees, length);
@@ -1184,6 +1186,32 @@ TEST(KalCurvedJoint, ALayerClosingThroughTheJointAlongItsSquareEndGivesWayWholly
                 EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
                 EXPECT_LE(enclosedArea(*united), 1.0);
             }
+        }
+    }
+}
+
+TEST(KalCurvedJoint, AWallLyingAlongACurvedOneAtAYGivesWayToALayerWhoseRingFoldsBackOnItself)
+{
+    // Three walls with their layers on both sides of the baseline end at one joint: the first drawn towards it
+    // along 0 degrees, the second curved at R 50,000 leaving it 3 degrees off the first and bending towards it, and
+    // the third at -120 degrees, the two drawn from it. The first two lie along one another, and the first gives
+    // way to the second's brick, whose ring runs out along the first wall's face beyond the joint and back along
+    // the same line: it crosses itself only there, bounding nothing, and takes away all of the first wall's plaster
+    // that lies under it. Nothing is drawn twice, in either order.
+    const std::vector<KalCleanupScene::Layer> centred = {
+        {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
+    // The second and third walls drawn from the joint.
+    constexpr unsigned kLastTwoFromJoint = 6;
+    const std::pair<ZyGePoint3d, double> placements[] = {{{-2000, 3000, 0}, -18.43}, {{1.0e6, 1.0e6, 0}, 34.38}};
+    for (const bool lastFirst : {false, true}) {
+        for (const auto& [joint, turn] : placements) {
+            SCOPED_TRACE(testing::Message() << "last first " << lastFirst << ", at " << joint.x);
+            const ThreeAtAJoint made =
+                threeAtAJoint(-120.0, 3.0, -1, 50000.0, lastFirst, joint, turn, 1, kLastTwoFromJoint, centred);
+            const auto [sum, united] = unitedLayers(made.layers);
+            ASSERT_NE(united, nullptr);
+            EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+            EXPECT_LE(enclosedArea(*united), 1.0);
         }
     }
 }
