@@ -373,6 +373,27 @@ bool convexRingsOverlap(const std::vector<ZyGePoint2d>& one, const std::vector<Z
     return true;
 }
 
+// How far along away from the point the cuts of the section's faces at that end lie at most, and the corners of
+// their closing edges.
+double reachBeyond(const KalWallSection& section, bool atStart, double elevation, const ZyGePoint2d& point,
+                   const ZyGeVector2d& away)
+{
+    double reach = std::numeric_limits<double>::lowest();
+    const KalSectionCompSet* set = section.componentSetAt(elevation);
+    for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
+        const KalWallSectionComp& face = *set->component(index);
+        const KalCompSolution* solution = face.getCompSolutionAt(atStart, elevation);
+        if (solution == nullptr) {
+            continue;
+        }
+        reach = std::max(reach, (face.getPointAtSolution(*solution, atStart) - point).dotProduct(away));
+        for (const ZyGePoint2d& corner : solution->closingCorners) {
+            reach = std::max(reach, (corner - point).dotProduct(away));
+        }
+    }
+    return reach;
+}
+
 // Whether a face of either section, each ending at the joint, is cut against a face of the other there.
 bool meetAt(const KalWallJoint& joint, const KalWallSection& one, const KalWallSection& two, double elevation)
 {
@@ -528,9 +549,15 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
             return nullptr;
         }
     }
-    // No part of the section's strip lies farther from the joint, on the bar's line, than the section is wide.
-    const double depth = std::fabs(section.leftWidth) + std::fabs(section.rightWidth) + std::fabs(bar.leftWidth) +
-                         std::fabs(bar.rightWidth);
+    // No part of the section's strip lies farther from the joint, on the bar's line, than the section is wide. What a
+    // straight section draws reaches no farther beyond the far face than the farthest cut of its faces at the joint
+    // or corner of their closing edges, as where two walls ending there close together are mitred with each other
+    // far out beyond the bar; the ground reaches past that too, so that no tip of it is left standing beyond.
+    const double width = std::fabs(section.leftWidth) + std::fabs(section.rightWidth);
+    double depth = width + std::fabs(bar.leftWidth) + std::fabs(bar.rightWidth);
+    if (!curved && section.baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+        depth = std::max(depth, reachBeyond(section, atStart, elevation, point, away) - farFace + width);
+    }
     const ZyGePoint2d first = farEndOfRun(*pieces[0]);
     const ZyGePoint2d second = farEndOfRun(*pieces[1]);
     if (!curved) {

@@ -1865,3 +1865,63 @@ TEST(KalLayeredTee, AThirdWallBesideAWallLyingAlongABarWithoutItsLayersStandsNow
         } while (std::next_permutation(order.begin(), order.end()));
     }
 }
+
+TEST(KalLayeredTee, TwoWallsMitredWithEachOtherFarBeyondABarStandNowhereBeyondItsFarFace)
+{
+    // A bar from (-L,0) to (L,0) with layers on both sides of its baseline, and two walls leaving it below, the first
+    // drawn into the joint and the second out of it, their layers' outer faces meeting well over a metre beyond the
+    // bar: a centred cavity wall at -90 degrees and a cavity wall at -100 on a stud partition or a plastered block
+    // wall, and a cavity wall at -60 with a centred cavity wall at -90 on a stud partition. Neither wall's layers
+    // reach beyond the bar's far face, y = its top, in any order of making, and the plan has no hole.
+    struct Wall {
+        const std::vector<KalCleanupScene::Layer>* layers;
+        double degrees;
+    };
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        double barTop;
+        Wall into;
+        Wall leaving;
+    };
+    const Row rows[] = {{&kStudLayers, 50.0, {&kCentredCavityLayers, -90.0}, {&kCavityLayers, -100.0}},
+                        {&kPlasteredBlockLayers, 112.5, {&kCentredCavityLayers, -90.0}, {&kCavityLayers, -100.0}},
+                        {&kStudLayers, 50.0, {&kCavityLayers, -60.0}, {&kCentredCavityLayers, -90.0}}};
+    constexpr double kLength = 3000.0;
+    for (const Row& row : rows) {
+        std::array<int, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message() << "bar top " << row.barTop << ", walls at " << row.into.degrees << " and "
+                                            << row.leaving.degrees << ", made " << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const auto far = [&](const Wall& wall) {
+                const double radians = wall.degrees * std::numbers::pi / 180.0;
+                return ZyGePoint3d(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
+            };
+            std::vector<ZyDbObjectId> walls;
+            std::vector<ZyDbObjectId> stems;
+            for (const int index : order) {
+                if (index == 0) {
+                    walls.push_back(cleanup.wall(cleanup.layeredStyle(*row.bar), {-kLength, 0, 0}, {kLength, 0, 0}));
+                    continue;
+                }
+                const Wall& wall = index == 1 ? row.into : row.leaving;
+                const ZyDbObjectId style = cleanup.layeredStyle(*wall.layers);
+                walls.push_back(index == 1 ? cleanup.wall(style, far(wall), {0, 0, 0})
+                                           : cleanup.wall(style, {0, 0, 0}, far(wall)));
+                stems.push_back(walls.back());
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            std::unique_ptr<KalGeProfile> beyond;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), stems)) {
+                std::unique_ptr<KalGeProfile> part = layer.split(ZyGePoint2d(0.0, row.barTop), ZyGeVector2d(1, 0));
+                if (part != nullptr) {
+                    KalWallPlanMeasures::unite(beyond, *part);
+                }
+            }
+            EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0) << "beyond the bar's far face";
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
