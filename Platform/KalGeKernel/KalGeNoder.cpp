@@ -358,7 +358,15 @@ private:
                 const bool besideAPiece = isBesideEitherPiece(i, j, vertex);
                 if (crossedInstead)
                     mCrossedInstead.push_back(vertex);
-                if (besideEnd || crossedInstead)
+                // Nor does a contact of a tangency with a circle no wider than the reach within which a contact is a
+                // shared vertex found again, ending neither piece, cut other pieces with a crossing's reach: on so
+                // small a circle the foot lies within the snap distance of sides that never reach the circle, and a
+                // triangle's base touching the top of a disc of 2 tolerances would have its long side, passing 1.3
+                // tolerances from the foot, bent onto it, 15 square tolerances off the triangle's area.
+                const bool touchesASmallCircle =
+                    tangency && !endOfFirst && !endOfSecond &&
+                    (isWithinFoundAgainReach(mCurves[i]) || isWithinFoundAgainReach(mCurves[j]));
+                if (besideEnd || crossedInstead || touchesASmallCircle)
                     mCrossedAgain.push_back(vertex);
                 else if (!(endOfFirst && endOfSecond) && !arcEndTouched && !endOnTheOther && !besideAPiece)
                     mJoinedByCrossing.push_back(vertex);

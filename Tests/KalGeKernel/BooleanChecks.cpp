@@ -831,6 +831,28 @@ TEST(BooleanChecks, ABaseRunningInsideASmallRoundFromACornerOnItCrossesItAgain)
     }
 }
 
+// A disc of 1 to 2 tolerances with its joints at either side and a triangle whose base touches the disc's top, within
+// the tolerance of a tangent, and whose long side, rising one in two from a corner 3 tolerances beside the top, passes
+// 1.3 tolerances from it: the foot of the tangency cuts the base only, and the long side keeps to its line. Every
+// operation succeeds, in either order and at every placement, and the areas add up.
+TEST(BooleanChecks, ATriangleTouchingTheTopOfASmallDiscKeepsItsLongSide)
+{
+    const double t = 1e-8;
+    struct Row {
+        double radius; // in tolerances
+        Vec2 corner;   // of the triangle, in tolerances
+    };
+    const Row rows[] = {{2.0, {-3.0, 2.0}}, {1.4, {-3.0, 1.9}}, {1.0, {-3.0, 2.0}}};
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const Row& row : rows) {
+        const Vec2 corner = row.corner * t;
+        const Ring triangle{Curve::line(corner, corner + Vec2{20 * t, 0}),
+                            Curve::line(corner + Vec2{20 * t, 0}, corner + Vec2{20 * t, 10 * t}),
+                            Curve::line(corner + Vec2{20 * t, 10 * t}, corner)};
+        expectAreasAddUpWithARound(disc({0, 0}, row.radius * t), triangle, "triangle", row.radius, turned, 3 * t * t);
+    }
+}
+
 // A round end 1 tolerance in radius and a triangle whose corner lies on the round end's flat bottom, a tolerance from
 // the arc's end, with the base running on along the bottom and the long side rising one in two through the arc's
 // farthest point: the side leaves the corner, which the arc's end has joined, and crosses the arc again 2.2 tolerances
