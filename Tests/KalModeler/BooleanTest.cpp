@@ -2031,6 +2031,25 @@ struct TurnedBoxAndLayer {
     Vector3d tiltAxis = {0, 0, 1};
 };
 
+// Each operation on the turned layer and box gives the right volume, taken layer first, box first, or both.
+void expectRight(const TurnedBoxAndLayer& row, bool layerFirst = true, bool boxFirst = true)
+{
+    SCOPED_TRACE(testing::Message() << "common " << row.common);
+    const Transf3d matrix = Transf3d::translation(row.shift) * Transf3d::rotation(row.angle, row.axis);
+    Body layer = notchedLayer();
+    layer.transform(matrix);
+    Body box = Body::box(row.corner, row.size);
+    if (row.tilt != 0)
+        box.transform(Transf3d::rotation(row.tilt, row.tiltAxis, row.corner));
+    box.transform(matrix);
+    // Where faces of the two lie within the tolerance of each other, a result keeps one of them.
+    const double slop = 1e-6 * (layer.surfaceArea() + box.surfaceArea());
+    if (layerFirst)
+        expectOperations(layer, box, layer.volume() - row.common, row.common, slop);
+    if (boxFirst)
+        expectOperations(box, layer, box.volume() - row.common, row.common, slop);
+}
+
 } // namespace
 
 // Boxes turned with the layer, their faces a tolerance or two from the layer's beside a sharp corner of its pieces,
@@ -2057,18 +2076,8 @@ TEST(Boolean, BoxCutByTheLayerAtOneEdgeOnlyGoesWhereItsPointsLie)
          {-9840311.0350065567, -1627018.9326983541, -9793743.2749803457},
          21482.9563269122},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << "common " << row.common);
-        const Transf3d matrix = Transf3d::translation(row.shift) * Transf3d::rotation(row.angle, row.axis);
-        Body layer = notchedLayer();
-        layer.transform(matrix);
-        Body box = Body::box(row.corner, row.size);
-        box.transform(matrix);
-        // Where faces of the two lie within the tolerance of each other, a result keeps one of them.
-        const double slop = 1e-6 * (layer.surfaceArea() + box.surfaceArea());
-        expectOperations(layer, box, layer.volume() - row.common, row.common, slop);
-        expectOperations(box, layer, box.volume() - row.common, row.common, slop);
-    }
+    for (const auto& row : rows)
+        expectRight(row);
 }
 
 namespace {
@@ -2226,17 +2235,8 @@ TEST(Boolean, BoxesATolerancePlusRoundingFromTheLayersFacesAreRight)
          {0, 0, 0},
          30897764.1929654069},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << "common " << row.common);
-        const Transf3d matrix = Transf3d::translation(row.shift) * Transf3d::rotation(row.angle, row.axis);
-        Body layer = notchedLayer();
-        layer.transform(matrix);
-        Body box = Body::box(row.corner, row.size);
-        box.transform(matrix);
-        const double slop = 1e-6 * (layer.surfaceArea() + box.surfaceArea());
-        expectOperations(layer, box, layer.volume() - row.common, row.common, slop);
-        expectOperations(box, layer, box.volume() - row.common, row.common, slop);
-    }
+    for (const auto& row : rows)
+        expectRight(row);
 }
 
 // Two of the boxes above whose side lies in the plane of the slanted end's back edge, with a corner on that edge
@@ -2268,19 +2268,8 @@ TEST(Boolean, BoxesWhoseEdgeRunsAlongTheLayersBackEdgeAreRight)
          true,
          true},
     };
-    for (const auto& [row, layerFirst, boxFirst] : cases) {
-        SCOPED_TRACE(testing::Message() << "common " << row.common);
-        const Transf3d matrix = Transf3d::translation(row.shift) * Transf3d::rotation(row.angle, row.axis);
-        Body layer = notchedLayer();
-        layer.transform(matrix);
-        Body box = Body::box(row.corner, row.size);
-        box.transform(matrix);
-        const double slop = 1e-6 * (layer.surfaceArea() + box.surfaceArea());
-        if (layerFirst)
-            expectOperations(layer, box, layer.volume() - row.common, row.common, slop);
-        if (boxFirst)
-            expectOperations(box, layer, box.volume() - row.common, row.common, slop);
-    }
+    for (const auto& [row, layerFirst, boxFirst] : cases)
+        expectRight(row, layerFirst, boxFirst);
 }
 
 // A box in the piece below the door's head, its front a tolerance inside the layer's, its top a tolerance above the
