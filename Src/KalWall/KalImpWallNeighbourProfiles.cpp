@@ -26,6 +26,8 @@
 #include <vector>
 
 namespace {
+// A wall rising from another by less than one in five lies nearly along it.
+constexpr double kNearlyAlong = 0.2;
 
 // Two pieces of one plain wall that continue each other through a joint of two do not cut each other. Two
 // placements of one reference wall are two walls: a mirrored one meets the other with its layers the other way round.
@@ -83,10 +85,12 @@ bool unmitredAgainst(const KalSectionCompSet& ownSet, bool ownAtStart, const Kal
 // Whether two sections of two walls lie along one another, the middle of either within the narrower wall's width of
 // the other's baseline: a curved wall and a straight one crossing at a shallow angle lie on one another on either
 // side of the crossing, each layer of one mitred there with the other's of its priority, as where a curved wall
-// leaving a joint nearly in line with a straight one crosses it again a little way out. Two straight walls are left
-// to the rules for the faces they meet with, as are walls on one circle, one over the other, which keep their
-// layers whole.
-bool liesAlongOneAnother(const KalWallSection& one, const KalWallSection& two)
+// leaving a joint nearly in line with a straight one crosses it again a little way out. So do two that leave the
+// joint nearly along one another where the shorter lies within that width of the longer at its middle and its far
+// end, though the longer's middle lies beyond that end, as the pieces beyond such a crossing do where one of the two
+// walls ends a little way past it. Two straight walls are left to the rules for the faces they meet with, as are
+// walls on one circle, one over the other, which keep their layers whole.
+bool liesAlongOneAnother(const KalWallSection& one, bool oneAtStart, const KalWallSection& two, bool twoAtStart)
 {
     const ZyGeCurve2d* first = one.baseCurve();
     const ZyGeCurve2d* second = two.baseCurve();
@@ -104,13 +108,27 @@ bool liesAlongOneAnother(const KalWallSection& one, const KalWallSection& two)
         }
     }
     const double width = std::min(std::fabs(one.leftWidth + one.rightWidth), std::fabs(two.leftWidth + two.rightWidth));
-    const auto middleNear = [width](const ZyGeCurve2d& curve, const ZyGeCurve2d& other) {
+    // Whether the point of the curve at the fraction of its interval lies within the width of the other curve.
+    const auto near = [width](const ZyGeCurve2d& curve, double fraction, const ZyGeCurve2d& other) {
         ZyGeInterval interval;
         curve.getInterval(interval);
-        const ZyGePoint2d middle = curve.evalPoint((interval.lowerBound() + interval.upperBound()) / 2.0);
-        return other.distanceTo(middle) < width;
+        const double at = interval.lowerBound() + (interval.upperBound() - interval.lowerBound()) * fraction;
+        return other.distanceTo(curve.evalPoint(at)) < width;
     };
-    return middleNear(*first, *second) && middleNear(*second, *first);
+    if (near(*first, 0.5, *second) && near(*second, 0.5, *first)) {
+        return true;
+    }
+    const KalWallConnection* oneEnd = one.connection(oneAtStart);
+    const KalWallConnection* twoEnd = two.connection(twoAtStart);
+    if (oneEnd == nullptr || twoEnd == nullptr || oneEnd->direction.dotProduct(twoEnd->direction) <= 0.0 ||
+        std::fabs(oneEnd->direction.crossProduct(twoEnd->direction)) >= kNearlyAlong) {
+        return false;
+    }
+    const bool oneShorter = first->length() <= second->length();
+    const ZyGeCurve2d& shorter = oneShorter ? *first : *second;
+    const ZyGeCurve2d& longer = oneShorter ? *second : *first;
+    const bool shorterAtStart = oneShorter ? oneAtStart : twoAtStart;
+    return near(shorter, 0.5, longer) && near(shorter, shorterAtStart ? 1.0 : 0.0, longer);
 }
 
 // Whether the section ends at a joint that the other's wall runs on through, as the stem of a T.
@@ -798,7 +816,7 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
             return liesOverOtherWallsPiece(fromSet, fromAtStart, to, joint, elevation) ||
                    (fromRunsOn && toRunsOn && unmitredAgainst(fromSet, fromAtStart, to, elevation)) ||
                    (!fromRunsOn && !toRunsOn && lieOnOneAnother()) ||
-                   (fromRunsOn == toRunsOn && liesAlongOneAnother(from, to));
+                   (fromRunsOn == toRunsOn && liesAlongOneAnother(from, fromAtStart, to, toAtStart));
         };
         const bool yields = ownSet != nullptr && givesWay(section, *ownSet, ownAtStart, *other, *set, otherAtStart);
         // The piece that gives way to this one leaves it its layers where both cover them: this one does not give

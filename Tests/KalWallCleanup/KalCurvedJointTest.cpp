@@ -858,19 +858,21 @@ struct ThreeAtAJoint {
 };
 
 // Each wall is drawn towards the joint, but those whose bit is set in fromJoint (1 for the first wall); all have the
-// cavity wall's layers unless others are given.
+// cavity wall's layers unless others are given, and the second is 4,000 long and the others 3,000 unless another
+// length is given for the second.
 ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius, bool lastFirst,
                             const ZyGePoint3d& joint = ZyGePoint3d(-2000, 3000, 0), double turn = -18.43,
                             int curvedWall = 2, unsigned fromJoint = 0,
-                            const std::vector<KalCleanupScene::Layer>& layers = kCavityLayers)
+                            const std::vector<KalCleanupScene::Layer>& layers = kCavityLayers,
+                            double secondLength = 4000.0)
 {
     const double kTurn = turn;
     KalCleanupScene cleanup;
-    const ZyDbObjectId cavity = cleanup.layeredStyle(layers);
+    const ZyDbObjectId style = cleanup.layeredStyle(layers);
     bool outwards = false;
     const auto straight = [&](double degrees, double length) {
         const ZyGePoint3d far = polar(joint, kTurn + degrees, length);
-        return outwards ? cleanup.wall(cavity, joint, far) : cleanup.wall(cavity, far, joint);
+        return outwards ? cleanup.wall(style, joint, far) : cleanup.wall(style, far, joint);
     };
     const auto curved = [&](double degrees, double length) {
         // Leaving the joint along `degrees` and bending round a centre on its left or right, `length` along its arc.
@@ -883,7 +885,7 @@ ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius
         const ZyGePoint3d far = polar(centre, from + sweep, r);
         const ZyGePoint3d middle = polar(centre, from + sweep / 2.0, r);
         const ZyGeCircArc3d arc = outwards ? ZyGeCircArc3d(joint, middle, far) : ZyGeCircArc3d(far, middle, joint);
-        return cleanup.wall(cavity, outwards ? joint : arc.startPoint(), outwards ? arc.endPoint() : joint, 0.0,
+        return cleanup.wall(style, outwards ? joint : arc.startPoint(), outwards ? arc.endPoint() : joint, 0.0,
                             KalImpWall::kDefaultBaseHeight,
                             [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
     };
@@ -892,7 +894,7 @@ ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius
         const int index = lastFirst ? 2 - step : step;
         outwards = ((fromJoint >> index) & 1U) != 0;
         const double degrees = index == 0 ? 0.0 : index == 1 ? sense * angle : third;
-        const double length = index == 1 ? 4000.0 : 3000.0;
+        const double length = index == 1 ? secondLength : 3000.0;
         walls[static_cast<std::size_t>(index)] =
             radius != 0.0 && index == curvedWall ? curved(degrees, length) : straight(degrees, length);
     }
@@ -1153,6 +1155,54 @@ TEST(KalCurvedJoint, ACurvedWallCrossingAStraightOneAgainBesideAYLeavesTheLaterT
                 ASSERT_NE(united, nullptr);
                 EXPECT_LE(enclosedArea(*united), 1.0);
             }
+        }
+    }
+}
+
+TEST(KalCurvedJoint, TheShorterOfTwoPiecesLyingAlongOneAnotherBeyondACrossingGivesWay)
+{
+    // Of three walls of centred layers ending at one joint, one is curved at R 10,000 and the other straight, 1,500
+    // long, a few degrees off it, and the third leaves at -120 degrees. The curved wall bends back across the
+    // straight one's baseline about 700 mm out, and beyond that crossing the shorter of the two pieces lies wholly
+    // along the longer, while the longer's middle lies beyond the shorter's end. The later of the two gives way there
+    // as between the joints, so that neither draws a layer over the other's, in either order and mirrored.
+    const std::vector<KalCleanupScene::Layer> plasteredBlock = {
+        {100.0, 12.5, 1200}, {-100.0, 200.0, 300}, {-112.5, 12.5, 1200}};
+    struct Row {
+        const char* name;
+        const std::vector<KalCleanupScene::Layer>* layers;
+        int curvedWall;
+        double radius;
+        double angle;
+        int sense;
+    };
+    const Row rows[] = {
+        {"stud, the first wall curved", &kStudLayers, 0, 10000.0, 3.0, 1},
+        {"stud, the first wall curved, mirrored", &kStudLayers, 0, -10000.0, 3.0, -1},
+        {"stud, the second wall curved", &kStudLayers, 1, 10000.0, 3.0, -1},
+        {"plastered block, the first wall curved", &plasteredBlock, 0, 10000.0, 2.0, 1},
+        {"plastered block, the second wall curved", &plasteredBlock, 1, -10000.0, 2.0, 1},
+    };
+    for (const Row& row : rows) {
+        for (const bool lastFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << row.name << ", last first " << lastFirst);
+            const ThreeAtAJoint made =
+                threeAtAJoint(-120.0, row.angle, row.sense, row.radius, lastFirst, ZyGePoint3d(-2000, 3000, 0), -18.43,
+                              row.curvedWall, 0, *row.layers, 1500.0);
+            const auto first = made.layers.begin() + static_cast<std::ptrdiff_t>(made.layerCounts[0]);
+            const auto second = first + static_cast<std::ptrdiff_t>(made.layerCounts[1]);
+            const std::unique_ptr<KalGeProfile> firstWall = unitedLayers({made.layers.begin(), first}).second;
+            const std::unique_ptr<KalGeProfile> secondWall = unitedLayers({first, second}).second;
+            ASSERT_NE(firstWall, nullptr);
+            ASSERT_NE(secondWall, nullptr);
+            Hosk::ErrorStatus status = Hosk::eOk;
+            const std::unique_ptr<KalGeProfile> both =
+                firstWall->intersectWith(*secondWall, KalWallPlanMeasures::kUnionTolerance, &status);
+            ASSERT_EQ(status, Hosk::eOk);
+            EXPECT_LE(both != nullptr ? both->area() : 0.0, 1.0) << "drawn by both walls";
+            const std::unique_ptr<KalGeProfile> united = unitedLayers(made.layers).second;
+            ASSERT_NE(united, nullptr);
+            EXPECT_LE(enclosedArea(*united), 1.0);
         }
     }
 }
