@@ -2239,6 +2239,31 @@ TEST(Boolean, BoxesATolerancePlusRoundingFromTheLayersFacesAreRight)
         expectRight(row);
 }
 
+// Boxes 3e7 away lying outside the layer but for a sliver a tolerance deep along its back or its front, a side
+// a tolerance beyond the end of the piece below the door's head. Every face of the box is decided inside the layer
+// but for strips along that sliver, and the slivers of the face lying on the layer's plane have the fewest
+// corners; a point test of the box's wide faces, well clear of the layer, must still take it out, so that no
+// operation gives the whole box as inside.
+TEST(Boolean, BoxesDecidedWholeOnASliverAreTestedOnTheirWideFaces)
+{
+    const TurnedBoxAndLayer rows[] = {
+        {{1414.2135633736946, -12.499999000000001, 1000},
+         {-299.74770271324928, -266.60130726288293, 153.01939707483848},
+         4.6547875055536876,
+         {0.999926977407537, 0.39706618825750328, 0.90931835399769123},
+         {-27199727.362049084, -23574482.569400087, 12380672.933275945},
+         0.0458672127},
+        {{1414.2135613740948, -9.9900000000000009e-07, 2000.0000010000001},
+         {-114.85767528432395, 162.78328232388594, -185.564220079927},
+         3.7425663415837671,
+         {0.87743776766054227, 0.53300926750441668, 0.07860419679399322},
+         {-27933707.726340819, -11553024.014437642, -11405795.355650663},
+         0.0212921615},
+    };
+    for (const auto& row : rows)
+        expectRight(row);
+}
+
 // Two of the boxes above whose side lies in the plane of the slanted end's back edge, with a corner on that edge
 // and the edge from that corner running along the layer's back edges within the tolerance: the box spanning that
 // end above the door's head, its back a tolerance inside the layer's, taken first, and the box above the door's

@@ -135,8 +135,13 @@ bool agreesWhereDecidedWhole(const Model& model, const Body& b)
         std::stable_sort(wide.begin(), wide.end(),
                          [&](std::size_t x, std::size_t y) { return corners(x) < corners(y); });
         const int other = body == kBodyA ? kBodyB : kBodyA;
+        // A strip has no point clear of the other body that it lies along, so it is passed over without counting
+        // towards the probes: where the slivers of a box lying flush a tolerance inside a face are its regions of
+        // fewest corners, they would use up the probes before its wide faces are reached.
         int probes = 0;
         for (const std::size_t r : wide) {
+            if (isStrip(model.regions[r]))
+                continue;
             const Point3d probe = interiorPoint(model, model.regions[r]);
             if (clearOfBody(model, other, probe, clearance)) {
                 if (model.insideBody(other, probe) != (status == Region::kIn))
