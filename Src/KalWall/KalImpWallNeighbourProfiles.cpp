@@ -822,10 +822,32 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         // The piece that gives way to this one leaves it its layers where both cover them: this one does not give
         // way to them in turn, as it does to layers of its own priority where a face of it is cleaned up to itself,
         // or neither would draw them. A wall ending where this one's wall runs on through gives way to it so too,
-        // whichever of the two was made first.
+        // whichever of the two was made first. Nor does the earlier of two walls that both end at a joint of more
+        // than two walls yield to the later where both yield to their like there: each yielding to the other,
+        // neither would draw what both cover.
+        const auto yieldsInTurn = [&] {
+            if (joint.connectionCount() <= 2 || section.continuationAt(&joint) != nullptr ||
+                other->continuationAt(&joint) != nullptr || other->isSameWallAs(section) ||
+                !section.isEarlierWallThan(*other)) {
+                return false;
+            }
+            // Only where every layer of the later yields, each with a face cleaned up to itself or all where the
+            // later ends unmitred: a layer of the later that does not yield would be drawn over this one's.
+            if (set->yieldsWhereUnmitred(otherAtStart, elevation)) {
+                return true;
+            }
+            for (int face = 0; face < set->componentCount(); ++face) {
+                const KalWallSectionComp* component = set->component(face);
+                if (!component->isCleanupToSelf(otherAtStart, elevation) &&
+                    (component->twin == nullptr || !component->twin->isCleanupToSelf(otherAtStart, elevation))) {
+                    return false;
+                }
+            }
+            return set->componentCount() > 0;
+        };
         const bool yieldedTo = !yields && ownSet != nullptr && yieldsToItsLike(*ownSet, ownAtStart) &&
                                (givesWay(*other, *set, otherAtStart, section, *ownSet, ownAtStart) ||
-                                givesWayThroughWallTo(*other, section));
+                                givesWayThroughWallTo(*other, section) || yieldsInTurn());
         int revisedCount = 0;
         if (yields) {
             KalPlanProfileList given;

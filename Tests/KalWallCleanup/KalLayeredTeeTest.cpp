@@ -973,6 +973,53 @@ TEST(KalLayeredTee, TwoWallsBackToBackWhoseOuterLayersMeetAPartitionsBoardEndOnT
     }
 }
 
+TEST(KalLayeredTee, TwoWallsBackToBackWhoseLayersCrossWithinTheBarDrawWhatBothCover)
+{
+    // A centred cavity wall as the bar, and two walls leaving (0,0) upwards back to back whose layers of one priority
+    // run on into the bar to its layer of that priority and cross each other on the way: cavity walls at 10 and 25
+    // degrees on the bar's brick side, their blocks, and cavity walls drawn along their brick at 110 and 150 degrees
+    // on its plaster side, their bricks. Each layer ends on the bar's face without a partner and gives way to the
+    // other wall's of its priority; the earlier keeps where the two cross, so that the plan has no hole there and
+    // draws nothing twice, whichever wall is made first and whether the bar comes first or last.
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* walls;
+        bool barReversed; // drawn from (3000,0) to (-3000,0), its brick above
+        double first;
+        double second;
+    };
+    const Row table[] = {{&kCavityLayers, true, 10.0, 25.0}, {&kCavityOnItsBrickLayers, false, 110.0, 150.0}};
+    const auto towards = [](double angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
+    };
+    for (const auto& [wallLayers, barReversed, first, second] : table) {
+        for (const bool barFirst : {true, false}) {
+            for (const bool firstMadeFirst : {true, false}) {
+                SCOPED_TRACE(testing::Message() << first << " and " << second << (barFirst ? "" : ", bar last")
+                                                << (firstMadeFirst ? "" : ", second made first"));
+                KalCleanupScene cleanup;
+                const ZyDbObjectId barStyle = cleanup.layeredStyle(kCentredCavityLayers);
+                const ZyDbObjectId wallStyle = cleanup.layeredStyle(*wallLayers);
+                const std::vector<ZyDbObjectId> walls = barAndTwoWalls(
+                    cleanup, barFirst, firstMadeFirst,
+                    [&] {
+                        return barReversed ? cleanup.wall(barStyle, {3000, 0, 0}, {-3000, 0, 0})
+                                           : cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0});
+                    },
+                    [&] {
+                        return cleanup.wall(wallStyle, {0, 0, 0}, towards(first));
+                    },
+                    [&] {
+                        return cleanup.wall(wallStyle, towards(second), {0, 0, 0});
+                    });
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherEndingOnEitherSideOfACentredBarStayOnTheirOwnSide)
 {
     // A stud partition or a plastered block wall, its layers on both sides of its baseline, and two cavity walls
