@@ -3259,7 +3259,8 @@ TEST(Boolean, BlockFlushWithATopsEndsAndSunkAtASlightAngleKeepsTheWedgeOrFails)
 // sliver cut off inside the block whose points lie 4 first tolerances clear of it and not 4 of a retry's; or at a
 // heading, sunk 85 tolerances at one corner, where every cut of the block's faces by the top is lost but the one
 // cutting a triangle off its side, whose centre lies 28 tolerances under the top, 16 first tolerances clear of it
-// and not 16 of a retry's. The Boolean keeps the wedge under the bottom or fails.
+// and not 16 of a retry's; or sunk 7.7 tolerances along the block's side, where the last retry puts the bottom's low
+// corners on the top. The Boolean keeps the wedge under the bottom or fails.
 TEST(Boolean, BlockSunkAtASlightAngleBesideOrAtACornerOfATopKeepsTheWedgeOrFails)
 {
     const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
@@ -3291,6 +3292,16 @@ TEST(Boolean, BlockSunkAtASlightAngleBesideOrAtACornerOfATopKeepsTheWedgeOrFails
          {0.68175819412164951, 0.29721852742161681, -0.50235561725034916},
          6.16830459857644,
          {351406.59055989509, 3608553.24231826, 25860781.817993723}},
+        {121.02085729278764,
+         1.8297422111964426e-05,
+         0,
+         7.9180303213837071,
+         22.315123968242606,
+         {8.3354532003826218, 63.235627856512075, 0},
+         -5.8256456016124783e-08,
+         {0.43626032582898722, 0.514479393730636, 0.23894214996565211},
+         0.97440599619927792,
+         {0, 0, 0}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.length << " long, at " << row.sine << ", heading " << row.heading);

@@ -365,6 +365,29 @@ int sideThatCounts(const boolean::Model& model, BoolOperType operation, const bo
     return ofB && region.status == boolean::Region::kSame ? -1 : 1;
 }
 
+// How clear of A, in first tolerances, a corner of B must have lain to be taken as inside it: the clearance of the
+// probe of a shallow region.
+constexpr double kClearOfA = 4;
+
+// Whether a corner of B's region, or the middle of an edge between two of B's corners, lay inside A and clear of it
+// by the clearance where it was before the Boolean moved the corners.
+bool laidInsideA(const boolean::Model& model, const boolean::Region& region, double clearance)
+{
+    const auto before = [&](int vertex) {
+        return model.worldPoints[static_cast<std::size_t>(vertex)] - model.origin().asVector();
+    };
+    const auto inside = [&](const Point3d& p) {
+        return boolean::clearOfBody(model, boolean::kBodyA, p, clearance) && model.insideBody(boolean::kBodyA, p);
+    };
+    const auto ofB = [&](int vertex) { return model.ownerBody[static_cast<std::size_t>(vertex)] == boolean::kBodyB; };
+    for (const boolean::WorkLoop& loop : region.loops)
+        for (const boolean::WorkHalfEdge& half : loop)
+            if (ofB(half.from) &&
+                (inside(before(half.from)) || (ofB(half.to) && inside(lerp(before(half.from), before(half.to), 0.5)))))
+                return true;
+    return false;
+}
+
 // Whether a retry decides what the first tolerance would not, over more than a narrow region. The first tolerance
 // takes faces within it of each other as flush and no others, so a region taken as coinciding, with one of the
 // other body or as a side of a part of its body with no thickness, whose corners lie farther than that from its
@@ -374,16 +397,21 @@ int sideThatCounts(const boolean::Model& model, BoolOperType operation, const bo
 // away, where the planarity allowance exceeds the tolerance and a face reaching across the whole of the other
 // body tilts with it. A retry is there to settle what lies within a few tolerances of a sharp edge or a thin tip,
 // where such regions are narrow. Across a wide one its result is one that the first tolerance calls wrong: a
-// cutter reaching a few tolerances into a face leaves the face as it was, or a large face is off by its tilt.
+// cutter reaching a few tolerances into a face leaves the face as it was, or a large face is off by its tilt. An
+// intersection or a difference drops B's regions out of A; but one bent so whose corners lay inside A, clear of it
+// by a few first tolerances, before the retry moved them onto A's face, lost a part of B inside A that the result
+// must keep or cut away: a block sunk 7.7 tolerances into a top along its side and crossing it at 1.8e-5 rad has
+// its low corners put on the top at the retry's tolerance, and the wedge between went from the intersection.
 bool decidesBeyondFirstTolerance(const boolean::Model& model, BoolOperType operation, double firstTolerance)
 {
     for (const boolean::Region& region : model.regions) {
         const bool coincident =
             region.status == boolean::Region::kSame || region.status == boolean::Region::kOpposite || region.collapsed;
+        const bool ofB = model.faces[static_cast<std::size_t>(region.face)].body == boolean::kBodyB;
         const bool keptOfB =
-            model.faces[static_cast<std::size_t>(region.face)].body == boolean::kBodyB &&
-            region.status == (operation == kBoolOperUnite ? boolean::Region::kOut : boolean::Region::kIn);
-        if ((!coincident && !keptOfB) || region.loops.empty() || region.loops.front().empty())
+            ofB && region.status == (operation == kBoolOperUnite ? boolean::Region::kOut : boolean::Region::kIn);
+        const bool droppedOutOfA = ofB && operation != kBoolOperUnite && region.status == boolean::Region::kOut;
+        if ((!coincident && !keptOfB && !droppedOutOfA) || region.loops.empty() || region.loops.front().empty())
             continue;
         const Plane& plane = model.faces[static_cast<std::size_t>(region.face)].plane;
         const int side = sideThatCounts(model, operation, region);
@@ -403,7 +431,8 @@ bool decidesBeyondFirstTolerance(const boolean::Model& model, BoolOperType opera
         // of the tolerance at which two points are one is at the allowance to rounding, as where a face lies exactly
         // a tolerance from the other body's: the first tolerance may take it either way.
         const double allowed = (coincident ? 1 : 2) * firstTolerance * (1 + boolean::kSamePointFraction);
-        if (gap > allowed && std::fabs(area % plane.normal) > model.tolerance() * perimeter)
+        if (gap > allowed && std::fabs(area % plane.normal) > model.tolerance() * perimeter &&
+            (!droppedOutOfA || laidInsideA(model, region, kClearOfA * firstTolerance)))
             return true;
     }
     return false;
