@@ -341,6 +341,44 @@ std::vector<ZyGePoint2d> stripOf(const KalWallSection& section, const KalWallCon
             from + left * section.leftWidth + run};
 }
 
+// The convex hull of the section's strip and of the cuts of its faces at the connection's end and the corners of
+// their closing edges, anticlockwise: what the section draws lies within it.
+std::vector<ZyGePoint2d> drawnHull(const KalWallSection& section, const KalWallConnection& end, double elevation)
+{
+    std::vector<ZyGePoint2d> points = stripOf(section, end);
+    const KalSectionCompSet* set = section.componentSetAt(elevation);
+    for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
+        const KalWallSectionComp& face = *set->component(index);
+        if (const KalCompSolution* solution = face.getCompSolutionAt(end.isStart, elevation)) {
+            points.push_back(face.getPointAtSolution(*solution, end.isStart));
+            points.insert(points.end(), solution->closingCorners.begin(), solution->closingCorners.end());
+        }
+    }
+    std::sort(points.begin(), points.end(),
+              [](const ZyGePoint2d& a, const ZyGePoint2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    // Andrew's monotone chain: the lower chain left to right, then the upper right to left.
+    std::vector<ZyGePoint2d> hull;
+    const auto turnsLeft = [&](const ZyGePoint2d& next, std::size_t floor) {
+        return hull.size() < floor + 2 ||
+               (hull[hull.size() - 1] - hull[hull.size() - 2]).crossProduct(next - hull[hull.size() - 1]) > 0.0;
+    };
+    for (const ZyGePoint2d& point : points) {
+        while (!turnsLeft(point, 0)) {
+            hull.pop_back();
+        }
+        hull.push_back(point);
+    }
+    const std::size_t lower = hull.size() - 1;
+    for (auto point = points.rbegin() + 1; point != points.rend(); ++point) {
+        while (!turnsLeft(*point, lower)) {
+            hull.pop_back();
+        }
+        hull.push_back(*point);
+    }
+    hull.pop_back();
+    return hull;
+}
+
 // The part of a convex ring lying farther than depth from the point along away.
 std::vector<ZyGePoint2d> partBeyond(const std::vector<ZyGePoint2d>& ring, const ZyGePoint2d& point,
                                     const ZyGeVector2d& away, double depth)
@@ -412,26 +450,9 @@ double reachBeyond(const KalWallSection& section, bool atStart, double elevation
     return reach;
 }
 
-// Whether a face of either section, each ending at the joint, is cut against a face of the other there.
-bool meetAt(const KalWallJoint& joint, const KalWallSection& one, const KalWallSection& two, double elevation)
-{
-    for (const auto& [own, other] : {std::pair{&one, &two}, std::pair{&two, &one}}) {
-        const KalSectionCompSet* set = own->componentSetAt(elevation);
-        const bool atStart = own->startConnection != nullptr && own->startConnection->joint == &joint;
-        for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
-            const KalCompSolution* solution = set->component(index)->getCompSolutionAt(atStart, elevation);
-            if (solution != nullptr && solution->partner != nullptr && solution->partner->section() != nullptr &&
-                solution->partner->section()->isSameWallAs(*other)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // Where the section's wall ends at the joint of that end and one straight or curved wall runs on through it, as
-// the stem of a T, or one straight wall with other walls ending there too, all on the section's side of it or
-// meeting none of its layers there, and
+// the stem of a T, or one straight wall with other walls ending there too, all on the section's side of it or none
+// of them lying over what the section draws beyond it, and
 // that wall stands at the world elevation: the ground beyond that wall's far face as seen from the section, along
 // the wall's whole run and as deep as the two walls are wide, in graph coordinates. Null at any other end. The
 // other walls ending there are asked the same where askOthers, and then do not ask theirs.
@@ -478,9 +499,8 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     const bool curved = bar.baseCurve()->isKindOf(ZyGe::kCircArc2d);
     // The walls ending beside this one must all leave a straight bar on this one's side, each coming clear of it
     // too: one leaving on the far side stands where the ground would be, and beside one lying along the bar, left
-    // standing beyond its far face, the ground would take away what this one closes that wall's layers with. Such a
-    // wall that meets none of this one's layers at the joint closes nothing with them, and is set aside for the
-    // checks below.
+    // standing beyond its far face, the ground would take away what this one closes that wall's layers with. Any
+    // other wall is set aside for the checks below, which tell where neither is so.
     if (othersEnding > 0 && curved) {
         return nullptr;
     }
@@ -493,7 +513,7 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         }
         if (side * pieces[0]->direction.crossProduct(other->direction) <= 0.0 ||
             (askOthers && groundBeyondFarFace(*other->section, other->isStart, elevation, false) == nullptr)) {
-            if (!askOthers || meetAt(*joint, section, *other->section, elevation)) {
+            if (!askOthers) {
                 return nullptr;
             }
             besides.push_back(other);
@@ -527,13 +547,15 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     // Beside walls set aside, the ground takes only what this wall draws past the far face, as of a stem alone on the
     // bar, where that is its own: it rises steeply, standing beyond that face only at its end; a layer of it runs on
     // through the bar, so that nothing of it there is a piece the bar cut off, which may fill a gap between the bar
-    // and another wall; and no such wall lies over the part of its strip beyond that face, which may close its end.
+    // and another wall; and no such wall's strip reaches into what it may draw beyond that face, where it would
+    // close that wall's end. A wall whose layers, run on past its own end, were mitred with this one's out there
+    // keeps them, ending where they met.
     if (!besides.empty()) {
         if (!standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace) ||
             !outranksEveryLayerOf(section, atStart, *pieces[0], elevation)) {
             return nullptr;
         }
-        const std::vector<ZyGePoint2d> beyond = partBeyond(stripOf(section, *own), point, away, farFace);
+        const std::vector<ZyGePoint2d> beyond = partBeyond(drawnHull(section, *own, elevation), point, away, farFace);
         for (const KalWallConnection* other : besides) {
             if (beyond.size() > 2 && convexRingsOverlap(beyond, stripOf(*other->section, *other))) {
                 return nullptr;

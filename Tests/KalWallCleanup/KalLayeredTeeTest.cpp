@@ -1718,7 +1718,9 @@ TEST(KalLayeredTee, AWallLyingNearlyAlongABarBesideAThirdWallLeavesNoHoleInAnyOr
     // the bar from its other side, draws past the bar's far face taken away where that closes the wall along the
     // bar: a plastered block wall at 170 degrees over a plastered block bar, with a cavity wall at -120 degrees whose
     // end reaches in below it, and a cavity wall at -3 degrees on a cavity bar's plaster with a stud partition at 120
-    // degrees, which the bar's block cuts through, leaving a tip of it beyond between the bar and the wall.
+    // degrees, which the bar's block cuts through, leaving a tip of it beyond between the bar and the wall; nor where
+    // it closes the corner with the wall along the bar's far face, as a cavity wall drawn in from -120 degrees does
+    // with one drawn in from 7 degrees over a stud partition.
     struct Wall {
         const std::vector<KalCleanupScene::Layer>* layers;
         double degrees;
@@ -1735,6 +1737,7 @@ TEST(KalLayeredTee, AWallLyingNearlyAlongABarBesideAThirdWallLeavesNoHoleInAnyOr
         {&kPlasteredBlockLayers, {&kStudLayers, -3.0, false}, {&kCavityLayers, 90.0, false}},
         {&kPlasteredBlockLayers, {&kPlasteredBlockLayers, 170.0, false}, {&kCavityLayers, -120.0, false}},
         {&kCavityLayers, {&kCavityLayers, -3.0, false}, {&kStudLayers, 120.0, false}},
+        {&kStudLayers, {&kCavityLayers, 7.0, true}, {&kCavityLayers, -120.0, true}},
     };
     constexpr double kLength = 3000.0;
     for (const Case& row : cases) {
@@ -1863,19 +1866,24 @@ TEST(KalLayeredTee, AThirdWallBesideAWallLyingAlongABarWithoutItsLayersStandsNow
     // cavity wall. The third wall's layers run into the bar no farther than its far face, y = the bar's top, in every
     // order of making. Where the wall along the bar meets none of the third wall's layers, as a stud partition or a
     // plastered block wall lying on the bar's far half, the third wall's block, as strong as any layer of the bar,
-    // runs on through it and is cut at that face as though it ended on the bar alone.
+    // runs on through it and is cut at that face as though it ended on the bar alone; so too where a cavity wall
+    // below the bar, lying along it with its layers over the bar, was mitred with the third wall drawn into the joint
+    // out beyond the far face, outside both walls' strips.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* bar;
         const std::vector<KalCleanupScene::Layer>* along;
         double degrees;
         const std::vector<KalCleanupScene::Layer>* third;
         double barTop;
+        bool thirdIntoJoint = false;
     };
     const Row rows[] = {{&kStudLayers, &kCavityLayers, 1.0, &kCavityLayers, 50.0},
                         {&kCavityLayers, &kPlasteredBlockLayers, 4.0, &kStudLayers, 0.0},
                         {&kStudLayers, &kStudLayers, 1.0, &kCavityLayers, 50.0},
                         {&kPlasteredBlockLayers, &kStudLayers, 1.0, &kCavityLayers, 112.5},
-                        {&kPlasteredBlockLayers, &kPlasteredBlockLayers, 1.0, &kCavityLayers, 112.5}};
+                        {&kPlasteredBlockLayers, &kPlasteredBlockLayers, 1.0, &kCavityLayers, 112.5},
+                        {&kStudLayers, &kCavityLayers, -174.0, &kCavityLayers, 50.0, true},
+                        {&kPlasteredBlockLayers, &kCavityLayers, -173.0, &kCavityLayers, 112.5, true}};
     constexpr double kLength = 3000.0;
     for (const Row& row : rows) {
         std::array<int, 3> order{0, 1, 2};
@@ -1894,8 +1902,10 @@ TEST(KalLayeredTee, AThirdWallBesideAWallLyingAlongABarWithoutItsLayersStandsNow
                     walls.push_back(cleanup.wall(cleanup.layeredStyle(*row.along), {0, 0, 0},
                                                  {kLength * std::cos(along), kLength * std::sin(along), 0}));
                 } else {
-                    thirdWall = cleanup.wall(cleanup.layeredStyle(*row.third), {0, 0, 0},
-                                             {kLength * std::cos(third), kLength * std::sin(third), 0});
+                    const ZyGePoint3d far(kLength * std::cos(third), kLength * std::sin(third), 0);
+                    const ZyDbObjectId style = cleanup.layeredStyle(*row.third);
+                    thirdWall =
+                        row.thirdIntoJoint ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
                     walls.push_back(thirdWall);
                 }
             }
@@ -1971,4 +1981,40 @@ TEST(KalLayeredTee, TwoWallsMitredWithEachOtherFarBeyondABarStandNowhereBeyondIt
             EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0) << "beyond the bar's far face";
         } while (std::next_permutation(order.begin(), order.end()));
     }
+}
+
+TEST(KalLayeredTee, AWallLyingAlongABarWithItsLayersHangingOverItKeepsThemBesideAThirdWallOnTheOtherSide)
+{
+    // A plastered block wall from (-L,0) to (L,0), a cavity wall leaving (0,0) at 9 degrees with its layers on its
+    // right, hanging down over the bar and past its lower face for over a metre, and a stud partition leaving (0,0)
+    // at -120 degrees on the other side. The cavity wall comes clear of the bar at its far end but lies along it,
+    // so that nothing of it is taken beyond the bar's lower face: every wall's strip is drawn whole, in every order.
+    constexpr double kLength = 3000.0;
+    const double along = 9.0 * std::numbers::pi / 180.0;
+    const double third = -120.0 * std::numbers::pi / 180.0;
+    const ZyGePoint3d alongEnd(kLength * std::cos(along), kLength * std::sin(along), 0);
+    const ZyGePoint3d thirdEnd(kLength * std::cos(third), kLength * std::sin(third), 0);
+    std::array<int, 3> order{0, 1, 2};
+    do {
+        SCOPED_TRACE(testing::Message() << "made " << order[0] << order[1] << order[2]);
+        KalCleanupScene cleanup;
+        std::vector<ZyDbObjectId> walls;
+        for (const int index : order) {
+            walls.push_back(index == 0   ? cleanup.wall(cleanup.layeredStyle(kPlasteredBlockLayers), {-kLength, 0, 0},
+                                                        {kLength, 0, 0})
+                            : index == 1 ? cleanup.wall(cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, alongEnd)
+                                         : cleanup.wall(cleanup.layeredStyle(kStudLayers), {0, 0, 0}, thirdEnd));
+        }
+        cleanup.cleanup();
+        const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+        ASSERT_NE(united, nullptr);
+        for (const KalGeProfile& strip : {KalWallPlanMeasures::strip({-kLength, 0, 0}, {kLength, 0, 0}, -112.5, 112.5),
+                                          KalWallPlanMeasures::strip({0, 0, 0}, alongEnd, -315.0, 0.0),
+                                          KalWallPlanMeasures::strip({0, 0, 0}, thirdEnd, -50.0, 50.0)}) {
+            Hosk::ErrorStatus status = Hosk::eOk;
+            const std::unique_ptr<KalGeProfile> undrawn =
+                strip.subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
+            EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0) << "of a strip undrawn";
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
 }
