@@ -3144,6 +3144,40 @@ TEST(Boolean, BlockPartlyInATopAcrossACutItLacksIsDecidedByItsPointsClearOfTheTo
     }
 }
 
+namespace {
+
+// Each operation on the top and the block sunk into it, in both orders, keeps the wedge under the block or fails
+// cleanly. Results that keep the top's faces may differ by the tolerance over their area, the block's by twice it
+// over the block's; an intersection must be within a quarter of the wedge, and a difference within differenceCap.
+void expectWedgeUnderTheBlockOrFails(const Body& a, const Body& b, double common, double differenceCap)
+{
+    const double slop = 2e-6 * b.massProperties().area,
+                 topSlop = 1e-6 * (a.massProperties().area + b.massProperties().area);
+    for (const bool topFirst : {true, false}) {
+        SCOPED_TRACE(topFirst ? "top first" : "block first");
+        const Body& x = topFirst ? a : b;
+        const Body& y = topFirst ? b : a;
+        const struct {
+            BoolOperType operation;
+            double volume, allowed;
+        } expected[] = {{kBoolOperUnite, a.volume() + b.volume() - common, topSlop},
+                        {kBoolOperSubtract, x.volume() - common, std::min(topFirst ? topSlop : slop, differenceCap)},
+                        {kBoolOperIntersect, common, std::min(slop, common / 4)}};
+        for (const auto& [operation, volume, allowed] : expected) {
+            SCOPED_TRACE(::testing::Message() << "operation " << operation);
+            try {
+                const Body result = x.boolOper(y, operation);
+                EXPECT_TRUE(result.isEmpty() || result.isValid(-1));
+                EXPECT_NEAR(result.isEmpty() ? 0 : result.volume(), volume, allowed);
+            } catch (const ErrorCode&) {
+                // A clean failure leaves both bodies as they were.
+            }
+        }
+    }
+}
+
+} // namespace
+
 // A block as long as a top of two faces in one plane, flush with both its ends, whose bottom crosses the top at an
 // angle of 1e-6 to 3e-6 rad and sinks 17 to 42 tolerances into it along one side, turned, some far away: the block's
 // bottom is cut nowhere along the line where it crosses the top, and its side along the sunk edge has a sliver cut
@@ -3228,29 +3262,7 @@ TEST(Boolean, BlockFlushWithATopsEndsAndSunkAtASlightAngleKeepsTheWedgeOrFails)
         b.transform(matrix);
         // The wedge under the bottom, from its sunk side to where it crosses the top.
         const double depth = -bottomAt(row.left), common = depth * (depth / row.sine) / 2 * row.length;
-        const double slop = 2e-6 * b.massProperties().area,
-                     topSlop = 1e-6 * (a.massProperties().area + b.massProperties().area);
-        for (const bool topFirst : {true, false}) {
-            SCOPED_TRACE(topFirst ? "top first" : "block first");
-            const Body& x = topFirst ? a : b;
-            const Body& y = topFirst ? b : a;
-            const struct {
-                BoolOperType operation;
-                double volume, allowed;
-            } expected[] = {{kBoolOperUnite, a.volume() + b.volume() - common, topSlop},
-                            {kBoolOperSubtract, x.volume() - common, topFirst ? topSlop : slop},
-                            {kBoolOperIntersect, common, std::min(slop, common / 4)}};
-            for (const auto& [operation, volume, allowed] : expected) {
-                SCOPED_TRACE(::testing::Message() << "operation " << operation);
-                try {
-                    const Body result = x.boolOper(y, operation);
-                    EXPECT_TRUE(result.isEmpty() || result.isValid(-1));
-                    EXPECT_NEAR(result.isEmpty() ? 0 : result.volume(), volume, allowed);
-                } catch (const ErrorCode&) {
-                    // A clean failure leaves both bodies as they were.
-                }
-            }
-        }
+        expectWedgeUnderTheBlockOrFails(a, b, common, std::numeric_limits<double>::infinity());
     }
 }
 
@@ -3325,29 +3337,7 @@ TEST(Boolean, BlockSunkAtASlightAngleBesideOrAtACornerOfATopKeepsTheWedgeOrFails
         const double depth = -bottomAt(std::max(row.left, 0.0), 0);
         const double common =
             along == 0 ? depth * (depth / across) / 2 * row.length : (depth / across) * (depth / along) * depth / 6;
-        const double slop = 2e-6 * b.massProperties().area,
-                     topSlop = 1e-6 * (a.massProperties().area + b.massProperties().area);
-        for (const bool topFirst : {true, false}) {
-            SCOPED_TRACE(topFirst ? "top first" : "block first");
-            const Body& x = topFirst ? a : b;
-            const Body& y = topFirst ? b : a;
-            const struct {
-                BoolOperType operation;
-                double volume, allowed;
-            } expected[] = {{kBoolOperUnite, a.volume() + b.volume() - common, topSlop},
-                            {kBoolOperSubtract, x.volume() - common, std::min(topFirst ? topSlop : slop, common / 4)},
-                            {kBoolOperIntersect, common, std::min(slop, common / 4)}};
-            for (const auto& [operation, volume, allowed] : expected) {
-                SCOPED_TRACE(::testing::Message() << "operation " << operation);
-                try {
-                    const Body result = x.boolOper(y, operation);
-                    EXPECT_TRUE(result.isEmpty() || result.isValid(-1));
-                    EXPECT_NEAR(result.isEmpty() ? 0 : result.volume(), volume, allowed);
-                } catch (const ErrorCode&) {
-                    // A clean failure leaves both bodies as they were.
-                }
-            }
-        }
+        expectWedgeUnderTheBlockOrFails(a, b, common, common / 4);
     }
 }
 
