@@ -921,6 +921,26 @@ double enclosedArea(const KalGeProfile& united)
     return enclosed;
 }
 
+// The first two walls of a joint of three draw no layer over one another's, and all the layers together leave
+// nothing enclosed.
+void expectFirstTwoApartAndNothingEnclosed(const ThreeAtAJoint& made)
+{
+    const auto first = made.layers.begin() + static_cast<std::ptrdiff_t>(made.layerCounts[0]);
+    const auto second = first + static_cast<std::ptrdiff_t>(made.layerCounts[1]);
+    const std::unique_ptr<KalGeProfile> firstWall = unitedLayers({made.layers.begin(), first}).second;
+    const std::unique_ptr<KalGeProfile> secondWall = unitedLayers({first, second}).second;
+    ASSERT_NE(firstWall, nullptr);
+    ASSERT_NE(secondWall, nullptr);
+    Hosk::ErrorStatus status = Hosk::eOk;
+    const std::unique_ptr<KalGeProfile> both =
+        firstWall->intersectWith(*secondWall, KalWallPlanMeasures::kUnionTolerance, &status);
+    ASSERT_EQ(status, Hosk::eOk);
+    EXPECT_LE(both != nullptr ? both->area() : 0.0, 1.0) << "drawn by both walls";
+    const std::unique_ptr<KalGeProfile> united = unitedLayers(made.layers).second;
+    ASSERT_NE(united, nullptr);
+    EXPECT_LE(enclosedArea(*united), 1.0);
+}
+
 } // namespace
 
 TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughTheJointRunsOnAlongItsArc)
@@ -1140,20 +1160,7 @@ TEST(KalCurvedJoint, ACurvedWallCrossingAStraightOneAgainBesideAYLeavesTheLaterT
                              << "radius " << radius << ", last first " << lastFirst << ", at " << joint.x);
                 const ThreeAtAJoint made =
                     threeAtAJoint(-120.0, 1.0, sense, radius, lastFirst, joint, turn, 0, kFirstTwoFromJoint);
-                const auto first = made.layers.begin() + static_cast<std::ptrdiff_t>(made.layerCounts[0]);
-                const auto second = first + static_cast<std::ptrdiff_t>(made.layerCounts[1]);
-                const std::unique_ptr<KalGeProfile> curvedWall = unitedLayers({made.layers.begin(), first}).second;
-                const std::unique_ptr<KalGeProfile> straightWall = unitedLayers({first, second}).second;
-                ASSERT_NE(curvedWall, nullptr);
-                ASSERT_NE(straightWall, nullptr);
-                Hosk::ErrorStatus status = Hosk::eOk;
-                const std::unique_ptr<KalGeProfile> both =
-                    curvedWall->intersectWith(*straightWall, KalWallPlanMeasures::kUnionTolerance, &status);
-                ASSERT_EQ(status, Hosk::eOk);
-                EXPECT_LE(both != nullptr ? both->area() : 0.0, 1.0) << "drawn by both walls";
-                const std::unique_ptr<KalGeProfile> united = unitedLayers(made.layers).second;
-                ASSERT_NE(united, nullptr);
-                EXPECT_LE(enclosedArea(*united), 1.0);
+                expectFirstTwoApartAndNothingEnclosed(made);
             }
         }
     }
@@ -1189,20 +1196,7 @@ TEST(KalCurvedJoint, TheShorterOfTwoPiecesLyingAlongOneAnotherBeyondACrossingGiv
             const ThreeAtAJoint made =
                 threeAtAJoint(-120.0, row.angle, row.sense, row.radius, lastFirst, ZyGePoint3d(-2000, 3000, 0), -18.43,
                               row.curvedWall, 0, *row.layers, 1500.0);
-            const auto first = made.layers.begin() + static_cast<std::ptrdiff_t>(made.layerCounts[0]);
-            const auto second = first + static_cast<std::ptrdiff_t>(made.layerCounts[1]);
-            const std::unique_ptr<KalGeProfile> firstWall = unitedLayers({made.layers.begin(), first}).second;
-            const std::unique_ptr<KalGeProfile> secondWall = unitedLayers({first, second}).second;
-            ASSERT_NE(firstWall, nullptr);
-            ASSERT_NE(secondWall, nullptr);
-            Hosk::ErrorStatus status = Hosk::eOk;
-            const std::unique_ptr<KalGeProfile> both =
-                firstWall->intersectWith(*secondWall, KalWallPlanMeasures::kUnionTolerance, &status);
-            ASSERT_EQ(status, Hosk::eOk);
-            EXPECT_LE(both != nullptr ? both->area() : 0.0, 1.0) << "drawn by both walls";
-            const std::unique_ptr<KalGeProfile> united = unitedLayers(made.layers).second;
-            ASSERT_NE(united, nullptr);
-            EXPECT_LE(enclosedArea(*united), 1.0);
+            expectFirstTwoApartAndNothingEnclosed(made);
         }
     }
 }

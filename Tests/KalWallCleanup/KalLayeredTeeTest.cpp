@@ -20,6 +20,8 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -279,6 +281,34 @@ std::unique_ptr<KalGeProfile> unitedOnce(KalCleanupScene& cleanup, const std::ve
         EXPECT_NEAR(sum, united->area(), 1.0);
     }
     return united;
+}
+
+// The walls' layers united, where some may be drawn twice.
+std::unique_ptr<KalGeProfile> unitedLayers(KalCleanupScene& cleanup, const std::vector<ZyDbObjectId>& walls)
+{
+    std::unique_ptr<KalGeProfile> united;
+    for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+        KalWallPlanMeasures::unite(united, layer);
+    }
+    return united;
+}
+
+// How a bar of a layered tee is named in a case's trace: a cavity bar by nothing.
+const char* barName(const std::vector<KalCleanupScene::Layer>* layers)
+{
+    return layers == &kStudLayers             ? "partition, "
+           : layers == &kPlasteredBlockLayers ? "block, "
+           : layers == &kCentredCavityLayers  ? "centred cavity, "
+                                              : "";
+}
+
+// How a case of two walls ending on a bar is traced: the layout named, the walls' angles and the order of making.
+std::string twoWallsOnABar(const char* layout, double first, double second, bool barFirst, bool firstMadeFirst)
+{
+    std::ostringstream name;
+    name << layout << first << " and " << second << (barFirst ? "" : ", bar last")
+         << (firstMadeFirst ? "" : ", second made first");
+    return name.str();
 }
 
 // Every ring of the profile runs anticlockwise: it has no hole.
@@ -747,11 +777,7 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
         const bool below = first < 0.0;
         for (const bool barFirst : {true, false}) {
             for (const bool firstMadeFirst : {true, false}) {
-                SCOPED_TRACE(testing::Message() << (barLayers == &kStudLayers             ? "partition, "
-                                                    : barLayers == &kPlasteredBlockLayers ? "block, "
-                                                                                          : "")
-                                                << first << " and " << second << (barFirst ? "" : ", bar last")
-                                                << (firstMadeFirst ? "" : ", second made first"));
+                SCOPED_TRACE(twoWallsOnABar(barName(barLayers), first, second, barFirst, firstMadeFirst));
                 KalCleanupScene cleanup;
                 const std::vector<ZyDbObjectId> walls =
                     cavityWallsOnABar(cleanup, *barLayers, barFirst, firstMadeFirst, first, second, true);
@@ -762,9 +788,7 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
                 if (barLayers == &kCavityLayers) {
                     united = unitedOnce(cleanup, walls);
                 } else {
-                    for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
-                        KalWallPlanMeasures::unite(united, layer);
-                    }
+                    united = unitedLayers(cleanup, walls);
                 }
                 ASSERT_NE(united, nullptr);
                 expectNoHole(*united);
@@ -897,18 +921,11 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnABarWithLayersOnBothSidesEndOnItsNearFac
         }
         for (const bool barFirst : {true, false}) {
             for (const bool firstMadeFirst : {true, false}) {
-                SCOPED_TRACE(testing::Message() << (barLayers == &kStudLayers             ? "partition, "
-                                                    : barLayers == &kPlasteredBlockLayers ? "block, "
-                                                                                          : "centred cavity, ")
-                                                << first << " and " << second << (barFirst ? "" : ", bar last")
-                                                << (firstMadeFirst ? "" : ", second made first"));
+                SCOPED_TRACE(twoWallsOnABar(barName(barLayers), first, second, barFirst, firstMadeFirst));
                 KalCleanupScene cleanup;
                 const std::vector<ZyDbObjectId> walls =
                     cavityWallsOnABar(cleanup, *barLayers, barFirst, firstMadeFirst, first, second, false);
-                std::unique_ptr<KalGeProfile> united;
-                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
-                    KalWallPlanMeasures::unite(united, layer);
-                }
+                const std::unique_ptr<KalGeProfile> united = unitedLayers(cleanup, walls);
                 ASSERT_NE(united, nullptr);
                 expectNoHole(*united);
                 Hosk::ErrorStatus status = Hosk::eOk;
@@ -951,16 +968,12 @@ TEST(KalLayeredTee, TwoWallsBackToBackWhoseOuterLayersMeetAPartitionsBoardEndOnT
     for (const auto& [wallLayers, width, first, second] : table) {
         for (const bool barFirst : {true, false}) {
             for (const bool firstMadeFirst : {true, false}) {
-                SCOPED_TRACE(testing::Message() << (wallLayers == &kBlockOnItsFaceLayers ? "block, " : "cavity, ")
-                                                << first << " and " << second << (barFirst ? "" : ", bar last")
-                                                << (firstMadeFirst ? "" : ", second made first"));
+                SCOPED_TRACE(twoWallsOnABar(wallLayers == &kBlockOnItsFaceLayers ? "block, " : "cavity, ", first,
+                                            second, barFirst, firstMadeFirst));
                 KalCleanupScene cleanup;
                 const std::vector<ZyDbObjectId> walls = cavityWallsOnABar(
                     cleanup, kStudLayers, barFirst, firstMadeFirst, first, second, false, *wallLayers);
-                std::unique_ptr<KalGeProfile> united;
-                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
-                    KalWallPlanMeasures::unite(united, layer);
-                }
+                const std::unique_ptr<KalGeProfile> united = unitedLayers(cleanup, walls);
                 ASSERT_NE(united, nullptr);
                 expectNoHole(*united);
                 EXPECT_NEAR(outsideEveryWall(*united,
