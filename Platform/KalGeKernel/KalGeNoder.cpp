@@ -326,6 +326,7 @@ private:
                 crossInsteadOfTouchingNowhere(i, j, points);
             for (const Vec2 point : points) {
                 bool besideEnd = false;
+                const int known = mVertices.size();
                 const int vertex =
                     crossedInstead ? crossingInsteadVertex(i, j, point) : snappedCrossing(i, j, point, besideEnd);
                 const bool endOfFirst = vertex == a.from || vertex == a.to;
@@ -366,6 +367,14 @@ private:
                 const bool touchesASmallCircle =
                     tangency && !endOfFirst && !endOfSecond &&
                     (isWithinFoundAgainReach(mCurves[i]) || isWithinFoundAgainReach(mCurves[j]));
+                // Such a foot, where it makes a vertex of its own, is joined by another contact this round only within
+                // the tolerance, as a crossing taken instead of an end found again is: it stands for the stretch along
+                // which the two run within the tolerance of each other, not for a point of the other curve. Joined from
+                // the snap distance, the long side of a triangle whose base runs half a tolerance inside the top of a
+                // disc of 2.5 tolerances, and which touches the circle 1.6 tolerances from the base's foot, would be
+                // bent 1.34 tolerances onto that foot, and the union would lose 14 square tolerances of the triangle.
+                if (touchesASmallCircle && vertex >= known)
+                    mCrossedInstead.push_back(vertex);
                 if (besideEnd || crossedInstead || touchesASmallCircle)
                     mCrossedAgain.push_back(vertex);
                 else if (!(endOfFirst && endOfSecond) && !arcEndTouched && !endOnTheOther && !besideAPiece)
@@ -1380,7 +1389,8 @@ private:
     int mEndVertexCount = 0;               // the vertices of the merged ends come first; the others are crossings
     Vector<int> mJoinedByCrossing;         // vertices that a crossing found this round joined or made
     Vector<int> mCrossedAgain;             // vertices made this round where two pieces cross again beside one
-    Vector<int> mCrossedInstead;           // vertices of crossings taken this round for an end found again
+    Vector<int> mCrossedInstead;           // vertices of crossings taken this round for an end found again, and
+                                           // of feet of tangencies with small circles made this round
     Vector<bool> mEndsPiece;               // per vertex of the merged ends, until the first round has looked
     Vector<bool> mStretched;               // per piece: an arc with an end more than the tolerance off its circle
     Vector<std::uint8_t> mThroughStretch;  // per piece: the ends that a stretch moved it to; empty for none

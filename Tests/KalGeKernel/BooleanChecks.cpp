@@ -853,6 +853,39 @@ TEST(BooleanChecks, ATriangleTouchingTheTopOfASmallDiscKeepsItsLongSide)
     }
 }
 
+// A disc of 1.6 or 2.5 tolerances with its joints at either side and a triangle 20 by 10 tolerances whose base runs
+// half a tolerance inside the disc's top and whose long side, rising one in two from a corner 3 tolerances beside the
+// top, passes within the tolerance outside the circle: the side touches the circle 1.4 to 1.6 tolerances from where the
+// base does, and keeps to its line. The union keeps the whole triangle and the disc, and the differences lose no more
+// than the base bent within the tolerance, in either order and at every placement.
+TEST(BooleanChecks, ATriangleWhoseSidesBothTouchASmallDiscKeepsItsLongSide)
+{
+    const double t = 1e-8;
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const double radius : {1.6, 2.5}) {
+        const double r = radius * t;
+        const Vec2 corner{-3 * t, r - 0.5 * t};
+        const Ring triangle{Curve::line(corner, corner + Vec2{20 * t, 0}),
+                            Curve::line(corner + Vec2{20 * t, 0}, corner + Vec2{20 * t, 10 * t}),
+                            Curve::line(corner + Vec2{20 * t, 10 * t}, corner)};
+        const double cap = capBesideArea(r, corner.x, corner.y, false);
+        const double triangleArea = 100 * t * t;
+        const double discArea = kPi * r * r;
+        for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+            for (const bool discFirst : {false, true}) {
+                const Profile a{placement.apply(discFirst ? disc({0, 0}, r) : triangle)};
+                const Profile b{placement.apply(discFirst ? triangle : disc({0, 0}, r))};
+                const std::string what = std::to_string(radius) + " t, " + std::to_string(placement.angle) +
+                                         (discFirst ? " rad, disc first" : " rad, triangle first");
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), triangleArea + discArea - cap, 2 * t * t)
+                    << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)),
+                            (discFirst ? discArea : triangleArea) - cap, 10 * t * t)
+                    << what;
+            }
+    }
+}
+
 // A round end 1 tolerance in radius and a triangle whose corner lies on the round end's flat bottom, a tolerance from
 // the arc's end, with the base running on along the bottom and the long side rising one in two through the arc's
 // farthest point: the side leaves the corner, which the arc's end has joined, and crosses the arc again 2.2 tolerances
