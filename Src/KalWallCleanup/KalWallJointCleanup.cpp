@@ -474,6 +474,142 @@ void closeLayersBeyondWallInLine(const KalWallJoint& joint, double bottom)
         }
     }
 }
+
+// The end at the joint of the wall that the face belongs to; none where that wall meets the joint twice.
+const KalWallConnection* endOf(const KalWallJoint& joint, const KalWallSectionComp& face)
+{
+    const KalWallConnection* end = nullptr;
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallConnection& candidate = *joint.wallConnection(index);
+        if (candidate.section != nullptr && candidate.section == face.section()) {
+            if (end != nullptr) {
+                return nullptr;
+            }
+            end = &candidate;
+        }
+    }
+    return end;
+}
+
+// Where the line through first along firstAlong crosses the line through second along secondAlong; none where
+// they run parallel.
+std::optional<ZyGePoint2d> crossingOfLines(const ZyGePoint2d& first, const ZyGeVector2d& firstAlong,
+                                           const ZyGePoint2d& second, const ZyGeVector2d& secondAlong)
+{
+    const double turn = firstAlong.crossProduct(secondAlong);
+    if (std::fabs(turn) <= ZyGeContext::gTol.equalVector()) {
+        return std::nullopt;
+    }
+    return first + firstAlong * ((second - first).crossProduct(secondAlong) / turn);
+}
+
+// Three straight walls of centred layers ending at a joint, where two walls' layers of one priority meet across
+// the open side of the joint with their outer faces mitred while their inner faces took partners in the third
+// wall, which lies between them: the first wall's inner face was cut far along its own body against the third
+// wall's layer, and the second's was cut against the same layer's other face, beyond the first wall's face, so
+// that each of the two closed slantwise from there to the mitre and left the corner between their inner faces to
+// nobody. The two layers meet there as at a corner of two walls alone: the first closes through the point where
+// the two inner faces' lines cross, the second is cut back to it, and the third wall's layer, whose faces run on
+// into the first's, is cut back to that layer's inner face, on which it ends.
+void closeLayersMitredAcrossOpenSide(const KalWallJoint& joint, double bottom)
+{
+    constexpr int kThreeWalls = 3;
+    if (joint.connectionCount() != kThreeWalls) {
+        return;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallConnection& connection = *joint.wallConnection(index);
+        const KalWallSection* section = connection.section;
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
+        if (set == nullptr || section->continuationAt(&joint) != nullptr || sideOfLayers(*set) != 0.0 ||
+            section->baseCurve() == nullptr || !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+            return;
+        }
+    }
+    const ZyGePoint2d location = joint.location();
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallConnection& own = *joint.wallConnection(index);
+        const KalSectionCompSet& set = *own.section->componentSetAt(bottom);
+        const double sense = own.isStart ? 1.0 : -1.0;
+        const ZyGeVector2d left = ZyGeVector2d(-own.direction.y, own.direction.x) * sense;
+        for (int face = 0; face < set.componentCount(); ++face) {
+            KalWallSectionComp& inner = *set.component(face);
+            KalWallSectionComp* outer = inner.twin;
+            if (outer == nullptr || inner.crossOffset * outer->crossOffset <= 0.0 ||
+                std::fabs(inner.crossOffset) >= std::fabs(outer->crossOffset)) {
+                continue;
+            }
+            KalCompSolution* innerSolution = inner.getCompSolutionAt(own.isStart, bottom);
+            KalCompSolution* outerSolution = outer->getCompSolutionAt(own.isStart, bottom);
+            if (innerSolution == nullptr || outerSolution == nullptr || innerSolution->partner == nullptr ||
+                outerSolution->partner == nullptr || !innerSolution->closingCorners.empty() ||
+                !outerSolution->closingCorners.empty()) {
+                continue;
+            }
+            // The layer mitred with this one and its inner face; the third wall's faces that the two inner
+            // faces took.
+            KalWallSectionComp* mitred = outerSolution->partner;
+            KalWallSectionComp* mitredInner = mitred->twin;
+            KalWallSectionComp* between = innerSolution->partner;
+            const KalWallConnection* other = endOf(joint, *mitred);
+            const KalWallConnection* third = endOf(joint, *between);
+            if (mitredInner == nullptr || other == nullptr || third == nullptr || other == &own || third == &own ||
+                other == third || std::fabs(mitredInner->crossOffset) >= std::fabs(mitred->crossOffset)) {
+                continue;
+            }
+            KalCompSolution* mitredSolution = mitred->getCompSolutionAt(other->isStart, bottom);
+            KalCompSolution* otherInnerSolution = mitredInner->getCompSolutionAt(other->isStart, bottom);
+            if (mitredSolution == nullptr || otherInnerSolution == nullptr || mitredSolution->partner != outer ||
+                !mitredSolution->closingCorners.empty() || !otherInnerSolution->closingCorners.empty()) {
+                continue;
+            }
+            KalWallSectionComp* runOn = otherInnerSolution->partner;
+            KalCompSolution* runOnSolution =
+                runOn != nullptr ? runOn->getCompSolutionAt(third->isStart, bottom) : nullptr;
+            if (runOn == nullptr || runOn->twin != between || runOnSolution == nullptr ||
+                !runOnSolution->closingCorners.empty()) {
+                continue;
+            }
+            const ZyGePoint2d innerCut = inner.getPointAtSolution(*innerSolution, own.isStart);
+            const ZyGePoint2d otherCut = mitredInner->getPointAtSolution(*otherInnerSolution, other->isStart);
+            const ZyGePoint2d runOnCut = runOn->getPointAtSolution(*runOnSolution, third->isStart);
+            const std::optional<ZyGePoint2d> corner =
+                crossingOfLines(innerCut, own.direction, otherCut, other->direction);
+            const std::optional<ZyGePoint2d> end = crossingOfLines(innerCut, own.direction, runOnCut, third->direction);
+            if (!corner || !end) {
+                continue;
+            }
+            // The layer lies on the side of its inner face away from the baseline.
+            const ZyGeVector2d intoLayer = left * (outer->crossOffset > inner.crossOffset ? 1.0 : -1.0);
+            const double cornerAlong = (*corner - location).dotProduct(own.direction);
+            const double endAlong = (*end - location).dotProduct(own.direction);
+            const double cutAlong = (innerCut - location).dotProduct(own.direction);
+            // The corner lies short of the first inner cut and beyond the second behind the joint, the third
+            // wall's layer ends between the corner and the first cut behind the joint, and its cut lies inside the
+            // first layer: both faces cut back lose only what they ran on into the first layer.
+            if (cornerAlong >= endAlong - tolerance || endAlong >= cutAlong - tolerance ||
+                (*corner - location).dotProduct(other->direction) <=
+                    (otherCut - location).dotProduct(other->direction) + tolerance ||
+                (*corner - location).dotProduct(other->direction) > tolerance ||
+                (*end - location).dotProduct(third->direction) > tolerance ||
+                (runOnCut - innerCut).dotProduct(intoLayer) <= tolerance ||
+                runOn->isCutOnBody(third->isStart, bottom) || mitredInner->isCutOnBody(other->isStart, bottom)) {
+                continue;
+            }
+            // Each face cut back closes its layer straight to its twin's cut: closed through the joint's point,
+            // the layer would reach back into the first one.
+            ZyGePoint2d point;
+            if (runOn->cutBackToLine(third->isStart, bottom, innerCut, own.direction, point)) {
+                runOnSolution->closingCorners = {point};
+            }
+            if (mitredInner->cutBackToLine(other->isStart, bottom, innerCut, own.direction, point)) {
+                otherInnerSolution->closingCorners = {point};
+            }
+            innerSolution->closingCorners = {*corner};
+        }
+    }
+}
 } // namespace
 
 bool KalWallJoint::onlyPassesWallsLyingAlongOneAnother() const
@@ -902,6 +1038,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         });
         runSquareEndsOnToWallBetween(*this, bottom);
         closeLayersBeyondWallInLine(*this, bottom);
+        closeLayersMitredAcrossOpenSide(*this, bottom);
         runOnUnpairedFaces(unpaired, bottom, *compJoint);
         // Walls ending on the bar that meet each other beyond the joint past their ends are cut back to the bar's
         // far face, where that keeps each to its own strip; elsewhere the joint is cleaned without the bar kept whole.

@@ -982,3 +982,60 @@ TEST(KalLayeredCorner, TwoCentredCavityWallsInLineDrawnOppositeWaysBesideAThirdL
         }
     }
 }
+
+TEST(KalLayeredCorner, ThreeCentredCavityWallsWithinHalfATurnOneAtTheEdgeDrawnTheOtherWayLeaveNoHole)
+{
+    // Three centred cavity walls at one joint, all within half a turn, the one at one edge of the fan drawn the
+    // other way from the two others, so that its layers face the other edge wall's in reverse order: the bricks
+    // of the two edge walls meet across the open side of the joint, and the middle wall's brick runs on into one
+    // of them. The two bricks close as at a corner of two walls and the middle one ends on the first; nothing is
+    // left between them and nothing drawn twice, in every order, as built and turned and moved far away.
+    struct Fan {
+        double middle;
+        double edge;
+        bool firstReversed;
+    };
+    const Fan fans[] = {
+        {90.0, 135.0, false}, {60.0, 120.0, false}, {30.0, 45.0, false}, {135.0, 150.0, false}, {45.0, 135.0, true}};
+    struct Placement {
+        double turn;
+        ZyGePoint2d shift;
+    };
+    const Placement placements[] = {{0.0, ZyGePoint2d(0.0, 0.0)}, {0.6, ZyGePoint2d(1.0e6, -3.0e5)}};
+    for (const Fan& fan : fans) {
+        for (const Placement& placement : placements) {
+            std::vector<int> order = {0, 1, 2};
+            do {
+                SCOPED_TRACE(testing::Message()
+                             << "walls at 0, " << fan.middle << " and " << fan.edge << " degrees, "
+                             << (fan.firstReversed ? "the first" : "the last") << " drawn into the joint, turned "
+                             << placement.turn << ", made " << order[0] << order[1] << order[2]);
+                KalCleanupScene cleanup;
+                const ZyDbObjectId style = cleanup.layeredStyle(kCentredCavityLayers);
+                const auto placed = [&](double degrees, double length) {
+                    const double radians = degrees * std::numbers::pi / 180.0 + placement.turn;
+                    return ZyGePoint3d(placement.shift.x + length * std::cos(radians),
+                                       placement.shift.y + length * std::sin(radians), 0.0);
+                };
+                const double degrees[] = {0.0, fan.middle, fan.edge};
+                const bool reversed[] = {fan.firstReversed, false, !fan.firstReversed};
+                std::vector<ZyDbObjectId> walls;
+                for (const int wall : order) {
+                    const ZyGePoint3d joint = placed(0.0, 0.0);
+                    const ZyGePoint3d far = placed(degrees[wall], 3000.0);
+                    walls.push_back(reversed[wall] ? cleanup.wall(style, far, joint) : cleanup.wall(style, joint, far));
+                }
+                cleanup.cleanup();
+                double sum = 0.0;
+                std::unique_ptr<KalGeProfile> united;
+                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+                    sum += layer.area();
+                    KalWallPlanMeasures::unite(united, layer);
+                }
+                ASSERT_NE(united, nullptr);
+                EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
+                EXPECT_NEAR(sum, united->area(), 1.0) << "layers drawn over one another";
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
+}
