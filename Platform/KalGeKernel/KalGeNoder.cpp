@@ -457,7 +457,8 @@ private:
                 *besideEnd = true;
             return -1;
         }
-        if (isOffTheOtherLine(i, j, vertex) || isOffTheOtherLine(j, i, vertex)) {
+        if (isOffTheOtherLine(i, j, vertex) || isOffTheOtherLine(j, i, vertex) ||
+            isCornerOffTheOtherLine(i, j, vertex)) {
             if (besideEnd)
                 *besideEnd = true;
             return -1;
@@ -526,6 +527,27 @@ private:
             vertex == theirs.from || vertex == theirs.to)
             return false;
         return !isNearItsLine(line, mVertices[vertex], mTolerance);
+    }
+
+    // Whether the two pieces are lines and the vertex ends one of them but lies farther than the tolerance from the
+    // other, by more than the rounding of their coordinates. Such a vertex, a corner of the other ring, lies on its own
+    // sides only, and a crossing beside it is no contact found again: joined to the corner, it would bend the other
+    // line out to it over its whole length. A box whose corner lies 1.96 tolerances beside and 1.97 below a square's
+    // corner, its sides crossing the square's beside that corner, would have a side bent onto the square's corner and a
+    // side of the square onto the box's, and their intersection would be nothing where 3.86 square tolerances are
+    // right. The crossing makes a vertex of its own, which cuts other pieces only within the tolerance, as beside an
+    // arc's end off the line.
+    bool isCornerOffTheOtherLine(std::size_t i, std::size_t j, int vertex) const
+    {
+        if (mCurves[i].isArc() || mCurves[j].isArc())
+            return false;
+        const bool endsFirst = vertex == mPieces[i].from || vertex == mPieces[i].to;
+        const bool endsSecond = vertex == mPieces[j].from || vertex == mPieces[j].to;
+        if (endsFirst == endsSecond)
+            return false;
+        const double allowed = mTolerance + 4.0 * std::numeric_limits<double>::epsilon() *
+                                                std::max(magnitudeOf(mCurves[i]), magnitudeOf(mCurves[j]));
+        return distanceTo(mCurves[endsFirst ? j : i], mVertices[vertex]) > allowed;
     }
 
     // Whether an end of the arc off the line, as above, lies within the snap distance of a contact of the two. A

@@ -543,6 +543,96 @@ TEST(BooleanChecks, ABoxTurnedBesideADiscsJointKeepsItsSideOffTheJoint)
     }
 }
 
+// A box whose sides cross two sides of the other ring within the snap distance of the corner between them, that corner
+// lying farther than the tolerance from the box's sides: each crossing is a vertex of its own, and neither the box's
+// sides nor the other's are bent onto a corner of the other ring. Bent so, each over its whole length, the square and
+// the box beside its corner would intersect in nothing and lose a wedge along each side from their union.
+TEST(BooleanChecks, ABoxCrossingTheSidesBesideACornerKeepsThemStraight)
+{
+    const double t = 1e-8;
+    const double roundEnd = 3e4 * t;
+    const struct {
+        const char* what;
+        Ring other;
+        Vec2 corner; // of the box, which spreads from it by size along and up, unit vectors
+        Vec2 along;
+        Vec2 up;
+        double size;
+        double overlap; // worked by hand
+    } cases[] = {
+        {"box inside a square's corner",
+         box(0, -100 * t, 100 * t, 0),
+         {1.96 * t, -1.97 * t},
+         {-1, 0},
+         {0, 1},
+         100 * t,
+         1.96 * 1.97 * t * t},
+        {"large box inside a square's corner, turned",
+         box(0, -6e4 * t, 6e4 * t, 0),
+         {1.9 * t, -1.9 * t},
+         {-std::cos(-1e-4), -std::sin(-1e-4)},
+         {-std::sin(-1e-4), std::cos(-1e-4)},
+         6e4 * t,
+         // the quadrilateral from the box's corner up its side to the square's top, to the square's corner, and down
+         // the square's side to the box's bottom
+         [&] {
+             const Vec2 corner{1.9 * t, -1.9 * t};
+             const Vec2 along{-std::cos(-1e-4), -std::sin(-1e-4)};
+             const Vec2 up{-std::sin(-1e-4), std::cos(-1e-4)};
+             const Vec2 onTop = corner + up * (-corner.y / up.y);
+             const Vec2 onSide = corner + along * (-corner.x / along.x);
+             return 0.5 * (cross(corner, onTop) + cross(onSide, corner));
+         }()},
+        // a rectangle with a round end on the left, and a box over its top whose bottom, 1.97 tolerances below the
+        // top, crosses the rectangle's right side 1.97 tolerances below its corner
+        {"box over a round end's top corner",
+         Ring{Curve::arc({0, 0}, 30 * t, 0.5 * kPi, kPi), Curve::line({0, -30 * t}, {30 * t, -30 * t}),
+              Curve::line({30 * t, -30 * t}, {30 * t, 30 * t}), Curve::line({30 * t, 30 * t}, {0, 30 * t})},
+         {2.96 * t, 28.03 * t},
+         {1, 0},
+         {0, 1},
+         60 * t,
+         (30 - 2.96) * 1.97 * t * t},
+        // a round end rising from a rectangle, and a box whose corner lies 1.96 tolerances inside its side and 1.97
+        // below the tangent joint there, over the arc
+        {"box beside a round end's tangent joint",
+         Ring{Curve::arc({0, 0}, roundEnd, 0.0, kPi), Curve::line({-roundEnd, 0}, {-roundEnd, -2 * roundEnd}),
+              Curve::line({-roundEnd, -2 * roundEnd}, {roundEnd, -2 * roundEnd}),
+              Curve::line({roundEnd, -2 * roundEnd}, {roundEnd, 0})},
+         {roundEnd - 1.96 * t, -1.97 * t},
+         {1, 0},
+         {0, 1},
+         2 * roundEnd,
+         1.96 * 1.97 * t * t + capBesideArea(roundEnd, roundEnd - 1.96 * t, 0.0, false)},
+    };
+    for (const auto& c : cases) {
+        const Vec2 up = c.up;
+        const Vec2 far = c.corner + c.along * c.size;
+        Ring cutter{Curve::line(c.corner, far), Curve::line(far, far + up * c.size),
+                    Curve::line(far + up * c.size, c.corner + up * c.size),
+                    Curve::line(c.corner + up * c.size, c.corner)};
+        if (ringDoubleArea(cutter) < 0.0)
+            cutter = reversedRing(cutter);
+        const double otherArea = area(Profile{c.other});
+        const double boxArea = c.size * c.size;
+        // a quarter of the tolerance off the box's side over its length
+        const double slack = 0.25 * c.size * t;
+        for (const Placement& placement : kPlacements)
+            for (const bool boxFirst : {true, false}) {
+                const Profile a{placement.apply(boxFirst ? cutter : c.other)};
+                const Profile b{placement.apply(boxFirst ? c.other : cutter)};
+                const std::string what = std::string(c.what) + ", " + std::to_string(placement.angle) +
+                                         (boxFirst ? " rad, box first" : " rad, box second");
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), otherArea + boxArea - c.overlap, slack)
+                    << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), c.overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)),
+                            (boxFirst ? boxArea : otherArea) - c.overlap, slack)
+                    << what;
+            }
+    }
+}
+
 // A disc 2.5 tolerances in radius and a box whose corner lies 1.75 tolerances beside its top and 0.6 above it: the
 // box's bottom passes within the tolerance of the circle, and the line of its upright side, within the tolerance of a
 // tangent, crosses the circle just below the corner. On so small a circle that touch of the side's end tells nothing of
