@@ -3341,6 +3341,73 @@ TEST(Boolean, BlockSunkAtASlightAngleBesideOrAtACornerOfATopKeepsTheWedgeOrFails
     }
 }
 
+// A block on a top of two faces in one plane, across the seam, its bottom sloping across the block: at a heading of
+// 0.006 rad to a top 2,143,709 long, from 0.68 tolerances under the top along one side to 18.6 along the other, so that
+// the high side's bottom edge crosses the seam 0.68 tolerances under it; or flush with the ends of a top 25,477 long,
+// crossing the top at 3.6e-6 rad, so that the bottom's edges along the block's ends cross the top's at that angle.
+// Edges crossing at so slight an angle must meet where they pass within the tolerance, found from ends lying far
+// from there, or the top's faces have no closed loop cut in them and the wedge under the bottom is lost.
+TEST(Boolean, BlockCrossingATopWhereItsEdgesCrossTheTopsAtASlightAngleKeepsTheWedgeOrFails)
+{
+    const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
+    const struct {
+        double length, heading;
+        Point3d centre;
+        double width, blockLength, sine;
+        Point3d crossing; // a point of the line where the bottom crosses the top's plane
+        double lift;
+        Vector3d axis;
+        double angle;
+    } rows[] = {
+        {2143709.3289544946,
+         0.0060847315803473452,
+         {25.340488522448165, 1691081.2800389698, 0},
+         9.5936473996978044,
+         5174.6949743961486,
+         1.8652857354039883e-06,
+         {19.947498135192717, 1692698.4755827645, 0},
+         -1.3274234727702325e-06,
+         {0.31758471477330108, 0.19213131733925914, 0.29077272020642542},
+         4.6782979400806015},
+        {25477.490841982421,
+         0,
+         {13.827536483461753 + 12.421157031577525 / 2, 25477.490841982421 / 2, 0},
+         12.421157031577525,
+         25477.490841982421,
+         3.6130766669176217e-06,
+         {17.712647024312297, 2425.9182453298063, 0},
+         -1.1371146558066595e-06,
+         {0.59214004228680372, -0.096712391537646658, 0.015586533567292671},
+         2.6736102741488748},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.length << " long, heading " << row.heading);
+        const Vector3d across(std::cos(row.heading), std::sin(row.heading), 0),
+            along(-std::sin(row.heading), std::cos(row.heading), 0);
+        const auto bottomAt = [&](double x, double y) {
+            return row.sine * ((x - row.crossing.x) * across.x + (y - row.crossing.y) * across.y) + row.lift;
+        };
+        std::vector<Point3d> corners;
+        for (const double side : {-0.5, 0.5})
+            for (const double end : {-0.5, 0.5}) {
+                const double x = row.centre.x + side * row.width * across.x + end * row.blockLength * along.x,
+                             y = row.centre.y + side * row.width * across.y + end * row.blockLength * along.y;
+                corners.emplace_back(x, y, bottomAt(x, y));
+                corners.emplace_back(x, y, 10);
+            }
+        const Transf3d matrix = Transf3d::translation({0, 0, 0}) * Transf3d::rotation(row.angle, row.axis);
+        Body a = Body::extrusion(top, 5, {0, row.length, 0});
+        Body b = Body::convexHull(corners);
+        a.transform(matrix);
+        b.transform(matrix);
+        // The wedge under the bottom, which sinks across the block only.
+        const double low = -bottomAt(corners[0].x, corners[0].y), high = -bottomAt(corners[4].x, corners[4].y);
+        const double common =
+            high >= 0 ? (low + high) / 2 * row.width * row.blockLength : low * (low / row.sine) / 2 * row.blockLength;
+        expectWedgeUnderTheBlockOrFails(a, b, common, common / 4);
+    }
+}
+
 // A block on a top of two faces in one plane 10,000,000 or 100,000,000 long, turned, across the seam or beside it,
 // its bottom sloping from half a tolerance under the top to 1.5 tolerances over it: the bottom and the top's faces
 // cross at an angle of 1e-7, lying within the tolerance of each other under the block, and the top's seam runs across

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Moldex::boolean {
 
@@ -13,6 +14,9 @@ namespace {
 // An edge's end that lies within the tolerance of another edge without being on it meets that edge along its own
 // edge no farther than this fraction of the tolerance from it.
 constexpr double kNearEndAlong = 0.9;
+
+// A bound on the rounding of a sum of products of coordinates, as a part of the sum of their magnitudes.
+constexpr double kProductRounding = 8 * std::numeric_limits<double>::epsilon();
 
 struct Segment {
     Point3d a, b;
@@ -31,6 +35,29 @@ double footParameter(const Segment& s, const Point3d& p, double& distance)
     const double t = lengthSqrd > 0 ? ((p - s.a) % along) / lengthSqrd : 0;
     distance = p.distanceTo(lerp(s.a, s.b, t));
     return t;
+}
+
+// The parameters along two segments at which their lines pass closest, taken again about the points that the given
+// ones put on each line. Those points lie near each other, so that the products behind the parameters are small and
+// round by little, where taken about the segments' ends they are as large as the distance between the ends times
+// the segments' lengths and cancel where the segments run at a slight angle: by the square of its cotangent in the
+// products of their directions with each other, and by its inverse sine in their cross product, which is taken for
+// segments so nearly parallel that their directions round alike, as the caller decides. Out of line, as few
+// segments run at so slight an angle.
+[[gnu::noinline]] void settleClosest(const Segment& a, const Segment& b, bool nearlyParallel, double& s, double& r)
+{
+    const Vector3d u = a.b - a.a, v = b.b - b.a, fromBToA = (a.a + u * s) - (b.a + v * r);
+    if (nearlyParallel) {
+        const Vector3d normal = u * v;
+        const double turned = normal.lengthSqrd();
+        s -= ((fromBToA * v) % normal) / turned;
+        r -= ((fromBToA * u) % normal) / turned;
+    } else {
+        const double uu = u % u, uv = u % v, vv = v % v, uw = u % fromBToA, vw = v % fromBToA;
+        const double denominator = uu * vv - uv * uv;
+        s += (uv * vw - vv * uw) / denominator;
+        r += (uu * vw - uv * uw) / denominator;
+    }
 }
 
 double distanceToSegment(const Segment& s, const Point3d& p)
@@ -506,9 +533,18 @@ private:
         const double uu = u % u, uv = u % v, vv = v % v, uw = u % w, vw = v % w;
         const double denominator = uu * vv - uv * uv;
         double s = 0, r = 0;
-        if (denominator > gEpsNorSqrd * uu * vv) {
+        // How far rounding may move the points where the edges pass closest, beyond the rounding of the points
+        // themselves, squared and in units of the products' own rounding. Where that is more than a point's width,
+        // as where the edges run at a slight angle, the points are found again about the first ones (see
+        // settleClosest): two edges a few million long crossing at 0.006 rad, their ends 1,500,000 apart, pass 0.68
+        // tolerances apart, and the products taken about the ends put them 1.5 apart.
+        double moved = 0;
+        const bool nearlyParallel = denominator <= gEpsNorSqrd * uu * vv;
+        if (!nearlyParallel) {
             s = (uv * vw - vv * uw) / denominator;
             r = (uu * vw - uv * uw) / denominator;
+            const double cancelled = uv * uv / denominator;
+            moved = (w % w) * cancelled * cancelled;
         } else {
             // Parallel, overlaps were decided by the ends; but not edges at so slight an angle that only their
             // directions round alike, where the shorter one turns by more than the tolerance against the other
@@ -521,7 +557,11 @@ private:
                 return;
             s = ((between * v) % normal) / turned;
             r = ((between * u) % normal) / turned;
+            moved = (between % between) * (uu * vv / turned);
         }
+        const double samePoint = kSamePointFraction * t_ / kProductRounding;
+        if (moved > samePoint * samePoint)
+            settleClosest(a, b, nearlyParallel, s, r);
         const Point3d onA = a.a + u * s, onB = b.a + v * r;
         const double lengthA = std::sqrt(uu), lengthB = std::sqrt(vv);
         const double apart = onA.distanceTo(onB);
