@@ -2238,11 +2238,13 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
     // layers all lie on one side of its baseline and one of them lies nearly along the piece between them: that one
     // lies across the bar and ends square on its face, whichever was made first.
     const KalWallConnection* givingWay = walls[0]->section->isEarlierWallThan(*walls[1]->section) ? walls[1] : walls[0];
+    bool lyingAlongBarBetween = false;
     if (cornerBeyondBar && barSet != nullptr && sideOfLayers(*barSet) != 0.0) {
         for (const KalWallConnection* wall : walls) {
             if (wall->direction.dotProduct(barBetween->direction) > 0.0 &&
                 std::fabs(cross(wall->direction, barBetween->direction)) < kNearlyAlong) {
                 givingWay = wall;
+                lyingAlongBarBetween = true;
             }
         }
     }
@@ -2252,21 +2254,33 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
     const ZyGePoint2d onFace = barLine.segmentAt(1)->startPoint();
     const ZyGeVector2d faceAlong = barLine.segmentAt(1)->endPoint() - onFace;
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    for (const KalWallConnection* wall : walls) {
+    // How a wall's faces would end on that face: all near the joint, some far back along the bar past the wall's
+    // own end, or some past the bar's far end or nowhere.
+    enum class EndOnBar { kFits, kRunsBackFar, kRefused };
+    const auto endOnBar = [&](const KalWallConnection* wall) {
+        EndOnBar result = EndOnBar::kFits;
         const KalSectionCompSet* wallSet = wall->section->componentSetAt(bottom);
         for (int index = 0; wallSet != nullptr && index < wallSet->componentCount(); ++index) {
             const KalGePolyline2d* polyline = wallSet->component(index)->polyline();
             constexpr int kWithExtensions = 3;
             if (polyline == nullptr || polyline->count() < kWithExtensions) {
-                return std::nullopt;
+                return EndOnBar::kRefused;
             }
             const KalGeSegment2d& last = *polyline->segmentAt(wall->isStart ? 1 : polyline->count() - 2);
             const ZyGeVector2d way = last.endPoint() - last.startPoint();
             const double turn = cross(way, faceAlong);
             if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * way.length() * faceAlong.length()) {
-                return std::nullopt;
+                return EndOnBar::kRefused;
             }
             const ZyGePoint2d meets = last.startPoint() + way * (cross(onFace - last.startPoint(), faceAlong) / turn);
+            for (const auto& piece : m_connections) {
+                const ZyGeVector2d along = piece->direction.normal();
+                const double reach = along.dotProduct(meets - m_location);
+                if (piece->section->isSameWallAs(*bar) && reach > 0.0 &&
+                    reach > along.dotProduct(piece->section->pointAt(!piece->isStart) - m_location)) {
+                    return EndOnBar::kRefused;
+                }
+            }
             // Nor may a face run on past its wall's end to the bar's face farther than half as much again as the
             // wall is wide: a wall at a shallow angle to the bar would stand along it beside the joint, beyond its
             // own end.
@@ -2274,23 +2288,32 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
             const ZyGePoint2d bodyEnd = wall->isStart ? last.startPoint() : last.endPoint();
             const double width = wall->section->leftWidth + wall->section->rightWidth;
             if ((bodyEnd - meets).dotProduct(wall->direction.normal()) > kRunOnWidths * width + tolerance) {
-                return std::nullopt;
-            }
-            for (const auto& piece : m_connections) {
-                const ZyGeVector2d along = piece->direction.normal();
-                const double reach = along.dotProduct(meets - m_location);
-                if (piece->section->isSameWallAs(*bar) && reach > 0.0 &&
-                    reach > along.dotProduct(piece->section->pointAt(!piece->isStart) - m_location)) {
-                    return std::nullopt;
-                }
+                result = EndOnBar::kRunsBackFar;
             }
         }
+        return result;
+    };
+    const KalWallConnection* other = givingWay == walls[0] ? walls[1] : walls[0];
+    const EndOnBar giving = endOnBar(givingWay);
+    const EndOnBar staying = endOnBar(other);
+    if (giving == EndOnBar::kRefused || staying == EndOnBar::kRefused ||
+        (pair->endingSide > 0 && (giving != EndOnBar::kFits || staying != EndOnBar::kFits))) {
+        return std::nullopt;
+    }
+    // Away from the bar's layers only the wall that gives way ends on the bar's face. Of two walls lying across one
+    // another at a shallow angle to the bar, only the one whose layers lie away from the bar would reach that far
+    // back along it: the other, whose faces all meet the bar's near the joint, gives way in its place, whichever
+    // was made first.
+    if (giving == EndOnBar::kRunsBackFar) {
+        if (lyingAlongBarBetween || staying != EndOnBar::kFits) {
+            return std::nullopt;
+        }
+        std::swap(givingWay, other);
     }
     // On the side of the bar's layers the bar is kept whole, its pieces matched with each other, so the wall that
     // does not give way finds no partner in it either: its faces would run on through the bar's weaker layers to its
     // far face, or, cut against the other wall's, leave wedges open beside the joint. It ends on the bar's face too.
-    const KalWallConnection* alsoEnding =
-        pair->endingSide > 0 ? (givingWay == walls[0] ? walls[1] : walls[0]) : nullptr;
+    const KalWallConnection* alsoEnding = pair->endingSide > 0 ? other : nullptr;
     return LyingAcross{givingWay, barFace, alsoEnding};
 }
 

@@ -756,19 +756,23 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
     // Below the cavity bar, into its layers, the bar is kept whole: both walls end on its lower face and its own
     // layers draw its strip whole, none of the walls' running on through it. On a partition or a plastered block
     // wall the earlier wall's layers run on past the later one's square end to the bar, as they would with the later
-    // one not there, also at 30 and 50 degrees, where they reach the bar far back along it.
+    // one not there, also at 30 and 50 degrees, where they reach the bar far back along it. At a shallow angle to
+    // the bar, at 10 or 30 degrees above it or at 150, only one of the two would reach far back along the bar's face
+    // if it ended square on it: that one does not give way, whichever was made first.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* bar;
         double first;
         double second;
     };
     const Row table[] = {
-        {&kCavityLayers, 90.0, 100.0},        {&kCavityLayers, 90.0, 95.0},        {&kCavityLayers, 60.0, 70.0},
-        {&kCavityLayers, 120.0, 130.0},       {&kStudLayers, 90.0, 95.0},          {&kStudLayers, 60.0, 70.0},
-        {&kStudLayers, 110.0, 120.0},         {&kCavityLayers, -100.0, -90.0},     {&kCavityLayers, -95.0, -90.0},
-        {&kCavityLayers, -60.0, -50.0},       {&kCavityLayers, -120.0, -110.0},    {&kCavityLayers, -40.0, -30.0},
-        {&kCavityLayers, -15.0, -10.0},       {&kStudLayers, 30.0, 35.0},          {&kStudLayers, 50.0, 55.0},
-        {&kPlasteredBlockLayers, 30.0, 35.0}, {&kPlasteredBlockLayers, 50.0, 55.0}};
+        {&kCavityLayers, 90.0, 100.0},        {&kCavityLayers, 90.0, 95.0},         {&kCavityLayers, 60.0, 70.0},
+        {&kCavityLayers, 120.0, 130.0},       {&kStudLayers, 90.0, 95.0},           {&kStudLayers, 60.0, 70.0},
+        {&kStudLayers, 110.0, 120.0},         {&kCavityLayers, -100.0, -90.0},      {&kCavityLayers, -95.0, -90.0},
+        {&kCavityLayers, -60.0, -50.0},       {&kCavityLayers, -120.0, -110.0},     {&kCavityLayers, -40.0, -30.0},
+        {&kCavityLayers, -15.0, -10.0},       {&kStudLayers, 30.0, 35.0},           {&kStudLayers, 50.0, 55.0},
+        {&kPlasteredBlockLayers, 30.0, 35.0}, {&kPlasteredBlockLayers, 50.0, 55.0}, {&kCavityLayers, 10.0, 15.0},
+        {&kCavityLayers, 30.0, 35.0},         {&kCavityLayers, 150.0, 155.0},       {&kStudLayers, 10.0, 15.0},
+        {&kPlasteredBlockLayers, 10.0, 20.0}};
     const auto towards = [](double angle) {
         const double radians = angle * std::numbers::pi / 180.0;
         return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
