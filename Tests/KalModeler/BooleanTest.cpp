@@ -3408,6 +3408,61 @@ TEST(Boolean, BlockCrossingATopWhereItsEdgesCrossTheTopsAtASlightAngleKeepsTheWe
     }
 }
 
+// A block at a heading on a top of two faces in one plane, across the seam, one corner of its bottom sunk 10.3
+// tolerances into the top and the next 1 tolerance, the others over it, where the first tolerance fails: the widest
+// retry takes the sunk corner, which stays where it is, onto the top's face and puts the block's bottom out of the
+// top, dropping the wedge under that corner that the first tolerance keeps. Each operation gives the first
+// tolerance's result or fails cleanly.
+TEST(Boolean, RetryOfABlockWhoseCornerSinksIntoATopKeepsTheWedgeOrFails)
+{
+    const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
+    const Point3d bottom[] = {{10.541124899553809, 81.848854319207362, 5.2603023190204034e-05},
+                              {27.893989418565745, 84.369380905299181, -1.0291153994528343e-05},
+                              {12.512521138368806, 68.276542868809429, 6.1868041053529389e-05},
+                              {29.865385657380742, 70.797069454901248, -1.0261361312030023e-06}};
+    std::vector<Point3d> corners;
+    for (const Point3d& corner : bottom) {
+        corners.push_back(corner);
+        corners.emplace_back(corner.x, corner.y, 10);
+    }
+    const Transf3d matrix =
+        Transf3d::translation({0, 0, 0}) *
+        Transf3d::rotation(3.5293661560776628, {0.27228032537254321, -0.82621518664138216, 0.22096658099203248});
+    Body a = Body::extrusion(top, 5, {0, 134.04792396449164, 0});
+    Body b = Body::convexHull(corners);
+    a.transform(matrix);
+    b.transform(matrix);
+    const double slop = 2e-6 * b.massProperties().area,
+                 topSlop = 1e-6 * (a.massProperties().area + b.massProperties().area);
+    for (const bool topFirst : {true, false}) {
+        SCOPED_TRACE(topFirst ? "top first" : "block first");
+        const Body& x = topFirst ? a : b;
+        const Body& y = topFirst ? b : a;
+        const double common = x.boolOper(y, kBoolOperIntersect).volume();
+        ASSERT_NEAR(common, 7.4894e-5, 1e-9);
+        const struct {
+            BoolOperType operation;
+            double allowed;
+        } operations[] = {{kBoolOperUnite, topSlop},
+                          {kBoolOperSubtract, topFirst ? topSlop : slop},
+                          {kBoolOperIntersect, common / 4}};
+        for (const auto& [operation, allowed] : operations) {
+            SCOPED_TRACE(::testing::Message() << "operation " << operation);
+            const Body first = x.boolOper(y, operation);
+            armFirstToleranceFault(1);
+            try {
+                const Body result = x.boolOper(y, operation);
+                armFirstToleranceFault(0);
+                EXPECT_TRUE(result.isEmpty() || result.isValid(-1));
+                EXPECT_NEAR(result.isEmpty() ? 0 : result.volume(), first.volume(), allowed);
+            } catch (const ErrorCode& error) {
+                armFirstToleranceFault(0);
+                EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+            }
+        }
+    }
+}
+
 // A block on a top of two faces in one plane 10,000,000 or 100,000,000 long, turned, across the seam or beside it,
 // its bottom sloping from half a tolerance under the top to 1.5 tolerances over it: the bottom and the top's faces
 // cross at an angle of 1e-7, lying within the tolerance of each other under the block, and the top's seam runs across

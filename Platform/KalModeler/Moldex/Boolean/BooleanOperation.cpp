@@ -388,6 +388,19 @@ bool laidInsideA(const boolean::Model& model, const boolean::Region& region, dou
     return false;
 }
 
+// Whether a corner of A's region, which stays where it is, lies inside B and clear of it by the clearance.
+bool cornerInsideB(const boolean::Model& model, const boolean::Region& region, double clearance)
+{
+    for (const boolean::WorkLoop& loop : region.loops)
+        for (const boolean::WorkHalfEdge& half : loop) {
+            const Point3d& p = model.points[static_cast<std::size_t>(half.from)];
+            if (model.ownerBody[static_cast<std::size_t>(half.from)] == boolean::kBodyA &&
+                boolean::clearOfBody(model, boolean::kBodyB, p, clearance) && model.insideBody(boolean::kBodyB, p))
+                return true;
+        }
+    return false;
+}
+
 // Whether a retry decides what the first tolerance would not, over more than a narrow region. The first tolerance
 // takes faces within it of each other as flush and no others, so a region taken as coinciding, with one of the
 // other body or as a side of a part of its body with no thickness, whose corners lie farther than that from its
@@ -405,6 +418,14 @@ bool laidInsideA(const boolean::Model& model, const boolean::Region& region, dou
 bool decidesBeyondFirstTolerance(const boolean::Model& model, BoolOperType operation, double firstTolerance)
 {
     for (const boolean::Region& region : model.regions) {
+        // A region of A taken as out of B with a corner of its own inside B, clear of it by a few first tolerances,
+        // lies partly inside B, where the result must cut it away or keep it: the widest retry takes the corner of a
+        // block's bottom sunk 10 tolerances into a top onto the top's face, and the bottom went out of the top, with
+        // the wedge under that corner.
+        if (region.status == boolean::Region::kOut && !region.collapsed &&
+            model.faces[static_cast<std::size_t>(region.face)].body == boolean::kBodyA &&
+            cornerInsideB(model, region, kClearOfA * firstTolerance))
+            return true;
         const bool coincident =
             region.status == boolean::Region::kSame || region.status == boolean::Region::kOpposite || region.collapsed;
         const bool ofB = model.faces[static_cast<std::size_t>(region.face)].body == boolean::kBodyB;
