@@ -356,7 +356,7 @@ private:
                                            mCurves[endOfFirst ? i : j].isArc() && !mCurves[endOfFirst ? j : i].isArc();
                 const bool endOnTheOther =
                     endOfFirst != endOfSecond && isEndOnTheOtherCurve(endOfFirst ? i : j, endOfFirst ? j : i, vertex);
-                const bool besideAPiece = isBesideEitherPiece(i, j, vertex);
+                const bool besideAPiece = isBesideEitherPiece(i, j, vertex, touching != ContactEnd::none);
                 if (crossedInstead)
                     mCrossedInstead.push_back(vertex);
                 // Nor does a contact of a tangency with a circle no wider than the reach within which a contact is a
@@ -608,18 +608,24 @@ private:
         return isNearItsLine(other, at, mTolerance) && distanceTo(theirs, at) <= mTolerance;
     }
 
-    // Whether a contact of a line and an arc of a circle wider than the reach within which a contact is a shared vertex
-    // found again joins a vertex that one of the two neither ends nor passes within a crossing's reach. Such a contact
-    // lies beyond that piece's end, within the tolerance of it, and cuts that piece nowhere: it is no crossing of the
-    // two, and gives the vertex no crossing's reach. Taken for one, the line of a box's bottom, turned up by 0.3 rad,
-    // crossing a disc's circle 0.86 tolerances before the box's corner and within the tolerance of the arc that starts
-    // at the top joint 1.5 tolerances beside the corner, would stand for a crossing at the joint and bend the box's
-    // other side, 1.5 tolerances off the joint, onto it.
-    bool isBesideEitherPiece(std::size_t i, std::size_t j, int vertex) const
+    // Whether a contact of a line and an arc joins a vertex that one of the two neither ends nor passes within a
+    // crossing's reach. Such a contact lies beyond that piece's end, within the tolerance of it, and cuts that piece
+    // nowhere: it is no crossing of the two, and gives the vertex no crossing's reach. Taken for one, the line of a
+    // box's bottom, turned up by 0.3 rad, crossing a disc's circle 0.86 tolerances before the box's corner and within
+    // the tolerance of the arc that starts at the top joint 1.5 tolerances beside the corner, would stand for a
+    // crossing at the joint and bend the box's other side, 1.5 tolerances off the joint, onto it. So too where the
+    // arc's circle is no wider than the reach within which a contact is a shared vertex found again and the two touch,
+    // at a tangency or at an end of one: a box's side touching a disc of 1.1 tolerances, cut at the foot, meets the
+    // arc's piece beyond the foot within the tolerance of a tangent, and joined to the foot with a crossing's reach,
+    // that contact would bend the box's bottom 1.41 tolerances up to it. Crossings on so small a circle keep their
+    // reach: a triangle's base cut at both joints of a disc of 1.8 tolerances, 0.8 tolerances above them, crosses the
+    // arc beside one joint where the arc's piece ends a little short of it, and unless that joint cuts the long side,
+    // which passes a tolerance from it, no winding numbers fit and every operation fails.
+    bool isBesideEitherPiece(std::size_t i, std::size_t j, int vertex, bool touching) const
     {
         const Curve& first = mCurves[i];
         const Curve& second = mCurves[j];
-        if (first.isArc() == second.isArc() || isWithinFoundAgainReach(first.isArc() ? first : second))
+        if (first.isArc() == second.isArc() || (!touching && isWithinFoundAgainReach(first.isArc() ? first : second)))
             return false;
         return !meetsAt(i, vertex) || !meetsAt(j, vertex);
     }

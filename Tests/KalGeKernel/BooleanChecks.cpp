@@ -633,6 +633,42 @@ TEST(BooleanChecks, ABoxCrossingTheSidesBesideACornerKeepsThemStraight)
     }
 }
 
+// A disc of 1.1 tolerances with its joints at the top and the bottom and a box 20 tolerances wide turned by 0.3 rad,
+// its corner 1.96 tolerances beside the bottom joint's line and 0.87 below the centre, leaning away from the disc: the
+// box lies outside the circle, its upright side touching it within the tolerance 0.5 tolerances off it, and the line of
+// its bottom passing 0.3 tolerances off it behind the corner. The side's foot cuts the arc and the side only, and the
+// bottom keeps to its line: bent up to the foot, it would cut off the box's corner.
+TEST(BooleanChecks, ABoxTurnedBesideASmallDiscKeepsItsBottomOffTheSidesFoot)
+{
+    const double t = 1e-8;
+    const double r = 1.1 * t;
+    const double turn = 0.3;
+    const Ring round{Curve::arc({0, 0}, r, -0.5 * kPi, kPi), Curve::arc({0, 0}, r, 0.5 * kPi, kPi)};
+    const Vec2 corner{1.96 * t, -0.87 * t};
+    const Vec2 along{std::cos(turn), std::sin(turn)};
+    const Vec2 up{-along.y, along.x};
+    const double side = 20 * t;
+    const Vec2 far = corner + along * side;
+    const Vec2 top = corner + up * side;
+    const Ring cutter{Curve::line(corner, far), Curve::line(far, far + up * side), Curve::line(far + up * side, top),
+                      Curve::line(top, corner)};
+    const double discArea = kPi * r * r;
+    const double boxArea = side * side;
+    const double slack = 2 * t * t;
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+        for (const bool roundFirst : {false, true}) {
+            const Profile a{placement.apply(roundFirst ? round : cutter)};
+            const Profile b{placement.apply(roundFirst ? cutter : round)};
+            const std::string what =
+                std::to_string(placement.angle) + (roundFirst ? " rad, round first" : " rad, box first");
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), discArea + boxArea, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), 0.0, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), roundFirst ? discArea : boxArea, slack)
+                << what;
+        }
+}
+
 // A disc 2.5 tolerances in radius and a box whose corner lies 1.75 tolerances beside its top and 0.6 above it: the
 // box's bottom passes within the tolerance of the circle, and the line of its upright side, within the tolerance of a
 // tangent, crosses the circle just below the corner. On so small a circle that touch of the side's end tells nothing of
@@ -853,8 +889,11 @@ TEST(BooleanChecks, ASideEnteringASmallDiscAtItsJointLeavesItAtACrossing)
         Vec2 corner;   // of the triangle, or the lowest point of the other disc, in tolerances
         bool triangle;
     };
-    const Row rows[] = {
-        {1.4, {-2.0, -0.1}, true}, {1.6, {-1.5, 0.1}, true}, {1.8, {-2.0, 0.3}, true}, {1.6, {-1.5, -0.4}, false}};
+    const Row rows[] = {{1.4, {-2.0, -0.1}, true},
+                        {1.6, {-1.5, 0.1}, true},
+                        {1.8, {-2.0, 0.3}, true},
+                        {1.8, {-2.5, 0.8}, true},
+                        {1.6, {-1.5, -0.4}, false}};
     const Placement turned{2.9, {-3.1e5, 7.7e5}};
     for (const Row& row : rows) {
         const double r = row.radius * t;
