@@ -854,14 +854,31 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                 return false;
             }
             // Only where every layer of the later yields, each with a face cleaned up to itself or all where the
-            // later ends unmitred: a layer of the later that does not yield would be drawn over this one's.
+            // later ends unmitred: a layer of the later that does not yield would be drawn over this one's. Of two
+            // walls ending back to back on a bar, whose layers end on the bar's, a face mitred with one of this
+            // wall's, as their plasters meet across the wedge between them, meets this wall's layer edge to edge.
             if (set->yieldsWhereUnmitred(otherAtStart, elevation)) {
                 return true;
             }
+            int backToBack = -1;
+            const auto yieldsOrMeetsThis = [&](const KalWallSectionComp& face) {
+                if (face.isCleanupToSelf(otherAtStart, elevation)) {
+                    return true;
+                }
+                const KalCompSolution* solution = face.getCompSolutionAt(otherAtStart, elevation);
+                if (solution == nullptr || solution->unmitred || solution->partner == nullptr ||
+                    solution->partner->section() != &section) {
+                    return false;
+                }
+                if (backToBack < 0) {
+                    backToBack = joint.wallsEndBackToBackOnBar(elevation) ? 1 : 0;
+                }
+                return backToBack == 1;
+            };
             for (int face = 0; face < set->componentCount(); ++face) {
                 const KalWallSectionComp* component = set->component(face);
-                if (!component->isCleanupToSelf(otherAtStart, elevation) &&
-                    (component->twin == nullptr || !component->twin->isCleanupToSelf(otherAtStart, elevation))) {
+                if (!yieldsOrMeetsThis(*component) &&
+                    (component->twin == nullptr || !yieldsOrMeetsThis(*component->twin))) {
                     return false;
                 }
             }

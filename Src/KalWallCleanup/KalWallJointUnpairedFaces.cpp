@@ -1842,19 +1842,26 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
     makeCuts(cuts, bottom, top, compJoint);
 }
 
-bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoint& compJoint) const
+bool KalWallJoint::wallsEndBackToBackOnBar(double elevation) const
 {
-    const std::optional<TwoEndingOnBar> pair = twoWallsEndingOnBar(bottom);
+    const std::optional<TwoEndingOnBar> pair = twoWallsEndingOnBar(elevation);
     if (!pair.has_value() || pair->endingSide > 0 || pair->layersSide[0] >= 0.0 || pair->layersSide[1] <= 0.0) {
         return false;
     }
-    const KalWallConnection& barEnd = *pair->barEnd;
     // On a bar with layers on both sides the two end on one side of it.
-    if (pair->endingSide == 0 && barEnd.direction.crossProduct(pair->walls[0]->direction) *
-                                         barEnd.direction.crossProduct(pair->walls[1]->direction) <=
-                                     0.0) {
+    const KalWallConnection& barEnd = *pair->barEnd;
+    return pair->endingSide != 0 || barEnd.direction.crossProduct(pair->walls[0]->direction) *
+                                            barEnd.direction.crossProduct(pair->walls[1]->direction) >
+                                        0.0;
+}
+
+bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoint& compJoint) const
+{
+    if (!wallsEndBackToBackOnBar(bottom)) {
         return false;
     }
+    const std::optional<TwoEndingOnBar> pair = twoWallsEndingOnBar(bottom);
+    const KalWallConnection& barEnd = *pair->barEnd;
     const KalSectionCompSet* barSet = barEnd.section->componentSetAt(bottom);
     if (barSet == nullptr) {
         return false;

@@ -995,16 +995,20 @@ TEST(KalLayeredTee, TwoWallsBackToBackWhoseLayersCrossWithinTheBarDrawWhatBothCo
     // A centred cavity wall as the bar, and two walls leaving (0,0) upwards back to back whose layers of one priority
     // run on into the bar to its layer of that priority and cross each other on the way: cavity walls at 10 and 25
     // degrees on the bar's brick side, their blocks, and cavity walls drawn along their brick at 110 and 150 degrees
-    // on its plaster side, their bricks. Each layer ends on the bar's face without a partner and gives way to the
-    // other wall's of its priority; the earlier keeps where the two cross, so that the plan has no hole there and
-    // draws nothing twice, whichever wall is made first and whether the bar comes first or last.
+    // on its plaster side, their bricks, and blocks plastered on both faces drawn along a face at 10 and 50 degrees on
+    // its brick side, their blocks, whose plasters meet across the wedge between them. Each layer ends on the bar's
+    // face without a partner, or on the other wall's plaster, and gives way to the other wall's of its priority; the
+    // earlier keeps where the two cross, so that the plan has no hole there and draws nothing twice, whichever wall is
+    // made first and whether the bar comes first or last.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* walls;
         bool barReversed; // drawn from (3000,0) to (-3000,0), its brick above
         double first;
         double second;
     };
-    const Row table[] = {{&kCavityLayers, true, 10.0, 25.0}, {&kCavityOnItsBrickLayers, false, 110.0, 150.0}};
+    const Row table[] = {{&kCavityLayers, true, 10.0, 25.0},
+                         {&kCavityOnItsBrickLayers, false, 110.0, 150.0},
+                         {&kBlockOnItsFaceLayers, true, 10.0, 50.0}};
     const auto towards = [](double angle) {
         const double radians = angle * std::numbers::pi / 180.0;
         return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
