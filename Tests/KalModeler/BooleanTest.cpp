@@ -2313,6 +2313,54 @@ TEST(Boolean, BoxWhoseEdgePassesATolerancePastACornerIsRightOrFails)
                         6750346.5551831136});
 }
 
+// A box above the door's head whose front lies a tolerance inside the layer's back and whose bottom lies just under
+// a tolerance below the door's head at the end of the piece below it, tilted by 3.6e-3 rad about that corner and
+// turned with the layer. The corner goes onto the layer's edge at the back of that end, a tolerance off the box's
+// front plane, and the layer's corner at the top of the edge lies 1.0009 tolerances beyond that plane: the edges of
+// the notch's top from it pass through the box's front face just outside the box of the face's corners. Every result
+// must pass the validity test or the operation fail.
+TEST(Boolean, EdgesThroughAFaceBentByAMovedCornerAreSeen)
+{
+    expectRightOrFails({{1414.2135623730946, -9.9999999999999995e-07, 1999.9999990010001},
+                        {76.13789706410958, -270.21031009092758, 273.84920216643872},
+                        5.2668816750359202,
+                        {-0.9975892238946138, 0.57293673264178469, -0.20490827204033979},
+                        {0, 0, 0},
+                        256801.1858195411,
+                        0.0035899013668098628,
+                        {0.13965450761236675, -0.48346089958715777, -0.25961587771031225}});
+}
+
+// Boxes turned with the layer whose faces lie about a tolerance from the layer's: one across the layer from a
+// tolerance before its front, starting 1e-3 short of the tip of the thin piece beside the door, its top 1.3
+// tolerances above the door's head, moved 1e7 away, where the layer's corners that the Boolean puts a tolerance from
+// the box's faces lie 1.00024 tolerances from their planes in the world; one three tolerances under the layer at the
+// back corner of the slanted end of the piece below the door's head, its side 1.000001 tolerances inside the plane of
+// the layer's back, tilted by 2.1e-5 rad, whose edges run from 1.29 tolerances on one side of a face's plane to
+// 1.0000004 on the other. An edge that passes a face's plane by no more than the tolerance and the rounding of a
+// distance from a plane, which the validity test allows, does not cross the face, and every result is right.
+TEST(Boolean, EdgesPassingAFaceByTheToleranceToRoundingDoNotCrossIt)
+{
+    const TurnedBoxAndLayer rows[] = {
+        {{843.90918006153811, -12.500000999999999, 2000.0000012999999},
+         {2134.2867376470635, 2986.5727777206939, -114.17169204458565},
+         1.8037711613435841,
+         {0.324129969347146, -0.68149237258909434, -0.87963775266830058},
+         {-9673524.812389737, -8865788.8396648783, -7538038.6396538354},
+         2831453.8401617976},
+        {{818.91017906153809, -1.000001e-06, -3.0000000000000001e-06},
+         {1, 252.44012371079805, -170.9536973142306},
+         2.8578020737224401,
+         {-0.13937617449305539, -0.61110514752981615, 0.23059879590926546},
+         {215.75901708446722, -219.76149517083942, -101.60212250874712},
+         0,
+         2.0972988736173452e-05,
+         {-0.40135319385256574, -0.94120117385665958, 0.11217924061260431}},
+    };
+    for (const auto& row : rows)
+        expectRight(row);
+}
+
 // A box and a prism beside it whose top falls away from the box's top by `drop` over its length of 10: the two
 // tops meet flush at the common edge, and their normals agree within a normal's tolerance. Where the far end of
 // the prism's top lies within the tolerance of the box's top plane they merge; farther off, one merged face

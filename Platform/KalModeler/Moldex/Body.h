@@ -31,6 +31,10 @@ void commit(Body& body, const Patch& patch);
 // the point tolerance, or the rounding of coordinates that large, and the rounding with which a distance from a
 // plane is measured there.
 double planarityAllowance(double largestCoordinate);
+// How far beyond a face's plane, on both sides, an edge of a valid body must run to pass through the face, and how
+// far the point where it meets the plane must lie from the face's boundary, in a body whose largest coordinate is
+// given: the point tolerance and the rounding with which a distance from a plane is measured there.
+double crossingMargin(double largestCoordinate);
 
 enum BoolOperType : int {
     kBoolOperUnite = 0,

@@ -40,7 +40,7 @@ bool encloses(const Face& face, const Point3d& p)
 // so on it, would otherwise be taken as beyond it, and its edges as crossing the face.
 bool selfIntersects(const Body& body)
 {
-    const double eps = gEpsAbs + body.interval().largestCoordinate() * kDistanceRounding;
+    const double eps = crossingMargin(body.interval().largestCoordinate());
     std::vector<const Face*> faces;
     for (const Face* face = body.faceList(); face; face = face->next())
         faces.push_back(face);
@@ -100,6 +100,11 @@ bool selfIntersects(const Body& body)
 double planarityAllowance(double largestCoordinate)
 {
     return std::max(gEpsAbs, largestCoordinate * kPlanarityRelative) + largestCoordinate * kDistanceRounding;
+}
+
+double crossingMargin(double largestCoordinate)
+{
+    return gEpsAbs + largestCoordinate * kDistanceRounding;
 }
 
 double Body::volume() const

@@ -78,18 +78,22 @@ double resultVolume(const boolean::Patch& patch, const Body& a, bool allOfAGoes)
 }
 
 // Whether an edge of one of the faces that the result takes in passes through the inside of another face of the
-// result that shares no vertex with it, farther than the point tolerance from its plane on both sides and from its
-// boundary, as the validity test of a body asks. Faces of one body are tested against each other as well as
-// against the other body's: the lumps of one body put together may overlap by less than the tolerance, so that
+// result that shares no vertex with it, farther than the crossing margin from its plane on both sides and from its
+// boundary, as the validity test of a body asks; the margin is taken at the patch's largest coordinate, which is at
+// most the result's, so that a patch passing here passes that test. Faces of one body are tested against each other as
+// well as against the other body's: the lumps of one body put together may overlap by less than the tolerance, so that
 // faces of two lumps cross where no edge of either shows it, and an edge that the Boolean draws across one of them,
 // such as a bridge to a new hole, passes through the other. A's faces that stay are tested too, but only against
 // those edges of A's faces that A did not have; so is any face of A that lies within the face it comes from, since
 // an edge of A passing through it passed through that face before. A face of A merged from two or more of A's faces
 // is tested against the edges of A's faces that stay as well: an edge of A may cross the seam between the faces,
-// on the boundary of both, and so pass through the inside of the merged face.
-bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
+// on the boundary of both, and so pass through the inside of the merged face. A face's corners may lie off its
+// plane by up to the planarity allowance, as where one was moved onto an edge of the other body, so the point where
+// an edge meets the plane may lie that far outside the box of the corners and still inside the face as the winding
+// tells it.
+bool patchSelfIntersects(const boolean::Patch& patch, const Body& a, double largest)
 {
-    const double eps = gEpsAbs; // read once: it stays as it is for the whole test
+    const double eps = crossingMargin(largest), allowance = planarityAllowance(largest);
     struct Flat {
         Interval3d box;
         Plane plane;
@@ -226,7 +230,7 @@ bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
             if (!((da > eps && db < -eps) || (da < -eps && db > eps)))
                 return false;
             const Point3d crossing = lerp(from, to, da / (da - db));
-            return flats[g].box.contains(crossing) && clearInside(crossing, g);
+            return Interval3d(flats[g].box).inflate(allowance).contains(crossing) && clearInside(crossing, g);
         };
         // Every corner's distance is taken once, for the edges to and from it.
         const auto anyCrossing = [&](std::size_t n, const auto& corner) {
@@ -320,7 +324,7 @@ bool soundFaces(BoolOperType operation, const boolean::Patch& patch, const Body&
     // takes volume away can leave none.
     if (patch.faces.empty())
         return true;
-    if (patchSelfIntersects(patch, a))
+    if (patchSelfIntersects(patch, a, largest))
         return false;
     const double change = patch.volumeAdded - patch.volumeRemoved;
     const bool intersecting = operation == kBoolOperIntersect;
