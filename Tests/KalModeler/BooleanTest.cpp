@@ -2361,6 +2361,42 @@ TEST(Boolean, EdgesPassingAFaceByTheToleranceToRoundingDoNotCrossIt)
         expectRight(row);
 }
 
+// Boxes turned with the layer and moved 1e6 away behind the layer's back, sunk a tolerance into it, with an end a
+// tolerance or 1.0003 tolerances past the end of the piece below the door's head, over the tip of the notch beside
+// it: one 286 high below the door's head; one along the layer from a tolerance before its start, below the door's
+// head up to a tolerance above its height; one 1 wide from just over a tolerance above the layer's bottom. The
+// notch's side leaves that end at a slant, so that a sliver of it a tolerance wide lies inside the box, between
+// corners a tolerance apart at either end: traced through them, its face in the box less the layer runs out along
+// the sliver and back, along edges that other faces have too. Those folds enclose nothing, and no face of the result
+// passes through the sliver: every result is valid and right, or the operation fails.
+TEST(Boolean, SliversOfTheNotchAToleranceWideFoldingBackAlongThemselvesAreValid)
+{
+    const TurnedBoxAndLayer rows[] = {
+        {{1414.2135633730948, -9.9999999999999995e-07, 951.78243381933055},
+         {-123.25114612179313, 1, -286.6124572954219},
+         5.4270305412577953,
+         {0.4037210832643725, 0.25502249911430463, 0.096617916100695922},
+         {-422801.26744344784, 457980.77523413405, 363634.9335313678},
+         0.0353253138},
+        {{1414.2135633730948, -9.9999999999999995e-07, 2000.0000010000001},
+         {-1414.2135643730949, 251.59897707248916, -207.401577234939},
+         5.7168776681345728,
+         {0.016799986375436449, 0.0099420284019620109, -0.96040027453892574},
+         {-547633.41517381021, 533794.73376065306, 348414.48492682225},
+         0.2469337213},
+        {{1414.2135633733947, -9.9999999999999995e-07, 1.0006e-06},
+         {-1, 2218.1380242113132, 1833.3141611962642},
+         3.7795173106841595,
+         {0.11520266090941123, -0.34264772894886364, -0.65496095449583613},
+         {497570.94047096471, -296637.10675060394, -503177.86690711929},
+         0.0018333139},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "common " << row.common);
+        expectRightOrFails(row);
+    }
+}
+
 // A box and a prism beside it whose top falls away from the box's top by `drop` over its length of 10: the two
 // tops meet flush at the common edge, and their normals agree within a normal's tolerance. Where the far end of
 // the prism's top lies within the tolerance of the box's top plane they merge; farther off, one merged face
