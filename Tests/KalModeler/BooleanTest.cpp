@@ -2397,6 +2397,21 @@ TEST(Boolean, SliversOfTheNotchAToleranceWideFoldingBackAlongThemselvesAreValid)
     }
 }
 
+// A box in the door's opening whose end lies a tolerance past the back corner of the slanted end of the piece below
+// the door's head and whose top lies a tolerance above the door's head, turned with the layer and moved 1e6 away: it
+// shares with the layer only the tolerance under the slanted end of the piece above the door, 2e-6 mm3, whose volume,
+// summed about one of the result's corners from products of vectors over a thousand long, rounds by more than it is
+// worth. The intersection must be valid, or empty, or fail.
+TEST(Boolean, IntersectionOfASliverFarAwayIsValidOrEmpty)
+{
+    expectRightOrFails({{642.37378072314357, 3.6002997301694215, 772.1607980618744},
+                        {176.53640033839451, -7.7669653968359365, 1227.8392029381257},
+                        3.5228748074392167,
+                        {0.12771371396837217, -0.56006111206652198, 0.071137865451290416},
+                        {-451377.52013476694, -992827.23845969967, 281454.75519304618},
+                        0.0000020495});
+}
+
 // A box and a prism beside it whose top falls away from the box's top by `drop` over its length of 10: the two
 // tops meet flush at the common edge, and their normals agree within a normal's tolerance. Where the far end of
 // the prism's top lies within the tolerance of the box's top plane they merge; farther off, one merged face

@@ -53,28 +53,42 @@ bool plausibleVolume(BoolOperType operation, const boolean::Patch& patch, const 
 }
 
 // The volume of the body that the patch makes of A, summed about the patch's first corner: the patch's faces,
-// and unless all of A's faces go, those of A's faces that stay.
+// and unless all of A's faces go, those of A's faces that stay. Where the products of long vectors running nearly
+// parallel may round by more than the sum is worth, as for a sliver far from the origin, it is summed again with
+// each product rounded once, as the body's volume is.
 double resultVolume(const boolean::Patch& patch, const Body& a, bool allOfAGoes)
 {
     const Point3d apex = patch.points[static_cast<std::size_t>(patch.faces.front().cycle.front().vertex)];
-    double sixfold = 0;
-    for (const boolean::PatchFace& face : patch.faces) {
-        const Vector3d first = patch.points[static_cast<std::size_t>(face.cycle.front().vertex)] - apex;
-        for (std::size_t i = 1; i + 1 < face.cycle.size(); ++i)
-            sixfold += first % ((patch.points[static_cast<std::size_t>(face.cycle[i].vertex)] - apex) *
-                                (patch.points[static_cast<std::size_t>(face.cycle[i + 1].vertex)] - apex));
-    }
     const auto byRank = [](const Face* x, const Face* y) { return x->rank() < y->rank(); };
-    for (const Face* face = allOfAGoes ? nullptr : a.faceList(); face; face = face->next()) {
-        if (std::binary_search(patch.removed.begin(), patch.removed.end(), face, byRank))
-            continue;
-        const Edge* start = face->edgeLoop();
-        const Vector3d first = start->startPoint() - apex;
-        const Edge* edge = start->next();
-        for (int i = 1; i + 1 < face->edgeCount(); ++i, edge = edge->next())
-            sixfold += first % ((edge->startPoint() - apex) * (edge->endPoint() - apex));
-    }
-    return sixfold / 6;
+    const auto sixfoldVolume = [&](auto cross) {
+        double sixfold = 0;
+        int count = 0;
+        for (const boolean::PatchFace& face : patch.faces) {
+            const Vector3d first = patch.points[static_cast<std::size_t>(face.cycle.front().vertex)] - apex;
+            for (std::size_t i = 1; i + 1 < face.cycle.size(); ++i, ++count)
+                sixfold += first % cross(patch.points[static_cast<std::size_t>(face.cycle[i].vertex)] - apex,
+                                         patch.points[static_cast<std::size_t>(face.cycle[i + 1].vertex)] - apex);
+        }
+        for (const Face* face = allOfAGoes ? nullptr : a.faceList(); face; face = face->next()) {
+            if (std::binary_search(patch.removed.begin(), patch.removed.end(), face, byRank))
+                continue;
+            const Edge* start = face->edgeLoop();
+            const Vector3d first = start->startPoint() - apex;
+            const Edge* edge = start->next();
+            for (int i = 1; i + 1 < face->edgeCount(); ++i, edge = edge->next(), ++count)
+                sixfold += first % cross(edge->startPoint() - apex, edge->endPoint() - apex);
+        }
+        return std::pair(sixfold, count);
+    };
+    const auto [sixfold, count] = sixfoldVolume([](const Vector3d& u, const Vector3d& v) { return u * v; });
+    Interval3d box = allOfAGoes ? Interval3d() : a.interval();
+    for (const boolean::PatchFace& face : patch.faces)
+        for (const boolean::PatchEntry& entry : face.cycle)
+            box += patch.points[static_cast<std::size_t>(entry.vertex)];
+    const Vector3d extent = box.upper - box.lower;
+    if (!tripleSumMayRound(count, extent.x + extent.y + extent.z, std::fabs(sixfold)))
+        return sixfold / 6;
+    return sixfoldVolume([](const Vector3d& u, const Vector3d& v) { return u.accurateCross(v); }).first / 6;
 }
 
 // Whether an edge of one of the faces that the result takes in passes through the inside of another face of the
