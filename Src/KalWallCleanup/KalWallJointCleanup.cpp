@@ -511,6 +511,11 @@ std::optional<ZyGePoint2d> crossingOfLines(const ZyGePoint2d& first, const ZyGeV
 // nobody. The two layers meet there as at a corner of two walls alone: the first closes through the point where
 // the two inner faces' lines cross, the second is cut back to it, and the third wall's layer, whose faces run on
 // into the first's, is cut back to that layer's inner face, on which it ends.
+// Three walls of layers on one side of their baselines meet so where the two edge walls' layers lie outside the
+// fan and the third wall's layers run on into the first's from its baseline's side. There the third wall ends
+// on the first's baseline, as at a corner of two such walls alone, where one runs round and the other ends on it: cut
+// back only to the layer's inner face, its layer would stand across the first wall's weaker layers between, in pieces
+// where a stronger one cuts through it.
 void closeLayersMitredAcrossOpenSide(const KalWallJoint& joint, double bottom)
 {
     constexpr int kThreeWalls = 3;
@@ -518,21 +523,34 @@ void closeLayersMitredAcrossOpenSide(const KalWallJoint& joint, double bottom)
         return;
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
+    int centred = 0;
     for (int index = 0; index < joint.connectionCount(); ++index) {
         const KalWallConnection& connection = *joint.wallConnection(index);
         const KalWallSection* section = connection.section;
         const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
-        if (set == nullptr || section->continuationAt(&joint) != nullptr || sideOfLayers(*set) != 0.0 ||
-            section->baseCurve() == nullptr || !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+        if (set == nullptr || section->continuationAt(&joint) != nullptr || section->baseCurve() == nullptr ||
+            !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
             return;
         }
+        centred += sideOfLayers(*set) == 0.0 ? 1 : 0;
     }
+    // Walls of centred layers and walls of layers on one side each, not a mix of the two.
+    if (centred != 0 && centred != kThreeWalls) {
+        return;
+    }
+    const bool oneSided = centred == 0;
     const ZyGePoint2d location = joint.location();
     for (int index = 0; index < joint.connectionCount(); ++index) {
         const KalWallConnection& own = *joint.wallConnection(index);
         const KalSectionCompSet& set = *own.section->componentSetAt(bottom);
         const double sense = own.isStart ? 1.0 : -1.0;
         const ZyGeVector2d left = ZyGeVector2d(-own.direction.y, own.direction.x) * sense;
+        double innermost = std::numeric_limits<double>::max();
+        for (int face = 0; face < set.componentCount(); ++face) {
+            if (std::fabs(set.component(face)->crossOffset) < std::fabs(innermost)) {
+                innermost = set.component(face)->crossOffset;
+            }
+        }
         for (int face = 0; face < set.componentCount(); ++face) {
             KalWallSectionComp& inner = *set.component(face);
             KalWallSectionComp* outer = inner.twin;
@@ -598,9 +616,18 @@ void closeLayersMitredAcrossOpenSide(const KalWallJoint& joint, double bottom)
                 continue;
             }
             // Each face cut back closes its layer straight to its twin's cut: closed through the joint's point,
-            // the layer would reach back into the first one.
+            // the layer would reach back into the first one. Of walls of layers on one side, both faces of the
+            // third wall's layer end on the first wall's innermost face, the baseline's side.
+            const ZyGePoint2d endLine = oneSided ? location + left * innermost : innerCut;
             ZyGePoint2d point;
-            if (runOn->cutBackToLine(third->isStart, bottom, innerCut, own.direction, point)) {
+            if (oneSided && runOn->cutOnBodyToLine(third->isStart, bottom, endLine, own.direction, point)) {
+                runOnSolution->closingCorners = {point};
+                KalCompSolution* betweenSolution = between->getCompSolutionAt(third->isStart, bottom);
+                if (betweenSolution != nullptr &&
+                    between->cutOnBodyToLine(third->isStart, bottom, endLine, own.direction, point)) {
+                    betweenSolution->closingCorners = {point};
+                }
+            } else if (runOn->cutBackToLine(third->isStart, bottom, innerCut, own.direction, point)) {
                 runOnSolution->closingCorners = {point};
             }
             if (mitredInner->cutBackToLine(other->isStart, bottom, innerCut, own.direction, point)) {

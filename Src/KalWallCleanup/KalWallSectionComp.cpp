@@ -1186,6 +1186,50 @@ bool KalWallSectionComp::cutBackToLine(bool atStart, double elevation, const ZyG
     return true;
 }
 
+bool KalWallSectionComp::cutOnBodyToLine(bool atStart, double elevation, const ZyGePoint2d& origin,
+                                         const ZyGeVector2d& direction, ZyGePoint2d& point)
+{
+    KalCompSolution* solution = getCompSolutionAt(atStart, elevation);
+    constexpr int kWithExtensions = 3;
+    if (solution == nullptr || m_polyline == nullptr || m_polyline->count() < kWithExtensions) {
+        return false;
+    }
+    const Position end = bodyEnd(*m_polyline, atStart);
+    const KalGeSegment2d* segment = m_polyline->segmentAt(end.index);
+    if (segment == nullptr || segment->isArc() || segment->curvePtr() == nullptr ||
+        (solution->segmentIndex != end.index && solution->segmentIndex != (atStart ? 0 : m_polyline->count() - 1))) {
+        return false;
+    }
+    const ZyGePoint2d from = segment->startPoint();
+    const ZyGeVector2d along = segment->endPoint() - from;
+    const double length = along.length();
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    const double turn = cross(along, direction);
+    if (length <= ZyGeContext::gTol.equalPoint() ||
+        std::fabs(turn) <= ZyGeContext::gTol.equalVector() * length * direction.length()) {
+        return false;
+    }
+    // The crossing as a share of the segment from its start, and the cut's distance from the body's end inwards.
+    const double share = cross(origin - from, direction) / turn;
+    const ZyGeVector2d inwards = (atStart ? along : -along) / length;
+    const ZyGePoint2d bodyEndPoint = atStart ? from : segment->endPoint();
+    const double cutIn = (getPointAtSolution(*solution, atStart) - bodyEndPoint).dotProduct(inwards);
+    const double crossingIn = (atStart ? share : 1.0 - share) * length;
+    if (crossingIn <= cutIn + ZyGeContext::gTol.equalPoint() || crossingIn >= length - ZyGeContext::gTol.equalPoint()) {
+        return false;
+    }
+    const ZyGeInterval interval = segmentInterval(*m_polyline, end.index);
+    const double parameter = interval.lowerBound() + share * (interval.upperBound() - interval.lowerBound());
+    const ZyGePoint2d crossing = from + along * share;
+    if (m_polyline->pointAtParam(end.index, parameter).distanceTo(crossing) > ZyGeContext::gTol.equalPoint()) {
+        return false;
+    }
+    solution->segmentIndex = end.index;
+    solution->parameter = parameter;
+    point = crossing;
+    return true;
+}
+
 bool KalWallSectionComp::isCutOnBody(bool atStart, double elevation) const
 {
     const KalCompSolution* solution = getCompSolutionAt(atStart, elevation);

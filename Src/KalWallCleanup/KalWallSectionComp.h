@@ -126,6 +126,12 @@ public:
     bool cutBackToCrossingWith(const KalWallSectionComp& other, bool atStart, double elevation, ZyGePoint2d& point);
     bool cutBackToLine(bool atStart, double elevation, const ZyGePoint2d& origin, const ZyGeVector2d& direction,
                        ZyGePoint2d& point);
+    // Moves the cut at that end, on the extension or on the body's first segment there, on to where that segment
+    // crosses the line through origin along direction, where the crossing lies within the segment and farther
+    // from the body's end than the cut: the face ends shorter, on its body. Point receives it. False, with nothing
+    // changed, elsewhere or where that segment is not straight.
+    bool cutOnBodyToLine(bool atStart, double elevation, const ZyGePoint2d& origin, const ZyGeVector2d& direction,
+                         ZyGePoint2d& point);
     // Whether the cut at that end lies on the body, and at the body's end there.
     bool isCutOnBody(bool atStart, double elevation) const;
     bool isCutAtBodyEnd(bool atStart, double elevation) const;

@@ -1039,3 +1039,63 @@ TEST(KalLayeredCorner, ThreeCentredCavityWallsWithinHalfATurnOneAtTheEdgeDrawnTh
         }
     }
 }
+
+TEST(KalLayeredCorner, ThreeOneSidedCavityWallsWithinHalfATurnOneAtTheEdgeDrawnTheOtherWayLeaveNoHole)
+{
+    // Three cavity walls with their layers on one side at one joint, all within half a turn, the one at one edge
+    // of the fan drawn the other way from the two others: the two edge walls' layers lie outside the fan and meet
+    // across its open side, and the middle wall's layers run on into the first edge wall's. The edge walls close
+    // as at a corner of two walls and the middle wall's layers end on the first's; nothing is left between them
+    // and nothing drawn twice, in every order, as built and turned and moved far away.
+    // The last fan is the first mirrored: its layers lie on the left of the walls' baselines.
+    struct Fan {
+        double middle;
+        double edge;
+        const std::vector<KalCleanupScene::Layer>* layers;
+    };
+    const Fan fans[] = {{30.0, 60.0, &kCavityLayers},
+                        {45.0, 90.0, &kCavityLayers},
+                        {90.0, 150.0, &kCavityLayers},
+                        {120.0, 135.0, &kCavityLayers},
+                        {-30.0, -60.0, &kLeftCavityLayers}};
+    struct Placement {
+        double turn;
+        ZyGePoint2d shift;
+    };
+    const Placement placements[] = {{0.0, ZyGePoint2d(0.0, 0.0)}, {0.6, ZyGePoint2d(1.0e6, -3.0e5)}};
+    for (const Fan& fan : fans) {
+        for (const Placement& placement : placements) {
+            std::vector<int> order = {0, 1, 2};
+            do {
+                SCOPED_TRACE(testing::Message() << "walls at 0, " << fan.middle << " and " << fan.edge
+                                                << " degrees, the last drawn into the joint, turned " << placement.turn
+                                                << ", made " << order[0] << order[1] << order[2]);
+                KalCleanupScene cleanup;
+                const ZyDbObjectId style = cleanup.layeredStyle(*fan.layers);
+                const auto placed = [&](double degrees, double length) {
+                    const double radians = degrees * std::numbers::pi / 180.0 + placement.turn;
+                    return ZyGePoint3d(placement.shift.x + length * std::cos(radians),
+                                       placement.shift.y + length * std::sin(radians), 0.0);
+                };
+                const double degrees[] = {0.0, fan.middle, fan.edge};
+                const bool reversed[] = {false, false, true};
+                std::vector<ZyDbObjectId> walls;
+                for (const int wall : order) {
+                    const ZyGePoint3d joint = placed(0.0, 0.0);
+                    const ZyGePoint3d far = placed(degrees[wall], 3000.0);
+                    walls.push_back(reversed[wall] ? cleanup.wall(style, far, joint) : cleanup.wall(style, joint, far));
+                }
+                cleanup.cleanup();
+                double sum = 0.0;
+                std::unique_ptr<KalGeProfile> united;
+                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+                    sum += layer.area();
+                    KalWallPlanMeasures::unite(united, layer);
+                }
+                ASSERT_NE(united, nullptr);
+                EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
+                EXPECT_NEAR(sum, united->area(), 1.0) << "layers drawn over one another";
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
+}
