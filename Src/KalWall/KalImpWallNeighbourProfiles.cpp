@@ -341,18 +341,11 @@ std::vector<ZyGePoint2d> stripOf(const KalWallSection& section, const KalWallCon
             from + left * section.leftWidth + run};
 }
 
-// The convex hull of the section's strip and of the cuts of its faces at the connection's end and the corners of
-// their closing edges, anticlockwise: what the section draws lies within it.
-std::vector<ZyGePoint2d> drawnHull(const KalWallSection& section, const KalWallConnection& end, double elevation)
+// The convex hull of the points, anticlockwise, without points in line or repeated.
+std::vector<ZyGePoint2d> convexHull(std::vector<ZyGePoint2d> points)
 {
-    std::vector<ZyGePoint2d> points = stripOf(section, end);
-    const KalSectionCompSet* set = section.componentSetAt(elevation);
-    for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
-        const KalWallSectionComp& face = *set->component(index);
-        if (const KalCompSolution* solution = face.getCompSolutionAt(end.isStart, elevation)) {
-            points.push_back(face.getPointAtSolution(*solution, end.isStart));
-            points.insert(points.end(), solution->closingCorners.begin(), solution->closingCorners.end());
-        }
+    if (points.size() < 3) {
+        return points;
     }
     std::sort(points.begin(), points.end(),
               [](const ZyGePoint2d& a, const ZyGePoint2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
@@ -377,6 +370,39 @@ std::vector<ZyGePoint2d> drawnHull(const KalWallSection& section, const KalWallC
     }
     hull.pop_back();
     return hull;
+}
+
+// For each layer of the straight section, the convex hull of its band of the strip and of the cuts of its two faces
+// at the connection's end and the corners of their closing edges: what the layer draws lies within it. Each layer
+// reaches only as far as its own cuts, as one hull of the whole section would not: across a bar, from a layer cut on
+// its near face to another cut beyond its far face.
+std::vector<std::vector<ZyGePoint2d>> drawnLayers(const KalWallSection& section, const KalWallConnection& end,
+                                                  double elevation)
+{
+    std::vector<std::vector<ZyGePoint2d>> layers;
+    const KalSectionCompSet* set = section.componentSetAt(elevation);
+    const ZyGePoint2d& from = section.pointAt(end.isStart);
+    // Offsets across the section are taken left of its own direction.
+    const ZyGeVector2d left = end.direction.normal().perpVector() * (end.isStart ? 1.0 : -1.0);
+    const ZyGeVector2d run = section.pointAt(!end.isStart) - from;
+    for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
+        const KalWallSectionComp& face = *set->component(index);
+        // Each layer once, from its right face; a layer without width draws nothing.
+        if (face.twin == nullptr || face.twin->crossOffset <= face.crossOffset) {
+            continue;
+        }
+        std::vector<ZyGePoint2d> points;
+        for (const KalWallSectionComp* side : {&face, static_cast<const KalWallSectionComp*>(face.twin)}) {
+            points.push_back(from + left * side->crossOffset);
+            points.push_back(from + left * side->crossOffset + run);
+            if (const KalCompSolution* solution = side->getCompSolutionAt(end.isStart, elevation)) {
+                points.push_back(side->getPointAtSolution(*solution, end.isStart));
+                points.insert(points.end(), solution->closingCorners.begin(), solution->closingCorners.end());
+            }
+        }
+        layers.push_back(convexHull(std::move(points)));
+    }
+    return layers;
 }
 
 // The part of a convex ring lying farther than depth from the point along away.
@@ -427,6 +453,40 @@ bool convexRingsOverlap(const std::vector<ZyGePoint2d>& one, const std::vector<Z
         }
     }
     return true;
+}
+
+// The area of a ring, positive where it runs anticlockwise.
+double ringArea(const std::vector<ZyGePoint2d>& ring)
+{
+    double twice = 0.0;
+    for (std::size_t index = 0; index < ring.size(); ++index) {
+        twice += ring[index].asVector().crossProduct(ring[(index + 1) % ring.size()].asVector());
+    }
+    return twice / 2.0;
+}
+
+// The part of a convex ring that lies within another convex ring running anticlockwise.
+std::vector<ZyGePoint2d> clippedTo(std::vector<ZyGePoint2d> ring, const std::vector<ZyGePoint2d>& within)
+{
+    for (std::size_t index = 0; index < within.size() && ring.size() > 2; ++index) {
+        const ZyGePoint2d& from = within[index];
+        const ZyGeVector2d edge = within[(index + 1) % within.size()] - from;
+        std::vector<ZyGePoint2d> kept;
+        for (std::size_t corner = 0; corner < ring.size(); ++corner) {
+            const ZyGePoint2d& one = ring[corner];
+            const ZyGePoint2d& next = ring[(corner + 1) % ring.size()];
+            const double oneInside = edge.crossProduct(one - from);
+            const double nextInside = edge.crossProduct(next - from);
+            if (oneInside >= 0.0) {
+                kept.push_back(one);
+            }
+            if ((oneInside >= 0.0) != (nextInside >= 0.0)) {
+                kept.push_back(one + (next - one) * (oneInside / (oneInside - nextInside)));
+            }
+        }
+        ring = std::move(kept);
+    }
+    return ring;
 }
 
 // How far along away from the point the cuts of the section's faces at that end lie at most, and the corners of
@@ -547,17 +607,48 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     // Beside walls set aside, the ground takes only what this wall draws past the far face, as of a stem alone on the
     // bar, where that is its own: it rises steeply, standing beyond that face only at its end; a layer of it runs on
     // through the bar, so that nothing of it there is a piece the bar cut off, which may fill a gap between the bar
-    // and another wall; and no such wall's strip reaches into what it may draw beyond that face, where it would
-    // close that wall's end. A wall whose layers, run on past its own end, were mitred with this one's out there
-    // keeps them, ending where they met.
+    // and another wall; no such wall's strip reaches into what its layers may draw beyond that face, where it would
+    // close that wall's end; and nearly all of what they draw there does not lie within the hull of what such a wall
+    // draws beyond that face, where it fills a recess of that wall's outline, as between its end and a layer of it
+    // run on past its end over the bar, and taking it would leave a gap closed all round. A wall whose layers, run
+    // on past its own end, were mitred with this one's out there, its outline ending square beside what this one
+    // draws, keeps them, ending where they met.
     if (!besides.empty()) {
         if (!standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace) ||
             !outranksEveryLayerOf(section, atStart, *pieces[0], elevation)) {
             return nullptr;
         }
-        const std::vector<ZyGePoint2d> beyond = partBeyond(drawnHull(section, *own, elevation), point, away, farFace);
+        std::vector<std::vector<ZyGePoint2d>> tips;
+        double tipArea = 0.0;
+        for (const std::vector<ZyGePoint2d>& layer : drawnLayers(section, *own, elevation)) {
+            std::vector<ZyGePoint2d> tip = partBeyond(layer, point, away, farFace);
+            if (tip.size() > 2) {
+                tipArea += ringArea(tip);
+                tips.push_back(std::move(tip));
+            }
+        }
+        // The share of what this wall draws there that lies within that hull: all of it where it fills a recess;
+        // slivers where the two are mitred at an edge, and up to about two thirds where this wall's end lies along
+        // that wall's layers run on past its end.
+        constexpr double kFilling = 0.85;
         for (const KalWallConnection* other : besides) {
-            if (beyond.size() > 2 && convexRingsOverlap(beyond, stripOf(*other->section, *other))) {
+            const std::vector<ZyGePoint2d> strip = stripOf(*other->section, *other);
+            std::vector<ZyGePoint2d> drawn;
+            for (const std::vector<ZyGePoint2d>& layer : drawnLayers(*other->section, *other, elevation)) {
+                const std::vector<ZyGePoint2d> part = partBeyond(layer, point, away, farFace);
+                drawn.insert(drawn.end(), part.begin(), part.end());
+            }
+            const std::vector<ZyGePoint2d> hull = convexHull(std::move(drawn));
+            double filling = 0.0;
+            for (const std::vector<ZyGePoint2d>& tip : tips) {
+                if (convexRingsOverlap(tip, strip)) {
+                    return nullptr;
+                }
+                if (hull.size() > 2 && convexRingsOverlap(tip, hull)) {
+                    filling += ringArea(clippedTo(tip, hull));
+                }
+            }
+            if (filling > kFilling * tipArea) {
                 return nullptr;
             }
         }

@@ -2039,3 +2039,84 @@ TEST(KalLayeredTee, AWallLyingAlongABarWithItsLayersHangingOverItKeepsThemBeside
         }
     } while (std::next_permutation(order.begin(), order.end()));
 }
+
+TEST(KalLayeredTee, AWallRisingThroughABarClosesTheCornerWithTheEndOfAWallAlongItWhosePlasterRunsOnOverTheBar)
+{
+    // A stud partition from (-L,0) to (L,0), a plastered block wall leaving (0,0) at 6 degrees, its lower half and
+    // plaster over the partition, and a cavity wall leaving (0,0) at -100 degrees, rising through the partition.
+    // The block's lower plaster runs on past its end over the partition, and the cavity wall's block, mitred with
+    // the plastered block's end, closes the corner the two make above the partition's top face, y = 50: the middle
+    // of that corner, (-96, 63), is drawn in every order of making.
+    constexpr double kLength = 3000.0;
+    const auto far = [&](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        return ZyGePoint3d(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
+    };
+    std::array<int, 3> order{0, 1, 2};
+    do {
+        SCOPED_TRACE(testing::Message() << "made " << order[0] << order[1] << order[2]);
+        KalCleanupScene cleanup;
+        std::vector<ZyDbObjectId> walls;
+        for (const int index : order) {
+            walls.push_back(
+                index == 0   ? cleanup.wall(cleanup.layeredStyle(kStudLayers), {-kLength, 0, 0}, {kLength, 0, 0})
+                : index == 1 ? cleanup.wall(cleanup.layeredStyle(kPlasteredBlockLayers), {0, 0, 0}, far(6.0))
+                             : cleanup.wall(cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, far(-100.0)));
+        }
+        cleanup.cleanup();
+        const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+        ASSERT_NE(united, nullptr);
+        EXPECT_EQ(united->pointInProfile(ZyGePoint2d(-96.0, 63.0)), KalGeProfile::kInside);
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST(KalLayeredTee, AWallRisingFromABarBesideAWallOnItsOtherSideStandsNowhereBeyondItsFarFace)
+{
+    // A plastered block wall from (-L,0) to (L,0), a centred cavity wall leaving (0,0) above it at a shallow angle
+    // that still rises by more than one in five, and a stud partition leaving (0,0) below it, its strip passing
+    // close by the centred cavity wall's corner beyond the bar. The centred cavity wall's layers reach no farther
+    // than the bar's lower face, y = -112.5, and the plan has no hole, in every order of making.
+    struct Row {
+        double rising;
+        double below;
+    };
+    const Row rows[] = {{12.0, -105.0}, {20.0, -95.0}};
+    constexpr double kLength = 3000.0;
+    const auto far = [&](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        return ZyGePoint3d(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
+    };
+    for (const Row& row : rows) {
+        std::array<int, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message() << "rising at " << row.rising << ", below at " << row.below << ", made "
+                                            << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            ZyDbObjectId rising;
+            std::vector<ZyDbObjectId> walls;
+            for (const int index : order) {
+                if (index == 0) {
+                    walls.push_back(
+                        cleanup.wall(cleanup.layeredStyle(kPlasteredBlockLayers), {-kLength, 0, 0}, {kLength, 0, 0}));
+                } else if (index == 1) {
+                    rising = cleanup.wall(cleanup.layeredStyle(kCentredCavityLayers), {0, 0, 0}, far(row.rising));
+                    walls.push_back(rising);
+                } else {
+                    walls.push_back(cleanup.wall(cleanup.layeredStyle(kStudLayers), {0, 0, 0}, far(row.below)));
+                }
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            std::unique_ptr<KalGeProfile> beyond;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {rising})) {
+                std::unique_ptr<KalGeProfile> part = layer.split(ZyGePoint2d(0.0, -112.5), ZyGeVector2d(-1, 0));
+                if (part != nullptr) {
+                    KalWallPlanMeasures::unite(beyond, *part);
+                }
+            }
+            EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0) << "beyond the bar's far face";
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
