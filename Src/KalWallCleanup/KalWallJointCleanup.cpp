@@ -912,6 +912,116 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                           std::fabs(tangentAtJoint(*connection).crossProduct(tangentAtJoint(*along))) >= kNearlyAlong;
                });
     };
+    // Beside a third wall, a wall lying along the bar may end square also where the bar lacks a layer of some
+    // priority or the third wall cut a layer of the bar that the ending wall's faces meet, if cut face by face it
+    // runs a layer on past its end to the third wall's: mitred with it behind its own end by more than it is wide,
+    // outside the bar's strip, where that layer stands out beyond the bar outside every wall. It does so only where
+    // the third wall meets the bar as a wall ending on it alone would: nothing of the ending wall's end lies on the
+    // third wall's side of the bar, the third wall's layers lie on the side of its line away from the ending wall, so
+    // that none of them, left without a partner by the squared end, runs on across the ending wall's layers over the
+    // bar, and the third wall cuts no layer of the bar but the outermost on its own side, so that every other layer
+    // of the bar runs on whole past the squared end.
+    const auto crossExtent = [](const KalWallSection& wall) {
+        std::pair<double, double> extent{std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
+        const KalSectionCompSet* faces = wall.componentSet(0);
+        for (int index = 0; faces != nullptr && index < faces->componentCount(); ++index) {
+            extent = {std::min(extent.first, faces->component(index)->crossOffset),
+                      std::max(extent.second, faces->component(index)->crossOffset)};
+        }
+        return extent;
+    };
+    // The left of a wall's own direction, along which its faces' offsets run.
+    const auto leftOf = [](const KalWallConnection& end) {
+        const ZyGeVector2d own = end.isStart ? end.direction : -end.direction;
+        return ZyGeVector2d(-own.y, own.x);
+    };
+    const auto endsOf = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        std::array<const KalWallConnection*, 3> ends{nullptr, nullptr, nullptr};
+        for (const auto& connection : m_connections) {
+            const KalWallSection* section = connection->section;
+            if (section != nullptr) {
+                ends[section->isSameWallAs(ending) ? 0 : section->isSameWallAs(bar) ? 1 : 2] = connection.get();
+            }
+        }
+        return ends;
+    };
+    const auto runsPastItsEndToThird = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
+        if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
+            return false;
+        }
+        const auto [low, high] = crossExtent(ending);
+        const auto [barLow, barHigh] = crossExtent(bar);
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        for (int set = 0; set < ending.componentSetCount(); ++set) {
+            const KalSectionCompSet* faces = ending.componentSet(set);
+            for (int index = 0; index < faces->componentCount(); ++index) {
+                const KalWallSectionComp* face = faces->component(index);
+                for (int solution = 0; solution < face->solutionCount(endingEnd->isStart); ++solution) {
+                    const KalCompSolution* cut = face->getCompSolution(endingEnd->isStart, solution);
+                    const KalWallSection* other =
+                        cut != nullptr && cut->partner != nullptr ? cut->partner->section() : nullptr;
+                    if (other == nullptr || !other->isSameWallAs(*thirdEnd->section)) {
+                        continue;
+                    }
+                    const ZyGeVector2d off = face->getPointAtSolution(*cut, endingEnd->isStart) - m_location;
+                    const double across = leftOf(*barEnd).dotProduct(off);
+                    if (off.dotProduct(endingEnd->direction) < -(high - low) &&
+                        (across < barLow - tolerance || across > barHigh + tolerance)) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    };
+    const auto meetsBarAlone = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
+        if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
+            return false;
+        }
+        const ZyGeVector2d barLeft = leftOf(*barEnd);
+        const auto [barLow, barHigh] = crossExtent(bar);
+        const double thirdSide = barLeft.dotProduct(thirdEnd->direction) > 0.0 ? 1.0 : -1.0;
+        const double nearFace = thirdSide > 0.0 ? barHigh : barLow;
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        const auto [endingLow, endingHigh] = crossExtent(ending);
+        for (const double offset : {endingLow, endingHigh}) {
+            if ((barLeft.dotProduct(leftOf(*endingEnd) * offset) - nearFace) * thirdSide > tolerance) {
+                return false;
+            }
+        }
+        const ZyGeVector2d out = thirdEnd->direction;
+        const double endingSide = out.crossProduct(endingEnd->direction) > 0.0 ? 1.0 : -1.0;
+        const auto [thirdLow, thirdHigh] = crossExtent(*thirdEnd->section);
+        for (const double offset : {thirdLow, thirdHigh}) {
+            if (ZyGeVector2d(-out.y, out.x).dotProduct(leftOf(*thirdEnd) * offset) * endingSide > tolerance) {
+                return false;
+            }
+        }
+        for (const auto& connection : m_connections) {
+            const KalWallSection* section = connection->section;
+            if (section == nullptr || !section->isSameWallAs(bar)) {
+                continue;
+            }
+            for (int set = 0; set < section->componentSetCount(); ++set) {
+                const KalSectionCompSet* faces = section->componentSet(set);
+                for (int index = 0; index < faces->componentCount(); ++index) {
+                    const KalWallSectionComp* face = faces->component(index);
+                    for (int solution = 0; solution < face->solutionCount(connection->isStart); ++solution) {
+                        const KalCompSolution* cut = face->getCompSolution(connection->isStart, solution);
+                        const KalWallSection* other =
+                            cut != nullptr && cut->partner != nullptr ? cut->partner->section() : nullptr;
+                        if (other != nullptr && other->isSameWallAs(*thirdEnd->section) &&
+                            std::fabs(face->crossOffset - nearFace) > tolerance) {
+                            return false;
+                        }
+                    }
+                }
+            }
+        }
+        return true;
+    };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         // Over every pair of ends of the same two walls: some pair meeting only beyond an end or mitred far from
@@ -939,10 +1049,12 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const bool alongAlone =
             (isStraight(one) && isStraight(two)) || (walls.size() < kBarEndingAndThird && meetOnlyHere(one, two) &&
                                                      (oneRunsOn ? movesAway(twoEnd, one) : movesAway(oneEnd, two)));
-        marks[index] = barHere && beyond && !squared && (!cutBothWays || nearlyAlong) && alongAlone &&
-                       !thirdWallCutsBar(oneRunsOn ? two : one, oneRunsOn ? one : two) &&
-                       barHasEveryPriority(oneRunsOn ? one : two) &&
-                       thirdRisesFromBar(oneRunsOn ? two : one, oneRunsOn ? one : two);
+        const KalWallSection& ending = oneRunsOn ? two : one;
+        const KalWallSection& bar = oneRunsOn ? one : two;
+        const bool besideThird = (!thirdWallCutsBar(ending, bar) && barHasEveryPriority(bar)) ||
+                                 (runsPastItsEndToThird(ending, bar) && meetsBarAlone(ending, bar));
+        marks[index] = barHere && beyond && !squared && (!cutBothWays || nearlyAlong) && alongAlone && besideThird &&
+                       thirdRisesFromBar(ending, bar);
     }
     bool marked = false;
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {

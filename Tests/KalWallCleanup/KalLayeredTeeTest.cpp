@@ -1793,9 +1793,11 @@ TEST(KalLayeredTee, AWallLyingAlongABarBesideAThirdWallEndsSquareWhereTheBarRuns
 {
     // A bar from (-L,0) to (L,0), a wall ending at (0,0) a few degrees off one of its pieces, lying along it, and a
     // third wall at the joint that cuts no layer of the bar that the wall meets, the bar having a layer of every
-    // priority of the two walls. The wall ends square and the bar's layers run on through the joint whole. The
-    // walls are made in every order, each drawn leaving the joint or running into it as given, and built where
-    // drawn and moved and turned away from the origin: the plan has no hole and stands nowhere outside the walls.
+    // priority of the two walls, or that meets the bar as though it ended on it alone, beside a wall whose layers,
+    // cut face by face, would run on past its end to the third wall's. The wall ends square and the bar's layers
+    // run on through the joint whole. The walls are made in every order, each drawn leaving the joint or running
+    // into it as given, and built where drawn and moved and turned away from the origin: the plan has no hole and
+    // stands nowhere outside the walls.
     struct Wall {
         const std::vector<KalCleanupScene::Layer>* layers;
         double degrees;
@@ -1813,6 +1815,9 @@ TEST(KalLayeredTee, AWallLyingAlongABarBesideAThirdWallEndsSquareWhereTheBarRuns
         {&kCavityLayers, false, {&kCentredCavityLayers, 176.0, true}, {&kCavityLayers, 90.0, true}},
         // Both below a bar drawn the other way, on its layers' side, each drawn into the joint.
         {&kCavityLayers, true, {&kCentredCavityLayers, -2.0, true}, {&kCavityLayers, -120.0, true}},
+        // A partition without the cavity walls' layers: below it, a cavity wall with its layers over the partition
+        // and one drawn into the joint, mitred with each other out beyond the partition's far face.
+        {&kStudLayers, false, {&kCavityLayers, -174.0, false}, {&kCavityLayers, -120.0, true}},
     };
     constexpr double kLength = 3000.0;
     struct Place {
