@@ -1733,7 +1733,7 @@ TEST(Boolean, RetryBesideASharpCornerOfTheLayerKeepsTheBoxOrFails)
                     result += tool;
                 else
                     result -= tool;
-                EXPECT_TRUE(result.isValid(-1));
+                ASSERT_TRUE(result.isValid(-1));
                 EXPECT_NEAR(result.volume(), volume, common);
             } catch (const ErrorCode& error) {
                 EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
@@ -2394,6 +2394,63 @@ TEST(Boolean, SliversOfTheNotchAToleranceWideFoldingBackAlongThemselvesAreValid)
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "common " << row.common);
         expectRightOrFails(row);
+    }
+}
+
+// The layer and a box behind its back, sunk a tolerance into it, whose end lies a tolerance past the end of the
+// piece below the door's head, over the tip of the notch; at the origin, and turned and moved 1e6 away. The union's
+// back has a hole where the box meets it, joined to the back's outline by a bridge up the notch's edge, which the
+// notch's two sides have too, and the difference, box first, has a sliver of the notch's side that runs out along
+// such edges and back. Both halves of each are taken alike: every face's loops cover its area, points beside the
+// box just inside and outside the layer's back lie inside and outside the union, and the union less the box again,
+// where it succeeds, is the layer less the box.
+TEST(Boolean, BridgesAlongEdgesThatOtherFacesHaveTooAreTakenAlike)
+{
+    const Point3d corner(1414.2135633730948, -9.9999999999999995e-07, 951.78243381933055);
+    const Vector3d size(-123.25114612179313, 1, -286.6124572954219);
+    const double common = 0.0353253138;
+    const Transf3d matrices[] = {
+        Transf3d(),
+        Transf3d::translation({-422801.26744344784, 457980.77523413405, 363634.9335313678}) *
+            Transf3d::rotation(5.4270305412577953, {0.4037210832643725, 0.25502249911430463, 0.096617916100695922}),
+    };
+    for (const Transf3d& matrix : matrices) {
+        Body layer = notchedLayer();
+        layer.transform(matrix);
+        Body box = Body::box(corner, size);
+        box.transform(matrix);
+        const Body unions[] = {Body(layer).boolOper(box, kBoolOperUnite), Body(box).boolOper(layer, kBoolOperUnite),
+                               Body(box).boolOper(layer, kBoolOperSubtract)};
+        for (const Body& result : unions) {
+            ASSERT_TRUE(result.isValid(-1));
+            for (const Face* face = result.faceList(); face; face = face->next()) {
+                double area = 0;
+                for (const auto& loop : face->extractAllLoops()) {
+                    Vector3d sum;
+                    for (const Edge* edge : loop)
+                        sum += (edge->startPoint() - loop.front()->startPoint()) *
+                               (edge->endPoint() - loop.front()->startPoint());
+                    area += sum % face->plane().normal / 2;
+                }
+                EXPECT_NEAR(area, face->area(), 1e-9 * std::max(1.0, face->area()));
+            }
+        }
+        for (const Body* result : {&unions[0], &unions[1]})
+            for (const double x : {900.0, 1200.0, 1350.0, 1414.0, 2000.0, 2700.0})
+                for (const double z : {50.0, 300.0, 600.0, 1200.0, 1900.0}) {
+                    SCOPED_TRACE(testing::Message() << "at " << x << ", " << z);
+                    const bool behindTheBox = x > 1291 && x < 1414.2 && z > 665.2 && z < 951.7;
+                    EXPECT_EQ(result->contains(matrix * Point3d(x, -1e-3, z)), 4);
+                    EXPECT_EQ(result->contains(matrix * Point3d(x, 0, z)), behindTheBox ? 4 : 3);
+                    EXPECT_EQ(result->contains(matrix * Point3d(x, 1e-3, z)), behindTheBox ? 4 : 0);
+                }
+        try {
+            Body less = Body(unions[0]).boolOper(box, kBoolOperSubtract);
+            EXPECT_TRUE(less.isValid(-1));
+            EXPECT_NEAR(less.volume(), layer.volume() - common, 1e-6 * (layer.surfaceArea() + box.surfaceArea()));
+        } catch (const ErrorCode& error) {
+            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+        }
     }
 }
 

@@ -19,20 +19,6 @@ constexpr double kPlanarityRelative = 1e-12;
 // constant and the corner round by about this much more.
 constexpr double kDistanceRounding = 0x1p-50;
 
-// Whether another half-edge about the same edge belongs to the same face, as both halves of a bridge do, or of an
-// edge that a face runs out along and back. The first partner alone does not tell it about an edge that three or
-// more half-edges share, as where a sliver's face folds back along an edge that other faces have too: the first
-// partner of one half may be another face's and that of the other half this face's, and the winding would count the
-// one half without the other.
-bool meetsItsOwnFace(const Edge& edge)
-{
-    int steps = 0;
-    for (const Edge* member = edge.partner(); member != &edge && steps++ < kRingLimit; member = member->partner())
-        if (member->face() == edge.face())
-            return true;
-    return false;
-}
-
 // Whether the face's loops wind about the point, seen along the face's normal; bridges and folds add nothing, both
 // halves of each left out alike.
 bool encloses(const Face& face, const Point3d& p)
@@ -42,7 +28,7 @@ bool encloses(const Face& face, const Point3d& p)
     int winding = 0;
     const Edge* edge = face.edgeLoop();
     for (int i = 0; i < face.edgeCount(); ++i, edge = edge->next())
-        if (!meetsItsOwnFace(*edge))
+        if (!edge->isBridgeByPartner())
             winding += windingCrossing(q, projection(edge->startPoint()), projection(edge->endPoint()));
     return winding != 0;
 }

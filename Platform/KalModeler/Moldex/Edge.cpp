@@ -8,7 +8,22 @@ namespace Moldex {
 
 bool Edge::isBridgeByPartner() const
 {
-    return partner_ != this && partner_->face_ == face_;
+    return twinInFace() != nullptr;
+}
+
+Edge* Edge::twinInFace() const
+{
+    if (partner_ == this)
+        return nullptr;
+    if (partner_->face_ == face_)
+        return partner_;
+    // More faces than two about the edge; a ring longer than any body of building parts has is a broken one.
+    constexpr int kRingLimit = 64;
+    int steps = 0;
+    for (Edge* member = partner_->partner_; member != this && steps++ < kRingLimit; member = member->partner_)
+        if (member->face_ == face_ && member->vertex_ == next_->vertex_)
+            return member;
+    return nullptr;
 }
 
 bool Edge::isEulerEdge() const

@@ -53,7 +53,11 @@ public:
     }
 
     bool isFree() const { return partner_ == this; }
-    // Whether the partner lies in the same face, which makes this half-edge a bridge.
+    // The half-edge about the same edge that this one's face has again, running the other way, as the other half of
+    // a bridge or of an edge that the face runs out along and back; null where the face has the edge once. About an
+    // edge that three or more half-edges share it need not be the first partner.
+    Edge* twinInFace() const;
+    // Whether the face has this half-edge's edge again the other way, which makes it a bridge.
     bool isBridgeByPartner() const;
     // True for exactly one half of a pair: the half whose start vertex comes first in the body's order is
     // decided by coordinates, so the choice is the same for copies and does not depend on addresses.

@@ -301,8 +301,13 @@ std::vector<std::vector<Edge*>> Face::extractAllLoops() const
             loop.push_back(current);
             visited.push_back(current);
             Edge* following = current->next_;
-            for (int hops = 0; following->isBridgeByPartner() && hops <= edgeCount_; ++hops)
-                following = following->partner_->next_;
+            // Past a bridge the loop goes on after the bridge's other half.
+            for (int hops = 0; hops <= edgeCount_; ++hops) {
+                const Edge* twin = following->twinInFace();
+                if (!twin)
+                    break;
+                following = twin->next_;
+            }
             if (following == start || seen(following))
                 break;
             current = following;
