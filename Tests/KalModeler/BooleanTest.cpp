@@ -3564,6 +3564,33 @@ TEST(Boolean, BlockCrossingATopWhereItsEdgesCrossTheTopsAtASlightAngleKeepsTheWe
     }
 }
 
+// A block over a door standing against the wall's face, turned by a millionth of a radian so that its face runs
+// 79 tolerances into the wall at one end, its bottom 0.235 tolerances over the door's head: the block's bottom edge
+// and the head's edge along the face run within the tolerance of each other over a stretch, and their crossing is
+// found where they pass closest only when that is worked out again about the points first found until rounding
+// moves them by less than a point's width, as one such round leaves them hundreds of tolerances apart.
+TEST(Boolean, BlockAgainstAWallOverADoorTurnedByAMillionthOfARadian)
+{
+    const double thickness = 277.94229564561243, x1 = 1367.1007552371698, x2 = 2817.7619887561009,
+                 head = 2257.5588404574182, length = 3927.0150898432125, height = 2917.4350139545759;
+    const Point3d profile[] = {{0, 0, 0},  {x1, 0, 0},     {x1, 0, head},       {x2, 0, head},
+                               {x2, 0, 0}, {length, 0, 0}, {length, 0, height}, {0, 0, height}};
+    const Body wall = Body::extrusion(profile, 8, {0, thickness, 0});
+    const Body block =
+        Body::convexHull(std::vector<Point3d>{{799.64986889466536, 277.94380467920541, 2257.5588406921133},
+                                              {799.64986889466536, 277.94380467920541, 2354.2755289999227},
+                                              {799.65026557076237, 640.99451716681585, 2257.5588406921133},
+                                              {799.65026557076237, 640.99451716681585, 2354.2755289999227},
+                                              {2252.8767305962992, 277.94221685596256, 2257.5588406921133},
+                                              {2252.8767305962992, 277.94221685596256, 2354.2755289999227},
+                                              {2252.8771272723961, 640.992929343573, 2257.5588406921133},
+                                              {2252.8771272723961, 640.992929343573, 2354.2755289999227}});
+    // The sliver of the block inside the wall above the head, its footprint clipped to the wall's times its height.
+    const double common = 0.27475210266398503;
+    expectOperations(wall, block, wall.volume() - common, common, common / 4);
+    expectOperations(block, wall, block.volume() - common, common, common / 4);
+}
+
 // A block at a heading on a top of two faces in one plane, across the seam, one corner of its bottom sunk 10.3
 // tolerances into the top and the next 1 tolerance, the others over it, where the first tolerance fails: the widest
 // retry takes the sunk corner, which stays where it is, onto the top's face and puts the block's bottom out of the

@@ -42,21 +42,35 @@ double footParameter(const Segment& s, const Point3d& p, double& distance)
 // round by little, where taken about the segments' ends they are as large as the distance between the ends times
 // the segments' lengths and cancel where the segments run at a slight angle: by the square of its cotangent in the
 // products of their directions with each other, and by its inverse sine in their cross product, which is taken for
-// segments so nearly parallel that their directions round alike, as the caller decides. Out of line, as few
-// segments run at so slight an angle.
-[[gnu::noinline]] void settleClosest(const Segment& a, const Segment& b, bool nearlyParallel, double& s, double& r)
+// segments so nearly parallel that their directions round alike, as the caller decides. Each round shrinks how far
+// the points may lie from where the lines pass by that same factor times the products' rounding, which is a few
+// thousandths at an angle of a millionth, just short of so nearly parallel: an edge 10 m long and one 10 mm long
+// crossing it at that angle have their points first found up to 2.5 mm apart where they pass within the tolerance,
+// after one round up to 700 tolerances apart, and after three within a hundredth of the tolerance. The rounds go on
+// until the points lie within `samePoint`, in units of the products' rounding, of where the lines pass. Out of
+// line, as few segments run at so slight an angle.
+[[gnu::noinline]] void settleClosest(const Segment& a, const Segment& b, bool nearlyParallel, double samePoint,
+                                     double& s, double& r)
 {
-    const Vector3d u = a.b - a.a, v = b.b - b.a, fromBToA = (a.a + u * s) - (b.a + v * r);
-    if (nearlyParallel) {
-        const Vector3d normal = u * v;
-        const double turned = normal.lengthSqrd();
-        s -= ((fromBToA * v) % normal) / turned;
-        r -= ((fromBToA * u) % normal) / turned;
-    } else {
-        const double uu = u % u, uv = u % v, vv = v % v, uw = u % fromBToA, vw = v % fromBToA;
-        const double denominator = uu * vv - uv * uv;
-        s += (uv * vw - vv * uw) / denominator;
-        r += (uu * vw - uv * uw) / denominator;
+    constexpr int kMostRounds = 8;
+    const Vector3d u = a.b - a.a, v = b.b - b.a, normal = u * v;
+    const double uu = u % u, uv = u % v, vv = v % v, turned = normal.lengthSqrd();
+    const double denominator = uu * vv - uv * uv;
+    // How far the points may move in a round, squared and in units of the products' rounding, for each unit of the
+    // square of the distance between the points that it starts from.
+    const double moves = nearlyParallel ? uu * vv / turned : (uv * uv / denominator) * (uv * uv / denominator);
+    for (int round = 0; round < kMostRounds; ++round) {
+        const Vector3d fromBToA = (a.a + u * s) - (b.a + v * r);
+        if (nearlyParallel) {
+            s -= ((fromBToA * v) % normal) / turned;
+            r -= ((fromBToA * u) % normal) / turned;
+        } else {
+            const double uw = u % fromBToA, vw = v % fromBToA;
+            s += (uv * vw - vv * uw) / denominator;
+            r += (uu * vw - uv * uw) / denominator;
+        }
+        if (fromBToA.lengthSqrd() * moves <= samePoint * samePoint)
+            return;
     }
 }
 
@@ -561,7 +575,7 @@ private:
         }
         const double samePoint = kSamePointFraction * t_ / kProductRounding;
         if (moved > samePoint * samePoint)
-            settleClosest(a, b, nearlyParallel, s, r);
+            settleClosest(a, b, nearlyParallel, samePoint, s, r);
         const Point3d onA = a.a + u * s, onB = b.a + v * r;
         const double lengthA = std::sqrt(uu), lengthB = std::sqrt(vv);
         const double apart = onA.distanceTo(onB);
