@@ -372,14 +372,20 @@ std::vector<ZyGePoint2d> convexHull(std::vector<ZyGePoint2d> points)
     return hull;
 }
 
-// For each layer of the straight section, the convex hull of its band of the strip and of the cuts of its two faces
-// at the connection's end and the corners of their closing edges: what the layer draws lies within it. Each layer
-// reaches only as far as its own cuts, as one hull of the whole section would not: across a bar, from a layer cut on
-// its near face to another cut beyond its far face.
-std::vector<std::vector<ZyGePoint2d>> drawnLayers(const KalWallSection& section, const KalWallConnection& end,
-                                                  double elevation)
+// A layer of a straight section as drawn at one end: the convex hull of its band of the strip and of the cuts of its
+// two faces at that end and the corners of their closing edges, within which what it draws lies, and the sections
+// its faces are cut against there.
+struct DrawnLayer {
+    std::vector<ZyGePoint2d> hull;
+    std::vector<const KalWallSection*> cutAgainst;
+};
+
+// Each layer of the straight section as drawn at the connection's end. Each layer reaches only as far as its own
+// cuts, as one hull of the whole section would not: across a bar, from a layer cut on its near face to another cut
+// beyond its far face.
+std::vector<DrawnLayer> drawnLayers(const KalWallSection& section, const KalWallConnection& end, double elevation)
 {
-    std::vector<std::vector<ZyGePoint2d>> layers;
+    std::vector<DrawnLayer> layers;
     const KalSectionCompSet* set = section.componentSetAt(elevation);
     const ZyGePoint2d& from = section.pointAt(end.isStart);
     // Offsets across the section are taken left of its own direction.
@@ -392,15 +398,20 @@ std::vector<std::vector<ZyGePoint2d>> drawnLayers(const KalWallSection& section,
             continue;
         }
         std::vector<ZyGePoint2d> points;
+        DrawnLayer layer;
         for (const KalWallSectionComp* side : {&face, static_cast<const KalWallSectionComp*>(face.twin)}) {
             points.push_back(from + left * side->crossOffset);
             points.push_back(from + left * side->crossOffset + run);
             if (const KalCompSolution* solution = side->getCompSolutionAt(end.isStart, elevation)) {
                 points.push_back(side->getPointAtSolution(*solution, end.isStart));
                 points.insert(points.end(), solution->closingCorners.begin(), solution->closingCorners.end());
+                if (solution->partner != nullptr && solution->partner->section() != nullptr) {
+                    layer.cutAgainst.push_back(solution->partner->section());
+                }
             }
         }
-        layers.push_back(convexHull(std::move(points)));
+        layer.hull = convexHull(std::move(points));
+        layers.push_back(std::move(layer));
     }
     return layers;
 }
@@ -610,9 +621,10 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     // and another wall; no such wall's strip reaches into what its layers may draw beyond that face, where it would
     // close that wall's end; and nearly all of what they draw there does not lie within the hull of what such a wall
     // draws beyond that face, where it fills a recess of that wall's outline, as between its end and a layer of it
-    // run on past its end over the bar, and taking it would leave a gap closed all round. A wall whose layers, run
-    // on past its own end, were mitred with this one's out there, its outline ending square beside what this one
-    // draws, keeps them, ending where they met.
+    // run on past its end over the bar, and taking it would leave a gap closed all round, unless it lies across a
+    // layer of that wall not cut against it there, which it would be drawn through, as a tip slanted across such a
+    // run-on layer is. A wall whose layers, run on past its own end, were mitred with this one's out there, its
+    // outline ending square beside what this one draws, keeps them, ending where they met.
     if (!besides.empty()) {
         if (!standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace) ||
             !outranksEveryLayerOf(section, atStart, *pieces[0], elevation)) {
@@ -620,8 +632,8 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         }
         std::vector<std::vector<ZyGePoint2d>> tips;
         double tipArea = 0.0;
-        for (const std::vector<ZyGePoint2d>& layer : drawnLayers(section, *own, elevation)) {
-            std::vector<ZyGePoint2d> tip = partBeyond(layer, point, away, farFace);
+        for (const DrawnLayer& layer : drawnLayers(section, *own, elevation)) {
+            std::vector<ZyGePoint2d> tip = partBeyond(layer.hull, point, away, farFace);
             if (tip.size() > 2) {
                 tipArea += ringArea(tip);
                 tips.push_back(std::move(tip));
@@ -634,9 +646,17 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         for (const KalWallConnection* other : besides) {
             const std::vector<ZyGePoint2d> strip = stripOf(*other->section, *other);
             std::vector<ZyGePoint2d> drawn;
-            for (const std::vector<ZyGePoint2d>& layer : drawnLayers(*other->section, *other, elevation)) {
-                const std::vector<ZyGePoint2d> part = partBeyond(layer, point, away, farFace);
+            bool crossesLayer = false;
+            for (const DrawnLayer& layer : drawnLayers(*other->section, *other, elevation)) {
+                const std::vector<ZyGePoint2d> part = partBeyond(layer.hull, point, away, farFace);
                 drawn.insert(drawn.end(), part.begin(), part.end());
+                const bool meets = std::any_of(layer.cutAgainst.begin(), layer.cutAgainst.end(),
+                                               [&](const KalWallSection* cut) { return cut->isSameWallAs(section); });
+                crossesLayer =
+                    crossesLayer || (!meets && part.size() > 2 &&
+                                     std::any_of(tips.begin(), tips.end(), [&](const std::vector<ZyGePoint2d>& tip) {
+                                         return convexRingsOverlap(tip, part);
+                                     }));
             }
             const std::vector<ZyGePoint2d> hull = convexHull(std::move(drawn));
             double filling = 0.0;
@@ -648,7 +668,7 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
                     filling += ringArea(clippedTo(tip, hull));
                 }
             }
-            if (filling > kFilling * tipArea) {
+            if (!crossesLayer && filling > kFilling * tipArea) {
                 return nullptr;
             }
         }

@@ -2125,3 +2125,55 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallOnItsOtherSideStandsNowhereBey
         } while (std::next_permutation(order.begin(), order.end()));
     }
 }
+
+TEST(KalLayeredTee, AWallRisingThroughABarIsCutAtItsFarFaceWhereItWouldCrossThePlasterOfAWallAlongIt)
+{
+    // A stud partition from (-L,0) to (L,0), a plastered block wall leaving (0,0) at a shallow angle, its lower
+    // plaster run on past its end over the partition, and a cavity wall leaving (0,0) below, rising through the
+    // partition so steeply slanted that what it would draw beyond the partition's top face, y = 50, crosses that
+    // plaster. The cavity wall ends at that face and the plan has no hole closed all round, in every order of
+    // making.
+    struct Row {
+        double along;
+        double rising;
+    };
+    const Row rows[] = {{6.0, -105.0}, {2.0, -110.0}};
+    constexpr double kLength = 3000.0;
+    const auto far = [&](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        return ZyGePoint3d(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
+    };
+    for (const Row& row : rows) {
+        std::array<int, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message() << "along at " << row.along << ", rising at " << row.rising << ", made "
+                                            << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            ZyDbObjectId rising;
+            std::vector<ZyDbObjectId> walls;
+            for (const int index : order) {
+                if (index == 0) {
+                    walls.push_back(cleanup.wall(cleanup.layeredStyle(kStudLayers), {-kLength, 0, 0}, {kLength, 0, 0}));
+                } else if (index == 1) {
+                    walls.push_back(
+                        cleanup.wall(cleanup.layeredStyle(kPlasteredBlockLayers), {0, 0, 0}, far(row.along)));
+                } else {
+                    rising = cleanup.wall(cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, far(row.rising));
+                    walls.push_back(rising);
+                }
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            std::unique_ptr<KalGeProfile> beyond;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {rising})) {
+                std::unique_ptr<KalGeProfile> part = layer.split(ZyGePoint2d(0.0, 50.0), ZyGeVector2d(1, 0));
+                if (part != nullptr) {
+                    KalWallPlanMeasures::unite(beyond, *part);
+                }
+            }
+            EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0) << "beyond the bar's far face";
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
