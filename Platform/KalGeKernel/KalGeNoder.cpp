@@ -392,10 +392,15 @@ private:
     // across the arc, has the arc cut where the side crosses it; the base, touching the circle at its bottom, met the
     // piece of the arc beyond that crossing at its end, 1.7 tolerances off the base, and bent out to it over its whole
     // length, so that the union lost 19 square tolerances of the triangle. Where the piece touched also crosses a line
-    // leaving that end within the snap distance of it, the touch stands: that crossing would otherwise join another
-    // vertex within the snap distance and bend one of the lines as far, and a filleted box's top 100 tolerances long
-    // would be bent out to a cutter's corner.
-    bool isEndTouchOffASmallCircle(std::size_t i, std::size_t j, ContactEnd touching, const Vector<Vec2>& points) const
+    // leaving that end within the snap distance of it, the touch stands where that crossing joins another vertex: it
+    // would bend one of the lines as far, and a filleted box's top 100 tolerances long would be bent out to a cutter's
+    // corner. Where that piece and the line are straight and their crossing makes a vertex of its own instead, it bends
+    // neither line, and the touch is taken for none: standing, it would cut the touched piece at the end. A box's
+    // upright side 2 tolerances beside the top joint of a round end 1.6 tolerances in radius passes within the
+    // tolerance of the circle's far side and so touches the arc at that joint; its crossing with the round end's top,
+    // as far from the joint, is a vertex of its own, and cut at the joint too, the side would be bent onto it, the
+    // box's bottom up to it with the side, and the two would overlap in nothing.
+    bool isEndTouchOffASmallCircle(std::size_t i, std::size_t j, ContactEnd touching, const Vector<Vec2>& points)
     {
         if ((touching != ContactEnd::first && touching != ContactEnd::second) || points.size() != 1 ||
             mCurves[i].isArc() == mCurves[j].isArc())
@@ -416,10 +421,24 @@ private:
             crossings.clear();
             contactPoints(mCurves[k], mCurves[touched], mTolerance, crossings);
             for (const Vec2 crossing : crossings)
-                if (distance(crossing, mVertices[end]) <= kCrossingSnapInTolerances * mTolerance)
+                if (distance(crossing, mVertices[end]) <= kCrossingSnapInTolerances * mTolerance &&
+                    !isCrossingOfItsOwn(k, touched, crossing))
                     return false;
         }
         return true;
+    }
+
+    // Whether a crossing of two lines makes a vertex of its own, or lands within the tolerance of one that a crossing
+    // made so this round, whichever of the two was found first; such a vertex cuts other pieces only within the
+    // tolerance.
+    bool isCrossingOfItsOwn(std::size_t i, std::size_t j, Vec2 point)
+    {
+        if (mCurves[i].isArc() || mCurves[j].isArc())
+            return false;
+        const int vertex = joinedVertex(i, j, point);
+        return vertex < 0 || (vertex >= mEndVertexCount && vertex >= mCheckedVertices &&
+                              distance(point, mVertices[vertex]) <= mTolerance &&
+                              std::find(mCrossedAgain.begin(), mCrossedAgain.end(), vertex) != mCrossedAgain.end());
     }
 
     // The vertex that a contact of the two pieces cuts them at: the nearest within the snap distance, unless

@@ -1101,6 +1101,47 @@ TEST(BooleanChecks, ATriangleTouchingASmallRoundKeepsItsSidesOffTheArcsFarEnds)
     }
 }
 
+// A round end 1.6 tolerances in radius and a box of 10 tolerances whose left side runs 2 tolerances beside the arc's
+// top joint, crossing the round end's top there, and whose bottom crosses the arc: the side passes within the
+// tolerance of the circle's far side, beyond the arc, so that the line touches the arc at that joint, but the joint
+// lies 2 tolerances off the side, and the side's crossing with the top, as far from the joint, is a vertex of its own.
+// The side is not bent onto the joint: cut there, with the bottom bent up to it too, the box and the round end would
+// overlap in nothing at one placement. The areas are right wherever each ring starts, in either order.
+TEST(BooleanChecks, ABoxBesideASmallRoundEndsJointKeepsItsSideOffTheJoint)
+{
+    const double t = 1e-8;
+    const double r = 1.6 * t;
+    const Ring roundEnd{Curve::line({-2 * r, -r}, {0, -r}), Curve::arc({0, 0}, r, -0.5 * kPi, kPi),
+                        Curve::line({0, r}, {-2 * r, r}), Curve::line({-2 * r, r}, {-2 * r, -r})};
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const double bottom : {-0.4 * t, 0.1 * t}) {
+        const Vec2 corner{-2 * t, bottom};
+        const Ring cutter = box(corner.x, corner.y, corner.x + 10 * t, corner.y + 10 * t);
+        const double overlap = -corner.x * (r - bottom) + capBesideArea(r, 0.0, bottom, false);
+        const double roundArea = 4 * r * r + 0.5 * kPi * r * r;
+        const double boxArea = 100 * t * t;
+        for (std::size_t first = 0; first < roundEnd.size(); ++first) {
+            Ring round = roundEnd;
+            std::rotate(round.begin(), round.begin() + static_cast<std::ptrdiff_t>(first), round.end());
+            for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+                for (const bool roundFirst : {true, false}) {
+                    const Profile a{placement.apply(roundFirst ? round : cutter)};
+                    const Profile b{placement.apply(roundFirst ? cutter : round)};
+                    const std::string what = std::to_string(bottom / t) + " t, from piece " + std::to_string(first) +
+                                             ", " + std::to_string(placement.angle) +
+                                             (roundFirst ? " rad, round first" : " rad, box first");
+                    const double slack = 2 * t * t;
+                    EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << what;
+                    EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), roundArea + boxArea - overlap, slack)
+                        << what;
+                    EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)),
+                                (roundFirst ? roundArea : boxArea) - overlap, slack)
+                        << what;
+                }
+        }
+    }
+}
+
 // Two discs of 2.5 tolerances in radius touching each other, the first with its joints at either side and the second
 // at the top and the bottom, or two discs of 3 tolerances 0.2 tolerances apart, the second's joint at its point nearest
 // the first's top: each arc is cut at the other's joint beside where they touch, and the contacts of arcs ending at a
