@@ -1907,6 +1907,11 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 nearest = across;
             }
         }
+        // A layer of the priority cut at the joint, as a wall's stronger layer run on through it cuts it, does not
+        // run on under the walls either: the layer ends on its far face and fills its ground there.
+        if (rank == 3 && stop->twin != nullptr && cutHere(*stop)) {
+            return static_cast<const KalWallSectionComp*>(stop->twin);
+        }
         return stop;
     };
     const double tolerance = ZyGeContext::gTol.equalPoint();

@@ -1041,6 +1041,55 @@ TEST(KalLayeredTee, TwoWallsBackToBackWhoseLayersCrossWithinTheBarDrawWhatBothCo
     }
 }
 
+TEST(KalLayeredTee, TwoWallsBackToBackOneFacedWithBrickRunThePlasterOfTheOtherThroughTheBarsPlasterCutAtTheJoint)
+{
+    // A cavity bar with its layers below the baseline, or a centred cavity wall, and two walls leaving (0,0) upwards
+    // back to back, one drawn along its brick, the other a block plastered on both faces drawn along a face. The
+    // brick runs on through the bar's plaster to the bar's brick and cuts the bar's plaster at the joint, so that
+    // the plaster of the other wall, ended on the bar's plaster, would leave the bar's plaster beneath it to nobody:
+    // it runs on to the bar's block, and the plan has no hole and draws nothing twice, whichever wall is made first
+    // and whether the bar comes first or last.
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        const std::vector<KalCleanupScene::Layer>* first;
+        const std::vector<KalCleanupScene::Layer>* second;
+        double firstAngle;
+        double secondAngle;
+    };
+    const Row table[] = {{&kCavityLayers, &kCavityOnItsBrickLayers, &kBlockOnItsFaceLayers, 80.0, 90.0},
+                         {&kCavityLayers, &kBlockOnItsFaceLayers, &kCavityOnItsBrickLayers, 110.0, 120.0},
+                         {&kCentredCavityLayers, &kCavityOnItsBrickLayers, &kBlockOnItsFaceLayers, 70.0, 90.0}};
+    const auto towards = [](double angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
+    };
+    for (const auto& [barLayers, firstLayers, secondLayers, first, second] : table) {
+        for (const bool barFirst : {true, false}) {
+            for (const bool firstMadeFirst : {true, false}) {
+                SCOPED_TRACE(twoWallsOnABar(barName(barLayers), first, second, barFirst, firstMadeFirst));
+                KalCleanupScene cleanup;
+                const ZyDbObjectId barStyle = cleanup.layeredStyle(*barLayers);
+                const ZyDbObjectId firstStyle = cleanup.layeredStyle(*firstLayers);
+                const ZyDbObjectId secondStyle = cleanup.layeredStyle(*secondLayers);
+                const std::vector<ZyDbObjectId> walls = barAndTwoWalls(
+                    cleanup, barFirst, firstMadeFirst,
+                    [&] {
+                        return cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0});
+                    },
+                    [&] {
+                        return cleanup.wall(firstStyle, {0, 0, 0}, towards(first));
+                    },
+                    [&] {
+                        return cleanup.wall(secondStyle, towards(second), {0, 0, 0});
+                    });
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherEndingOnEitherSideOfACentredBarStayOnTheirOwnSide)
 {
     // A stud partition or a plastered block wall, its layers on both sides of its baseline, and two cavity walls
