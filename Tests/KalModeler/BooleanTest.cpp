@@ -2454,6 +2454,69 @@ TEST(Boolean, BridgesAlongEdgesThatOtherFacesHaveTooAreTakenAlike)
     }
 }
 
+// Boxes through the layer that stand a tolerance out of its back, over the hole they make in it: the union has the
+// back and the box's end a tolerance apart, and both imprint a sheet in the back's plane, whose region over the back
+// then carries the hole's corners twice and matches no region of the body. A slice there must hold the back, as a
+// slice just inside it does, or fail. The plane is the layer's back at the origin, and far away the union's back
+// face's own, which its vertices at the layer's back and at the box's end fit best.
+TEST(Boolean, SliceInTheLayersBackBesideABoxStandingAToleranceOutIsRightOrFails)
+{
+    struct Case {
+        Point3d corner;
+        Vector3d size;
+        Transf3d matrix;
+        bool boxFirst;
+    };
+    const Case cases[] = {
+        {{843.91017906153809, 1e-6, 1000.000002},
+         {571.34505297822318, -117.62170624460035, -12.867709292290364},
+         {},
+         false},
+        {{1415.2552260397611, 1e-6, 1192.1385112604105},
+         {-83.877553046637388, -4.1666686666665154, -296.97987810631167},
+         Transf3d::translation({967723.76141867728, -26595664.263680737, 19180448.401374698}) *
+             Transf3d::rotation(2.6633303597202169, {-0.79034755648345034, 0.77168465133828246, -0.9706045295301704}),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "box at " << c.corner.x << ", " << c.corner.z);
+        Body layer = notchedLayer();
+        layer.transform(c.matrix);
+        Body box = Body::box(c.corner, c.size);
+        box.transform(c.matrix);
+        const Body result =
+            c.boxFirst ? Body(box).boolOper(layer, kBoolOperUnite) : Body(layer).boolOper(box, kBoolOperUnite);
+        const Point3d origin = c.matrix * Point3d(0, 0, 0);
+        Plane back(origin, (c.matrix * Point3d(0, 0, 1) - origin) * (c.matrix * Point3d(1, 0, 0) - origin));
+        if (c.boxFirst) {
+            double largest = 0;
+            for (const Face* face = result.faceList(); face; face = face->next())
+                if (face->plane().normal % back.normal > 1 - 1e-9 && std::fabs(face->plane().distance(origin)) < 1e-3 &&
+                    face->area() > largest) {
+                    largest = face->area();
+                    back = face->plane();
+                }
+            ASSERT_GT(largest, 0);
+        }
+        const auto sliceArea = [&](double offset) {
+            double area = 0;
+            for (const auto& loop : result.sliceLoops(Plane(back.normal, back.d - offset))) {
+                Vector3d sum;
+                for (std::size_t i = 1; i + 1 < loop.size(); ++i)
+                    sum += (loop[i] - loop[0]) * (loop[i + 1] - loop[0]);
+                area += sum % back.normal / 2;
+            }
+            return area;
+        };
+        const double inside = sliceArea(-1e-4);
+        try {
+            EXPECT_NEAR(sliceArea(0), inside, 1e-6 * inside);
+        } catch (const ErrorCode& error) {
+            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+        }
+    }
+}
+
 // A box in the door's opening whose end lies a tolerance past the back corner of the slanted end of the piece below
 // the door's head and whose top lies a tolerance above the door's head, turned with the layer and moved 1e6 away: it
 // shares with the layer only the tolerance under the slanted end of the piece above the door, 2e-6 mm3, whose volume,

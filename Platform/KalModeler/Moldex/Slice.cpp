@@ -36,6 +36,41 @@ bool usablePlane(const Plane& plane)
     return plane.normal.isFinite() && std::isfinite(plane.d) && std::fabs(plane.normal.length() - 1) < gEpsNor;
 }
 
+// Whether a region of the sheet that the slice drops as out of the body lies clear inside a face of the body in
+// the sheet's plane: one that meets the plane within the tolerance and lies nowhere farther than twice it from
+// the plane, as a face bent by the tolerance between vertices of its own and of a part flush with it does. Such
+// a region lies on the body and should have matched the face's region there. Where the vertices of two faces
+// within the tolerance of the plane both imprint the sheet, its loops carry them twice and match none, and
+// which side of the body the region lies on is then past telling.
+bool dropsRegionOnAFace(const boolean::Model& model)
+{
+    const double tolerance = model.tolerance() * (1 + boolean::kSamePointFraction);
+    for (const boolean::Region& region : model.regions) {
+        const boolean::WorkFace& sheet = model.faces[static_cast<std::size_t>(region.face)];
+        if (sheet.body != boolean::kBodyB || region.status != boolean::Region::kOut || region.collapsed ||
+            region.loops.empty() || region.loops.front().empty())
+            continue;
+        const Point3d probe = boolean::interiorPoint(model, region);
+        for (std::size_t f = 0; f < model.faces.size(); ++f) {
+            const boolean::WorkFace& face = model.faces[f];
+            if (face.body != boolean::kBodyA || std::fabs(face.plane.normal % sheet.plane.normal) < 1 - gEpsNor)
+                continue;
+            double nearest = kMaxReal, farthest = 0;
+            for (const boolean::WorkLoop& loop : face.loops)
+                for (const boolean::WorkHalfEdge& half : loop) {
+                    const double off =
+                        std::fabs(sheet.plane.distance(model.points[static_cast<std::size_t>(half.from)]));
+                    nearest = std::min(nearest, off);
+                    farthest = std::max(farthest, off);
+                }
+            if (nearest <= tolerance && farthest <= 2 * tolerance &&
+                model.placeInFace(static_cast<int>(f), probe) == boolean::Model::Place::kInside)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool Body::slice(const Plane& plane, Body& sheet) const
@@ -67,7 +102,7 @@ bool Body::slice(const Plane& plane, Body& sheet) const
         boolean::Model model(*this, cutter, tolerance, /*weldOwnVertices=*/false);
         boolean::runPhases(model);
         boolean::Patch patch;
-        if (boolean::assemble(model, boolean::Keep::kSlice, patch)) {
+        if (boolean::assemble(model, boolean::Keep::kSlice, patch) && !dropsRegionOnAFace(model)) {
             sheet.init();
             boolean::commit(sheet, patch);
             return !sheet.isEmpty();
