@@ -281,6 +281,14 @@ bool sliceLoopsOrReport(const Moldex::Body& body, const Moldex::Plane& plane,
     }
 }
 
+// The half-edge after a bridge's other half, where the loop goes on: the half-edge about the same edge that the
+// face has again running the other way, which about an edge that more faces share need not be the first partner.
+const Moldex::Edge* pastBridge(const Moldex::Edge& bridge)
+{
+    const Moldex::Edge* twin = bridge.twinInFace();
+    return (twin ? twin : bridge.partner())->next();
+}
+
 } // namespace
 
 std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& body, const ZyGePlane& plane,
@@ -361,7 +369,7 @@ std::unique_ptr<KalGeProfile> KalModelerUtils::faceToProfile(const Moldex::Face&
     for (int i = 0; i < face.edgeCount() && start; ++i, start = start->next()) {
         if (start->isBridge() || visited.count(start))
             continue;
-        // A loop continues past a bridge at the edge after the bridge's partner, which comes back to where the
+        // A loop continues past a bridge at the edge after the bridge's other half, which comes back to where the
         // bridge left.
         std::vector<ZyGePoint2d> points;
         const Moldex::Edge* edge = start;
@@ -373,7 +381,7 @@ std::unique_ptr<KalGeProfile> KalModelerUtils::faceToProfile(const Moldex::Face&
             points.emplace_back(point.x, point.y);
             edge = edge->next();
             for (int guard = 0; edge->isBridge() && guard < face.edgeCount(); ++guard)
-                edge = edge->partner()->next();
+                edge = pastBridge(*edge);
         } while (edge != start && !visited.count(edge));
         static_cast<void>(profile->addRing(ringThrough(points)));
     }
@@ -402,7 +410,7 @@ bool KalModelerUtils::bodiesEqual(const Moldex::Body& first, const Moldex::Body&
 
 const Moldex::Edge* KalModelerUtils::bottomLeftMostEdge(const Moldex::Face& face)
 {
-    // The cycle starts on the outer loop; a bridge leads into a hole and its partner back out of it.
+    // The cycle starts on the outer loop; a bridge leads into a hole and its other half back out of it.
     const Moldex::Edge* start = face.edgeLoop();
     if (!start)
         return nullptr;
@@ -410,7 +418,7 @@ const Moldex::Edge* KalModelerUtils::bottomLeftMostEdge(const Moldex::Face& face
     const Moldex::Edge* edge = start;
     for (int step = 0; step < face.edgeCount(); ++step) {
         for (int guard = 0; edge->isBridge() && guard < face.edgeCount(); ++guard)
-            edge = edge->partner()->next();
+            edge = pastBridge(*edge);
         const Moldex::Point3d& point = edge->startPoint();
         if (!best || point.y < best->startPoint().y ||
             (point.y == best->startPoint().y && point.x < best->startPoint().x))

@@ -9,6 +9,7 @@
 #include "Moldex/Edge.h"
 #include "Moldex/ErrorCode.h"
 #include "Moldex/Face.h"
+#include "Moldex/Vertex.h"
 
 #include "ZyDbPrintSink.h"
 #include "ZyGeMatrix3d.h"
@@ -134,6 +135,47 @@ TEST(KalModelerUtilsFaces, FaceWithAHoleGivesOuterRingThenHoleAndEdgeOnFacesGive
     EXPECT_NEAR(std::abs(flat->ringAt(0)->area()), 100.0, kAreaTolerance);
     EXPECT_NEAR(std::abs(flat->ringAt(1)->area()), 4.0, kAreaTolerance);
     EXPECT_LT(flat->ringAt(0)->area() * flat->ringAt(1)->area(), 0.0);
+}
+
+// A face 10 x 10 in XY with a hole 2 x 2 joined to its outline by a bridge from (0, 0) to (4, 4), and a fin of two
+// faces standing on that bridge's edge, so that four half-edges share it; as the fin's faces come, the first
+// partner of one of the bridge's halves is the fin's. The face's outline and its bottom-left corner stay within the
+// face.
+TEST(KalModelerUtilsFaces, ABridgeAlongAnEdgeThatAFinSharesLeadsBackIntoItsOwnFace)
+{
+    for (const bool fromTheHoleFirst : {false, true}) {
+        SCOPED_TRACE(fromTheHoleFirst ? "the fin's face from the hole first" : "the fin's face from the corner first");
+        Moldex::Body body;
+        std::map<std::pair<int, int>, Moldex::Vertex*> flat;
+        const auto at = [&](int x, int y) {
+            Moldex::Vertex*& vertex = flat[{x, y}];
+            if (vertex == nullptr)
+                vertex = body.addVertex(Moldex::Point3d(x, y, 0));
+            return vertex;
+        };
+        Moldex::Vertex* tip = body.addVertex(Moldex::Point3d(2, 2, 5));
+        const Moldex::Face* face = body.addFace(
+            {at(0, 0), at(4, 4), at(4, 6), at(6, 6), at(6, 4), at(4, 4), at(0, 0), at(10, 0), at(10, 10), at(0, 10)});
+        const std::vector<Moldex::Vertex*> up{at(0, 0), at(4, 4), tip}, down{at(4, 4), at(0, 0), tip};
+        body.addFace(fromTheHoleFirst ? down : up);
+        body.addFace(fromTheHoleFirst ? up : down);
+        body.linkPartners();
+        body.setAEFAndBEFFlags();
+        const auto profile = KalModelerUtils::faceToProfile(*face);
+        ASSERT_NE(profile, nullptr);
+        ASSERT_EQ(profile->count(), 2);
+        EXPECT_EQ(profile->ringAt(0)->count(), 4);
+        EXPECT_EQ(profile->ringAt(1)->count(), 4);
+        const double first = std::abs(profile->ringAt(0)->area()), second = std::abs(profile->ringAt(1)->area());
+        EXPECT_NEAR(std::max(first, second), 100.0, kAreaTolerance);
+        EXPECT_NEAR(std::min(first, second), 4.0, kAreaTolerance);
+        const Moldex::Edge* corner = KalModelerUtils::bottomLeftMostEdge(*face);
+        ASSERT_NE(corner, nullptr);
+        EXPECT_EQ(corner->face(), face);
+        EXPECT_EQ(corner->startPoint().x, 0.0);
+        EXPECT_EQ(corner->startPoint().y, 0.0);
+        EXPECT_EQ(corner->endPoint().x, 10.0);
+    }
 }
 
 TEST(KalModelerUtilsFaces, BodiesEqualIgnoresFaceOrderAndStartButNotMovesBeyondTheTolerance)
