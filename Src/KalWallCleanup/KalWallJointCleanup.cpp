@@ -637,6 +637,161 @@ void closeLayersMitredAcrossOpenSide(const KalWallJoint& joint, double bottom)
         }
     }
 }
+
+// Three straight walls of layers on one side of their baselines, where the layers of two neighbouring walls lie
+// towards each other, over one another, and the third wall's layers lie towards the baseline of one of the two,
+// the wall between. Matched by priority and angle, the other wall's layers took the third's faces for some of
+// their faces and the wall between's for the others, and the third's faces were cut against faces of the other
+// wall that lie under the strip of the wall between, short of it, leaving the ground up to it to nobody. The two
+// walls over one another meet as at a corner of the two alone, each face mitred with its like on the line halving
+// the angle between them, and the third ends on the baseline's side of the wall between, as a wall ending on a
+// bar. Only two walls of one layout are so mitred, and only where every new cut lies on a straight face's body or
+// on its extension as it lies.
+void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double bottom)
+{
+    constexpr int kThreeWalls = 3;
+    if (joint.connectionCount() != kThreeWalls) {
+        return;
+    }
+    struct End {
+        const KalWallConnection* connection = nullptr;
+        const KalSectionCompSet* set = nullptr;
+        ZyGeVector2d left;
+        // +1 where the layers lie anticlockwise of the wall's way out of the joint, -1 where clockwise.
+        double towards = 0.0;
+        double angle = 0.0;
+    };
+    std::array<End, kThreeWalls> ends;
+    const ZyGeVector2d east(1.0, 0.0);
+    for (int index = 0; index < kThreeWalls; ++index) {
+        const KalWallConnection& connection = *joint.wallConnection(index);
+        const KalWallSection* section = connection.section;
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
+        if (set == nullptr || set->componentCount() == 0 || section->continuationAt(&joint) != nullptr ||
+            section->baseCurve() == nullptr || !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+            return;
+        }
+        const double side = sideOfLayers(*set);
+        if (side == 0.0) {
+            return;
+        }
+        End& end = ends[static_cast<std::size_t>(index)];
+        end.connection = &connection;
+        end.set = set;
+        end.left = ZyGeVector2d(-connection.direction.y, connection.direction.x) * (connection.isStart ? 1.0 : -1.0);
+        const ZyGeVector2d anticlockwise(-connection.direction.y, connection.direction.x);
+        end.towards = end.left.dotProduct(anticlockwise) * side > 0.0 ? 1.0 : -1.0;
+        end.angle = KalWallAngles::anticlockwise(east, connection.direction);
+    }
+    std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.angle < b.angle; });
+    const auto gap = [&](std::size_t from) {
+        return KalWallAngles::anticlockwise(ends[from].connection->direction,
+                                            ends[(from + 1) % kThreeWalls].connection->direction);
+    };
+    // The pair lying over one another: the first's layers lie anticlockwise, towards the next, and the next's
+    // clockwise, towards the first.
+    std::size_t first = kThreeWalls;
+    for (std::size_t index = 0; index < kThreeWalls; ++index) {
+        const std::size_t next = (index + 1) % kThreeWalls;
+        if (ends[index].towards > 0.0 && ends[next].towards < 0.0 && gap(index) > 0.0 &&
+            gap(index) < std::numbers::pi) {
+            first = index;
+        }
+    }
+    if (first == kThreeWalls) {
+        return;
+    }
+    const std::size_t second = (first + 1) % kThreeWalls;
+    const End& third = ends[(first + 2) % kThreeWalls];
+    // The third wall's layers lie towards the wall next to it on that side.
+    const End& between = third.towards < 0.0 ? ends[second] : ends[first];
+    const End& over = third.towards < 0.0 ? ends[first] : ends[second];
+    const double toBetween = third.towards < 0.0 ? gap((first + 1) % kThreeWalls) : gap((first + 2) % kThreeWalls);
+    if (toBetween <= 0.0 || toBetween >= std::numbers::pi ||
+        over.set->componentCount() != between.set->componentCount()) {
+        return;
+    }
+    const bool overStart = over.connection->isStart;
+    const bool betweenStart = between.connection->isStart;
+    const bool thirdStart = third.connection->isStart;
+    const KalWallSection* overSection = over.connection->section;
+    // Only where the third wall's faces took partners in the wall over the one between.
+    bool acrossBetween = false;
+    for (int face = 0; face < third.set->componentCount(); ++face) {
+        const KalCompSolution* solution = third.set->component(face)->getCompSolutionAt(thirdStart, bottom);
+        if (solution == nullptr || !solution->closingCorners.empty()) {
+            return;
+        }
+        acrossBetween = acrossBetween || (solution->partner != nullptr && solution->partner->section() == overSection);
+    }
+    if (!acrossBetween) {
+        return;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGePoint2d location = joint.location();
+    const auto lineOf = [&](const End& end, const KalWallSectionComp& face) {
+        return location + end.left * face.crossOffset;
+    };
+    // Each face of the wall over the other with its like in the wall between: the same distance from the
+    // baseline, of the layer as far from it on its other face, of one priority.
+    std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>> likes;
+    for (int index = 0; index < over.set->componentCount(); ++index) {
+        KalWallSectionComp* face = over.set->component(index);
+        KalWallSectionComp* like = nullptr;
+        for (int other = 0; other < between.set->componentCount() && like == nullptr; ++other) {
+            KalWallSectionComp* candidate = between.set->component(other);
+            if (face->twin != nullptr && candidate->twin != nullptr &&
+                std::fabs(std::fabs(candidate->crossOffset) - std::fabs(face->crossOffset)) <= tolerance &&
+                std::fabs(std::fabs(candidate->twin->crossOffset) - std::fabs(face->twin->crossOffset)) <= tolerance &&
+                candidate->priorityAt(betweenStart) == face->priorityAt(overStart)) {
+                like = candidate;
+            }
+        }
+        const KalCompSolution* faceSolution = face->getCompSolutionAt(overStart, bottom);
+        const KalCompSolution* likeSolution = like != nullptr ? like->getCompSolutionAt(betweenStart, bottom) : nullptr;
+        if (faceSolution == nullptr || likeSolution == nullptr || !faceSolution->closingCorners.empty() ||
+            !likeSolution->closingCorners.empty()) {
+            return;
+        }
+        likes.emplace_back(face, like);
+    }
+    KalWallSectionComp* baseline = nullptr;
+    for (int index = 0; index < between.set->componentCount(); ++index) {
+        KalWallSectionComp* face = between.set->component(index);
+        if (baseline == nullptr || std::fabs(face->crossOffset) < std::fabs(baseline->crossOffset)) {
+            baseline = face;
+        }
+    }
+    const ZyGeVector2d& overAlong = over.connection->direction;
+    const ZyGeVector2d& betweenAlong = between.connection->direction;
+    const ZyGePoint2d baselineLine = lineOf(between, *baseline);
+    // Every cut is found before any is moved, so that the rule changes all of them or none.
+    ZyGePoint2d point;
+    for (const auto& [face, like] : likes) {
+        ZyGePoint2d other;
+        if (!face->crossingOnBody(overStart, bottom, lineOf(between, *like), betweenAlong, point) ||
+            !like->crossingOnBody(betweenStart, bottom, lineOf(over, *face), overAlong, other) ||
+            point.distanceTo(other) > tolerance) {
+            return;
+        }
+    }
+    for (int index = 0; index < third.set->componentCount(); ++index) {
+        if (!third.set->component(index)->crossingOnBody(thirdStart, bottom, baselineLine, betweenAlong, point)) {
+            return;
+        }
+    }
+    for (const auto& [face, like] : likes) {
+        static_cast<void>(face->cutOnBodyAtLine(overStart, bottom, lineOf(between, *like), betweenAlong, point));
+        static_cast<void>(like->cutOnBodyAtLine(betweenStart, bottom, lineOf(over, *face), overAlong, point));
+        face->getCompSolutionAt(overStart, bottom)->partner = like;
+        like->getCompSolutionAt(betweenStart, bottom)->partner = face;
+    }
+    for (int index = 0; index < third.set->componentCount(); ++index) {
+        KalWallSectionComp* face = third.set->component(index);
+        static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, baselineLine, betweenAlong, point));
+        face->getCompSolutionAt(thirdStart, bottom)->partner = baseline;
+    }
+}
 } // namespace
 
 bool KalWallJoint::onlyPassesWallsLyingAlongOneAnother() const
@@ -1178,6 +1333,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         runSquareEndsOnToWallBetween(*this, bottom);
         closeLayersBeyondWallInLine(*this, bottom);
         closeLayersMitredAcrossOpenSide(*this, bottom);
+        endOnWallBetweenWallsOverOneAnother(*this, bottom);
         runOnUnpairedFaces(unpaired, bottom, *compJoint);
         // Walls ending on the bar that meet each other beyond the joint past their ends are cut back to the bar's
         // far face, where that keeps each to its own strip; elsewhere the joint is cleaned without the bar kept whole.

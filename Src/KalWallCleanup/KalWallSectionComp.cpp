@@ -1189,7 +1189,42 @@ bool KalWallSectionComp::cutBackToLine(bool atStart, double elevation, const ZyG
 bool KalWallSectionComp::cutOnBodyToLine(bool atStart, double elevation, const ZyGePoint2d& origin,
                                          const ZyGeVector2d& direction, ZyGePoint2d& point)
 {
+    return cutOnBodyAt(atStart, elevation, origin, direction, true, point);
+}
+
+bool KalWallSectionComp::crossingOnBody(bool atStart, double elevation, const ZyGePoint2d& origin,
+                                        const ZyGeVector2d& direction, ZyGePoint2d& point) const
+{
+    int index = 0;
+    double parameter = 0.0;
+    return bodyCrossing(atStart, elevation, origin, direction, false, index, parameter, point);
+}
+
+bool KalWallSectionComp::cutOnBodyAtLine(bool atStart, double elevation, const ZyGePoint2d& origin,
+                                         const ZyGeVector2d& direction, ZyGePoint2d& point)
+{
+    return cutOnBodyAt(atStart, elevation, origin, direction, false, point);
+}
+
+bool KalWallSectionComp::cutOnBodyAt(bool atStart, double elevation, const ZyGePoint2d& origin,
+                                     const ZyGeVector2d& direction, bool onlyInwards, ZyGePoint2d& point)
+{
+    int index = 0;
+    double parameter = 0.0;
+    if (!bodyCrossing(atStart, elevation, origin, direction, onlyInwards, index, parameter, point)) {
+        return false;
+    }
     KalCompSolution* solution = getCompSolutionAt(atStart, elevation);
+    solution->segmentIndex = index;
+    solution->parameter = parameter;
+    return true;
+}
+
+bool KalWallSectionComp::bodyCrossing(bool atStart, double elevation, const ZyGePoint2d& origin,
+                                      const ZyGeVector2d& direction, bool onlyInwards, int& index, double& parameter,
+                                      ZyGePoint2d& point) const
+{
+    const KalCompSolution* solution = getCompSolutionAt(atStart, elevation);
     constexpr int kWithExtensions = 3;
     if (solution == nullptr || m_polyline == nullptr || m_polyline->count() < kWithExtensions) {
         return false;
@@ -1200,32 +1235,84 @@ bool KalWallSectionComp::cutOnBodyToLine(bool atStart, double elevation, const Z
         (solution->segmentIndex != end.index && solution->segmentIndex != (atStart ? 0 : m_polyline->count() - 1))) {
         return false;
     }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
     const ZyGePoint2d from = segment->startPoint();
     const ZyGeVector2d along = segment->endPoint() - from;
     const double length = along.length();
     const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
     const double turn = cross(along, direction);
-    if (length <= ZyGeContext::gTol.equalPoint() ||
-        std::fabs(turn) <= ZyGeContext::gTol.equalVector() * length * direction.length()) {
+    if (length <= tolerance || std::fabs(turn) <= ZyGeContext::gTol.equalVector() * length * direction.length()) {
         return false;
     }
     // The crossing as a share of the segment from its start, and the cut's distance from the body's end inwards.
-    const double share = cross(origin - from, direction) / turn;
+    double share = cross(origin - from, direction) / turn;
     const ZyGeVector2d inwards = (atStart ? along : -along) / length;
     const ZyGePoint2d bodyEndPoint = atStart ? from : segment->endPoint();
     const double cutIn = (getPointAtSolution(*solution, atStart) - bodyEndPoint).dotProduct(inwards);
-    const double crossingIn = (atStart ? share : 1.0 - share) * length;
-    if (crossingIn <= cutIn + ZyGeContext::gTol.equalPoint() || crossingIn >= length - ZyGeContext::gTol.equalPoint()) {
+    double crossingIn = (atStart ? share : 1.0 - share) * length;
+    if (crossingIn >= length - tolerance || (onlyInwards && crossingIn <= cutIn + tolerance)) {
         return false;
+    }
+    if (!onlyInwards && crossingIn < -tolerance) {
+        return extensionCrossing(*solution, atStart, origin, direction, index, parameter, point);
+    }
+    // Of any crossing on the body, one within the tolerance of the body's end is that end.
+    if (!onlyInwards && crossingIn < 0.0) {
+        crossingIn = 0.0;
+        share = atStart ? 0.0 : 1.0;
     }
     const ZyGeInterval interval = segmentInterval(*m_polyline, end.index);
-    const double parameter = interval.lowerBound() + share * (interval.upperBound() - interval.lowerBound());
+    parameter = interval.lowerBound() + share * (interval.upperBound() - interval.lowerBound());
     const ZyGePoint2d crossing = from + along * share;
-    if (m_polyline->pointAtParam(end.index, parameter).distanceTo(crossing) > ZyGeContext::gTol.equalPoint()) {
+    if (m_polyline->pointAtParam(end.index, parameter).distanceTo(crossing) > tolerance) {
         return false;
     }
-    solution->segmentIndex = end.index;
-    solution->parameter = parameter;
+    index = end.index;
+    point = crossing;
+    return true;
+}
+
+bool KalWallSectionComp::extensionCrossing(const KalCompSolution& solution, bool atStart, const ZyGePoint2d& origin,
+                                           const ZyGeVector2d& direction, int& index, double& parameter,
+                                           ZyGePoint2d& point) const
+{
+    // Only an extension as it lies, straight on along the body's first segment.
+    if (solution.firstLengthenedExtendor() || solution.lengthenedExtendor() || solution.rotatedExtendor() ||
+        solution.bentArcExtendor()) {
+        return false;
+    }
+    const int extension = atStart ? 0 : m_polyline->count() - 1;
+    const KalGeSegment2d* segment = m_polyline->segmentAt(extension);
+    const KalGeSegment2d* body = m_polyline->segmentAt(bodyEnd(*m_polyline, atStart).index);
+    if (segment == nullptr || body == nullptr || segment->isArc() || segment->curvePtr() == nullptr) {
+        return false;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGePoint2d from = segment->startPoint();
+    const ZyGeVector2d along = segment->endPoint() - from;
+    const double length = along.length();
+    const ZyGeVector2d bodyAlong = body->endPoint() - body->startPoint();
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    const double turn = cross(along, direction);
+    if (length <= tolerance || bodyAlong.length() <= tolerance ||
+        std::fabs(cross(along, bodyAlong)) > ZyGeContext::gTol.equalVector() * length * bodyAlong.length() ||
+        along.dotProduct(bodyAlong) <= 0.0 ||
+        std::fabs(turn) <= ZyGeContext::gTol.equalVector() * length * direction.length()) {
+        return false;
+    }
+    // At the start the extension runs towards the body: the crossing lies within it, short of its far end.
+    const double share = cross(origin - from, direction) / turn;
+    const double outOfBody = (atStart ? 1.0 - share : share) * length;
+    if (outOfBody <= 0.0 || outOfBody >= length - tolerance) {
+        return false;
+    }
+    const ZyGeInterval interval = segmentInterval(*m_polyline, extension);
+    parameter = interval.lowerBound() + share * (interval.upperBound() - interval.lowerBound());
+    const ZyGePoint2d crossing = from + along * share;
+    if (m_polyline->pointAtParam(extension, parameter).distanceTo(crossing) > tolerance) {
+        return false;
+    }
+    index = extension;
     point = crossing;
     return true;
 }

@@ -132,6 +132,14 @@ public:
     // changed, elsewhere or where that segment is not straight.
     bool cutOnBodyToLine(bool atStart, double elevation, const ZyGePoint2d& origin, const ZyGeVector2d& direction,
                          ZyGePoint2d& point);
+    // Where the body's first segment at that end, straight, crosses the line through origin along direction, at
+    // the body's end or within the segment, or else the extension there as it lies, straight on along that
+    // segment, wherever the cut lies on either. Point receives it. The first only tells; the second moves the cut
+    // there. False, with nothing changed, elsewhere.
+    bool crossingOnBody(bool atStart, double elevation, const ZyGePoint2d& origin, const ZyGeVector2d& direction,
+                        ZyGePoint2d& point) const;
+    bool cutOnBodyAtLine(bool atStart, double elevation, const ZyGePoint2d& origin, const ZyGeVector2d& direction,
+                         ZyGePoint2d& point);
     // Whether the cut at that end lies on the body, and at the body's end there.
     bool isCutOnBody(bool atStart, double elevation) const;
     bool isCutAtBodyEnd(bool atStart, double elevation) const;
@@ -238,6 +246,15 @@ public:
     KalWallSectionComp* twin = nullptr;
 
 private:
+    // Where the body's first segment at that end crosses the line, and the cut moved there; with onlyInwards only
+    // a crossing farther from the body's end than the cut.
+    bool cutOnBodyAt(bool atStart, double elevation, const ZyGePoint2d& origin, const ZyGeVector2d& direction,
+                     bool onlyInwards, ZyGePoint2d& point);
+    bool bodyCrossing(bool atStart, double elevation, const ZyGePoint2d& origin, const ZyGeVector2d& direction,
+                      bool onlyInwards, int& index, double& parameter, ZyGePoint2d& point) const;
+    bool extensionCrossing(const KalCompSolution& solution, bool atStart, const ZyGePoint2d& origin,
+                           const ZyGeVector2d& direction, int& index, double& parameter, ZyGePoint2d& point) const;
+
     // The clipped polyline kept by the living scope, made on the first request; null when there is none.
     const KalGePolyline2d* keptClippedPolyline(double elevation) const;
     bool hasFlag(Flag flag) const { return (m_flags & flag) != 0; }

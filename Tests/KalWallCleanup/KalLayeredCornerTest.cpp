@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -1084,6 +1085,66 @@ TEST(KalLayeredCorner, ThreeOneSidedCavityWallsWithinHalfATurnOneAtTheEdgeDrawnT
                     const ZyGePoint3d joint = placed(0.0, 0.0);
                     const ZyGePoint3d far = placed(degrees[wall], 3000.0);
                     walls.push_back(reversed[wall] ? cleanup.wall(style, far, joint) : cleanup.wall(style, joint, far));
+                }
+                cleanup.cleanup();
+                double sum = 0.0;
+                std::unique_ptr<KalGeProfile> united;
+                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+                    sum += layer.area();
+                    KalWallPlanMeasures::unite(united, layer);
+                }
+                ASSERT_NE(united, nullptr);
+                EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
+                EXPECT_NEAR(sum, united->area(), 1.0) << "layers drawn over one another";
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
+}
+
+TEST(KalLayeredCorner, ThirdWallEndsOnTheWallBetweenTwoCavityWallsLyingOverOneAnother)
+{
+    // Three cavity walls with their layers on one side at one joint, where two neighbours' layers lie towards
+    // each other, over one another, and the third wall's layers lie towards the baseline of one of the two. The
+    // two meet as at a corner of the two alone and the third ends on that baseline, at an acute and an obtuse
+    // angle: nothing is left between the third wall's layers and that wall, nothing drawn twice, in every order,
+    // as built and turned and moved far away. The last fan is the first mirrored, with its layers on the left.
+    struct Wall {
+        double degrees;
+        bool reversed;
+    };
+    struct Fan {
+        std::array<Wall, 3> walls;
+        const std::vector<KalCleanupScene::Layer>* layers;
+    };
+    const Fan fans[] = {{{{{0.0, true}, {30.0, false}, {75.0, false}}}, &kCavityLayers},
+                        {{{{0.0, true}, {30.0, false}, {135.0, false}}}, &kCavityLayers},
+                        {{{{0.0, true}, {105.0, true}, {120.0, false}}}, &kCavityLayers},
+                        {{{{0.0, true}, {-30.0, false}, {-75.0, false}}}, &kLeftCavityLayers}};
+    struct Placement {
+        double turn;
+        ZyGePoint2d shift;
+    };
+    const Placement placements[] = {{0.0, ZyGePoint2d(0.0, 0.0)}, {0.6, ZyGePoint2d(1.0e6, -3.0e5)}};
+    for (const Fan& fan : fans) {
+        for (const Placement& placement : placements) {
+            std::vector<int> order = {0, 1, 2};
+            do {
+                SCOPED_TRACE(testing::Message() << "walls at " << fan.walls[0].degrees << ", " << fan.walls[1].degrees
+                                                << " and " << fan.walls[2].degrees << " degrees, turned "
+                                                << placement.turn << ", made " << order[0] << order[1] << order[2]);
+                KalCleanupScene cleanup;
+                const ZyDbObjectId style = cleanup.layeredStyle(*fan.layers);
+                const auto placed = [&](double degrees, double length) {
+                    const double radians = degrees * std::numbers::pi / 180.0 + placement.turn;
+                    return ZyGePoint3d(placement.shift.x + length * std::cos(radians),
+                                       placement.shift.y + length * std::sin(radians), 0.0);
+                };
+                std::vector<ZyDbObjectId> walls;
+                for (const int index : order) {
+                    const Wall& wall = fan.walls[static_cast<std::size_t>(index)];
+                    const ZyGePoint3d joint = placed(0.0, 0.0);
+                    const ZyGePoint3d far = placed(wall.degrees, 3000.0);
+                    walls.push_back(wall.reversed ? cleanup.wall(style, far, joint) : cleanup.wall(style, joint, far));
                 }
                 cleanup.cleanup();
                 double sum = 0.0;
