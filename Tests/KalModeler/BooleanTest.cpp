@@ -2454,28 +2454,38 @@ TEST(Boolean, BridgesAlongEdgesThatOtherFacesHaveTooAreTakenAlike)
     }
 }
 
-// Boxes through the layer that stand a tolerance out of its back, over the hole they make in it: the union has the
-// back and the box's end a tolerance apart, and both imprint a sheet in the back's plane, whose region over the back
-// then carries the hole's corners twice and matches no region of the body. A slice there must hold the back, as a
-// slice just inside it does, or fail. The plane is the layer's back at the origin, and far away the union's back
-// face's own, which its vertices at the layer's back and at the box's end fit best.
-TEST(Boolean, SliceInTheLayersBackBesideABoxStandingAToleranceOutIsRightOrFails)
+// Boxes through the layer that stand a tolerance out of its back or its front, over the hole they make in it: the
+// union has that face and the box's end a tolerance apart, both imprint a sheet in the face's plane, and the sheet's
+// region over the face carries the hole's corners twice and matches no region of the body, or the face's outline is
+// not imprinted at all and lies inside the sheet's region about the body. A slice there must hold the face, as a
+// slice just inside it does, or fail. The plane is the layer's face at the origin, and far away the union's face's
+// own, which its vertices at the layer's face and at the box's end fit best.
+TEST(Boolean, SliceInTheLayersFaceBesideABoxStandingAToleranceOutIsRightOrFails)
 {
     struct Case {
         Point3d corner;
         Vector3d size;
         Transf3d matrix;
         bool boxFirst;
+        bool front;
     };
     const Case cases[] = {
         {{843.91017906153809, 1e-6, 1000.000002},
          {571.34505297822318, -117.62170624460035, -12.867709292290364},
          {},
+         false,
          false},
         {{1415.2552260397611, 1e-6, 1192.1385112604105},
          {-83.877553046637388, -4.1666686666665154, -296.97987810631167},
          Transf3d::translation({967723.76141867728, -26595664.263680737, 19180448.401374698}) *
              Transf3d::rotation(2.6633303597202169, {-0.79034755648345034, 0.77168465133828246, -0.9706045295301704}),
+         true,
+         false},
+        {{843.91018106153808, -12.500000999999999, 2e-6},
+         {571.34505097822318, 8.3333323333334839, 1999.999996},
+         Transf3d::translation({-860754.83381309151, 673791.62443592213, -556674.52497529332}) *
+             Transf3d::rotation(4.4268971693727988, {0.80964671489667439, -0.30319054789511324, -0.33624731327342505}),
+         false,
          true},
     };
     for (const Case& c : cases) {
@@ -2486,25 +2496,26 @@ TEST(Boolean, SliceInTheLayersBackBesideABoxStandingAToleranceOutIsRightOrFails)
         box.transform(c.matrix);
         const Body result =
             c.boxFirst ? Body(box).boolOper(layer, kBoolOperUnite) : Body(layer).boolOper(box, kBoolOperUnite);
-        const Point3d origin = c.matrix * Point3d(0, 0, 0);
-        Plane back(origin, (c.matrix * Point3d(0, 0, 1) - origin) * (c.matrix * Point3d(1, 0, 0) - origin));
-        if (c.boxFirst) {
+        const Point3d origin = c.matrix * Point3d(0, c.front ? -12.5 : 0, 0);
+        Plane face(origin, c.matrix * Point3d(0, c.front ? -1 : 1, 0) - c.matrix * Point3d(0, 0, 0));
+        if (!c.matrix.isIdentity()) {
             double largest = 0;
-            for (const Face* face = result.faceList(); face; face = face->next())
-                if (face->plane().normal % back.normal > 1 - 1e-9 && std::fabs(face->plane().distance(origin)) < 1e-3 &&
-                    face->area() > largest) {
-                    largest = face->area();
-                    back = face->plane();
+            const Vector3d outward = face.normal;
+            for (const Face* own = result.faceList(); own; own = own->next())
+                if (own->plane().normal % outward > 1 - 1e-9 && std::fabs(own->plane().distance(origin)) < 1e-3 &&
+                    own->area() > largest) {
+                    largest = own->area();
+                    face = own->plane();
                 }
             ASSERT_GT(largest, 0);
         }
         const auto sliceArea = [&](double offset) {
             double area = 0;
-            for (const auto& loop : result.sliceLoops(Plane(back.normal, back.d - offset))) {
+            for (const auto& loop : result.sliceLoops(Plane(face.normal, face.d - offset))) {
                 Vector3d sum;
                 for (std::size_t i = 1; i + 1 < loop.size(); ++i)
                     sum += (loop[i] - loop[0]) * (loop[i + 1] - loop[0]);
-                area += sum % back.normal / 2;
+                area += sum % face.normal / 2;
             }
             return area;
         };
@@ -2514,6 +2525,50 @@ TEST(Boolean, SliceInTheLayersBackBesideABoxStandingAToleranceOutIsRightOrFails)
         } catch (const ErrorCode& error) {
             EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
         }
+    }
+}
+
+// A box sunk into the layer from a tolerance behind its front to a tolerance short of its back, cut from it, turned
+// and moved away: a slice 1e-4 inside the front took the sheet's region about the body, which holds the sheet's
+// corners far beyond it, as inside. The slice must be the layer's less the box's, or fail.
+TEST(Boolean, SliceJustInsideTheLayersFrontBesideABoxSunkIntoItKeepsNothingBeyondIt)
+{
+    const Transf3d matrix =
+        Transf3d::translation({-414697.6785284059, 637711.25162373553, -387452.03829742456}) *
+        Transf3d::rotation(1.9660222095111168, {-0.46070706093919633, 0.34869580926744814, -0.30195536129344858});
+    Body layer = notchedLayer();
+    layer.transform(matrix);
+    Body box = Body::box({1405.6398150217944, -12.500002, 247.7694735316793},
+                         {103.66734836964935, 12.500001000000001, 2452.2305254683206});
+    box.transform(matrix);
+    const Body result = Body(layer).boolOper(box, kBoolOperSubtract);
+    // The front face's own plane, 1e-4 inside.
+    const Point3d front = matrix * Point3d(0, -12.5, 0);
+    const Vector3d outward = matrix * Point3d(0, -1, 0) - matrix * Point3d(0, 0, 0);
+    Plane plane;
+    double largest = 0;
+    for (const Face* face = result.faceList(); face; face = face->next())
+        if (face->plane().normal % outward > 1 - 1e-9 && std::fabs(face->plane().distance(front)) < 1e-3 &&
+            face->area() > largest) {
+            largest = face->area();
+            plane = Plane(face->plane().normal, face->plane().d + 1e-4);
+        }
+    ASSERT_GT(largest, 0);
+    const auto sliceArea = [&](const Body& body) {
+        double area = 0;
+        for (const auto& loop : body.sliceLoops(plane)) {
+            Vector3d sum;
+            for (std::size_t i = 1; i + 1 < loop.size(); ++i)
+                sum += (loop[i] - loop[0]) * (loop[i + 1] - loop[0]);
+            area += sum % plane.normal / 2;
+        }
+        return area;
+    };
+    const double expected = sliceArea(layer) - 103.66734836964935 * 2452.2305254683206;
+    try {
+        EXPECT_NEAR(sliceArea(result), expected, 1e-6 * expected);
+    } catch (const ErrorCode& error) {
+        EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
     }
 }
 

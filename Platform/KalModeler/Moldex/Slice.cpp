@@ -36,37 +36,79 @@ bool usablePlane(const Plane& plane)
     return plane.normal.isFinite() && std::isfinite(plane.d) && std::fabs(plane.normal.length() - 1) < gEpsNor;
 }
 
-// Whether a region of the sheet that the slice drops as out of the body lies clear inside a face of the body in
-// the sheet's plane: one that meets the plane within the tolerance and lies nowhere farther than twice it from
-// the plane, as a face bent by the tolerance between vertices of its own and of a part flush with it does. Such
-// a region lies on the body and should have matched the face's region there. Where the vertices of two faces
-// within the tolerance of the plane both imprint the sheet, its loops carry them twice and match none, and
-// which side of the body the region lies on is then past telling.
+// Whether the slice drops as out of the body a part of the sheet lying on a face of the body in the sheet's plane:
+// one that meets the plane within the tolerance and lies nowhere farther than twice it from the plane, as a face
+// bent by the tolerance between vertices of its own and of a part flush with it does. The sheet there lies on the
+// body, and its region should have matched the face's. Where the vertices of two faces within the tolerance of the
+// plane both imprint the sheet, its loops carry them twice and match none, and where the face's outline is not
+// imprinted at all it lies inside a wider region of the sheet; which side of the body such a region lies on is past
+// telling. Each dropped region is tested at a point inside it, and each region of such a face at a point inside it.
 bool dropsRegionOnAFace(const boolean::Model& model)
 {
     const double tolerance = model.tolerance() * (1 + boolean::kSamePointFraction);
-    for (const boolean::Region& region : model.regions) {
-        const boolean::WorkFace& sheet = model.faces[static_cast<std::size_t>(region.face)];
-        if (sheet.body != boolean::kBodyB || region.status != boolean::Region::kOut || region.collapsed ||
-            region.loops.empty() || region.loops.front().empty())
+    std::vector<int> dropped;
+    for (std::size_t r = 0; r < model.regions.size(); ++r) {
+        const boolean::Region& region = model.regions[r];
+        if (model.faces[static_cast<std::size_t>(region.face)].body == boolean::kBodyB &&
+            region.status == boolean::Region::kOut && !region.collapsed && !region.loops.empty() &&
+            !region.loops.front().empty())
+            dropped.push_back(static_cast<int>(r));
+    }
+    if (dropped.empty())
+        return false;
+    const boolean::WorkFace& sheet =
+        model.faces[static_cast<std::size_t>(model.regions[static_cast<std::size_t>(dropped.front())].face)];
+    std::vector<char> inPlane(model.faces.size(), 0);
+    bool any = false;
+    for (std::size_t f = 0; f < model.faces.size(); ++f) {
+        const boolean::WorkFace& face = model.faces[f];
+        if (face.body != boolean::kBodyA || std::fabs(face.plane.normal % sheet.plane.normal) < 1 - gEpsNor)
             continue;
+        double nearest = kMaxReal, farthest = 0;
+        for (const boolean::WorkLoop& loop : face.loops)
+            for (const boolean::WorkHalfEdge& half : loop) {
+                const double off = std::fabs(sheet.plane.distance(model.points[static_cast<std::size_t>(half.from)]));
+                nearest = std::min(nearest, off);
+                farthest = std::max(farthest, off);
+            }
+        inPlane[f] = nearest <= tolerance && farthest <= 2 * tolerance;
+        any = any || inPlane[f];
+    }
+    if (!any)
+        return false;
+    for (const int r : dropped) {
+        const boolean::Region& region = model.regions[static_cast<std::size_t>(r)];
         const Point3d probe = boolean::interiorPoint(model, region);
-        for (std::size_t f = 0; f < model.faces.size(); ++f) {
-            const boolean::WorkFace& face = model.faces[f];
-            if (face.body != boolean::kBodyA || std::fabs(face.plane.normal % sheet.plane.normal) < 1 - gEpsNor)
-                continue;
-            double nearest = kMaxReal, farthest = 0;
-            for (const boolean::WorkLoop& loop : face.loops)
-                for (const boolean::WorkHalfEdge& half : loop) {
-                    const double off =
-                        std::fabs(sheet.plane.distance(model.points[static_cast<std::size_t>(half.from)]));
-                    nearest = std::min(nearest, off);
-                    farthest = std::max(farthest, off);
-                }
-            if (nearest <= tolerance && farthest <= 2 * tolerance &&
-                model.placeInFace(static_cast<int>(f), probe) == boolean::Model::Place::kInside)
+        for (std::size_t f = 0; f < model.faces.size(); ++f)
+            if (inPlane[f] && model.placeInFace(static_cast<int>(f), probe) == boolean::Model::Place::kInside)
                 return true;
-        }
+    }
+    for (const boolean::Region& onFace : model.regions) {
+        if (!inPlane[static_cast<std::size_t>(onFace.face)] || onFace.collapsed || onFace.loops.empty() ||
+            onFace.loops.front().empty())
+            continue;
+        const Point3d probe = boolean::interiorPoint(model, onFace);
+        for (const int r : dropped)
+            if (model.placeInLoops(sheet.plane.normal, model.regions[static_cast<std::size_t>(r)].loops, probe) ==
+                boolean::Model::Place::kInside)
+                return true;
+    }
+    return false;
+}
+
+// Whether the slice keeps a region of the sheet that reaches beyond the body's box, as the one about the body that
+// holds the sheet's corners: what it keeps lies in or on the body, and such a region was taken as inside it wrongly.
+bool keepsSheetBeyondTheBody(const boolean::Model& model)
+{
+    const Interval3d box = Interval3d(model.boxOfA).inflate(4 * model.tolerance());
+    for (const boolean::Region& region : model.regions) {
+        if (model.faces[static_cast<std::size_t>(region.face)].body != boolean::kBodyB ||
+            region.status == boolean::Region::kOut || region.collapsed)
+            continue;
+        for (const boolean::WorkLoop& loop : region.loops)
+            for (const boolean::WorkHalfEdge& half : loop)
+                if (!box.contains(model.worldPoint(half.from)))
+                    return true;
     }
     return false;
 }
@@ -102,7 +144,8 @@ bool Body::slice(const Plane& plane, Body& sheet) const
         boolean::Model model(*this, cutter, tolerance, /*weldOwnVertices=*/false);
         boolean::runPhases(model);
         boolean::Patch patch;
-        if (boolean::assemble(model, boolean::Keep::kSlice, patch) && !dropsRegionOnAFace(model)) {
+        if (boolean::assemble(model, boolean::Keep::kSlice, patch) && !dropsRegionOnAFace(model) &&
+            !keepsSheetBeyondTheBody(model)) {
             sheet.init();
             boolean::commit(sheet, patch);
             return !sheet.isEmpty();
