@@ -984,13 +984,68 @@ TEST(KalLayeredCorner, TwoCentredCavityWallsInLineDrawnOppositeWaysBesideAThirdL
     }
 }
 
+namespace {
+
+// One of three walls leaving a joint: its direction from the joint and whether it is drawn into the joint.
+struct FanWall {
+    double degrees;
+    bool reversed;
+};
+
+// Three walls of one layout, 3 m long, leaving one joint: their layers leave nothing enclosed between them and
+// none is drawn over another, in every order of making, as built and turned and moved far away.
+void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const std::array<FanWall, 3>& fan)
+{
+    struct Placement {
+        double turn;
+        ZyGePoint2d shift;
+    };
+    const Placement placements[] = {{0.0, ZyGePoint2d(0.0, 0.0)}, {0.6, ZyGePoint2d(1.0e6, -3.0e5)}};
+    for (const Placement& placement : placements) {
+        std::vector<int> order = {0, 1, 2};
+        do {
+            testing::Message walls;
+            for (const FanWall& wall : fan) {
+                walls << wall.degrees << (wall.reversed ? " (drawn in) " : " ");
+            }
+            SCOPED_TRACE(testing::Message() << "walls at " << walls << "degrees, turned " << placement.turn << ", made "
+                                            << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId style = cleanup.layeredStyle(layers);
+            const auto placed = [&](double degrees, double length) {
+                const double radians = degrees * std::numbers::pi / 180.0 + placement.turn;
+                return ZyGePoint3d(placement.shift.x + length * std::cos(radians),
+                                   placement.shift.y + length * std::sin(radians), 0.0);
+            };
+            std::vector<ZyDbObjectId> made;
+            for (const int index : order) {
+                const FanWall& wall = fan[static_cast<std::size_t>(index)];
+                const ZyGePoint3d joint = placed(0.0, 0.0);
+                const ZyGePoint3d far = placed(wall.degrees, 3000.0);
+                made.push_back(wall.reversed ? cleanup.wall(style, far, joint) : cleanup.wall(style, joint, far));
+            }
+            cleanup.cleanup();
+            double sum = 0.0;
+            std::unique_ptr<KalGeProfile> united;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), made)) {
+                sum += layer.area();
+                KalWallPlanMeasures::unite(united, layer);
+            }
+            ASSERT_NE(united, nullptr);
+            EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
+            EXPECT_NEAR(sum, united->area(), 1.0) << "layers drawn over one another";
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+} // namespace
+
 TEST(KalLayeredCorner, ThreeCentredCavityWallsWithinHalfATurnOneAtTheEdgeDrawnTheOtherWayLeaveNoHole)
 {
     // Three centred cavity walls at one joint, all within half a turn, the one at one edge of the fan drawn the
     // other way from the two others, so that its layers face the other edge wall's in reverse order: the bricks
     // of the two edge walls meet across the open side of the joint, and the middle wall's brick runs on into one
-    // of them. The two bricks close as at a corner of two walls and the middle one ends on the first; nothing is
-    // left between them and nothing drawn twice, in every order, as built and turned and moved far away.
+    // of them. The two bricks close as at a corner of two walls and the middle one ends on the first.
     struct Fan {
         double middle;
         double edge;
@@ -998,46 +1053,9 @@ TEST(KalLayeredCorner, ThreeCentredCavityWallsWithinHalfATurnOneAtTheEdgeDrawnTh
     };
     const Fan fans[] = {
         {90.0, 135.0, false}, {60.0, 120.0, false}, {30.0, 45.0, false}, {135.0, 150.0, false}, {45.0, 135.0, true}};
-    struct Placement {
-        double turn;
-        ZyGePoint2d shift;
-    };
-    const Placement placements[] = {{0.0, ZyGePoint2d(0.0, 0.0)}, {0.6, ZyGePoint2d(1.0e6, -3.0e5)}};
     for (const Fan& fan : fans) {
-        for (const Placement& placement : placements) {
-            std::vector<int> order = {0, 1, 2};
-            do {
-                SCOPED_TRACE(testing::Message()
-                             << "walls at 0, " << fan.middle << " and " << fan.edge << " degrees, "
-                             << (fan.firstReversed ? "the first" : "the last") << " drawn into the joint, turned "
-                             << placement.turn << ", made " << order[0] << order[1] << order[2]);
-                KalCleanupScene cleanup;
-                const ZyDbObjectId style = cleanup.layeredStyle(kCentredCavityLayers);
-                const auto placed = [&](double degrees, double length) {
-                    const double radians = degrees * std::numbers::pi / 180.0 + placement.turn;
-                    return ZyGePoint3d(placement.shift.x + length * std::cos(radians),
-                                       placement.shift.y + length * std::sin(radians), 0.0);
-                };
-                const double degrees[] = {0.0, fan.middle, fan.edge};
-                const bool reversed[] = {fan.firstReversed, false, !fan.firstReversed};
-                std::vector<ZyDbObjectId> walls;
-                for (const int wall : order) {
-                    const ZyGePoint3d joint = placed(0.0, 0.0);
-                    const ZyGePoint3d far = placed(degrees[wall], 3000.0);
-                    walls.push_back(reversed[wall] ? cleanup.wall(style, far, joint) : cleanup.wall(style, joint, far));
-                }
-                cleanup.cleanup();
-                double sum = 0.0;
-                std::unique_ptr<KalGeProfile> united;
-                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
-                    sum += layer.area();
-                    KalWallPlanMeasures::unite(united, layer);
-                }
-                ASSERT_NE(united, nullptr);
-                EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
-                EXPECT_NEAR(sum, united->area(), 1.0) << "layers drawn over one another";
-            } while (std::next_permutation(order.begin(), order.end()));
-        }
+        checkFanClosedOnce(kCentredCavityLayers,
+                           {{{0.0, fan.firstReversed}, {fan.middle, false}, {fan.edge, !fan.firstReversed}}});
     }
 }
 
@@ -1046,8 +1064,7 @@ TEST(KalLayeredCorner, ThreeOneSidedCavityWallsWithinHalfATurnOneAtTheEdgeDrawnT
     // Three cavity walls with their layers on one side at one joint, all within half a turn, the one at one edge
     // of the fan drawn the other way from the two others: the two edge walls' layers lie outside the fan and meet
     // across its open side, and the middle wall's layers run on into the first edge wall's. The edge walls close
-    // as at a corner of two walls and the middle wall's layers end on the first's; nothing is left between them
-    // and nothing drawn twice, in every order, as built and turned and moved far away.
+    // as at a corner of two walls and the middle wall's layers end on the first's.
     // The last fan is the first mirrored: its layers lie on the left of the walls' baselines.
     struct Fan {
         double middle;
@@ -1059,45 +1076,8 @@ TEST(KalLayeredCorner, ThreeOneSidedCavityWallsWithinHalfATurnOneAtTheEdgeDrawnT
                         {90.0, 150.0, &kCavityLayers},
                         {120.0, 135.0, &kCavityLayers},
                         {-30.0, -60.0, &kLeftCavityLayers}};
-    struct Placement {
-        double turn;
-        ZyGePoint2d shift;
-    };
-    const Placement placements[] = {{0.0, ZyGePoint2d(0.0, 0.0)}, {0.6, ZyGePoint2d(1.0e6, -3.0e5)}};
     for (const Fan& fan : fans) {
-        for (const Placement& placement : placements) {
-            std::vector<int> order = {0, 1, 2};
-            do {
-                SCOPED_TRACE(testing::Message() << "walls at 0, " << fan.middle << " and " << fan.edge
-                                                << " degrees, the last drawn into the joint, turned " << placement.turn
-                                                << ", made " << order[0] << order[1] << order[2]);
-                KalCleanupScene cleanup;
-                const ZyDbObjectId style = cleanup.layeredStyle(*fan.layers);
-                const auto placed = [&](double degrees, double length) {
-                    const double radians = degrees * std::numbers::pi / 180.0 + placement.turn;
-                    return ZyGePoint3d(placement.shift.x + length * std::cos(radians),
-                                       placement.shift.y + length * std::sin(radians), 0.0);
-                };
-                const double degrees[] = {0.0, fan.middle, fan.edge};
-                const bool reversed[] = {false, false, true};
-                std::vector<ZyDbObjectId> walls;
-                for (const int wall : order) {
-                    const ZyGePoint3d joint = placed(0.0, 0.0);
-                    const ZyGePoint3d far = placed(degrees[wall], 3000.0);
-                    walls.push_back(reversed[wall] ? cleanup.wall(style, far, joint) : cleanup.wall(style, joint, far));
-                }
-                cleanup.cleanup();
-                double sum = 0.0;
-                std::unique_ptr<KalGeProfile> united;
-                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
-                    sum += layer.area();
-                    KalWallPlanMeasures::unite(united, layer);
-                }
-                ASSERT_NE(united, nullptr);
-                EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
-                EXPECT_NEAR(sum, united->area(), 1.0) << "layers drawn over one another";
-            } while (std::next_permutation(order.begin(), order.end()));
-        }
+        checkFanClosedOnce(*fan.layers, {{{0.0, false}, {fan.middle, false}, {fan.edge, true}}});
     }
 }
 
@@ -1106,57 +1086,16 @@ TEST(KalLayeredCorner, ThirdWallEndsOnTheWallBetweenTwoCavityWallsLyingOverOneAn
     // Three cavity walls with their layers on one side at one joint, where two neighbours' layers lie towards
     // each other, over one another, and the third wall's layers lie towards the baseline of one of the two. The
     // two meet as at a corner of the two alone and the third ends on that baseline, at an acute and an obtuse
-    // angle: nothing is left between the third wall's layers and that wall, nothing drawn twice, in every order,
-    // as built and turned and moved far away. The last fan is the first mirrored, with its layers on the left.
-    struct Wall {
-        double degrees;
-        bool reversed;
-    };
+    // angle. The last fan is the first mirrored, with its layers on the left.
     struct Fan {
-        std::array<Wall, 3> walls;
+        std::array<FanWall, 3> walls;
         const std::vector<KalCleanupScene::Layer>* layers;
     };
     const Fan fans[] = {{{{{0.0, true}, {30.0, false}, {75.0, false}}}, &kCavityLayers},
                         {{{{0.0, true}, {30.0, false}, {135.0, false}}}, &kCavityLayers},
                         {{{{0.0, true}, {105.0, true}, {120.0, false}}}, &kCavityLayers},
                         {{{{0.0, true}, {-30.0, false}, {-75.0, false}}}, &kLeftCavityLayers}};
-    struct Placement {
-        double turn;
-        ZyGePoint2d shift;
-    };
-    const Placement placements[] = {{0.0, ZyGePoint2d(0.0, 0.0)}, {0.6, ZyGePoint2d(1.0e6, -3.0e5)}};
     for (const Fan& fan : fans) {
-        for (const Placement& placement : placements) {
-            std::vector<int> order = {0, 1, 2};
-            do {
-                SCOPED_TRACE(testing::Message() << "walls at " << fan.walls[0].degrees << ", " << fan.walls[1].degrees
-                                                << " and " << fan.walls[2].degrees << " degrees, turned "
-                                                << placement.turn << ", made " << order[0] << order[1] << order[2]);
-                KalCleanupScene cleanup;
-                const ZyDbObjectId style = cleanup.layeredStyle(*fan.layers);
-                const auto placed = [&](double degrees, double length) {
-                    const double radians = degrees * std::numbers::pi / 180.0 + placement.turn;
-                    return ZyGePoint3d(placement.shift.x + length * std::cos(radians),
-                                       placement.shift.y + length * std::sin(radians), 0.0);
-                };
-                std::vector<ZyDbObjectId> walls;
-                for (const int index : order) {
-                    const Wall& wall = fan.walls[static_cast<std::size_t>(index)];
-                    const ZyGePoint3d joint = placed(0.0, 0.0);
-                    const ZyGePoint3d far = placed(wall.degrees, 3000.0);
-                    walls.push_back(wall.reversed ? cleanup.wall(style, far, joint) : cleanup.wall(style, joint, far));
-                }
-                cleanup.cleanup();
-                double sum = 0.0;
-                std::unique_ptr<KalGeProfile> united;
-                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
-                    sum += layer.area();
-                    KalWallPlanMeasures::unite(united, layer);
-                }
-                ASSERT_NE(united, nullptr);
-                EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
-                EXPECT_NEAR(sum, united->area(), 1.0) << "layers drawn over one another";
-            } while (std::next_permutation(order.begin(), order.end()));
-        }
+        checkFanClosedOnce(*fan.layers, fan.walls);
     }
 }
