@@ -615,6 +615,25 @@ void closeLayersMitredAcrossOpenSide(const KalWallJoint& joint, double bottom)
                 runOn->isCutOnBody(third->isStart, bottom) || mitredInner->isCutOnBody(other->isStart, bottom)) {
                 continue;
             }
+            // Where the first wall's innermost face runs on to a face of the third wall's layer of its own priority
+            // beyond this layer of it, this layer stands over the first wall's layers between its baseline and this
+            // layer, which end on that farther face: cut back to the baseline, it would leave their ground to nobody.
+            if (oneSided) {
+                const double reach = std::max(std::fabs(runOn->crossOffset), std::fabs(between->crossOffset));
+                bool innermostRunsPast = false;
+                for (int index = 0; index < set.componentCount(); ++index) {
+                    const KalWallSectionComp& face = *set.component(index);
+                    const KalCompSolution* solution = face.getCompSolutionAt(own.isStart, bottom);
+                    innermostRunsPast = innermostRunsPast ||
+                                        (face.crossOffset == innermost && solution != nullptr &&
+                                         solution->partner != nullptr && endOf(joint, *solution->partner) == third &&
+                                         std::fabs(solution->partner->crossOffset) > reach + tolerance &&
+                                         solution->partner->priorityAt(third->isStart) == face.priorityAt(own.isStart));
+                }
+                if (innermostRunsPast) {
+                    continue;
+                }
+            }
             // Each face cut back closes its layer straight to its twin's cut: closed through the joint's point,
             // the layer would reach back into the first one. Of walls of layers on one side, both faces of the
             // third wall's layer end on the first wall's innermost face, the baseline's side.

@@ -42,6 +42,11 @@ const std::vector<KalCleanupScene::Layer> kPlasteredLayers = {
 // A block plastered on both faces, centred on the baseline, 225 in all.
 const std::vector<KalCleanupScene::Layer> kPlasteredBlockLayers = {
     {100.0, 12.5, 1200}, {-100.0, 200.0, 300}, {-112.5, 12.5, 1200}};
+// The same block and boards on a stud, each on the right of a baseline along a face.
+const std::vector<KalCleanupScene::Layer> kBlockOnItsFaceLayers = {
+    {-12.5, 12.5, 1200}, {-212.5, 200.0, 300}, {-225.0, 12.5, 1200}};
+const std::vector<KalCleanupScene::Layer> kStudOnABoardLayers = {
+    {-12.5, 12.5, 1200}, {-87.5, 75.0, 500}, {-100.0, 12.5, 1200}};
 
 constexpr double kAreaTolerance = 1e-2;
 
@@ -1097,5 +1102,16 @@ TEST(KalLayeredCorner, ThirdWallEndsOnTheWallBetweenTwoCavityWallsLyingOverOneAn
                         {{{{0.0, true}, {-30.0, false}, {-75.0, false}}}, &kLeftCavityLayers}};
     for (const Fan& fan : fans) {
         checkFanClosedOnce(*fan.layers, fan.walls);
+    }
+}
+
+TEST(KalLayeredCorner, ThreeOneSidedWallsWhoseFirstEdgeWallsPlasterEndsOnTheMiddleWallsFarPlasterLeaveNoHole)
+{
+    // Blocks plastered on both faces and stud partitions, each drawn along a face, at 0 and 30 degrees drawn into
+    // the joint and at -90 drawn out of it: the edge walls' layers lie outside the fan, and the 30 degree wall's
+    // plaster along its baseline runs on to the middle wall's plaster on its far side, of the same priority, so that
+    // the middle wall's block or stud stands over it near the joint and keeps its ground there.
+    for (const std::vector<KalCleanupScene::Layer>* layers : {&kBlockOnItsFaceLayers, &kStudOnABoardLayers}) {
+        checkFanClosedOnce(*layers, {{{0.0, true}, {30.0, true}, {-90.0, false}}});
     }
 }
