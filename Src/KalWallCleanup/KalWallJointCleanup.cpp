@@ -802,13 +802,13 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
     for (const auto& [face, like] : likes) {
         static_cast<void>(face->cutOnBodyAtLine(overStart, bottom, lineOf(between, *like), betweenAlong, point));
         static_cast<void>(like->cutOnBodyAtLine(betweenStart, bottom, lineOf(over, *face), overAlong, point));
-        face->getCompSolutionAt(overStart, bottom)->partner = like;
-        like->getCompSolutionAt(betweenStart, bottom)->partner = face;
+        face->setCompSolutionPartner(overStart, bottom, like);
+        like->setCompSolutionPartner(betweenStart, bottom, face);
     }
     for (int index = 0; index < third.set->componentCount(); ++index) {
         KalWallSectionComp* face = third.set->component(index);
         static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, baselineLine, betweenAlong, point));
-        face->getCompSolutionAt(thirdStart, bottom)->partner = baseline;
+        face->setCompSolutionPartner(thirdStart, bottom, baseline);
     }
 }
 } // namespace

@@ -653,6 +653,22 @@ void KalWallSectionComp::appendCompSolution(bool atStart, std::unique_ptr<KalCom
     solutions(atStart).push_back(std::move(solution));
 }
 
+void KalWallSectionComp::setCompSolutionPartner(bool atStart, double bottom, KalWallSectionComp* partner)
+{
+    KalCompSolution* solution = getCompSolutionAt(atStart, bottom);
+    if (solution == nullptr || solution->partner == partner) {
+        return;
+    }
+    noteGraphChange(*this);
+    if (solution->partner != nullptr && solution->partner != this) {
+        solution->partner->forgetReferrer(this);
+    }
+    solution->partner = partner;
+    if (partner != nullptr && partner != this) {
+        partner->m_referrers.push_back(this);
+    }
+}
+
 void KalWallSectionComp::removeSolutions(bool atStart, const KalWallJoint* joint)
 {
     noteGraphChange(*this);

@@ -99,6 +99,9 @@ public:
     int startCount() const { return solutionCount(true); }
     int endCount() const { return solutionCount(false); }
     void appendCompSolution(bool atStart, std::unique_ptr<KalCompSolution> solution);
+    // Names another face as the partner of the solution at one end from this face, keeping the faces that name
+    // each face as a partner, which drop their solutions when it goes, in step.
+    void setCompSolutionPartner(bool atStart, double bottom, KalWallSectionComp* partner);
     // Deletes the solutions at that end, and first the partners' solutions that refer back to this face.
     void removeSolutions(bool atStart, const KalWallJoint* joint);
     // Deletes the solutions whose partner is the face: with a joint only at the end that lies there.
