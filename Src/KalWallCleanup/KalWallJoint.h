@@ -312,8 +312,9 @@ private:
     // ends of two such straight walls to end square, where at most one more wall meets them, rising from the bar by
     // one in five or more, it has cut no layer of the bar whose faces the ending wall's meet, and the bar has a
     // layer of every priority of the ending wall and of it, or the ending wall ran a layer on past its end out beyond
-    // the bar to the third wall's and the third wall meets the bar as though it ended on it alone; clears what the
-    // pass found; true when that marked any, so that the joint is to be cleaned again.
+    // the bar to the third wall's and the third wall meets the bar as though it ended on it alone, or the third wall
+    // lies across it and gives way to it on the bar's face away from the bar's layers; clears what the pass found;
+    // true when that marked any, so that the joint is to be cleaned again.
     bool squareEndsOnBarsAlongThem();
     // Whether two faces, one of a wall ending here and one of a wall running on through that it lies nearly
     // along, meet so far from the ending wall's end that one wall's layer would run along the other's past the

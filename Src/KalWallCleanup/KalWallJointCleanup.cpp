@@ -1196,6 +1196,23 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         return true;
     };
+    // Beside a third wall that lies across it and gives way to it, ending square on the bar's face on the side away
+    // from the bar's layers, a wall meets the bar as it would alone: the third wall takes no partner in the bar's
+    // layers nor in the wall's, so neither the bar's priorities nor what the third wall cut of the bar decide where
+    // the wall's layers end, and cut face by face they would run on back along the bar past its end.
+    ZyGeDoubleArray elevations;
+    for (const auto& connection : m_connections) {
+        connection->getElevationVariations(elevations);
+    }
+    const auto thirdGivesWay = [&](const KalWallSection& ending) {
+        bool everywhere = elevations.length() > 1;
+        for (int level = 0; everywhere && level + 1 < elevations.length(); ++level) {
+            const std::optional<LyingAcross> across = wallLyingAcrossAnother(elevations[level]);
+            everywhere = across.has_value() && across->alsoEnding == nullptr &&
+                         !across->givingWay->section->isSameWallAs(ending);
+        }
+        return everywhere;
+    };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         // Over every pair of ends of the same two walls: some pair meeting only beyond an end or mitred far from
@@ -1226,7 +1243,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const KalWallSection& ending = oneRunsOn ? two : one;
         const KalWallSection& bar = oneRunsOn ? one : two;
         const bool besideThird = (!thirdWallCutsBar(ending, bar) && barHasEveryPriority(bar)) ||
-                                 (runsPastItsEndToThird(ending, bar) && meetsBarAlone(ending, bar));
+                                 (runsPastItsEndToThird(ending, bar) && meetsBarAlone(ending, bar)) ||
+                                 thirdGivesWay(ending);
         marks[index] = barHere && beyond && !squared && (!cutBothWays || nearlyAlong) && alongAlone && besideThird &&
                        thirdRisesFromBar(ending, bar);
     }

@@ -833,6 +833,38 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
     }
 }
 
+TEST(KalLayeredTee, OfTwoShallowWallsLyingAcrossOneAnotherOnABlockWallTheOneThatStaysEndsSquareAsAlone)
+{
+    // A plastered block wall as the bar and two cavity walls leaving (0,0) upwards at a shallow angle, their layers
+    // lying towards each other, the first, at 10 degrees, drawn towards the joint. The second gives way and ends on
+    // the bar's face; the first, which a wall alone at 10 degrees off a block wall would end square on it, ends
+    // square there too rather than run its layers back along the bar past its end: the plan has no hole and stands
+    // nowhere outside the walls, whichever wall is made first and whether the bar comes first or last.
+    const std::pair<double, double> table[] = {{10.0, 15.0}, {10.0, 20.0}};
+    const auto way = [](double angle, double low, double high) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
+    };
+    for (const auto& [first, second] : table) {
+        for (const bool barFirst : {true, false}) {
+            for (const bool firstMadeFirst : {true, false}) {
+                SCOPED_TRACE(twoWallsOnABar("block, ", first, second, barFirst, firstMadeFirst));
+                KalCleanupScene cleanup;
+                const std::vector<ZyDbObjectId> walls =
+                    cavityWallsOnABar(cleanup, kPlasteredBlockLayers, barFirst, firstMadeFirst, first, second, true);
+                const std::unique_ptr<KalGeProfile> united = unitedLayers(cleanup, walls);
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+                EXPECT_NEAR(outsideEveryWall(*united,
+                                             {way(0.0, -112.5, 112.5), way(180.0, -112.5, 112.5),
+                                              way(first, 0.0, 315.0), way(second, -315.0, 0.0)},
+                                             3000.0, FarFace{ZyGePoint2d(0, -112.5), ZyGeVector2d(-1, 0), 225.0}),
+                            0.0, 1.0);
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackOnACavityBarsPlasterSideEndOnTheBarsLayersAndLeaveTheBarWhole)
 {
     // A cavity bar with its layers below the baseline, and two cavity walls leaving (0,0) upwards back to back: the
