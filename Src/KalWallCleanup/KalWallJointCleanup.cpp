@@ -135,6 +135,35 @@ bool KalWallJoint::onlySplitsOneWall() const
 
 namespace {
 
+// Visits each cut that a face of the bar, at its ends at the joint, has against a face of another wall, with the
+// bar's face and that wall's section, until a visit returns false; says whether every visit returned true.
+template <typename Visit>
+bool everyCutOfBarByOtherWalls(const std::vector<std::unique_ptr<KalWallConnection>>& connections,
+                               const KalWallSection& bar, Visit visit)
+{
+    for (const auto& connection : connections) {
+        const KalWallSection* section = connection->section;
+        if (section == nullptr || !section->isSameWallAs(bar)) {
+            continue;
+        }
+        for (int set = 0; set < section->componentSetCount(); ++set) {
+            const KalSectionCompSet* faces = section->componentSet(set);
+            for (int index = 0; index < faces->componentCount(); ++index) {
+                const KalWallSectionComp* face = faces->component(index);
+                for (int solution = 0; solution < face->solutionCount(connection->isStart); ++solution) {
+                    const KalCompSolution* cut = face->getCompSolution(connection->isStart, solution);
+                    const KalWallSection* other =
+                        cut != nullptr && cut->partner != nullptr ? cut->partner->section() : nullptr;
+                    if (other != nullptr && !other->isSameWallAs(bar) && !visit(*face, *other)) {
+                        return false;
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
 // A wall ending on a bar lies nearly along it where it rises from the bar's line by less than one in five.
 constexpr double kNearlyAlong = 0.2;
 
@@ -1015,27 +1044,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     const auto thirdWallCutsBar = [&](const KalWallSection& ending, const KalWallSection& bar) {
         std::vector<std::int32_t> againstEnding;
         std::vector<std::int32_t> againstThird;
-        for (const auto& connection : m_connections) {
-            const KalWallSection* section = connection->section;
-            if (section == nullptr || !section->isSameWallAs(bar)) {
-                continue;
-            }
-            for (int set = 0; set < section->componentSetCount(); ++set) {
-                const KalSectionCompSet* components = section->componentSet(set);
-                for (int index = 0; index < components->componentCount(); ++index) {
-                    const KalWallSectionComp* face = components->component(index);
-                    for (int solution = 0; solution < face->solutionCount(connection->isStart); ++solution) {
-                        const KalCompSolution* cut = face->getCompSolution(connection->isStart, solution);
-                        const KalWallSection* other =
-                            cut != nullptr && cut->partner != nullptr ? cut->partner->section() : nullptr;
-                        if (other != nullptr && !other->isSameWallAs(bar)) {
-                            (other->isSameWallAs(ending) ? againstEnding : againstThird)
-                                .push_back(face->styleComponentIndex);
-                        }
-                    }
-                }
-            }
-        }
+        everyCutOfBarByOtherWalls(m_connections, bar, [&](const KalWallSectionComp& face, const KalWallSection& other) {
+            (other.isSameWallAs(ending) ? againstEnding : againstThird).push_back(face.styleComponentIndex);
+            return true;
+        });
         return std::any_of(againstEnding.begin(), againstEnding.end(), [&](const auto& face) {
             return std::find(againstThird.begin(), againstThird.end(), face) != againstThird.end();
         });
@@ -1173,28 +1185,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                 return false;
             }
         }
-        for (const auto& connection : m_connections) {
-            const KalWallSection* section = connection->section;
-            if (section == nullptr || !section->isSameWallAs(bar)) {
-                continue;
-            }
-            for (int set = 0; set < section->componentSetCount(); ++set) {
-                const KalSectionCompSet* faces = section->componentSet(set);
-                for (int index = 0; index < faces->componentCount(); ++index) {
-                    const KalWallSectionComp* face = faces->component(index);
-                    for (int solution = 0; solution < face->solutionCount(connection->isStart); ++solution) {
-                        const KalCompSolution* cut = face->getCompSolution(connection->isStart, solution);
-                        const KalWallSection* other =
-                            cut != nullptr && cut->partner != nullptr ? cut->partner->section() : nullptr;
-                        if (other != nullptr && other->isSameWallAs(*thirdEnd->section) &&
-                            std::fabs(face->crossOffset - nearFace) > tolerance) {
-                            return false;
-                        }
-                    }
-                }
-            }
-        }
-        return true;
+        return everyCutOfBarByOtherWalls(
+            m_connections, bar, [&](const KalWallSectionComp& face, const KalWallSection& other) {
+                return !other.isSameWallAs(*thirdEnd->section) || !(std::fabs(face.crossOffset - nearFace) > tolerance);
+            });
     };
     // Beside a third wall that lies across it and gives way to it, ending square on the bar's face on the side away
     // from the bar's layers, a wall meets the bar as it would alone: the third wall takes no partner in the bar's

@@ -2156,6 +2156,59 @@ TEST(KalLayeredTee, AWallRisingThroughABarClosesTheCornerWithTheEndOfAWallAlongI
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
+namespace {
+
+// A wall leaving (0,0) in a tee on a straight bar: its layers and its direction in degrees.
+struct TeeWall {
+    const std::vector<KalCleanupScene::Layer>* layers;
+    double degrees;
+};
+
+// A bar of the given layers from (-L,0) to (L,0) and two walls leaving (0,0), made in every order: the plan has no
+// hole, and the layers of the first wall, which rises through the bar, reach nowhere beyond the bar's far face,
+// the line through `farFace` along `alongFarFace`, on whose right the bar lies.
+void checkRisingWallStopsAtFarFace(const std::vector<KalCleanupScene::Layer>& barLayers, const TeeWall& rising,
+                                   const TeeWall& other, const ZyGePoint2d& farFace, const ZyGeVector2d& alongFarFace)
+{
+    constexpr double kLength = 3000.0;
+    const auto far = [&](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        return ZyGePoint3d(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
+    };
+    std::array<int, 3> order{0, 1, 2};
+    do {
+        SCOPED_TRACE(testing::Message() << "rising at " << rising.degrees << ", the other at " << other.degrees
+                                        << ", made " << order[0] << order[1] << order[2]);
+        KalCleanupScene cleanup;
+        ZyDbObjectId risingWall;
+        std::vector<ZyDbObjectId> walls;
+        for (const int index : order) {
+            if (index == 0) {
+                walls.push_back(cleanup.wall(cleanup.layeredStyle(barLayers), {-kLength, 0, 0}, {kLength, 0, 0}));
+            } else if (index == 1) {
+                risingWall = cleanup.wall(cleanup.layeredStyle(*rising.layers), {0, 0, 0}, far(rising.degrees));
+                walls.push_back(risingWall);
+            } else {
+                walls.push_back(cleanup.wall(cleanup.layeredStyle(*other.layers), {0, 0, 0}, far(other.degrees)));
+            }
+        }
+        cleanup.cleanup();
+        const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+        ASSERT_NE(united, nullptr);
+        expectNoHole(*united);
+        std::unique_ptr<KalGeProfile> beyond;
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {risingWall})) {
+            std::unique_ptr<KalGeProfile> part = layer.split(farFace, alongFarFace);
+            if (part != nullptr) {
+                KalWallPlanMeasures::unite(beyond, *part);
+            }
+        }
+        EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0) << "beyond the bar's far face";
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+} // namespace
+
 TEST(KalLayeredTee, AWallRisingFromABarBesideAWallOnItsOtherSideStandsNowhereBeyondItsFarFace)
 {
     // A plastered block wall from (-L,0) to (L,0), a centred cavity wall leaving (0,0) above it at a shallow angle
@@ -2167,43 +2220,9 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallOnItsOtherSideStandsNowhereBey
         double below;
     };
     const Row rows[] = {{12.0, -105.0}, {20.0, -95.0}};
-    constexpr double kLength = 3000.0;
-    const auto far = [&](double degrees) {
-        const double radians = degrees * std::numbers::pi / 180.0;
-        return ZyGePoint3d(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
-    };
     for (const Row& row : rows) {
-        std::array<int, 3> order{0, 1, 2};
-        do {
-            SCOPED_TRACE(testing::Message() << "rising at " << row.rising << ", below at " << row.below << ", made "
-                                            << order[0] << order[1] << order[2]);
-            KalCleanupScene cleanup;
-            ZyDbObjectId rising;
-            std::vector<ZyDbObjectId> walls;
-            for (const int index : order) {
-                if (index == 0) {
-                    walls.push_back(
-                        cleanup.wall(cleanup.layeredStyle(kPlasteredBlockLayers), {-kLength, 0, 0}, {kLength, 0, 0}));
-                } else if (index == 1) {
-                    rising = cleanup.wall(cleanup.layeredStyle(kCentredCavityLayers), {0, 0, 0}, far(row.rising));
-                    walls.push_back(rising);
-                } else {
-                    walls.push_back(cleanup.wall(cleanup.layeredStyle(kStudLayers), {0, 0, 0}, far(row.below)));
-                }
-            }
-            cleanup.cleanup();
-            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
-            ASSERT_NE(united, nullptr);
-            expectNoHole(*united);
-            std::unique_ptr<KalGeProfile> beyond;
-            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {rising})) {
-                std::unique_ptr<KalGeProfile> part = layer.split(ZyGePoint2d(0.0, -112.5), ZyGeVector2d(-1, 0));
-                if (part != nullptr) {
-                    KalWallPlanMeasures::unite(beyond, *part);
-                }
-            }
-            EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0) << "beyond the bar's far face";
-        } while (std::next_permutation(order.begin(), order.end()));
+        checkRisingWallStopsAtFarFace(kPlasteredBlockLayers, {&kCentredCavityLayers, row.rising},
+                                      {&kStudLayers, row.below}, ZyGePoint2d(0.0, -112.5), ZyGeVector2d(-1, 0));
     }
 }
 
@@ -2219,42 +2238,8 @@ TEST(KalLayeredTee, AWallRisingThroughABarIsCutAtItsFarFaceWhereItWouldCrossTheP
         double rising;
     };
     const Row rows[] = {{6.0, -105.0}, {2.0, -110.0}};
-    constexpr double kLength = 3000.0;
-    const auto far = [&](double degrees) {
-        const double radians = degrees * std::numbers::pi / 180.0;
-        return ZyGePoint3d(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
-    };
     for (const Row& row : rows) {
-        std::array<int, 3> order{0, 1, 2};
-        do {
-            SCOPED_TRACE(testing::Message() << "along at " << row.along << ", rising at " << row.rising << ", made "
-                                            << order[0] << order[1] << order[2]);
-            KalCleanupScene cleanup;
-            ZyDbObjectId rising;
-            std::vector<ZyDbObjectId> walls;
-            for (const int index : order) {
-                if (index == 0) {
-                    walls.push_back(cleanup.wall(cleanup.layeredStyle(kStudLayers), {-kLength, 0, 0}, {kLength, 0, 0}));
-                } else if (index == 1) {
-                    walls.push_back(
-                        cleanup.wall(cleanup.layeredStyle(kPlasteredBlockLayers), {0, 0, 0}, far(row.along)));
-                } else {
-                    rising = cleanup.wall(cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, far(row.rising));
-                    walls.push_back(rising);
-                }
-            }
-            cleanup.cleanup();
-            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
-            ASSERT_NE(united, nullptr);
-            expectNoHole(*united);
-            std::unique_ptr<KalGeProfile> beyond;
-            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {rising})) {
-                std::unique_ptr<KalGeProfile> part = layer.split(ZyGePoint2d(0.0, 50.0), ZyGeVector2d(1, 0));
-                if (part != nullptr) {
-                    KalWallPlanMeasures::unite(beyond, *part);
-                }
-            }
-            EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0) << "beyond the bar's far face";
-        } while (std::next_permutation(order.begin(), order.end()));
+        checkRisingWallStopsAtFarFace(kStudLayers, {&kCavityLayers, row.rising}, {&kPlasteredBlockLayers, row.along},
+                                      ZyGePoint2d(0.0, 50.0), ZyGeVector2d(1, 0));
     }
 }
