@@ -823,10 +823,49 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
             return;
         }
     }
+    // The wall between ends square where its baseline does; its layers lie on one side of the baseline, as wide
+    // as its farthest face. A face of the third wall that meets the baseline past that end would leave the
+    // third wall's ground beyond the end, which the wall between does not cover, to nobody: it ends on the line
+    // across the wall between's end, and its layer's closing edge turns round the baseline's end.
+    const KalWallSection* betweenSection = between.connection->section;
+    const double betweenLength = (betweenSection->pointAt(!betweenStart) - location).dotProduct(betweenAlong);
+    const ZyGePoint2d baselineEnd = baselineLine + betweenAlong * betweenLength;
+    const ZyGeVector2d intoBetween = between.left * sideOfLayers(*between.set);
+    double betweenWidth = 0.0;
+    for (int index = 0; index < between.set->componentCount(); ++index) {
+        betweenWidth = std::max(
+            betweenWidth, (lineOf(between, *between.set->component(index)) - baselineLine).dotProduct(intoBetween));
+    }
+    const KalWallJoint* farJoint = betweenSection->joint(!betweenStart);
+    const bool endsFree = farJoint == nullptr || farJoint->connectionCount() <= 1;
+    const ZyGeVector2d& thirdAlong = third.connection->direction;
+    std::vector<bool> pastEnd(static_cast<std::size_t>(third.set->componentCount()), false);
     for (int index = 0; index < third.set->componentCount(); ++index) {
-        if (!third.set->component(index)->crossingOnBody(thirdStart, bottom, baselineLine, betweenAlong, point)) {
+        const KalWallSectionComp& face = *third.set->component(index);
+        if (!face.crossingOnBody(thirdStart, bottom, baselineLine, betweenAlong, point)) {
             return;
         }
+        if ((point - location).dotProduct(betweenAlong) <= betweenLength + tolerance) {
+            continue;
+        }
+        // Past the end only where nothing else stands there, and where the wall between covers the third wall's
+        // ground up to that line: the line is crossed within the wall between's width or, on the third wall's
+        // side of the baseline, at or behind the third wall's end, and the face's own end lies within the wall
+        // between's strip wherever the crossing lies on the third wall's body.
+        if (!endsFree || !face.crossingOnBody(thirdStart, bottom, baselineEnd, intoBetween, point)) {
+            return;
+        }
+        const double across = (point - baselineEnd).dotProduct(intoBetween);
+        const ZyGePoint2d faceEnd = lineOf(third, face);
+        const double faceEndAlong = (faceEnd - location).dotProduct(betweenAlong);
+        const double faceEndAcross = (faceEnd - baselineLine).dotProduct(intoBetween);
+        const bool onBody = (point - location).dotProduct(thirdAlong) > tolerance;
+        if (across > betweenWidth + tolerance || (onBody && across < -tolerance) ||
+            (onBody && (faceEndAlong > betweenLength + tolerance || faceEndAcross < -tolerance ||
+                        faceEndAcross > betweenWidth + tolerance))) {
+            return;
+        }
+        pastEnd[static_cast<std::size_t>(index)] = true;
     }
     for (const auto& [face, like] : likes) {
         static_cast<void>(face->cutOnBodyAtLine(overStart, bottom, lineOf(between, *like), betweenAlong, point));
@@ -836,8 +875,28 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
     }
     for (int index = 0; index < third.set->componentCount(); ++index) {
         KalWallSectionComp* face = third.set->component(index);
-        static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, baselineLine, betweenAlong, point));
+        if (pastEnd[static_cast<std::size_t>(index)]) {
+            static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, baselineEnd, intoBetween, point));
+        } else {
+            static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, baselineLine, betweenAlong, point));
+        }
         face->setCompSolutionPartner(thirdStart, bottom, baseline);
+    }
+    // A layer with one face cut on the end's line and the other on the baseline short of its end closes round
+    // the baseline's end.
+    for (int index = 0; index < third.set->componentCount(); ++index) {
+        KalWallSectionComp* face = third.set->component(index);
+        for (int other = 0; other < third.set->componentCount(); ++other) {
+            const KalWallSectionComp* twin = third.set->component(other);
+            if (!pastEnd[static_cast<std::size_t>(index)] || pastEnd[static_cast<std::size_t>(other)] ||
+                face->twin != twin) {
+                continue;
+            }
+            const KalCompSolution* twinSolution = twin->getCompSolutionAt(thirdStart, bottom);
+            if (!twin->getPointAtSolution(*twinSolution, thirdStart).isEqualTo(baselineEnd)) {
+                face->getCompSolutionAt(thirdStart, bottom)->closingCorners = {baselineEnd};
+            }
+        }
     }
 }
 } // namespace

@@ -995,11 +995,14 @@ namespace {
 struct FanWall {
     double degrees;
     bool reversed;
+    double length = 3000.0;
 };
 
-// Three walls of one layout, 3 m long, leaving one joint: their layers leave nothing enclosed between them and
-// none is drawn over another, in every order of making, as built and turned and moved far away.
-void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const std::array<FanWall, 3>& fan)
+// Three walls of one layout leaving one joint: their layers leave nothing enclosed between them and none is drawn
+// over another, in every order of making, as built and turned and moved far away. Where asked, they also leave
+// none of the walls' strips undrawn.
+void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const std::array<FanWall, 3>& fan,
+                        bool stripsDrawn = false)
 {
     struct Placement {
         double turn;
@@ -1023,11 +1026,16 @@ void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const
                                    placement.shift.y + length * std::sin(radians), 0.0);
             };
             std::vector<ZyDbObjectId> made;
+            std::unique_ptr<KalGeProfile> strips;
+            const Span span = spanOf(layers);
             for (const int index : order) {
                 const FanWall& wall = fan[static_cast<std::size_t>(index)];
                 const ZyGePoint3d joint = placed(0.0, 0.0);
-                const ZyGePoint3d far = placed(wall.degrees, 3000.0);
+                const ZyGePoint3d far = placed(wall.degrees, wall.length);
                 made.push_back(wall.reversed ? cleanup.wall(style, far, joint) : cleanup.wall(style, joint, far));
+                KalWallPlanMeasures::unite(strips, wall.reversed
+                                                       ? KalWallPlanMeasures::strip(far, joint, span.low, span.high)
+                                                       : KalWallPlanMeasures::strip(joint, far, span.low, span.high));
             }
             cleanup.cleanup();
             double sum = 0.0;
@@ -1039,6 +1047,11 @@ void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const
             ASSERT_NE(united, nullptr);
             EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
             EXPECT_NEAR(sum, united->area(), 1.0) << "layers drawn over one another";
+            if (stripsDrawn) {
+                const std::unique_ptr<KalGeProfile> undrawn =
+                    strips->subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance);
+                EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0) << "strips left undrawn";
+            }
         } while (std::next_permutation(order.begin(), order.end()));
     }
 }
@@ -1102,6 +1115,26 @@ TEST(KalLayeredCorner, ThirdWallEndsOnTheWallBetweenTwoCavityWallsLyingOverOneAn
                         {{{{0.0, true}, {-30.0, false}, {-75.0, false}}}, &kLeftCavityLayers}};
     for (const Fan& fan : fans) {
         checkFanClosedOnce(*fan.layers, fan.walls);
+    }
+}
+
+TEST(KalLayeredCorner, ThirdWallEndsOnTheEndOfAShortWallBetweenTwoWallsLyingOverOneAnother)
+{
+    // As above, with the wall between shorter than the reach of the third wall's outer faces along its baseline:
+    // past the wall between's end those faces end on the line across that end, and the layer with one face on
+    // either side of it turns round the baseline's end, so that the third wall's ground beyond is drawn. The
+    // third wall meets the wall between at 22 or 33 degrees, the wall between 600 or 400 long; the last fan is
+    // the first mirrored.
+    struct Fan {
+        std::array<FanWall, 3> walls;
+        const std::vector<KalCleanupScene::Layer>* layers;
+    };
+    const Fan fans[] = {{{{{0.0, true}, {22.0, true, 600.0}, {127.0, false}}}, &kCavityLayers},
+                        {{{{0.0, true, 5000.0}, {127.0, false, 1200.0}, {22.0, true, 400.0}}}, &kCavityLayers},
+                        {{{{0.0, false, 5000.0}, {203.0, true, 1200.0}, {236.0, true, 400.0}}}, &kCavityLayers},
+                        {{{{0.0, false}, {22.0, false, 600.0}, {127.0, true}}}, &kLeftCavityLayers}};
+    for (const Fan& fan : fans) {
+        checkFanClosedOnce(*fan.layers, fan.walls, true);
     }
 }
 
