@@ -374,10 +374,15 @@ std::vector<ZyGePoint2d> convexHull(std::vector<ZyGePoint2d> points)
 
 // A layer of a straight section as drawn at one end: the convex hull of its band of the strip and of the cuts of its
 // two faces at that end and the corners of their closing edges, within which what it draws lies, and the sections
-// its faces are cut against there.
+// its faces are cut against there. Its faces lie along the section's line, run on past its ends, at the two offsets
+// from the end's point along the left of the section's own direction.
 struct DrawnLayer {
     std::vector<ZyGePoint2d> hull;
     std::vector<const KalWallSection*> cutAgainst;
+    ZyGePoint2d from;
+    ZyGeVector2d left;
+    double rightOffset = 0.0;
+    double leftOffset = 0.0;
 };
 
 // Each layer of the straight section as drawn at the connection's end. Each layer reaches only as far as its own
@@ -398,7 +403,7 @@ std::vector<DrawnLayer> drawnLayers(const KalWallSection& section, const KalWall
             continue;
         }
         std::vector<ZyGePoint2d> points;
-        DrawnLayer layer;
+        DrawnLayer layer{{}, {}, from, left, face.crossOffset, face.twin->crossOffset};
         for (const KalWallSectionComp* side : {&face, static_cast<const KalWallSectionComp*>(face.twin)}) {
             points.push_back(from + left * side->crossOffset);
             points.push_back(from + left * side->crossOffset + run);
@@ -498,6 +503,26 @@ std::vector<ZyGePoint2d> clippedTo(std::vector<ZyGePoint2d> ring, const std::vec
         ring = std::move(kept);
     }
     return ring;
+}
+
+// Whether a convex tip lies across the whole width of a layer where it overlaps the layer's part, a convex ring running
+// anticlockwise: drawn over it, the tip cuts the layer in two. A tip that only touches the layer, or notches one of
+// its faces, leaves it whole.
+bool cutsThrough(const std::vector<ZyGePoint2d>& tip, const DrawnLayer& layer, const std::vector<ZyGePoint2d>& part)
+{
+    const std::vector<ZyGePoint2d> overlap = clippedTo(tip, part);
+    if (overlap.size() < 3) {
+        return false;
+    }
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    for (const ZyGePoint2d& corner : overlap) {
+        const double offset = (corner - layer.from).dotProduct(layer.left);
+        low = std::min(low, offset);
+        high = std::max(high, offset);
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    return low <= layer.rightOffset + tolerance && high >= layer.leftOffset - tolerance;
 }
 
 // How far along away from the point the cuts of the section's faces at that end lie at most, and the corners of
@@ -621,10 +646,11 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     // and another wall; no such wall's strip reaches into what its layers may draw beyond that face, where it would
     // close that wall's end; and nearly all of what they draw there does not lie within the hull of what such a wall
     // draws beyond that face, where it fills a recess of that wall's outline, as between its end and a layer of it
-    // run on past its end over the bar, and taking it would leave a gap closed all round, unless it lies across a
-    // layer of that wall not cut against it there, which it would be drawn through, as a tip slanted across such a
-    // run-on layer is. A wall whose layers, run on past its own end, were mitred with this one's out there, its
-    // outline ending square beside what this one draws, keeps them, ending where they met.
+    // run on past its end over the bar, and taking it would leave a gap closed all round, unless it lies across the
+    // whole width of a layer of that wall not cut against it there, which it would cut in two, as a tip slanted
+    // across such a run-on layer does; one that only notches such a layer fills the recess under it. A wall whose
+    // layers, run on past its own end, were mitred with this one's out there, its outline ending square beside what
+    // this one draws, keeps them, ending where they met.
     if (!besides.empty()) {
         if (!standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace) ||
             !outranksEveryLayerOf(section, atStart, *pieces[0], elevation)) {
@@ -655,7 +681,7 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
                 crossesLayer =
                     crossesLayer || (!meets && part.size() > 2 &&
                                      std::any_of(tips.begin(), tips.end(), [&](const std::vector<ZyGePoint2d>& tip) {
-                                         return convexRingsOverlap(tip, part);
+                                         return cutsThrough(tip, layer, part);
                                      }));
             }
             const std::vector<ZyGePoint2d> hull = convexHull(std::move(drawn));

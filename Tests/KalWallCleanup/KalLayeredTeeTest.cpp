@@ -2243,3 +2243,51 @@ TEST(KalLayeredTee, AWallRisingThroughABarIsCutAtItsFarFaceWhereItWouldCrossTheP
                                       ZyGePoint2d(0.0, 50.0), ZyGeVector2d(1, 0));
     }
 }
+
+TEST(KalLayeredTee, AWallRisingThroughABarThatOnlyNotchesThePlasterOfAWallAlongItStandsInTheRecessUnderIt)
+{
+    // A stud partition from (-L,0) to (L,0), a plastered block wall leaving (0,0) at a shallow angle, the plaster on
+    // its left run on past its end over the partition, and a cavity wall leaving (0,0) below and rising through the
+    // partition, so that what it would draw beyond the partition's top face, y = 50, reaches into that plaster's
+    // underside but not across it. The cavity wall stands in the recess between the block wall's end and the
+    // plaster, over the point given, which lies within its own strip and between that face and the plaster, and the
+    // plaster is drawn in one piece, in every order of making.
+    struct Row {
+        double along;
+        double rising;
+        ZyGePoint2d inRecess;
+    };
+    const Row rows[] = {{7.0, -103.0, ZyGePoint2d(-280.0, 58.0)}, {2.0, -108.0, ZyGePoint2d(-280.0, 75.0)}};
+    constexpr double kLength = 3000.0;
+    const auto far = [&](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        return ZyGePoint3d(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
+    };
+    for (const Row& row : rows) {
+        std::array<int, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message() << "along at " << row.along << ", rising at " << row.rising << ", made "
+                                            << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            ZyDbObjectId along;
+            std::vector<ZyDbObjectId> walls;
+            for (const int index : order) {
+                if (index == 0) {
+                    walls.push_back(cleanup.wall(cleanup.layeredStyle(kStudLayers), {-kLength, 0, 0}, {kLength, 0, 0}));
+                } else if (index == 1) {
+                    along = cleanup.wall(cleanup.layeredStyle(kPlasteredBlockLayers), {0, 0, 0}, far(row.along));
+                    walls.push_back(along);
+                } else {
+                    walls.push_back(cleanup.wall(cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, far(row.rising)));
+                }
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            EXPECT_EQ(united->pointInProfile(row.inRecess), KalGeProfile::kInside) << "in the recess";
+            const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {along});
+            ASSERT_EQ(layers.size(), 3U);
+            EXPECT_EQ(layers[2].rings().size(), 1U) << "pieces of the plaster on the block wall's left";
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
