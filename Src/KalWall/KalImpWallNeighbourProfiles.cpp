@@ -765,6 +765,37 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         {{at(second, faceRadius), &faceMiddle}, {at(second, beyondRadius)}, {at(first, beyondRadius), &beyondMiddle}});
 }
 
+// The outlines of another section as it draws them: nothing of it beyond the far face of a wall it ends on, which
+// the ground there takes from it. An outline left empty goes.
+void withoutGroundBeyondFarFaces(KalPlanProfileList& outlines, const KalWallSection& other, double elevation,
+                                 const ZyGeMatrix3d& graphToWall)
+{
+    for (const bool otherAtStart : {true, false}) {
+        std::unique_ptr<KalGeProfile> ground = groundBeyondFarFace(other, otherAtStart, elevation);
+        if (ground == nullptr) {
+            continue;
+        }
+        ground->transformBy(graphToWall);
+        KalPlanProfileList kept;
+        for (int index = 0; index < outlines.count(); ++index) {
+            std::unique_ptr<KalGeProfile> outline = std::move(outlines.profiles[static_cast<std::size_t>(index)]);
+            if (outline == nullptr) {
+                continue;
+            }
+            Hosk::ErrorStatus status = Hosk::eOk;
+            std::unique_ptr<KalGeProfile> rest =
+                outline->subtractProfile(*ground, ZyGeContext::gTol.equalPoint(), &status);
+            if (status == Hosk::eOk) {
+                outline = rest != nullptr && !rest->isEmpty() ? std::move(rest) : nullptr;
+            }
+            if (outline != nullptr) {
+                kept.append(std::move(outline), outlines.values[static_cast<std::size_t>(index)]);
+            }
+        }
+        outlines = std::move(kept);
+    }
+}
+
 } // namespace
 
 void KalImpWall::getNearbyPieceProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles,
@@ -795,31 +826,11 @@ void KalImpWall::getNearbyPieceProfiles(KalPlanProfileList& startProfiles, KalPl
         set->getCutProfilesAt(outlines, connection == other.startConnection,
                               (nearerStart ? startCutoff : endCutoff) + 1, elevation, graphToWall, revisedCount);
         const int givesWay = comesFirst(other, section) ? 1 : 0;
-        // What the other section draws: nothing of it beyond the far face of a wall it ends on.
-        std::vector<std::unique_ptr<KalGeProfile>> beyond;
-        for (const bool otherAtStart : {true, false}) {
-            if (std::unique_ptr<KalGeProfile> ground = groundBeyondFarFace(other, otherAtStart, elevation)) {
-                ground->transformBy(graphToWall);
-                beyond.push_back(std::move(ground));
-            }
-        }
+        withoutGroundBeyondFarFaces(outlines, other, elevation, graphToWall);
         for (int index = 0; index < outlines.count(); ++index) {
-            std::unique_ptr<KalGeProfile> outline = std::move(outlines.profiles[static_cast<std::size_t>(index)]);
-            for (const std::unique_ptr<KalGeProfile>& ground : beyond) {
-                if (outline == nullptr) {
-                    break;
-                }
-                Hosk::ErrorStatus status = Hosk::eOk;
-                std::unique_ptr<KalGeProfile> rest =
-                    outline->subtractProfile(*ground, ZyGeContext::gTol.equalPoint(), &status);
-                if (status == Hosk::eOk) {
-                    outline = rest != nullptr && !rest->isEmpty() ? std::move(rest) : nullptr;
-                }
-            }
-            if (outline != nullptr) {
-                (nearerStart ? startProfiles : endProfiles)
-                    .append(std::move(outline), outlines.values[static_cast<std::size_t>(index)] - givesWay);
-            }
+            (nearerStart ? startProfiles : endProfiles)
+                .append(std::move(outlines.profiles[static_cast<std::size_t>(index)]),
+                        outlines.values[static_cast<std::size_t>(index)] - givesWay);
         }
     }
 }
@@ -1025,21 +1036,17 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                                (givesWay(*other, *set, otherAtStart, section, *ownSet, ownAtStart) ||
                                 givesWayThroughWallTo(*other, section) || yieldsInTurn());
         int revisedCount = 0;
-        if (yields) {
-            KalPlanProfileList given;
-            set->getCutProfilesAt(given, otherAtStart, cutoff == std::numeric_limits<int>::max() ? cutoff : cutoff + 1,
-                                  elevation, graphToWall, revisedCount);
-            for (int piece = 0; piece < given.count(); ++piece) {
-                profiles.append(std::move(given.profiles[piece]), given.values[piece] - 1);
-            }
-        } else if (yieldedTo) {
-            KalPlanProfileList kept;
-            set->getCutProfilesAt(kept, otherAtStart, cutoff, elevation, graphToWall, revisedCount);
-            for (int piece = 0; piece < kept.count(); ++piece) {
-                profiles.append(std::move(kept.profiles[piece]), kept.values[piece] + 1);
-            }
-        } else {
-            set->getCutProfilesAt(profiles, otherAtStart, cutoff, elevation, graphToWall, revisedCount);
+        KalPlanProfileList outlines;
+        set->getCutProfilesAt(outlines, otherAtStart,
+                              yields && cutoff != std::numeric_limits<int>::max() ? cutoff + 1 : cutoff, elevation,
+                              graphToWall, revisedCount);
+        // This section is cut against what the other draws, not against layers of it that the ground beyond a
+        // bar's far face takes away: a layer run on over a bar would keep a slot where such a tip stood.
+        withoutGroundBeyondFarFaces(outlines, *other, elevation, graphToWall);
+        const int shift = yields ? -1 : yieldedTo ? 1 : 0;
+        for (int piece = 0; piece < outlines.count(); ++piece) {
+            profiles.append(std::move(outlines.profiles[static_cast<std::size_t>(piece)]),
+                            outlines.values[static_cast<std::size_t>(piece)] + shift);
         }
         if (revisedCount > 0) {
             const KalWallConnection* far = connection->isStart ? other->endConnection : other->startConnection;

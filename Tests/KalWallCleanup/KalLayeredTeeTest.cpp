@@ -2226,38 +2226,23 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallOnItsOtherSideStandsNowhereBey
     }
 }
 
-TEST(KalLayeredTee, AWallRisingThroughABarIsCutAtItsFarFaceWhereItWouldCrossThePlasterOfAWallAlongIt)
-{
-    // A stud partition from (-L,0) to (L,0), a plastered block wall leaving (0,0) at a shallow angle, its lower
-    // plaster run on past its end over the partition, and a cavity wall leaving (0,0) below, rising through the
-    // partition so steeply slanted that what it would draw beyond the partition's top face, y = 50, crosses that
-    // plaster. The cavity wall ends at that face and the plan has no hole closed all round, in every order of
-    // making.
-    struct Row {
-        double along;
-        double rising;
-    };
-    const Row rows[] = {{6.0, -105.0}, {2.0, -110.0}};
-    for (const Row& row : rows) {
-        checkRisingWallStopsAtFarFace(kStudLayers, {&kCavityLayers, row.rising}, {&kPlasteredBlockLayers, row.along},
-                                      ZyGePoint2d(0.0, 50.0), ZyGeVector2d(1, 0));
-    }
-}
-
-TEST(KalLayeredTee, AWallRisingThroughABarThatOnlyNotchesThePlasterOfAWallAlongItStandsInTheRecessUnderIt)
+TEST(KalLayeredTee, AWallRisingThroughABarUnderThePlasterOfAWallAlongItLeavesThatPlasterWhole)
 {
     // A stud partition from (-L,0) to (L,0), a plastered block wall leaving (0,0) at a shallow angle, the plaster on
     // its left run on past its end over the partition, and a cavity wall leaving (0,0) below and rising through the
-    // partition, so that what it would draw beyond the partition's top face, y = 50, reaches into that plaster's
-    // underside but not across it. The cavity wall stands in the recess between the block wall's end and the
-    // plaster, over the point given, which lies within its own strip and between that face and the plaster, and the
-    // plaster is drawn in one piece, in every order of making.
+    // partition. Where what the cavity wall would draw beyond the partition's top face, y = 50, lies across that
+    // plaster, the cavity wall ends at that face; where it only notches the plaster's underside, it stands in the
+    // recess between the block wall's end and the plaster, over the point given, within its own strip and between
+    // that face and the plaster. Either way that plaster is drawn in one piece, in every order of making.
     struct Row {
         double along;
         double rising;
-        ZyGePoint2d inRecess;
+        std::optional<ZyGePoint2d> inRecess;
     };
-    const Row rows[] = {{7.0, -103.0, ZyGePoint2d(-280.0, 58.0)}, {2.0, -108.0, ZyGePoint2d(-280.0, 75.0)}};
+    const Row rows[] = {{6.0, -105.0, std::nullopt},
+                        {2.0, -110.0, std::nullopt},
+                        {7.0, -103.0, ZyGePoint2d(-280.0, 58.0)},
+                        {2.0, -108.0, ZyGePoint2d(-280.0, 75.0)}};
     constexpr double kLength = 3000.0;
     const auto far = [&](double degrees) {
         const double radians = degrees * std::numbers::pi / 180.0;
@@ -2270,6 +2255,7 @@ TEST(KalLayeredTee, AWallRisingThroughABarThatOnlyNotchesThePlasterOfAWallAlongI
                                             << order[0] << order[1] << order[2]);
             KalCleanupScene cleanup;
             ZyDbObjectId along;
+            ZyDbObjectId rising;
             std::vector<ZyDbObjectId> walls;
             for (const int index : order) {
                 if (index == 0) {
@@ -2278,13 +2264,25 @@ TEST(KalLayeredTee, AWallRisingThroughABarThatOnlyNotchesThePlasterOfAWallAlongI
                     along = cleanup.wall(cleanup.layeredStyle(kPlasteredBlockLayers), {0, 0, 0}, far(row.along));
                     walls.push_back(along);
                 } else {
-                    walls.push_back(cleanup.wall(cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, far(row.rising)));
+                    rising = cleanup.wall(cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, far(row.rising));
+                    walls.push_back(rising);
                 }
             }
             cleanup.cleanup();
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
-            EXPECT_EQ(united->pointInProfile(row.inRecess), KalGeProfile::kInside) << "in the recess";
+            if (row.inRecess.has_value()) {
+                EXPECT_EQ(united->pointInProfile(*row.inRecess), KalGeProfile::kInside) << "in the recess";
+            } else {
+                std::unique_ptr<KalGeProfile> beyond;
+                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {rising})) {
+                    std::unique_ptr<KalGeProfile> part = layer.split(ZyGePoint2d(0.0, 50.0), ZyGeVector2d(1, 0));
+                    if (part != nullptr) {
+                        KalWallPlanMeasures::unite(beyond, *part);
+                    }
+                }
+                EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0) << "beyond the bar's far face";
+            }
             const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {along});
             ASSERT_EQ(layers.size(), 3U);
             EXPECT_EQ(layers[2].rings().size(), 1U) << "pieces of the plaster on the block wall's left";
