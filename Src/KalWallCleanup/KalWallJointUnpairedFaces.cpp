@@ -1816,7 +1816,22 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
     if (!line.has_value()) {
         return;
     }
+    // Whether a point lies beyond the bar's face, on the far side of it from where the wall leaves the joint.
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const auto pastBarFace = [&](const ZyGePoint2d& point, const KalWallConnection& wall) {
+        const double leaves = line->along.crossProduct(wall.direction) > 0.0 ? 1.0 : -1.0;
+        return leaves * line->along.crossProduct(point - line->through) < -tolerance * line->along.length();
+    };
+    // Whether an earlier pass cut the face of the wall against another wall's face beyond the bar's face.
+    const auto cutPastBarFace = [&](const KalWallSectionComp& face, const KalWallConnection& wall) {
+        const KalCompSolution* solution = face.getCompSolutionAt(wall.isStart, bottom);
+        const KalWallSection* partner =
+            solution != nullptr && solution->partner != nullptr ? solution->partner->section() : nullptr;
+        return partner != nullptr && !partner->isSameWallAs(*barEnd->section) &&
+               pastBarFace(face.getPointAtSolution(*solution, wall.isStart), wall);
+    };
     std::vector<PlannedCut> cuts;
+    std::vector<PlannedCut> recuts;
     for (const KalWallConnection* connection : {across.givingWay, across.alsoEnding}) {
         if (connection == nullptr) {
             continue;
@@ -1825,21 +1840,62 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
         if (set == nullptr) {
             return;
         }
-        // A face an earlier pass has cut, as a wall's plaster mitred with a partition's board, keeps that cut.
+        // A face an earlier pass has cut, as a wall's plaster mitred with a partition's board, keeps that cut, but
+        // a layer whose two faces were cut against the other wall's beyond the bar's face: the wall ends on that
+        // face, and the layer cut there would stand on past the bar apart from the rest of its wall.
         for (int index = 0; index < set->componentCount(); ++index) {
             KalWallSectionComp* face = set->component(index);
             const KalGePolyline2d* polyline = face->polyline();
+            bool recut = false;
             if (face->getCompSolutionAt(connection->isStart, bottom) != nullptr) {
-                continue;
+                recut = face->twin != nullptr && cutPastBarFace(*face, *connection) &&
+                        cutPastBarFace(*face->twin, *connection);
+                if (!recut) {
+                    continue;
+                }
             }
             if (face->isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments ||
-                !polyline->segmentAt(connection->isStart ? 1 : polyline->count() - 2)->isLine() ||
-                !planCutAt(*face, connection->isStart, *line, cuts)) {
+                !polyline->segmentAt(connection->isStart ? 1 : polyline->count() - 2)->isLine()) {
                 return;
             }
+            if (planCutAt(*face, connection->isStart, *line, recut ? recuts : cuts)) {
+                continue;
+            }
+            if (!recut) {
+                return;
+            }
+            // Such a face that lies beyond the bar's face all along, as far as its wall's far end, where the other
+            // face of its layer reaches the bar's face before that end, ends across from that face's cut: the layer
+            // keeps only its end beyond that cut, about the corner of it that comes out before the bar. Where
+            // neither face reaches the bar's face, the layer keeps its cuts.
+            const std::optional<RunOn> twinCut = endOnFaceLine(*face->twin, connection->isStart, *line);
+            if (!pastBarFace(bodyEndPoint(*polyline, !connection->isStart), *connection) || !twinCut.has_value()) {
+                continue;
+            }
+            const KalGeSegment2d& body = *polyline->segmentAt(connection->isStart ? 1 : polyline->count() - 2);
+            const ZyGeVector2d way = body.endPoint() - body.startPoint();
+            const ZyGePoint2d foot =
+                body.startPoint() + way * ((twinCut->point - body.startPoint()).dotProduct(way) / way.dotProduct(way));
+            recuts.push_back({face, connection->isStart,
+                              RunOn{KalWallSectionComp::locateOnPolyline(*polyline, foot, connection->isStart), false,
+                                    false, foot, nullptr}});
         }
     }
     makeCuts(cuts, bottom, top, compJoint);
+    // A face cut again takes the new cut in place of the old one, capped and with no partner, as makeCuts cuts.
+    for (const PlannedCut& cut : recuts) {
+        cut.face->setCompSolutionPartner(cut.atStart, bottom, nullptr);
+        KalCompSolution* solution = cut.face->getCompSolutionAt(cut.atStart, bottom);
+        solution->segmentIndex = cut.runOn.position.index;
+        solution->parameter = cut.runOn.position.param;
+        solution->setFirstLengthenedExtendor(cut.runOn.firstFactor);
+        solution->setLengthenedExtendor(cut.runOn.secondFactor);
+        solution->setRotatedExtendor(false);
+        solution->setBentArcExtendor(false);
+        solution->setEndcapRequired(true);
+        solution->unmitred = false;
+        solution->closingCorners.clear();
+    }
 }
 
 bool KalWallJoint::wallsEndBackToBackOnBar(double elevation) const

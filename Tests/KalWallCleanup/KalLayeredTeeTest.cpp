@@ -865,6 +865,70 @@ TEST(KalLayeredTee, OfTwoShallowWallsLyingAcrossOneAnotherOnABlockWallTheOneThat
     }
 }
 
+TEST(KalLayeredTee, OfTwoShallowWallsLyingAcrossOneAnotherTheShortOneThatGivesWayStandsNothingBeyondTheBar)
+{
+    // A bar from (-3000,0) to (3000,0), a wall 3 m long drawn into (0,0) and a block plastered on both faces drawn
+    // along a face, 1 m long, out of (0,0) a few degrees on, its layers towards the other wall's: on a stud partition
+    // a cavity wall drawn along its brick from 10 degrees, its layers away from the partition, and the block at 15;
+    // below a cavity bar, on its layers' side, another such block from -155 degrees and the block at -150. The short
+    // block gives way and ends on the bar's near face, but its far plaster reaches that face only past the wall's far
+    // end: of that layer only the corner at the far end comes out before the bar, and nothing of the short block
+    // stands beyond the bar's far face, whichever wall is made first and whether the bar comes first or last.
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        // The bar's far face and the side beyond it.
+        double farFace;
+        double beyond;
+        const std::vector<KalCleanupScene::Layer>* staying;
+        double stayingAngle;
+        double givingAngle;
+    };
+    const Row table[] = {{&kStudLayers, -50.0, -4000.0, &kCavityOnItsBrickLayers, 10.0, 15.0},
+                         {&kCavityLayers, 0.0, 4000.0, &kBlockOnItsFaceLayers, -155.0, -150.0}};
+    const auto towards = [](double angle, double length) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0);
+    };
+    for (const Row& row : table) {
+        const KalGeProfile beyondFarFace =
+            polygon({{-4000, row.farFace}, {4000, row.farFace}, {4000, row.beyond}, {-4000, row.beyond}});
+        for (const bool barFirst : {true, false}) {
+            for (const bool firstMadeFirst : {true, false}) {
+                SCOPED_TRACE(
+                    twoWallsOnABar(barName(row.bar), row.stayingAngle, row.givingAngle, barFirst, firstMadeFirst));
+                KalCleanupScene cleanup;
+                const ZyDbObjectId bar = cleanup.layeredStyle(*row.bar);
+                const ZyDbObjectId staying = cleanup.layeredStyle(*row.staying);
+                const ZyDbObjectId block = cleanup.layeredStyle(kBlockOnItsFaceLayers);
+                const std::vector<ZyDbObjectId> walls = barAndTwoWalls(
+                    cleanup, barFirst, firstMadeFirst,
+                    [&] {
+                        return cleanup.wall(bar, {-3000, 0, 0}, {3000, 0, 0});
+                    },
+                    [&] {
+                        return cleanup.wall(staying, towards(row.stayingAngle, 3000.0), {0, 0, 0});
+                    },
+                    [&] {
+                        return cleanup.wall(block, {0, 0, 0}, towards(row.givingAngle, 1000.0));
+                    });
+                const std::unique_ptr<KalGeProfile> united = unitedLayers(cleanup, walls);
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+                const ZyDbObjectId shortWall = walls[(barFirst ? 1 : 0) + (firstMadeFirst ? 1 : 0)];
+                std::unique_ptr<KalGeProfile> shortLayers;
+                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {shortWall})) {
+                    KalWallPlanMeasures::unite(shortLayers, layer);
+                }
+                ASSERT_NE(shortLayers, nullptr);
+                Hosk::ErrorStatus status = Hosk::eOk;
+                const std::unique_ptr<KalGeProfile> beyond =
+                    shortLayers->intersectWith(beyondFarFace, KalWallPlanMeasures::kUnionTolerance, &status);
+                EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0);
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackOnACavityBarsPlasterSideEndOnTheBarsLayersAndLeaveTheBarWhole)
 {
     // A cavity bar with its layers below the baseline, and two cavity walls leaving (0,0) upwards back to back: the
