@@ -824,9 +824,12 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
         }
     }
     // The wall between ends square where its baseline does; its layers lie on one side of the baseline, as wide
-    // as its farthest face. A face of the third wall that meets the baseline past that end would leave the
-    // third wall's ground beyond the end, which the wall between does not cover, to nobody: it ends on the line
-    // across the wall between's end, and its layer's closing edge turns round the baseline's end.
+    // as its farthest face. A face of the third wall that meets the baseline past that end leaves the third
+    // wall's ground beyond the end, which the wall between does not cover, to nobody, where the third wall's
+    // ground from its own end up to the line across the wall between's end lies within the wall between's strip:
+    // such a face ends on that line, and its layer's closing edge turns round the baseline's end. Where another
+    // wall meets the wall between at its far end, which may take that ground, or where some face past the end
+    // meets that line elsewhere, every face stays on the baseline.
     const KalWallSection* betweenSection = between.connection->section;
     const double betweenLength = (betweenSection->pointAt(!betweenStart) - location).dotProduct(betweenAlong);
     const ZyGePoint2d baselineEnd = baselineLine + betweenAlong * betweenLength;
@@ -836,8 +839,14 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
         betweenWidth = std::max(
             betweenWidth, (lineOf(between, *between.set->component(index)) - baselineLine).dotProduct(intoBetween));
     }
+    const auto withinBetween = [&](const ZyGePoint2d& at) {
+        const double along = (at - location).dotProduct(betweenAlong);
+        const double across = (at - baselineLine).dotProduct(intoBetween);
+        return along >= -tolerance && along <= betweenLength + tolerance && across >= -tolerance &&
+               across <= betweenWidth + tolerance;
+    };
     const KalWallJoint* farJoint = betweenSection->joint(!betweenStart);
-    const bool endsFree = farJoint == nullptr || farJoint->connectionCount() <= 1;
+    bool endOnEndLine = farJoint == nullptr || farJoint->connectionCount() <= 1;
     const ZyGeVector2d& thirdAlong = third.connection->direction;
     std::vector<bool> pastEnd(static_cast<std::size_t>(third.set->componentCount()), false);
     for (int index = 0; index < third.set->componentCount(); ++index) {
@@ -848,24 +857,13 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
         if ((point - location).dotProduct(betweenAlong) <= betweenLength + tolerance) {
             continue;
         }
-        // Past the end only where nothing else stands there, and where the wall between covers the third wall's
-        // ground up to that line: the line is crossed within the wall between's width or, on the third wall's
-        // side of the baseline, at or behind the third wall's end, and the face's own end lies within the wall
-        // between's strip wherever the crossing lies on the third wall's body.
-        if (!endsFree || !face.crossingOnBody(thirdStart, bottom, baselineEnd, intoBetween, point)) {
-            return;
-        }
-        const double across = (point - baselineEnd).dotProduct(intoBetween);
-        const ZyGePoint2d faceEnd = lineOf(third, face);
-        const double faceEndAlong = (faceEnd - location).dotProduct(betweenAlong);
-        const double faceEndAcross = (faceEnd - baselineLine).dotProduct(intoBetween);
-        const bool onBody = (point - location).dotProduct(thirdAlong) > tolerance;
-        if (across > betweenWidth + tolerance || (onBody && across < -tolerance) ||
-            (onBody && (faceEndAlong > betweenLength + tolerance || faceEndAcross < -tolerance ||
-                        faceEndAcross > betweenWidth + tolerance))) {
-            return;
-        }
         pastEnd[static_cast<std::size_t>(index)] = true;
+        endOnEndLine = endOnEndLine && face.crossingOnBody(thirdStart, bottom, baselineEnd, intoBetween, point) &&
+                       (point - location).dotProduct(thirdAlong) >= -tolerance && withinBetween(point) &&
+                       withinBetween(lineOf(third, face));
+    }
+    if (!endOnEndLine) {
+        std::fill(pastEnd.begin(), pastEnd.end(), false);
     }
     for (const auto& [face, like] : likes) {
         static_cast<void>(face->cutOnBodyAtLine(overStart, bottom, lineOf(between, *like), betweenAlong, point));

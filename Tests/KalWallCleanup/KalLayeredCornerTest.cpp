@@ -1136,6 +1136,9 @@ TEST(KalLayeredCorner, ThirdWallEndsOnTheEndOfAShortWallBetweenTwoWallsLyingOver
     for (const Fan& fan : fans) {
         checkFanClosedOnce(*fan.layers, fan.walls, true);
     }
+    // A wall between shorter than it is wide, 250 long at 124 degrees to the third wall, whose faces past its end
+    // meet the line across that end on the third wall's side of the baseline: they stay on the baseline.
+    checkFanClosedOnce(kCavityLayers, {{{0.0, true, 250.0}, {127.0, false}, {236.0, true}}});
 }
 
 TEST(KalLayeredCorner, ThreeOneSidedWallsWhoseFirstEdgeWallsPlasterEndsOnTheMiddleWallsFarPlasterLeaveNoHole)
