@@ -77,6 +77,13 @@ struct StretchCut {
     int vertex;
 };
 
+// A contact of a piece with another this round, and the vertex it cuts the piece at.
+struct Contact {
+    int piece;
+    int other;
+    int vertex;
+};
+
 struct PieceCut {
     int piece;
     Cut cut;
@@ -345,6 +352,8 @@ private:
                 requests.push_back({second, vertex,
                                     touching == ContactEnd::first ? CutReason::nearCrossing : CutReason::crossing, 0.0f,
                                     endOfFirst ? first : -1});
+                mContacts.push_back({first, second, vertex});
+                mContacts.push_back({second, first, vertex});
                 // A vertex that both pieces end at is only their common end found again. A crossing beside an end
                 // off the other curve cuts other pieces only within the tolerance, as that end does: with a crossing's
                 // reach it would cut the end's other piece at the end itself, bent out to the crossing. Nor is the end
@@ -477,7 +486,7 @@ private:
             return -1;
         }
         if (isOffTheOtherLine(i, j, vertex) || isOffTheOtherLine(j, i, vertex) ||
-            isCornerOffTheOtherLine(i, j, vertex)) {
+            isOffALineItDoesNotEnd(i, j, vertex)) {
             if (besideEnd)
                 *besideEnd = true;
             return -1;
@@ -548,25 +557,29 @@ private:
         return !isNearItsLine(line, mVertices[vertex], mTolerance);
     }
 
-    // Whether the two pieces are lines and the vertex ends one of them but lies farther than the tolerance from the
-    // other, by more than the rounding of their coordinates. Such a vertex, a corner of the other ring, lies on its own
-    // sides only, and a crossing beside it is no contact found again: joined to the corner, it would bend the other
-    // line out to it over its whole length. A box whose corner lies 1.96 tolerances beside and 1.97 below a square's
-    // corner, its sides crossing the square's beside that corner, would have a side bent onto the square's corner and a
-    // side of the square onto the box's, and their intersection would be nothing where 3.86 square tolerances are
-    // right. The crossing makes a vertex of its own, which cuts other pieces only within the tolerance, as beside an
-    // arc's end off the line.
-    bool isCornerOffTheOtherLine(std::size_t i, std::size_t j, int vertex) const
+    // Whether the two pieces are lines and the vertex, which ends at most one of them, lies farther than the tolerance
+    // from one that it does not end, by more than the rounding of their coordinates. Such a vertex, a corner of the
+    // other ring or a contact of other curves, lies on its own curves only, and a crossing beside it is no contact
+    // found again: joined to it, it would bend that line out to it over its whole length. A box whose corner lies 1.96
+    // tolerances beside and 1.97 below a square's corner, its sides crossing the square's beside that corner, would
+    // have a side bent onto the square's corner and a side of the square onto the box's, and their intersection would
+    // be nothing where 3.86 square tolerances are right; a triangle whose base crosses a block's upright side 1.42
+    // tolerances below its long side crossing it, 1.27 tolerances off the long side, would have the long side bent
+    // onto the base's crossing, and the triangle less the block would lose 12.2 square tolerances besides the tip. The
+    // crossing makes a vertex of its own, which cuts other pieces only within the tolerance, as beside an arc's end off
+    // the line.
+    bool isOffALineItDoesNotEnd(std::size_t i, std::size_t j, int vertex) const
     {
         if (mCurves[i].isArc() || mCurves[j].isArc())
             return false;
         const bool endsFirst = vertex == mPieces[i].from || vertex == mPieces[i].to;
         const bool endsSecond = vertex == mPieces[j].from || vertex == mPieces[j].to;
-        if (endsFirst == endsSecond)
+        if (endsFirst && endsSecond)
             return false;
         const double allowed = mTolerance + 4.0 * std::numeric_limits<double>::epsilon() *
                                                 std::max(magnitudeOf(mCurves[i]), magnitudeOf(mCurves[j]));
-        return distanceTo(mCurves[endsFirst ? j : i], mVertices[vertex]) > allowed;
+        return (!endsFirst && distanceTo(mCurves[i], mVertices[vertex]) > allowed) ||
+               (!endsSecond && distanceTo(mCurves[j], mVertices[vertex]) > allowed);
     }
 
     // Whether an end of the arc off the line, as above, lies within the snap distance of a contact of the two. A
@@ -853,10 +866,11 @@ private:
     // piece passing within that distance: where two nearly collinear lines and a nearly tangent arc meet, a line
     // passing such a vertex just over the tolerance away is cut there, so that the arc does not leave that vertex on
     // the far side of the line without crossing it. A vertex that a crossing joined this round stands for that crossing
-    // too, and cuts alike. The ends of an edge too short to keep are merged ends that no piece ends, and are searched
-    // for with the new vertices, but they are no crossing and cut only within the tolerance: taken for one, such an end
-    // 1.9 tolerances beside a short line would cut it, and that cut, passed on to a line beside it, would leave a
-    // vertex three tolerances off the line.
+    // too, and cuts alike; but not a line that crosses a line through it elsewhere (see crossesALineThroughElsewhere).
+    // The ends of an edge too short to keep are merged ends that no piece ends, and are searched for with the new
+    // vertices, but they are no crossing and cut only within the tolerance: taken for one, such an end 1.9 tolerances
+    // beside a short line would cut it, and that cut, passed on to a line beside it, would leave a vertex three
+    // tolerances off the line.
     void findNearVertices(Vector<CutRequest>& requests)
     {
         auto request = [&](int piece, int vertex, bool madeByCrossing, int endingThere) {
@@ -900,6 +914,9 @@ private:
         };
         for (const int vertex : madeVertex)
             made.push_back(mVertices[vertex]);
+        std::sort(mContacts.begin(), mContacts.end(), [](const Contact& a, const Contact& b) {
+            return a.piece < b.piece || (a.piece == b.piece && a.vertex < b.vertex);
+        });
         if (!made.empty()) {
             const PointIndex index(made);
             Vector<int> found;
@@ -907,14 +924,47 @@ private:
                 index.within(mBoxes[i], found);
                 for (const int k : found) {
                     const int vertex = madeVertex[static_cast<std::size_t>(k)];
-                    request(static_cast<int>(i), vertex, isCrossing(vertex), -1);
+                    request(static_cast<int>(i), vertex,
+                            isCrossing(vertex) && !crossesALineThroughElsewhere(static_cast<int>(i), vertex), -1);
                 }
             }
         }
         mJoinedByCrossing.clear();
         mCrossedAgain.clear();
         mCrossedInstead.clear();
+        mContacts.clear();
         mCheckedVertices = mVertices.size();
+    }
+
+    // Whether the piece, a line, crosses another line this round at a vertex other than the one given, where that other
+    // line ends or is cut at the vertex given. The two lines cross once, and there: the vertex stands for no contact of
+    // the piece, and cuts it only within the tolerance, as a vertex near it. With a crossing's reach, the crossing of a
+    // triangle's base with a block's upright side, 1.27 tolerances off the triangle's long side, would bend the long
+    // side onto it over its whole length where the long side crosses the upright side 1.42 tolerances above it, at a
+    // vertex of its own beside the corner of a round notch in the block, and the triangle less the block would lose
+    // 12.2 square tolerances besides its tip; and the long side of a triangle rising one in one from a corner 2.2
+    // tolerances beside the block, crossing the side too far above the base to join its crossing and passing that
+    // crossing 1.56 tolerances away, would be bent onto it likewise, the triangle less the block 19.6 short.
+    bool crossesALineThroughElsewhere(int piece, int vertex) const
+    {
+        if (mCurves[static_cast<std::size_t>(piece)].isArc())
+            return false;
+        auto contactsOf = [&](int of) {
+            return std::equal_range(mContacts.begin(), mContacts.end(), Contact{of, -1, 0},
+                                    [](const Contact& a, const Contact& b) { return a.piece < b.piece; });
+        };
+        const auto [begin, end] = contactsOf(piece);
+        for (auto contact = begin; contact != end; ++contact) {
+            const auto other = static_cast<std::size_t>(contact->other);
+            if (contact->vertex == vertex || mCurves[other].isArc())
+                continue;
+            if (mPieces[other].from == vertex || mPieces[other].to == vertex)
+                return true;
+            const auto [first, last] = contactsOf(contact->other);
+            if (std::any_of(first, last, [&](const Contact& cut) { return cut.vertex == vertex; }))
+                return true;
+        }
+        return false;
     }
 
     // Two line pieces that cross, every end of each within the tolerance of the other, get no computed crossing, since
@@ -1442,6 +1492,7 @@ private:
     Vector<bool> mStretched;               // per piece: an arc with an end more than the tolerance off its circle
     Vector<std::uint8_t> mThroughStretch;  // per piece: the ends that a stretch moved it to; empty for none
     Vector<std::pair<int, int>> mEdgeEnds; // per edge: the vertices its ends were merged into
+    Vector<Contact> mContacts;             // this round, each contact once for either piece
     // This round: a piece cut where it crosses another that it could not be parted from, at an end of that other.
     Vector<std::pair<int, int>> mCutAtEndOfOther;
 };

@@ -633,6 +633,59 @@ TEST(BooleanChecks, ABoxCrossingTheSidesBesideACornerKeepsThemStraight)
     }
 }
 
+// A triangle whose corner lies a few tolerances beside a block's upright side, its base and its long side both crossing
+// that side, the two crossings farther than the tolerance from the other's line: the small triangle they cut off lies
+// in the block, and neither crossing bends the other line. Joined to the base's crossing, or cut there with a
+// crossing's reach, the long side would run onto it over its whole length, the intersection would be nothing and the
+// triangle less the block would lose a wedge as long as the triangle besides its tip.
+TEST(BooleanChecks, ATriangleCrossingABlocksSideKeepsItsLongSideOffTheBasesCrossing)
+{
+    const double t = 1e-8;
+    const double side = 1.2 * t; // the block's upright side, the right one
+    // a block whose top right corner is cut by a quarter circle of 1.2 tolerances about that corner
+    const Ring notched{Curve::line({-100 * t, -100 * t}, {side, -100 * t}), Curve::line({side, -100 * t}, {side, 0}),
+                       arcThrough({side, side}, side, 1.5 * kPi, -0.5 * kPi, {side, 0}, {0, side}),
+                       Curve::line({0, side}, {-100 * t, side}), Curve::line({-100 * t, side}, {-100 * t, -100 * t})};
+    const struct {
+        const char* what;
+        Ring block;
+        double beside; // how far left of the side the triangle's corner lies
+        double slope;  // of the long side
+    } cases[] = {
+        // the long side crosses the side 1.42 tolerances above the base, 1.27 off the base's crossing
+        {"block", box(-100 * t, -100 * t, side, 100 * t), 2.85 * t, 0.5},
+        // the same below the notch, whose end at the side lies 1.22 tolerances above the long side's crossing
+        {"notched block", notched, 2.85 * t, 0.5},
+        // the crossings 2.2 tolerances apart, the long side 1.56 off the base's
+        {"block, steeper", box(-100 * t, -100 * t, side, 100 * t), 2.2 * t, 1.0},
+    };
+    for (const auto& c : cases) {
+        const Vec2 corner{side - c.beside, -2.6485 * t};
+        const Vec2 far = corner + Vec2{20 * t, 0};
+        const Ring triangle{Curve::line(corner, far), Curve::line(far, far + Vec2{0, 20 * t * c.slope}),
+                            Curve::line(far + Vec2{0, 20 * t * c.slope}, corner)};
+        const double triangleArea = 200 * t * t * c.slope;
+        const double blockArea = area(Profile{c.block});
+        const double overlap = 0.5 * c.beside * c.beside * c.slope;
+        // the notched block's ring alone comes out up to 1.5 square tolerances off far from the origin, and less than
+        // the small triangle of 2 to 2.4
+        const double slack = 1.6 * t * t;
+        for (const Placement& placement : kPlacements)
+            for (const bool triangleFirst : {true, false}) {
+                const Profile a{placement.apply(triangleFirst ? triangle : c.block)};
+                const Profile b{placement.apply(triangleFirst ? c.block : triangle)};
+                const std::string what = std::string(c.what) + ", " + std::to_string(placement.angle) +
+                                         (triangleFirst ? " rad, triangle first" : " rad, triangle second");
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), triangleArea + blockArea - overlap, slack)
+                    << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)),
+                            (triangleFirst ? triangleArea : blockArea) - overlap, slack)
+                    << what;
+            }
+    }
+}
+
 // A disc of 1.1 tolerances with its joints at the top and the bottom and a box 20 tolerances wide turned by 0.3 rad,
 // its corner 1.96 tolerances beside the bottom joint's line and 0.87 below the centre, leaning away from the disc: the
 // box lies outside the circle, its upright side touching it within the tolerance 0.5 tolerances off it, and the line of
