@@ -231,12 +231,12 @@ private:
     // their layers would leave the strips near the joint to neither wall. The one of the two that gives way, the
     // later, or, in whatever order they were made, the one lying nearly along a piece of a bar between them whose
     // layers all lie on one side of its baseline; and the bar's face on their side. None elsewhere, nor where a face
-    // of either would meet that face only past the bar's far end, nor where one of the wall that gives way would meet
-    // it more than half as much again as its wall is wide past its own end, as a wall at a shallow angle to the bar
-    // does; there, away from the bar's layers, the other gives way in its place where none of its own faces would, as
-    // of two walls lying across one another at a shallow angle only the one whose layers lie away from the bar
-    // reaches back along it. On the side of a bar's layers, where the bar is kept whole and the other wall finds no
-    // partner in it, the other as well, and neither may reach so far.
+    // of the wall that gives way would meet that face only past the bar's far end, or more than half as much again as
+    // its wall is wide past its own end, as a wall at a shallow angle to the bar does; there, away from the bar's
+    // layers, the other gives way in its place where none of its own faces would, as of two walls lying across one
+    // another at a shallow angle only the one whose layers lie away from the bar reaches back along it. On the side of
+    // a bar's layers, where the bar is kept whole and the other wall finds no partner in it, the other as well, and
+    // neither may reach so far.
     struct LyingAcross {
         const KalWallConnection* givingWay = nullptr;
         const KalWallSectionComp* barFace = nullptr;

@@ -2631,14 +2631,12 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
             }
         }
     }
-    // A wall lying nearly along the bar would end its layers on the bar's face past the bar's far end, where
-    // neither wall stands, and alone meets the bar so too: such walls are left to the faces' own partners.
     const KalGePolyline2d& barLine = *barFace->polyline();
     const ZyGePoint2d onFace = barLine.segmentAt(1)->startPoint();
     const ZyGeVector2d faceAlong = barLine.segmentAt(1)->endPoint() - onFace;
     const double tolerance = ZyGeContext::gTol.equalPoint();
     // How a wall's faces would end on that face: all near the joint, some far back along the bar past the wall's
-    // own end, or some past the bar's far end or nowhere.
+    // own end or past the bar's far end, or some nowhere.
     enum class EndOnBar { kFits, kRunsBackFar, kRefused };
     const auto endOnBar = [&](const KalWallConnection* wall) {
         EndOnBar result = EndOnBar::kFits;
@@ -2656,12 +2654,15 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
                 return EndOnBar::kRefused;
             }
             const ZyGePoint2d meets = last.startPoint() + way * (cross(onFace - last.startPoint(), faceAlong) / turn);
+            // A face that would meet the bar's face only past the bar's far end, where neither wall stands, cannot
+            // end there: such a wall cannot give way, as one whose faces run back far cannot. The other may still,
+            // and this one then meets the bar as a wall ending on it alone does.
             for (const auto& piece : m_connections) {
                 const ZyGeVector2d along = piece->direction.normal();
                 const double reach = along.dotProduct(meets - m_location);
                 if (piece->section->isSameWallAs(*bar) && reach > 0.0 &&
                     reach > along.dotProduct(piece->section->pointAt(!piece->isStart) - m_location)) {
-                    return EndOnBar::kRefused;
+                    result = EndOnBar::kRunsBackFar;
                 }
             }
             // Nor may a face run on past its wall's end to the bar's face farther than half as much again as the
@@ -2685,8 +2686,8 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
     }
     // Away from the bar's layers only the wall that gives way ends on the bar's face. Of two walls lying across one
     // another at a shallow angle to the bar, only the one whose layers lie away from the bar would reach that far
-    // back along it: the other, whose faces all meet the bar's near the joint, gives way in its place, whichever
-    // was made first.
+    // back along it, or past the bar's far end on a short bar: the other, whose faces all meet the bar's near the
+    // joint, gives way in its place, whichever was made first.
     if (giving == EndOnBar::kRunsBackFar) {
         if (lyingAlongBarBetween || staying != EndOnBar::kFits) {
             return std::nullopt;

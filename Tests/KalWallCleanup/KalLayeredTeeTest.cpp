@@ -242,17 +242,18 @@ std::vector<ZyDbObjectId> barAndTwoWalls(KalCleanupScene& cleanup, bool barFirst
     return walls;
 }
 
-// A bar of the given layers 3 m either side of the joint and two cavity walls, or walls of the given layers, 3 m long
-// leaving it at the given angles in degrees, the first drawn into the joint and the second out of it, or the other way
-// about; made and cleaned up as barAndTwoWalls does. The walls, in the order made.
+// A bar of the given layers 3 m, or the given length, either side of the joint and two cavity walls, or walls of the
+// given layers, as long, leaving it at the given angles in degrees, the first drawn into the joint and the second out
+// of it, or the other way about; made and cleaned up as barAndTwoWalls does. The walls, in the order made.
 std::vector<ZyDbObjectId> cavityWallsOnABar(KalCleanupScene& cleanup,
                                             const std::vector<KalCleanupScene::Layer>& barLayers, bool barFirst,
                                             bool firstMadeFirst, double first, double second, bool firstIntoTheJoint,
-                                            const std::vector<KalCleanupScene::Layer>& wallLayers = kCavityLayers)
+                                            const std::vector<KalCleanupScene::Layer>& wallLayers = kCavityLayers,
+                                            double length = 3000.0)
 {
-    const auto towards = [](double angle) {
+    const auto towards = [length](double angle) {
         const double radians = angle * std::numbers::pi / 180.0;
-        return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
+        return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0);
     };
     const ZyDbObjectId cavity = cleanup.layeredStyle(wallLayers);
     const ZyDbObjectId barStyle = cleanup.layeredStyle(barLayers);
@@ -263,7 +264,7 @@ std::vector<ZyDbObjectId> cavityWallsOnABar(KalCleanupScene& cleanup,
     return barAndTwoWalls(
         cleanup, barFirst, firstMadeFirst,
         [&] {
-            return cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0});
+            return cleanup.wall(barStyle, {-length, 0, 0}, {length, 0, 0});
         },
         [&] { return wall(first, firstIntoTheJoint); }, [&] { return wall(second, !firstIntoTheJoint); });
 }
@@ -758,33 +759,40 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
     // wall the earlier wall's layers run on past the later one's square end to the bar, as they would with the later
     // one not there, also at 30 and 50 degrees, where they reach the bar far back along it. At a shallow angle to
     // the bar, at 10 or 30 degrees above it or at 150, only one of the two would reach far back along the bar's face
-    // if it ended square on it: that one does not give way, whichever was made first.
+    // if it ended square on it: that one does not give way, whichever was made first, also where the bar and the
+    // walls are 1.5 m long and that one's faces would meet the bar's only past the bar's far end.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* bar;
         double first;
         double second;
+        double length = 3000.0;
     };
-    const Row table[] = {
-        {&kCavityLayers, 90.0, 100.0},        {&kCavityLayers, 90.0, 95.0},         {&kCavityLayers, 60.0, 70.0},
-        {&kCavityLayers, 120.0, 130.0},       {&kStudLayers, 90.0, 95.0},           {&kStudLayers, 60.0, 70.0},
-        {&kStudLayers, 110.0, 120.0},         {&kCavityLayers, -100.0, -90.0},      {&kCavityLayers, -95.0, -90.0},
-        {&kCavityLayers, -60.0, -50.0},       {&kCavityLayers, -120.0, -110.0},     {&kCavityLayers, -40.0, -30.0},
-        {&kCavityLayers, -15.0, -10.0},       {&kStudLayers, 30.0, 35.0},           {&kStudLayers, 50.0, 55.0},
-        {&kPlasteredBlockLayers, 30.0, 35.0}, {&kPlasteredBlockLayers, 50.0, 55.0}, {&kCavityLayers, 10.0, 15.0},
-        {&kCavityLayers, 30.0, 35.0},         {&kCavityLayers, 150.0, 155.0},       {&kStudLayers, 10.0, 15.0},
-        {&kPlasteredBlockLayers, 10.0, 20.0}};
-    const auto towards = [](double angle) {
-        const double radians = angle * std::numbers::pi / 180.0;
-        return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
-    };
-    for (const auto& [barLayers, first, second] : table) {
+    const Row table[] = {{&kCavityLayers, 90.0, 100.0},        {&kCavityLayers, 90.0, 95.0},
+                         {&kCavityLayers, 60.0, 70.0},         {&kCavityLayers, 120.0, 130.0},
+                         {&kStudLayers, 90.0, 95.0},           {&kStudLayers, 60.0, 70.0},
+                         {&kStudLayers, 110.0, 120.0},         {&kCavityLayers, -100.0, -90.0},
+                         {&kCavityLayers, -95.0, -90.0},       {&kCavityLayers, -60.0, -50.0},
+                         {&kCavityLayers, -120.0, -110.0},     {&kCavityLayers, -40.0, -30.0},
+                         {&kCavityLayers, -15.0, -10.0},       {&kStudLayers, 30.0, 35.0},
+                         {&kStudLayers, 50.0, 55.0},           {&kPlasteredBlockLayers, 30.0, 35.0},
+                         {&kPlasteredBlockLayers, 50.0, 55.0}, {&kCavityLayers, 10.0, 15.0},
+                         {&kCavityLayers, 30.0, 35.0},         {&kCavityLayers, 150.0, 155.0},
+                         {&kStudLayers, 10.0, 15.0},           {&kPlasteredBlockLayers, 10.0, 20.0},
+                         {&kCavityLayers, 10.0, 20.0, 1500.0}, {&kCavityLayers, 150.0, 170.0, 1500.0},
+                         {&kStudLayers, 10.0, 20.0, 1500.0}};
+    for (const auto& [barLayers, first, second, length] : table) {
+        const auto towards = [length](double angle) {
+            const double radians = angle * std::numbers::pi / 180.0;
+            return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0);
+        };
         const bool below = first < 0.0;
         for (const bool barFirst : {true, false}) {
             for (const bool firstMadeFirst : {true, false}) {
                 SCOPED_TRACE(twoWallsOnABar(barName(barLayers), first, second, barFirst, firstMadeFirst));
+                SCOPED_TRACE(length);
                 KalCleanupScene cleanup;
-                const std::vector<ZyDbObjectId> walls =
-                    cavityWallsOnABar(cleanup, *barLayers, barFirst, firstMadeFirst, first, second, true);
+                const std::vector<ZyDbObjectId> walls = cavityWallsOnABar(cleanup, *barLayers, barFirst, firstMadeFirst,
+                                                                          first, second, true, kCavityLayers, length);
                 // The partition's near board overlaps itself at the joint by some 80 to 130 mm2 whatever the walls'
                 // cleanup, and the joint on the block wall draws some 30 to 60 mm2 twice, so only the walls on the
                 // cavity bar are checked to be drawn once.
