@@ -1970,6 +1970,20 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
         }
         return stop;
     };
+    const KalWallSectionComp* nearestFace = nullptr;
+    double nearest = 0.0;
+    for (int index = 0; index < barSet->componentCount(); ++index) {
+        const KalWallSectionComp* face = barSet->component(index);
+        const KalGePolyline2d* polyline = face->polyline();
+        if (face->isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments) {
+            return false;
+        }
+        const double across = (bodyEndPoint(*polyline, barEnd.isStart) - m_location).dotProduct(towards);
+        if (nearestFace == nullptr || across > nearest) {
+            nearestFace = face;
+            nearest = across;
+        }
+    }
     const double tolerance = ZyGeContext::gTol.equalPoint();
     std::vector<PlannedCut> cuts;
     for (const KalWallConnection* wall : pair->walls) {
@@ -1986,18 +2000,31 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
             if (face->getCompSolutionAt(wall->isStart, bottom) != nullptr) {
                 continue;
             }
+            const auto pastAnEnd = [&](const ZyGePoint2d& point) {
+                if (along.dotProduct(point - m_location) > length + tolerance) {
+                    return true;
+                }
+                return std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& piece) {
+                    const ZyGeVector2d pieceAlong = piece->direction.normal();
+                    const double onPiece = pieceAlong.dotProduct(point - m_location);
+                    return piece->section->isSameWallAs(*barEnd.section) && onPiece > 0.0 &&
+                           onPiece > pieceAlong.dotProduct(piece->section->pointAt(!piece->isStart) - m_location);
+                });
+            };
             const KalWallSectionComp* stop = stopFor(face->priorityAt(wall->isStart));
             const std::optional<FaceLine> line = stop != nullptr ? lineOf(*stop, barEnd.isStart) : std::nullopt;
             if (face->isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments ||
-                !line.has_value() || !planCutAt(*face, wall->isStart, *line, cuts) ||
-                along.dotProduct(cuts.back().runOn.point - m_location) > length + tolerance) {
+                !line.has_value() || !planCutAt(*face, wall->isStart, *line, cuts)) {
                 return false;
             }
-            for (const auto& piece : m_connections) {
-                const ZyGeVector2d pieceAlong = piece->direction.normal();
-                const double onPiece = pieceAlong.dotProduct(cuts.back().runOn.point - m_location);
-                if (piece->section->isSameWallAs(*barEnd.section) && onPiece > 0.0 &&
-                    onPiece > pieceAlong.dotProduct(piece->section->pointAt(!piece->isStart) - m_location)) {
+            // A face that would reach that face only past the bar's far end or its own wall's, as a wall at a
+            // shallow angle to a short bar does, ends on the bar's face nearest the walls instead, as a wall ending
+            // there alone meets it, and leaves the bar's layers beneath it to the bar.
+            if (pastAnEnd(cuts.back().runOn.point)) {
+                cuts.pop_back();
+                const std::optional<FaceLine> near = lineOf(*nearestFace, barEnd.isStart);
+                if (!near.has_value() || !planCutAt(*face, wall->isStart, *near, cuts) ||
+                    pastAnEnd(cuts.back().runOn.point)) {
                     return false;
                 }
             }

@@ -946,34 +946,41 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnACavityBarsPlasterSideEndOnTheBarsLayers
     // ending there alone meets them, and the bar runs on whole below the wedge: the plan has no hole, draws nothing
     // twice, draws the bar's strip whole and stands nowhere outside the walls, whichever wall is made first, each
     // drawn from the joint or towards it, and the bar first or last. A wall at 20 degrees to the bar runs its brick
-    // back along the bar's cavity past the joint to the bar's brick, as it does alone.
+    // back along the bar's cavity past the joint to the bar's brick, as it does alone. On a bar and walls 1.5 m long,
+    // a wall at 15 degrees, whose brick would reach the bar's only past the bar's far end, ends its layers on the
+    // bar's plaster instead, as it does alone there.
     const std::vector<KalCleanupScene::Layer> mirrored = {
         {0.0, 12.5, 1200}, {12.5, 100.0, 300}, {112.5, 100.0, 800}, {212.5, 102.5, 700}};
-    const std::pair<double, double> table[] = {{60.0, 120.0}, {40.0, 80.0}, {90.0, 100.0},  {30.0, 50.0},
-                                               {20.0, 40.0},  {10.0, 20.0}, {100.0, 170.0}, {140.0, 160.0}};
-    const auto towards = [](double angle) {
-        const double radians = angle * std::numbers::pi / 180.0;
-        return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
+    struct Row {
+        double first;
+        double second;
+        double length = 3000.0;
     };
+    const Row table[] = {{60.0, 120.0}, {40.0, 80.0},   {90.0, 100.0},  {30.0, 50.0},         {20.0, 40.0},
+                         {10.0, 20.0},  {100.0, 170.0}, {140.0, 160.0}, {10.0, 15.0, 1500.0}, {165.0, 170.0, 1500.0}};
     const auto way = [](double angle, double low, double high) {
         const double radians = angle * std::numbers::pi / 180.0;
         return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
     };
-    for (const auto& [first, second] : table) {
+    for (const auto& [first, second, length] : table) {
+        const auto towards = [length](double angle) {
+            const double radians = angle * std::numbers::pi / 180.0;
+            return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0);
+        };
         for (int variant = 0; variant < 8; ++variant) {
             const bool barFirst = (variant & 1) == 0;
             const bool firstMadeFirst = (variant & 2) == 0;
             const bool fromTheJoint = (variant & 4) == 0;
             SCOPED_TRACE(testing::Message() << first << " and " << second << (barFirst ? "" : ", bar last")
                                             << (firstMadeFirst ? "" : ", second made first")
-                                            << (fromTheJoint ? "" : ", drawn the other way"));
+                                            << (fromTheJoint ? "" : ", drawn the other way") << ", " << length);
             KalCleanupScene cleanup;
             const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
             const ZyDbObjectId otherWay = cleanup.layeredStyle(mirrored);
             const std::vector<ZyDbObjectId> walls = barAndTwoWalls(
                 cleanup, barFirst, firstMadeFirst,
                 [&] {
-                    return cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0});
+                    return cleanup.wall(cavity, {-length, 0, 0}, {length, 0, 0});
                 },
                 [&] {
                     return fromTheJoint ? cleanup.wall(cavity, {0, 0, 0}, towards(first))
@@ -988,13 +995,13 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnACavityBarsPlasterSideEndOnTheBarsLayers
             expectNoHole(*united);
             Hosk::ErrorStatus status = Hosk::eOk;
             const std::unique_ptr<KalGeProfile> barUndrawn =
-                KalWallPlanMeasures::strip({-3000, 0, 0}, {3000, 0, 0}, -315.0, 0.0)
+                KalWallPlanMeasures::strip({-length, 0, 0}, {length, 0, 0}, -315.0, 0.0)
                     .subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
             EXPECT_NEAR(barUndrawn != nullptr ? barUndrawn->area() : 0.0, 0.0, 1.0);
             EXPECT_NEAR(outsideEveryWall(*united,
                                          {way(0.0, -315.0, 0.0), way(180.0, 0.0, 315.0), way(first, -315.0, 0.0),
                                           way(second, 0.0, 315.0)},
-                                         3000.0, FarFace{ZyGePoint2d(0, -315), ZyGeVector2d(-1, 0), 315.0}),
+                                         length, FarFace{ZyGePoint2d(0, -315), ZyGeVector2d(-1, 0), 315.0}),
                         0.0, 1.0);
         }
     }
