@@ -2572,6 +2572,49 @@ TEST(Boolean, SliceJustInsideTheLayersFrontBesideABoxSunkIntoItKeepsNothingBeyon
     }
 }
 
+// The union of a box standing a tolerance out of the layer's back with the layer, turned and moved 3e7 away, sliced
+// in the layer's back plane as the transform carries it: its normal, from the transformed axes, is off the back's by
+// their rounding, so that the plane runs up to 3 tolerances inside parts of the back and outside others. A point of
+// the plane that the union holds clear of its boundary must lie in the slice, and one clear outside it must not; or
+// the slice fails.
+TEST(Boolean, SliceInAPlaneTiltedByRoundingOffTheLayersBackKeepsWhatLiesBehindItOrFails)
+{
+    const Transf3d matrix =
+        Transf3d::translation({967723.76141867728, -26595664.263680737, 19180448.401374698}) *
+        Transf3d::rotation(2.6633303597202169, {-0.79034755648345034, 0.77168465133828246, -0.9706045295301704});
+    Body layer = notchedLayer();
+    layer.transform(matrix);
+    Body box = Body::box({1415.2552260397611, 1e-6, 1192.1385112604105},
+                         {-83.877553046637388, -4.1666686666665154, -296.97987810631167});
+    box.transform(matrix);
+    const Body result = Body(box).boolOper(layer, kBoolOperUnite);
+    const Point3d origin = matrix * Point3d(0, 0, 0);
+    const Plane plane(origin,
+                      ((matrix * Point3d(0, 0, 1) - origin) * (matrix * Point3d(1, 0, 0) - origin)).normalized());
+    Body sheet;
+    try {
+        result.slice(plane, sheet);
+    } catch (const ErrorCode& error) {
+        EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+        return;
+    }
+    int judged = 0, wrong = 0;
+    for (double x = 25; x < 2828; x += 50)
+        for (double z = 25; z < 2700; z += 50) {
+            const Point3d onBack = plane.project(matrix * Point3d(x, 0, z));
+            const int place = result.contains(onBack);
+            if (place != 0 && place != 4)
+                continue;
+            ++judged;
+            bool inSlice = false;
+            for (const Face* face = sheet.faceList(); face && !inSlice; face = face->next())
+                inSlice = face->isPointInside(onBack);
+            wrong += inSlice != (place == 4);
+        }
+    EXPECT_GT(judged, 0);
+    EXPECT_EQ(wrong, 0) << "of " << judged;
+}
+
 // A box in the door's opening whose end lies a tolerance past the back corner of the slanted end of the piece below
 // the door's head and whose top lies a tolerance above the door's head, turned with the layer and moved 1e6 away: it
 // shares with the layer only the tolerance under the slanted end of the piece above the door, 2e-6 mm3, whose volume,

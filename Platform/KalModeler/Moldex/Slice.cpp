@@ -113,6 +113,76 @@ bool keepsSheetBeyondTheBody(const boolean::Model& model)
     return false;
 }
 
+// Whether the slice keeps a part of the sheet lying clear outside the body, or drops one lying clear inside it,
+// beside a face of the body so nearly parallel to the plane that the plane runs within a few dozen tolerances of it
+// and farther than the tolerance from some of it: the face's own plane carried by a transform whose rounding tilts
+// it, a plane crossing the face at a slight angle, or one a little off it. The sheet's regions there are decided
+// from what the tolerance puts on the plane or off it about the face, and need not follow the face. Each such face
+// is tested at points towards the corners and at the centres of its triangles that lie farther than the tolerance
+// off the plane, carried along the normal onto the sheet: where that foot lies clear of the body, the region of the
+// sheet holding it must be kept just where the foot lies inside the body.
+bool sheetSidesDisagreeBesideATiltedFace(const boolean::Model& model)
+{
+    constexpr double kNear = 64; // in tolerances
+    const double tolerance = model.tolerance();
+    const auto sheetAt = std::find_if(model.faces.begin(), model.faces.end(),
+                                      [](const boolean::WorkFace& face) { return face.body == boolean::kBodyB; });
+    if (sheetAt == model.faces.end())
+        return false;
+    const boolean::WorkFace& sheet = *sheetAt;
+    const Vector3d& normal = sheet.plane.normal;
+    // Points towards each corner of a triangle and its centre, as weights of its corners.
+    static constexpr double kWeights[][3] = {
+        {0.8, 0.1, 0.1}, {0.1, 0.8, 0.1}, {0.1, 0.1, 0.8}, {1.0 / 3, 1.0 / 3, 1.0 / 3}};
+    for (std::size_t f = 0; f < model.faces.size(); ++f) {
+        const boolean::WorkFace& face = model.faces[f];
+        if (face.body != boolean::kBodyA || face.loops.empty() || std::fabs(face.plane.normal % normal) < 1 - gEpsNor)
+            continue;
+        double lowest = kMaxReal, highest = kMinReal;
+        for (const boolean::WorkLoop& loop : face.loops)
+            for (const boolean::WorkHalfEdge& half : loop) {
+                const double off = sheet.plane.distance(model.points[static_cast<std::size_t>(half.from)]);
+                lowest = std::min(lowest, off);
+                highest = std::max(highest, off);
+            }
+        if (lowest > kNear * tolerance || highest < -kNear * tolerance || std::max(-lowest, highest) <= tolerance)
+            continue;
+        const Projection2d project = model.projection(static_cast<int>(f));
+        std::vector<Point3d> corners;
+        std::vector<Point2d> outline;
+        for (const boolean::WorkHalfEdge& half : face.loops.front()) {
+            corners.push_back(model.points[static_cast<std::size_t>(half.from)]);
+            outline.push_back(project(corners.back()));
+        }
+        for (const EarTriangle& ear : earClip(outline)) {
+            const Point3d& a = corners[static_cast<std::size_t>(ear.a)];
+            const Point3d& b = corners[static_cast<std::size_t>(ear.b)];
+            const Point3d& c = corners[static_cast<std::size_t>(ear.c)];
+            for (const auto& w : kWeights) {
+                const Point3d onFace(a.x * w[0] + b.x * w[1] + c.x * w[2], a.y * w[0] + b.y * w[1] + c.y * w[2],
+                                     a.z * w[0] + b.z * w[1] + c.z * w[2]);
+                const double off = sheet.plane.distance(onFace);
+                if (std::fabs(off) <= tolerance ||
+                    model.placeInFace(static_cast<int>(f), onFace) != boolean::Model::Place::kInside)
+                    continue;
+                const Point3d foot = onFace - normal * off;
+                if (!boolean::clearOfBody(model, boolean::kBodyA, foot, tolerance))
+                    continue;
+                for (const int r : sheet.regions) {
+                    const boolean::Region& region = model.regions[static_cast<std::size_t>(r)];
+                    if (region.collapsed || region.loops.empty() ||
+                        model.placeInLoops(normal, region.loops, foot) != boolean::Model::Place::kInside)
+                        continue;
+                    if (model.insideBody(boolean::kBodyA, foot) != (region.status != boolean::Region::kOut))
+                        return true;
+                    break;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool Body::slice(const Plane& plane, Body& sheet) const
@@ -145,7 +215,7 @@ bool Body::slice(const Plane& plane, Body& sheet) const
         boolean::runPhases(model);
         boolean::Patch patch;
         if (boolean::assemble(model, boolean::Keep::kSlice, patch) && !dropsRegionOnAFace(model) &&
-            !keepsSheetBeyondTheBody(model)) {
+            !keepsSheetBeyondTheBody(model) && !sheetSidesDisagreeBesideATiltedFace(model)) {
             sheet.init();
             boolean::commit(sheet, patch);
             return !sheet.isEmpty();
