@@ -694,12 +694,12 @@ void closeLayersMitredAcrossOpenSide(const KalWallJoint& joint, double bottom)
 // walls over one another meet as at a corner of the two alone, each face mitred with its like on the line halving
 // the angle between them, and the third ends on the baseline's side of the wall between, as a wall ending on a
 // bar. Only two walls of one layout are so mitred, and only where every new cut lies on a straight face's body or
-// on its extension as it lies.
-void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double bottom)
+// on its extension as it lies. Returns the faces so cut, none where the rule does not hold.
+std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double bottom)
 {
     constexpr int kThreeWalls = 3;
     if (joint.connectionCount() != kThreeWalls) {
-        return;
+        return {};
     }
     struct End {
         const KalWallConnection* connection = nullptr;
@@ -717,11 +717,11 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
         const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
         if (set == nullptr || set->componentCount() == 0 || section->continuationAt(&joint) != nullptr ||
             section->baseCurve() == nullptr || !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
-            return;
+            return {};
         }
         const double side = sideOfLayers(*set);
         if (side == 0.0) {
-            return;
+            return {};
         }
         End& end = ends[static_cast<std::size_t>(index)];
         end.connection = &connection;
@@ -747,18 +747,23 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
         }
     }
     if (first == kThreeWalls) {
-        return;
+        return {};
     }
     const std::size_t second = (first + 1) % kThreeWalls;
     const End& third = ends[(first + 2) % kThreeWalls];
     // The third wall's layers lie towards the wall next to it on that side.
     const End& between = third.towards < 0.0 ? ends[second] : ends[first];
     const End& over = third.towards < 0.0 ? ends[first] : ends[second];
+    // The third wall's layers face the baseline of the wall between across the sector between the two, which may
+    // be wider than half a turn, as where the wall between is an edge wall of a fan and the third the other: there
+    // the third meets the two at the joint's point alone, the line of that baseline running on beyond the joint
+    // where no wall stands, and it ends square at the joint. No two of the walls lie along one another.
     const double toBetween = third.towards < 0.0 ? gap((first + 1) % kThreeWalls) : gap((first + 2) % kThreeWalls);
-    if (toBetween <= 0.0 || toBetween >= std::numbers::pi ||
+    if (gap(0) <= 0.0 || gap(1) <= 0.0 || gap(2) <= 0.0 ||
         over.set->componentCount() != between.set->componentCount()) {
-        return;
+        return {};
     }
+    const bool acrossWideSector = toBetween > std::numbers::pi;
     const bool overStart = over.connection->isStart;
     const bool betweenStart = between.connection->isStart;
     const bool thirdStart = third.connection->isStart;
@@ -768,12 +773,12 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
     for (int face = 0; face < third.set->componentCount(); ++face) {
         const KalCompSolution* solution = third.set->component(face)->getCompSolutionAt(thirdStart, bottom);
         if (solution == nullptr || !solution->closingCorners.empty()) {
-            return;
+            return {};
         }
         acrossBetween = acrossBetween || (solution->partner != nullptr && solution->partner->section() == overSection);
     }
     if (!acrossBetween) {
-        return;
+        return {};
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const ZyGePoint2d location = joint.location();
@@ -799,7 +804,7 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
         const KalCompSolution* likeSolution = like != nullptr ? like->getCompSolutionAt(betweenStart, bottom) : nullptr;
         if (faceSolution == nullptr || likeSolution == nullptr || !faceSolution->closingCorners.empty() ||
             !likeSolution->closingCorners.empty()) {
-            return;
+            return {};
         }
         likes.emplace_back(face, like);
     }
@@ -813,6 +818,8 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
     const ZyGeVector2d& overAlong = over.connection->direction;
     const ZyGeVector2d& betweenAlong = between.connection->direction;
     const ZyGePoint2d baselineLine = lineOf(between, *baseline);
+    const ZyGePoint2d endOrigin = acrossWideSector ? location : baselineLine;
+    const ZyGeVector2d endAlong = acrossWideSector ? third.left : betweenAlong;
     // Every cut is found before any is moved, so that the rule changes all of them or none.
     ZyGePoint2d point;
     for (const auto& [face, like] : likes) {
@@ -820,7 +827,7 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
         if (!face->crossingOnBody(overStart, bottom, lineOf(between, *like), betweenAlong, point) ||
             !like->crossingOnBody(betweenStart, bottom, lineOf(over, *face), overAlong, other) ||
             point.distanceTo(other) > tolerance) {
-            return;
+            return {};
         }
     }
     // The wall between ends square where its baseline does; its layers lie on one side of the baseline, as wide
@@ -851,10 +858,10 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
     std::vector<bool> pastEnd(static_cast<std::size_t>(third.set->componentCount()), false);
     for (int index = 0; index < third.set->componentCount(); ++index) {
         const KalWallSectionComp& face = *third.set->component(index);
-        if (!face.crossingOnBody(thirdStart, bottom, baselineLine, betweenAlong, point)) {
-            return;
+        if (!face.crossingOnBody(thirdStart, bottom, endOrigin, endAlong, point)) {
+            return {};
         }
-        if ((point - location).dotProduct(betweenAlong) <= betweenLength + tolerance) {
+        if (acrossWideSector || (point - location).dotProduct(betweenAlong) <= betweenLength + tolerance) {
             continue;
         }
         pastEnd[static_cast<std::size_t>(index)] = true;
@@ -865,20 +872,23 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
     if (!endOnEndLine) {
         std::fill(pastEnd.begin(), pastEnd.end(), false);
     }
+    std::vector<const KalWallSectionComp*> ended;
     for (const auto& [face, like] : likes) {
         static_cast<void>(face->cutOnBodyAtLine(overStart, bottom, lineOf(between, *like), betweenAlong, point));
         static_cast<void>(like->cutOnBodyAtLine(betweenStart, bottom, lineOf(over, *face), overAlong, point));
         face->setCompSolutionPartner(overStart, bottom, like);
         like->setCompSolutionPartner(betweenStart, bottom, face);
+        ended.insert(ended.end(), {face, like});
     }
     for (int index = 0; index < third.set->componentCount(); ++index) {
         KalWallSectionComp* face = third.set->component(index);
         if (pastEnd[static_cast<std::size_t>(index)]) {
             static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, baselineEnd, intoBetween, point));
         } else {
-            static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, baselineLine, betweenAlong, point));
+            static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, endOrigin, endAlong, point));
         }
         face->setCompSolutionPartner(thirdStart, bottom, baseline);
+        ended.push_back(face);
     }
     // A layer with one face cut on the end's line and the other on the baseline short of its end closes round
     // the baseline's end.
@@ -896,6 +906,7 @@ void endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double botto
             }
         }
     }
+    return ended;
 }
 } // namespace
 
@@ -1421,7 +1432,11 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         runSquareEndsOnToWallBetween(*this, bottom);
         closeLayersBeyondWallInLine(*this, bottom);
         closeLayersMitredAcrossOpenSide(*this, bottom);
-        endOnWallBetweenWallsOverOneAnother(*this, bottom);
+        // The faces so ended keep their cuts: none of them runs on as a face that found no partner.
+        const std::vector<const KalWallSectionComp*> ended = endOnWallBetweenWallsOverOneAnother(*this, bottom);
+        std::erase_if(unpaired, [&](const UnpairedFace& entry) {
+            return std::find(ended.begin(), ended.end(), entry.face) != ended.end();
+        });
         runOnUnpairedFaces(unpaired, bottom, *compJoint);
         // Walls ending on the bar that meet each other beyond the joint past their ends are cut back to the bar's
         // far face, where that keeps each to its own strip; elsewhere the joint is cleaned without the bar kept whole.

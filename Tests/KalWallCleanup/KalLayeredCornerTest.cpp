@@ -1000,9 +1000,10 @@ struct FanWall {
 
 // Three walls of one layout leaving one joint: their layers leave nothing enclosed between them and none is drawn
 // over another, in every order of making, as built and turned and moved far away. Where asked, they also leave
-// none of the walls' strips undrawn.
+// none of the walls' strips undrawn. They fall into the pieces given, more than one where a wall meets the others
+// at the joint's point alone.
 void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const std::array<FanWall, 3>& fan,
-                        bool stripsDrawn = false)
+                        bool stripsDrawn = false, std::size_t pieces = 1)
 {
     struct Placement {
         double turn;
@@ -1045,7 +1046,10 @@ void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const
                 KalWallPlanMeasures::unite(united, layer);
             }
             ASSERT_NE(united, nullptr);
-            EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
+            EXPECT_EQ(united->rings().size(), pieces) << "a hole between the layers or a piece apart";
+            for (const auto& ring : united->rings()) {
+                EXPECT_TRUE(ring->isCounterClockwise()) << "a hole of " << -ring->area() << " mm2";
+            }
             EXPECT_NEAR(sum, united->area(), 1.0) << "layers drawn over one another";
             if (stripsDrawn) {
                 const std::unique_ptr<KalGeProfile> undrawn =
@@ -1139,6 +1143,28 @@ TEST(KalLayeredCorner, ThirdWallEndsOnTheEndOfAShortWallBetweenTwoWallsLyingOver
     // A wall between shorter than it is wide, 250 long at 124 degrees to the third wall, whose faces past its end
     // meet the line across that end on the third wall's side of the baseline: they stay on the baseline.
     checkFanClosedOnce(kCavityLayers, {{{0.0, true, 250.0}, {127.0, false}, {236.0, true}}});
+}
+
+TEST(KalLayeredCorner, ThirdWallEndsSquareBesideTwoCavityWallsLyingOverOneAnotherAcrossMoreThanHalfATurn)
+{
+    // Three cavity walls with their layers on one side at one joint, all within half a turn, the middle one drawn
+    // the other way from the edge walls: its layers and those of one edge wall lie towards each other, over one
+    // another, and the other edge wall's layers lie outside the fan, facing the baseline of the first across the
+    // wide sector. The two meet as at a corner of the two alone and the third, which meets them at the joint's
+    // point alone, ends square there, with the other edge wall at an acute and an obtuse angle to it, at either
+    // edge of the fan, and the last fan is the first mirrored, with its layers on the left.
+    struct Fan {
+        std::array<FanWall, 3> walls;
+        const std::vector<KalCleanupScene::Layer>* layers;
+    };
+    const Fan fans[] = {{{{{0.0, false}, {90.0, true}, {135.0, false}}}, &kCavityLayers},
+                        {{{{0.0, false}, {150.0, true}, {165.0, false}}}, &kCavityLayers},
+                        {{{{0.0, true}, {60.0, false}, {135.0, true}}}, &kCavityLayers},
+                        {{{{0.0, true}, {30.0, false}, {45.0, true}}}, &kCavityLayers},
+                        {{{{0.0, false}, {-90.0, true}, {-135.0, false}}}, &kLeftCavityLayers}};
+    for (const Fan& fan : fans) {
+        checkFanClosedOnce(*fan.layers, fan.walls, false, 2);
+    }
 }
 
 TEST(KalLayeredCorner, ThreeOneSidedWallsWhoseFirstEdgeWallsPlasterEndsOnTheMiddleWallsFarPlasterLeaveNoHole)
