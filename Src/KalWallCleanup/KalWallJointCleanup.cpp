@@ -694,7 +694,7 @@ void closeLayersMitredAcrossOpenSide(const KalWallJoint& joint, double bottom)
 // walls over one another meet as at a corner of the two alone, each face mitred with its like on the line halving
 // the angle between them, and the third ends on the baseline's side of the wall between, as a wall ending on a
 // bar. Only two walls of one layout are so mitred, and only where every new cut lies on a straight face's body or
-// on its extension as it lies. Returns the faces so cut, none where the rule does not hold.
+// on its extension straight on along it. Returns the faces so cut, none where the rule does not hold.
 std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const KalWallJoint& joint, double bottom)
 {
     constexpr int kThreeWalls = 3;

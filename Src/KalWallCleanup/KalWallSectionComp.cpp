@@ -1292,14 +1292,16 @@ bool KalWallSectionComp::extensionCrossing(const KalCompSolution& solution, bool
                                            const ZyGeVector2d& direction, int& index, double& parameter,
                                            ZyGePoint2d& point) const
 {
-    // Only an extension as it lies, straight on along the body's first segment.
-    if (solution.firstLengthenedExtendor() || solution.lengthenedExtendor() || solution.rotatedExtendor() ||
-        solution.bentArcExtendor()) {
+    // Only an extension straight on along the body's first segment: as it lies or lengthened, which keeps it on
+    // that line, and read as the solution's changes make it, so that the cut found stands where they put it.
+    if (solution.rotatedExtendor() || solution.bentArcExtendor()) {
         return false;
     }
-    const int extension = atStart ? 0 : m_polyline->count() - 1;
-    const KalGeSegment2d* segment = m_polyline->segmentAt(extension);
-    const KalGeSegment2d* body = m_polyline->segmentAt(bodyEnd(*m_polyline, atStart).index);
+    KalGePolyline2d working(*m_polyline);
+    applyExtendorChanges(working, &solution, atStart, false);
+    const int extension = atStart ? 0 : working.count() - 1;
+    const KalGeSegment2d* segment = working.segmentAt(extension);
+    const KalGeSegment2d* body = working.segmentAt(bodyEnd(working, atStart).index);
     if (segment == nullptr || body == nullptr || segment->isArc() || segment->curvePtr() == nullptr) {
         return false;
     }
@@ -1322,10 +1324,10 @@ bool KalWallSectionComp::extensionCrossing(const KalCompSolution& solution, bool
     if (outOfBody <= 0.0 || outOfBody >= length - tolerance) {
         return false;
     }
-    const ZyGeInterval interval = segmentInterval(*m_polyline, extension);
+    const ZyGeInterval interval = segmentInterval(working, extension);
     parameter = interval.lowerBound() + share * (interval.upperBound() - interval.lowerBound());
     const ZyGePoint2d crossing = from + along * share;
-    if (m_polyline->pointAtParam(extension, parameter).distanceTo(crossing) > tolerance) {
+    if (working.pointAtParam(extension, parameter).distanceTo(crossing) > tolerance) {
         return false;
     }
     index = extension;

@@ -136,9 +136,9 @@ public:
     bool cutOnBodyToLine(bool atStart, double elevation, const ZyGePoint2d& origin, const ZyGeVector2d& direction,
                          ZyGePoint2d& point);
     // Where the body's first segment at that end, straight, crosses the line through origin along direction, at
-    // the body's end or within the segment, or else the extension there as it lies, straight on along that
-    // segment, wherever the cut lies on either. Point receives it. The first only tells; the second moves the cut
-    // there. False, with nothing changed, elsewhere.
+    // the body's end or within the segment, or else the extension there, as it lies or lengthened, straight on
+    // along that segment, wherever the cut lies on either. Point receives it. The first only tells; the second
+    // moves the cut there. False, with nothing changed, elsewhere.
     bool crossingOnBody(bool atStart, double elevation, const ZyGePoint2d& origin, const ZyGeVector2d& direction,
                         ZyGePoint2d& point) const;
     bool cutOnBodyAtLine(bool atStart, double elevation, const ZyGePoint2d& origin, const ZyGeVector2d& direction,
