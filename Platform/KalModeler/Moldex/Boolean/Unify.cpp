@@ -47,10 +47,12 @@ double footParameter(const Segment& s, const Point3d& p, double& distance)
 // thousandths at an angle of a millionth, just short of so nearly parallel: an edge 10 m long and one 10 mm long
 // crossing it at that angle have their points first found up to 2.5 mm apart where they pass within the tolerance,
 // after one round up to 700 tolerances apart, and after three within a hundredth of the tolerance. The rounds go on
-// until the points lie within `samePoint`, in units of the products' rounding, of where the lines pass. Out of
-// line, as few segments run at so slight an angle.
+// until the points lie within `samePoint`, in units of the products' rounding, of where the lines pass, or until
+// the lines are seen to pass farther apart than `apart`, past which the caller does nothing with the points: the
+// points lie at least as far apart as the lines, and where the lines' distance keeps the rule above from being met,
+// the rounds would run to the last. Out of line, as few segments run at so slight an angle.
 [[gnu::noinline]] void settleClosest(const Segment& a, const Segment& b, bool nearlyParallel, double samePoint,
-                                     double& s, double& r)
+                                     double apart, double& s, double& r)
 {
     constexpr int kMostRounds = 8;
     const Vector3d u = a.b - a.a, v = b.b - b.a, normal = u * v;
@@ -59,8 +61,15 @@ double footParameter(const Segment& s, const Point3d& p, double& distance)
     // How far the points may move in a round, squared and in units of the products' rounding, for each unit of the
     // square of the distance between the points that it starts from.
     const double moves = nearlyParallel ? uu * vv / turned : (uv * uv / denominator) * (uv * uv / denominator);
+    // The distance between the lines is the part of the points' difference along the normal of both. The normal's
+    // direction rounds by a few epsilons over the sine of the angle between the segments, which takes from that
+    // part as much of the difference.
+    const double normalTurn = 16 * std::numeric_limits<double>::epsilon() * std::sqrt(uu * vv / turned);
     for (int round = 0; round < kMostRounds; ++round) {
         const Vector3d fromBToA = (a.a + u * s) - (b.a + v * r);
+        const double across = std::fabs(fromBToA % normal), between = apart + fromBToA.length() * normalTurn;
+        if (across * across > between * between * turned)
+            return;
         if (nearlyParallel) {
             s -= ((fromBToA * v) % normal) / turned;
             r -= ((fromBToA * u) % normal) / turned;
@@ -574,8 +583,11 @@ private:
             moved = (between % between) * (uu * vv / turned);
         }
         const double samePoint = kSamePointFraction * t_ / kProductRounding;
+        // Points more than twice the tolerance apart leave the pair alone below, wherever they lie; the rounds may
+        // stop where the lines pass farther apart than that and a tolerance more, for the rounding of the points
+        // about the model's origin.
         if (moved > samePoint * samePoint)
-            settleClosest(a, b, nearlyParallel, samePoint, s, r);
+            settleClosest(a, b, nearlyParallel, samePoint, 3 * t_, s, r);
         const Point3d onA = a.a + u * s, onB = b.a + v * r;
         const double lengthA = std::sqrt(uu), lengthB = std::sqrt(vv);
         const double apart = onA.distanceTo(onB);
