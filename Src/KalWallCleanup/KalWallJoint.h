@@ -295,7 +295,8 @@ private:
                                  const KalWallSection& section);
     // How the faces of two walls' ends here were cut against each other in a pass of the cleanup: whether some
     // pair of them was mitred near the joint, whether some pair could meet only beyond the far end of one of them,
-    // whether some pair was mitred far from the ending wall's end, and whether every pair is to end square.
+    // whether some pair was mitred far from the ending wall's end, and whether every pair is to end square, and so
+    // beside a third wall that meets the bar as though it ended on it alone.
     struct PairOfEnds {
         const KalWallConnection* one = nullptr;
         const KalWallConnection* two = nullptr;
@@ -303,6 +304,7 @@ private:
         bool metBeyondEnds = false;
         bool mitredFar = false;
         bool square = false;
+        bool squareBesideAlone = false;
     };
     // The entry of the two ends, in either order, made if there is none; null for two ends of one wall.
     PairOfEnds* pairOfEnds(const KalWallConnection& one, const KalWallConnection& two);
@@ -326,6 +328,9 @@ private:
                           const ZyGePoint2d& cut) const;
     // Whether the end, of a wall ending here, is marked to end square against a wall running on through.
     bool endsSquareOnABar(const KalWallConnection& end) const;
+    // Whether the end is marked to end square on a bar beside a third wall that meets the bar as though it ended
+    // on it alone: the bar's faces and the third wall's then find their partners as though that end were not there.
+    bool endsSquareBesideWallAlone(const KalWallConnection& end) const;
     // Whether the end, of a wall ending here, is marked to end square against the given wall running on through.
     bool endsSquareOnBar(const KalWallConnection& end, const KalWallSection& bar) const;
     // Whether a face at the one end and a face of the other wall at the joint lie on either side of a squared end:

@@ -993,6 +993,14 @@ bool KalWallJoint::endsSquareOnABar(const KalWallConnection& end) const
     });
 }
 
+bool KalWallJoint::endsSquareBesideWallAlone(const KalWallConnection& end) const
+{
+    return endsSquareOnABar(end) &&
+           std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& pair) {
+               return pair.squareBesideAlone && (pair.one == &end || pair.two == &end);
+           });
+}
+
 bool KalWallJoint::endsSquareOnBar(const KalWallConnection& end, const KalWallSection& bar) const
 {
     if (end.section == nullptr || end.section->continuationAt(this) != nullptr || bar.continuationAt(this) == nullptr) {
@@ -1171,10 +1179,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // runs a layer on past its end to the third wall's: mitred with it behind its own end by more than it is wide,
     // outside the bar's strip, where that layer stands out beyond the bar outside every wall. It does so only where
     // the third wall meets the bar as a wall ending on it alone would: nothing of the ending wall's end lies on the
-    // third wall's side of the bar, the third wall's layers lie on the side of its line away from the ending wall, so
-    // that none of them, left without a partner by the squared end, runs on across the ending wall's layers over the
-    // bar, and the third wall cuts no layer of the bar but the outermost on its own side, so that every other layer
-    // of the bar runs on whole past the squared end.
+    // third wall's side of the bar, and the third wall's layers lie on the side of its line away from the ending
+    // wall, so that none of them, left without a partner by the squared end, runs on across the ending wall's layers
+    // over the bar. The third wall may cut the bar's layers as it would alone: the bar's faces and the third wall's
+    // find their partners as though the squared wall were not there (getMatchingComp).
     const auto crossExtent = [](const KalWallSection& wall) {
         std::pair<double, double> extent{std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
         const KalSectionCompSet* faces = wall.componentSet(0);
@@ -1253,10 +1261,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                 return false;
             }
         }
-        return everyCutOfBarByOtherWalls(
-            m_connections, bar, [&](const KalWallSectionComp& face, const KalWallSection& other) {
-                return !other.isSameWallAs(*thirdEnd->section) || !(std::fabs(face.crossOffset - nearFace) > tolerance);
-            });
+        return true;
     };
     // Beside a third wall that lies across it and gives way to it, ending square on the bar's face on the side away
     // from the bar's layers, a wall meets the bar as it would alone: the third wall takes no partner in the bar's
@@ -1276,6 +1281,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         return everywhere;
     };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
+    std::vector<bool> alone(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         // Over every pair of ends of the same two walls: some pair meeting only beyond an end or mitred far from
         // the ending wall's end, and none marked already. Unless the ending wall lies nearly along the bar, no pair
@@ -1304,17 +1310,20 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                                                      (oneRunsOn ? movesAway(twoEnd, one) : movesAway(oneEnd, two)));
         const KalWallSection& ending = oneRunsOn ? two : one;
         const KalWallSection& bar = oneRunsOn ? one : two;
-        const bool besideThird = (!thirdWallCutsBar(ending, bar) && barHasEveryPriority(bar)) ||
-                                 (runsPastItsEndToThird(ending, bar) && meetsBarAlone(ending, bar)) ||
-                                 thirdGivesWay(ending);
-        marks[index] = barHere && beyond && !squared && (!cutBothWays || nearlyAlong) && alongAlone && besideThird &&
-                       thirdRisesFromBar(ending, bar);
+        const bool meetsBarFree = !thirdWallCutsBar(ending, bar) && barHasEveryPriority(bar);
+        const bool givesWay = !meetsBarFree && thirdGivesWay(ending);
+        const bool besideAlone =
+            !meetsBarFree && !givesWay && runsPastItsEndToThird(ending, bar) && meetsBarAlone(ending, bar);
+        marks[index] = barHere && beyond && !squared && (!cutBothWays || nearlyAlong) && alongAlone &&
+                       (meetsBarFree || givesWay || besideAlone) && thirdRisesFromBar(ending, bar);
+        alone[index] = besideAlone;
     }
     bool marked = false;
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         PairOfEnds& pair = m_pairsOfEnds[index];
         if (marks[index]) {
             pair.square = true;
+            pair.squareBesideAlone = alone[index];
             marked = true;
         }
         pair.mitred = false;
@@ -2026,6 +2035,18 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
         return getMatchingCompFromConnection(*best, face, atStart, byPriority, priority, elevation, byLocation, true,
                                              taken);
     }
+    // A wall ending square on a bar meets the bar alone: the other walls' faces find their partners as though it
+    // were not there. A face of another wall ending here passes it by; a face of the bar whose nearest wall it is
+    // takes its partner in the next wall ending here beyond it, on the side of the bar that the face looks to, as it
+    // would were that wall alone on the bar, rather than run on whole past the squared end and leave that wall's
+    // faces to cross the bar to its far faces.
+    const bool runsOn = section.continuationAt(this) != nullptr;
+    const ZyGeVector2d ownLeft = (atStart ? connection.direction : -connection.direction).perpVector();
+    const bool looksLeft = face.twin != nullptr ? face.twin->crossOffset < face.crossOffset : face.crossOffset > 0.0;
+    const KalWallConnection* chosenEnd = nullptr;
+    KalWallSectionComp* beyondSquared = nullptr;
+    double beyondSquaredAngle = 0.0;
+    const KalWallConnection* beyondSquaredEnd = nullptr;
     KalWallSectionComp* chosen = nullptr;
     double chosenAngle = 0.0;
     for (std::size_t index = 0; index < m_connections.size(); ++index) {
@@ -2041,17 +2062,33 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
         }
         KalWallSectionComp* candidate = getMatchingCompFromConnection(other, face, atStart, byPriority, priority,
                                                                       elevation, byLocation, useEdgeRule, taken);
-        if (candidate == nullptr || candidate == &face) {
+        if (candidate == nullptr || candidate == &face ||
+            (endsSquareBesideWallAlone(other) && endsSquareApart(connection, *candidate, other.isStart))) {
             continue;
         }
         const double angle = KalWallAngles::anticlockwise(other.direction, connection.direction);
-        const bool better = atStart == byPriority ? KalWallAngles::isSmaller(angle, chosenAngle)
-                                                  : KalWallAngles::isLarger(angle, chosenAngle);
-        if (chosen == nullptr || better) {
+        const auto nearer = [&](double than) {
+            return atStart == byPriority ? KalWallAngles::isSmaller(angle, than) : KalWallAngles::isLarger(angle, than);
+        };
+        if (chosen == nullptr || nearer(chosenAngle)) {
             chosen = candidate;
             chosenAngle = angle;
-            otherIsStart = other.isStart;
+            chosenEnd = &other;
         }
+        if (runsOn && !endsSquareOnBar(other, section) && (ownLeft.dotProduct(other.direction) > 0.0) == looksLeft &&
+            (beyondSquared == nullptr || nearer(beyondSquaredAngle))) {
+            beyondSquared = candidate;
+            beyondSquaredAngle = angle;
+            beyondSquaredEnd = &other;
+        }
+    }
+    if (chosenEnd != nullptr && beyondSquaredEnd != nullptr && endsSquareOnBar(*chosenEnd, section) &&
+        endsSquareBesideWallAlone(*chosenEnd) && !beyondSquaredEnd->section->isSameWallAs(section)) {
+        chosen = beyondSquared;
+        chosenEnd = beyondSquaredEnd;
+    }
+    if (chosenEnd != nullptr) {
+        otherIsStart = chosenEnd->isStart;
     }
     return chosen;
 }
@@ -3090,6 +3127,18 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
     const bool squared =
         pair != nullptr && (pair->square || endsSquareOnBar(*mine, *other) || endsSquareOnBar(*theirs, section));
     if (squared && runBarOnPastSquaredEnd(face, faceIsStart, *match, matchIsStart, bottom, top, compJoint, section)) {
+        return;
+    }
+    // A face of a wall ending square on the bar beside a third wall that meets the bar as it would alone, where it
+    // cannot run the bar's face on past its end, keeps the cap at its own end and leaves the bar's face to the third
+    // wall: cut against the squared wall, that face is taken from the third wall, whose faces then cross the bar to
+    // its far faces.
+    if (squared && section.continuationAt(this) == nullptr && other->continuationAt(this) != nullptr &&
+        endsSquareBesideWallAlone(*mine)) {
+        face.cleanUpToSelf(faceIsStart, bottom, top, true, nullptr, point);
+        if (!face.isSingleLine()) {
+            compJoint.addPoint(&face, point, faceIsStart);
+        }
         return;
     }
     if (continues || merged) {

@@ -1978,6 +1978,14 @@ TEST(KalLayeredTee, AWallLyingAlongABarBesideAThirdWallEndsSquareWhereTheBarRuns
         // A partition without the cavity walls' layers: below it, a cavity wall with its layers over the partition
         // and one drawn into the joint, mitred with each other out beyond the partition's far face.
         {&kStudLayers, false, {&kCavityLayers, -174.0, false}, {&kCavityLayers, -120.0, true}},
+        // The same beside plastered blocks and a centred cavity wall, drawn either way, whose layers the third wall
+        // cuts as it would alone: each of the bar's faces and the third wall's takes the partner it would take
+        // were the squared wall not there.
+        {&kPlasteredBlockLayers, false, {&kCavityLayers, -174.0, false}, {&kCavityLayers, -120.0, true}},
+        {&kPlasteredBlockLayers, true, {&kCavityLayers, -174.0, false}, {&kCavityLayers, -120.0, true}},
+        {&kCentredCavityLayers, true, {&kCavityLayers, -176.0, false}, {&kCavityLayers, -120.0, true}},
+        // Above the blocks, a cavity wall with its layers away from them beside one drawn in from across them.
+        {&kPlasteredBlockLayers, false, {&kCavityLayers, 6.0, false}, {&kCavityLayers, 90.0, true}},
     };
     constexpr double kLength = 3000.0;
     struct Place {
