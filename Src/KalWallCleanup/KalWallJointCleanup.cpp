@@ -1237,7 +1237,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         return false;
     };
-    const auto meetsBarAlone = [&](const KalWallSection& ending, const KalWallSection& bar) {
+    const auto endingStaysOffThirdsSide = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
             return false;
@@ -1246,22 +1246,63 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const auto [barLow, barHigh] = crossExtent(bar);
         const double thirdSide = barLeft.dotProduct(thirdEnd->direction) > 0.0 ? 1.0 : -1.0;
         const double nearFace = thirdSide > 0.0 ? barHigh : barLow;
-        const double tolerance = ZyGeContext::gTol.equalPoint();
         const auto [endingLow, endingHigh] = crossExtent(ending);
         for (const double offset : {endingLow, endingHigh}) {
-            if ((barLeft.dotProduct(leftOf(*endingEnd) * offset) - nearFace) * thirdSide > tolerance) {
+            if ((barLeft.dotProduct(leftOf(*endingEnd) * offset) - nearFace) * thirdSide >
+                ZyGeContext::gTol.equalPoint()) {
                 return false;
             }
+        }
+        return true;
+    };
+    const auto thirdLiesAwayFromEnding = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
+        if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
+            return false;
         }
         const ZyGeVector2d out = thirdEnd->direction;
         const double endingSide = out.crossProduct(endingEnd->direction) > 0.0 ? 1.0 : -1.0;
         const auto [thirdLow, thirdHigh] = crossExtent(*thirdEnd->section);
         for (const double offset : {thirdLow, thirdHigh}) {
-            if (ZyGeVector2d(-out.y, out.x).dotProduct(leftOf(*thirdEnd) * offset) * endingSide > tolerance) {
+            if (ZyGeVector2d(-out.y, out.x).dotProduct(leftOf(*thirdEnd) * offset) * endingSide >
+                ZyGeContext::gTol.equalPoint()) {
                 return false;
             }
         }
         return true;
+    };
+    const auto meetsBarAlone = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        return endingStaysOffThirdsSide(ending, bar) && thirdLiesAwayFromEnding(ending, bar);
+    };
+    // Beside a third wall whose strongest layer is stronger than every layer of the bar, a wall along the bar that
+    // leaves it on the other side, has a layer of a priority that the bar lacks and runs none of its layers on past
+    // its end to the third wall's meets the bar as it would alone, even though the third wall cut a layer of the bar:
+    // the third wall cuts through every layer of the bar, as it would ending on the bar alone, and what it would draw
+    // beyond the bar's far face the ground takes away. A wall whose every layer finds one of its own priority in the
+    // bar keeps the face-by-face cut, whose layers end on those of the bar. Where the wall also stands out beyond the
+    // bar's face on the third wall's side, the third wall's layers must lie on the side of its line away from the wall,
+    // so that none of them, left without a partner by the squared end, runs on across the wall's layers there. Cut face
+    // by face, the wall's outer layer on its side away from the third wall is mitred with the bar's face far behind the
+    // wall's end, while the layer beneath it, mitred with the third wall beyond the bar's far face, loses its end to
+    // the ground there, and the wedge between that outer layer, the bar's face and the end is left undrawn, closed all
+    // round. A wall leaving the bar on the third wall's side keeps the mitre with it that closes the corner the two
+    // make there.
+    const auto strongest = [&](const KalWallSection& wall) {
+        const std::set<int> found = priorities(wall);
+        return found.empty() ? std::numeric_limits<int>::max() : *found.begin();
+    };
+    const auto thirdCutsThroughFromOtherSide = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
+        if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
+            return false;
+        }
+        const ZyGeVector2d barLeft = leftOf(*barEnd);
+        const std::set<int> own = priorities(ending);
+        const std::set<int> barPriorities = priorities(bar);
+        return barLeft.dotProduct(endingEnd->direction) * barLeft.dotProduct(thirdEnd->direction) < 0.0 &&
+               strongest(*thirdEnd->section) < strongest(bar) &&
+               !std::includes(barPriorities.begin(), barPriorities.end(), own.begin(), own.end()) &&
+               (endingStaysOffThirdsSide(ending, bar) || thirdLiesAwayFromEnding(ending, bar));
     };
     // Beside a third wall that lies across it and gives way to it, ending square on the bar's face on the side away
     // from the bar's layers, a wall meets the bar as it would alone: the third wall takes no partner in the bar's
@@ -1312,10 +1353,12 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const KalWallSection& bar = oneRunsOn ? one : two;
         const bool meetsBarFree = !thirdWallCutsBar(ending, bar) && barHasEveryPriority(bar);
         const bool givesWay = !meetsBarFree && thirdGivesWay(ending);
-        const bool besideAlone =
-            !meetsBarFree && !givesWay && runsPastItsEndToThird(ending, bar) && meetsBarAlone(ending, bar);
+        const bool runsPastToThird = !meetsBarFree && !givesWay && runsPastItsEndToThird(ending, bar);
+        const bool besideAlone = runsPastToThird && meetsBarAlone(ending, bar);
+        const bool cutThrough =
+            !meetsBarFree && !givesWay && !runsPastToThird && thirdCutsThroughFromOtherSide(ending, bar);
         marks[index] = barHere && beyond && !squared && (!cutBothWays || nearlyAlong) && alongAlone &&
-                       (meetsBarFree || givesWay || besideAlone) && thirdRisesFromBar(ending, bar);
+                       (meetsBarFree || givesWay || besideAlone || cutThrough) && thirdRisesFromBar(ending, bar);
         alone[index] = besideAlone;
     }
     bool marked = false;

@@ -2213,36 +2213,6 @@ TEST(KalLayeredTee, AWallLyingAlongABarWithItsLayersHangingOverItKeepsThemBeside
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
-TEST(KalLayeredTee, AWallRisingThroughABarClosesTheCornerWithTheEndOfAWallAlongItWhosePlasterRunsOnOverTheBar)
-{
-    // A stud partition from (-L,0) to (L,0), a plastered block wall leaving (0,0) at 6 degrees, its lower half and
-    // plaster over the partition, and a cavity wall leaving (0,0) at -100 degrees, rising through the partition.
-    // The block's lower plaster runs on past its end over the partition, and the cavity wall's block, mitred with
-    // the plastered block's end, closes the corner the two make above the partition's top face, y = 50: the middle
-    // of that corner, (-96, 63), is drawn in every order of making.
-    constexpr double kLength = 3000.0;
-    const auto far = [&](double degrees) {
-        const double radians = degrees * std::numbers::pi / 180.0;
-        return ZyGePoint3d(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
-    };
-    std::array<int, 3> order{0, 1, 2};
-    do {
-        SCOPED_TRACE(testing::Message() << "made " << order[0] << order[1] << order[2]);
-        KalCleanupScene cleanup;
-        std::vector<ZyDbObjectId> walls;
-        for (const int index : order) {
-            walls.push_back(
-                index == 0   ? cleanup.wall(cleanup.layeredStyle(kStudLayers), {-kLength, 0, 0}, {kLength, 0, 0})
-                : index == 1 ? cleanup.wall(cleanup.layeredStyle(kPlasteredBlockLayers), {0, 0, 0}, far(6.0))
-                             : cleanup.wall(cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, far(-100.0)));
-        }
-        cleanup.cleanup();
-        const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
-        ASSERT_NE(united, nullptr);
-        EXPECT_EQ(united->pointInProfile(ZyGePoint2d(-96.0, 63.0)), KalGeProfile::kInside);
-    } while (std::next_permutation(order.begin(), order.end()));
-}
-
 namespace {
 
 // A wall leaving (0,0) in a tee on a straight bar: its layers and its direction in degrees.
@@ -2313,27 +2283,39 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallOnItsOtherSideStandsNowhereBey
     }
 }
 
-TEST(KalLayeredTee, AWallRisingThroughABarUnderThePlasterOfAWallAlongItLeavesThatPlasterWhole)
+TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAlone)
 {
-    // A stud partition from (-L,0) to (L,0), a plastered block wall leaving (0,0) at a shallow angle, the plaster on
-    // its left run on past its end over the partition, and a cavity wall leaving (0,0) below and rising through the
-    // partition. Where what the cavity wall would draw beyond the partition's top face, y = 50, lies across that
-    // plaster, the cavity wall ends at that face; where it only notches the plaster's underside, it stands in the
-    // recess between the block wall's end and the plaster, over the point given, within its own strip and between
-    // that face and the plaster. Either way that plaster is drawn in one piece, in every order of making.
+    // A stud partition from (-L,0) to (L,0), a plastered block wall leaving (0,0) at a shallow angle and standing out
+    // on both sides of the partition, and a cavity wall, whose block is stronger than any layer of the partition,
+    // leaving (0,0) below and rising through it. The block wall ends square as it does on the partition alone, every
+    // layer of it on the line across its end at (0,0), so that no plaster of it runs on past its end over the
+    // partition with a wedge under it closed all round; the plan has no hole, the plaster on the block wall's left is
+    // one piece and the cavity wall reaches nowhere beyond the partition's top face, y = 50, in every order of making.
     struct Row {
         double along;
         double rising;
-        std::optional<ZyGePoint2d> inRecess;
     };
-    const Row rows[] = {{6.0, -105.0, std::nullopt},
-                        {2.0, -110.0, std::nullopt},
-                        {7.0, -103.0, ZyGePoint2d(-280.0, 58.0)},
-                        {2.0, -108.0, ZyGePoint2d(-280.0, 75.0)}};
+    const Row rows[] = {{6.0, -105.0}, {2.0, -110.0}, {7.0, -103.0}, {2.0, -108.0}, {6.0, -100.0}};
     constexpr double kLength = 3000.0;
-    const auto far = [&](double degrees) {
+    const auto unitAt = [](double degrees) {
         const double radians = degrees * std::numbers::pi / 180.0;
-        return ZyGePoint3d(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
+        return ZyGeVector2d(std::cos(radians), std::sin(radians));
+    };
+    const auto far = [&](double degrees) {
+        const ZyGeVector2d unit = unitAt(degrees);
+        return ZyGePoint3d(kLength * unit.x, kLength * unit.y, 0.0);
+    };
+    // What the layers draw on the left of the line through the point along the direction.
+    const auto leftOf = [](const std::vector<KalGeProfile>& layers, const ZyGePoint2d& point,
+                           const ZyGeVector2d& direction) {
+        std::unique_ptr<KalGeProfile> left;
+        for (const KalGeProfile& layer : layers) {
+            std::unique_ptr<KalGeProfile> part = layer.split(point, direction);
+            if (part != nullptr) {
+                KalWallPlanMeasures::unite(left, *part);
+            }
+        }
+        return left != nullptr ? left->area() : 0.0;
     };
     for (const Row& row : rows) {
         std::array<int, 3> order{0, 1, 2};
@@ -2358,21 +2340,16 @@ TEST(KalLayeredTee, AWallRisingThroughABarUnderThePlasterOfAWallAlongItLeavesTha
             cleanup.cleanup();
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
-            if (row.inRecess.has_value()) {
-                EXPECT_EQ(united->pointInProfile(*row.inRecess), KalGeProfile::kInside) << "in the recess";
-            } else {
-                std::unique_ptr<KalGeProfile> beyond;
-                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {rising})) {
-                    std::unique_ptr<KalGeProfile> part = layer.split(ZyGePoint2d(0.0, 50.0), ZyGeVector2d(1, 0));
-                    if (part != nullptr) {
-                        KalWallPlanMeasures::unite(beyond, *part);
-                    }
-                }
-                EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0) << "beyond the bar's far face";
-            }
+            expectNoHole(*united);
             const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {along});
             ASSERT_EQ(layers.size(), 3U);
             EXPECT_EQ(layers[2].rings().size(), 1U) << "pieces of the plaster on the block wall's left";
+            EXPECT_NEAR(leftOf(layers, ZyGePoint2d(0.0, 0.0), unitAt(row.along + 90.0)), 0.0, 1.0)
+                << "behind the block wall's end";
+            EXPECT_NEAR(leftOf(KalWallPlanMeasures::layersInWorld(cleanup.scene(), {rising}), ZyGePoint2d(0.0, 50.0),
+                               ZyGeVector2d(1, 0)),
+                        0.0, 1.0)
+                << "beyond the partition's top face";
         } while (std::next_permutation(order.begin(), order.end()));
     }
 }
