@@ -264,6 +264,16 @@ int KalWallJoint::appendWallConnection(std::unique_ptr<KalWallConnection> connec
     setAverageLocation();
     resetHeightVariationsAt(*this);
     splitWallSectionCompSetsByHeightVariations();
+    // As where a wall leaves the joint: what the sections already here do at their far joints depends on this
+    // end too (an end no longer free), so those joints are cleaned again as well.
+    for (const auto& connection : m_connections) {
+        KalWallJoint* far = connection.get() != appended && connection->section != nullptr
+                                ? connection->section->joint(!connection->isStart)
+                                : nullptr;
+        if (far != nullptr && far != this) {
+            far->setDirty();
+        }
+    }
     changed();
     return result;
 }

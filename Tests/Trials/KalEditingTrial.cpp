@@ -926,6 +926,42 @@ TEST(EditingTrial, ErasingAWallAtAShortEndCleansUpTheFarJointAsInTheReopenedDraw
     expectSoundAndAsReopened(trial);
 }
 
+TEST(EditingTrial, AWallAddedAtAShortWallsFreeEndCleansUpItsOtherJointAsInTheReopenedDrawing)
+{
+    // Three cavity walls meet in a Y, one of them shorter than the reach of another's layers along it, whose
+    // faces end across that short wall's free end. A wall added later at that end, square to it, takes that end
+    // from being free: the Y must be cleaned again, as in a drawing read afresh, and not keep the cuts it had
+    // while the end was free.
+    struct Stem {
+        double degrees;
+        double length;
+        bool drawnIn;
+    };
+    const std::vector<std::vector<Stem>> ys = {{{0.0, 3000.0, true}, {22.0, 250.0, true}, {158.0, 3000.0, false}},
+                                               {{0.0, 5000.0, true}, {127.0, 3000.0, false}, {22.0, 400.0, true}}};
+    const auto at = [](double degrees, double length) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0.0);
+    };
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    for (const std::vector<Stem>& y : ys) {
+        SCOPED_TRACE(testing::Message() << "walls at " << y[0].degrees << ", " << y[1].degrees << " and "
+                                        << y[2].degrees << " degrees");
+        EditingTrial trial(EditingTrial::Empty{});
+        const Stem* shortest = &y.front();
+        for (const Stem& stem : y) {
+            const ZyGePoint3d far = at(stem.degrees, stem.length);
+            trial.addWall(stem.drawnIn ? far : ZyGePoint3d::kOrigin, stem.drawnIn ? ZyGePoint3d::kOrigin : far,
+                          trial.styles().exterior);
+            shortest = stem.length < shortest->length ? &stem : shortest;
+        }
+        const ZyGePoint3d freeEnd = at(shortest->degrees, shortest->length);
+        trial.addWall(freeEnd, freeEnd + (at(shortest->degrees + 90.0, 1000.0) - ZyGePoint3d::kOrigin),
+                      trial.styles().exterior);
+        expectSoundAndAsReopened(trial);
+    }
+}
+
 TEST(EditingTrial, ErasingAWallBesideATriangleOfCrossingsCleansUpAsInTheReopenedDrawing)
 {
     // Three cavity walls cross one another in a small triangle, so that the layers of each are consumed between
