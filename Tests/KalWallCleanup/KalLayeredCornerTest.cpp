@@ -1108,7 +1108,7 @@ TEST(KalLayeredCorner, ThirdWallEndsOnTheWallBetweenTwoCavityWallsLyingOverOneAn
     // Three cavity walls with their layers on one side at one joint, where two neighbours' layers lie towards
     // each other, over one another, and the third wall's layers lie towards the baseline of one of the two. The
     // two meet as at a corner of the two alone and the third ends on that baseline, at an acute and an obtuse
-    // angle, and in the fifth fan beyond the joint, where the third's outer faces were mitred far out along their
+    // angle, and in the fourth fan beyond the joint, where the third's outer faces were mitred far out along their
     // extensions. The last fan is the first mirrored, with its layers on the left.
     struct Fan {
         std::array<FanWall, 3> walls;
