@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 
@@ -914,9 +915,7 @@ private:
         };
         for (const int vertex : madeVertex)
             made.push_back(mVertices[vertex]);
-        std::sort(mContacts.begin(), mContacts.end(), [](const Contact& a, const Contact& b) {
-            return a.piece < b.piece || (a.piece == b.piece && a.vertex < b.vertex);
-        });
+        findLinesThrough();
         if (!made.empty()) {
             const PointIndex index(made);
             Vector<int> found;
@@ -933,7 +932,29 @@ private:
         mCrossedAgain.clear();
         mCrossedInstead.clear();
         mContacts.clear();
+        mLinesThrough.clear();
         mCheckedVertices = mVertices.size();
+    }
+
+    // Sorts this round's contacts by piece and the piece met, and lists by vertex the lines among them that end at
+    // each vertex or meet another piece there, so that a vertex's lines are found without going through every contact
+    // of every line: on a grid of lines each line meets every line across it.
+    void findLinesThrough()
+    {
+        std::sort(mContacts.begin(), mContacts.end(), [](const Contact& a, const Contact& b) {
+            return std::tie(a.piece, a.other, a.vertex) < std::tie(b.piece, b.other, b.vertex);
+        });
+        mLinesThrough.clear();
+        for (const Contact& contact : mContacts) {
+            const auto line = static_cast<std::size_t>(contact.piece);
+            if (mCurves[line].isArc())
+                continue;
+            mLinesThrough.push_back({contact.vertex, contact.piece});
+            mLinesThrough.push_back({mPieces[line].from, contact.piece});
+            mLinesThrough.push_back({mPieces[line].to, contact.piece});
+        }
+        std::sort(mLinesThrough.begin(), mLinesThrough.end());
+        mLinesThrough.erase(std::unique(mLinesThrough.begin(), mLinesThrough.end()), mLinesThrough.end());
     }
 
     // Whether the piece, a line, crosses another line this round at a vertex other than the one given, where that other
@@ -949,19 +970,16 @@ private:
     {
         if (mCurves[static_cast<std::size_t>(piece)].isArc())
             return false;
-        auto contactsOf = [&](int of) {
-            return std::equal_range(mContacts.begin(), mContacts.end(), Contact{of, -1, 0},
-                                    [](const Contact& a, const Contact& b) { return a.piece < b.piece; });
-        };
-        const auto [begin, end] = contactsOf(piece);
-        for (auto contact = begin; contact != end; ++contact) {
-            const auto other = static_cast<std::size_t>(contact->other);
-            if (contact->vertex == vertex || mCurves[other].isArc())
-                continue;
-            if (mPieces[other].from == vertex || mPieces[other].to == vertex)
-                return true;
-            const auto [first, last] = contactsOf(contact->other);
-            if (std::any_of(first, last, [&](const Contact& cut) { return cut.vertex == vertex; }))
+        const auto [begin, end] = std::equal_range(
+            mLinesThrough.begin(), mLinesThrough.end(), std::pair{vertex, 0},
+            [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+        for (auto line = begin; line != end; ++line) {
+            const auto [first, last] =
+                std::equal_range(mContacts.begin(), mContacts.end(), Contact{piece, line->second, 0},
+                                 [](const Contact& a, const Contact& b) {
+                                     return a.piece < b.piece || (a.piece == b.piece && a.other < b.other);
+                                 });
+            if (std::any_of(first, last, [&](const Contact& contact) { return contact.vertex != vertex; }))
                 return true;
         }
         return false;
@@ -1495,6 +1513,8 @@ private:
     Vector<Contact> mContacts;             // this round, each contact once for either piece
     // This round: a piece cut where it crosses another that it could not be parted from, at an end of that other.
     Vector<std::pair<int, int>> mCutAtEndOfOther;
+    // This round: a vertex and a line among the contacts that ends there or meets another piece there.
+    Vector<std::pair<int, int>> mLinesThrough;
 };
 
 } // namespace
