@@ -2572,47 +2572,88 @@ TEST(Boolean, SliceJustInsideTheLayersFrontBesideABoxSunkIntoItKeepsNothingBeyon
     }
 }
 
-// The union of a box standing a tolerance out of the layer's back with the layer, turned and moved 3e7 away, sliced
-// in the layer's back plane as the transform carries it: its normal, from the transformed axes, is off the back's by
-// their rounding, so that the plane runs up to 3 tolerances inside parts of the back and outside others. A point of
-// the plane that the union holds clear of its boundary must lie in the slice, and one clear outside it must not; or
-// the slice fails.
-TEST(Boolean, SliceInAPlaneTiltedByRoundingOffTheLayersBackKeepsWhatLiesBehindItOrFails)
+// Unions of the layer and a box, turned and moved far away, sliced in a plane nearly in the layer's back or front: a
+// point of a grid over that face carried onto the plane that the union holds clear of its boundary must lie in the
+// slice, and one clear outside it must not; or the slice fails.
+// - A box standing a tolerance out of the back, sliced in the back plane as the transform carries it: its normal,
+//   from the transformed axes, is off the back's by their rounding, so that the plane runs up to 3 tolerances inside
+//   parts of the back and outside others.
+// - A box standing a tolerance above the layer's top, flush with its front to within 2 tolerances, sliced in a plane
+//   tilted off the front by 4.4e-8 rad, which crosses the front and runs about 90 tolerances behind the box's face:
+//   the lines where the plane crosses the box's bottom and the top beneath it lie a little over the tolerance apart.
+TEST(Boolean, SliceInAPlaneTiltedOffTheLayersFaceKeepsWhatLiesBehindItOrFails)
 {
-    const Transf3d matrix =
-        Transf3d::translation({967723.76141867728, -26595664.263680737, 19180448.401374698}) *
-        Transf3d::rotation(2.6633303597202169, {-0.79034755648345034, 0.77168465133828246, -0.9706045295301704});
-    Body layer = notchedLayer();
-    layer.transform(matrix);
-    Body box = Body::box({1415.2552260397611, 1e-6, 1192.1385112604105},
-                         {-83.877553046637388, -4.1666686666665154, -296.97987810631167});
-    box.transform(matrix);
-    const Body result = Body(box).boolOper(layer, kBoolOperUnite);
-    const Point3d origin = matrix * Point3d(0, 0, 0);
-    const Plane plane(origin,
-                      ((matrix * Point3d(0, 0, 1) - origin) * (matrix * Point3d(1, 0, 0) - origin)).normalized());
-    Body sheet;
-    try {
-        result.slice(plane, sheet);
-    } catch (const ErrorCode& error) {
-        EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
-        return;
-    }
-    int judged = 0, wrong = 0;
-    for (double x = 25; x < 2828; x += 50)
-        for (double z = 25; z < 2700; z += 50) {
-            const Point3d onBack = plane.project(matrix * Point3d(x, 0, z));
-            const int place = result.contains(onBack);
-            if (place != 0 && place != 4)
-                continue;
-            ++judged;
-            bool inSlice = false;
-            for (const Face* face = sheet.faceList(); face && !inSlice; face = face->next())
-                inSlice = face->isPointInside(onBack);
-            wrong += inSlice != (place == 4);
+    struct Case {
+        const char* name;
+        Vector3d move;
+        double turn;
+        Vector3d axis;
+        Point3d corner;
+        Vector3d size;
+        bool boxFirst;
+        double faceY;    // the face, in the layer's coordinates
+        Vector3d normal; // the plane's, or null for the face's as the transform carries it
+        double d;
+    };
+    const Case cases[] = {
+        {"back, as carried",
+         {967723.76141867728, -26595664.263680737, 19180448.401374698},
+         2.6633303597202169,
+         {-0.79034755648345034, 0.77168465133828246, -0.9706045295301704},
+         {1415.2552260397611, 1e-6, 1192.1385112604105},
+         {-83.877553046637388, -4.1666686666665154, -296.97987810631167},
+         true,
+         0,
+         {},
+         0},
+        {"front, tilted across it",
+         {7915689.6467876052, 25918987.673695378, -23370134.672112301},
+         0.34619549990400711,
+         {0.069284676935108536, -0.4591668493792731, 0.13991679883262576},
+         {818.91018206253807, -1.0003e-06, 2700.0000010003},
+         {173.05875041926484, -12.499997999700001, 277.6038171358453},
+         false,
+         -12.5,
+         {-0.10591761887413427, 0.99385114727347035, 0.032270033703737933},
+         -24167037.103099111},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Transf3d matrix = Transf3d::translation(c.move) * Transf3d::rotation(c.turn, c.axis);
+        Body layer = notchedLayer();
+        layer.transform(matrix);
+        Body box = Body::box(c.corner, c.size);
+        box.transform(matrix);
+        const Body result =
+            c.boxFirst ? Body(box).boolOper(layer, kBoolOperUnite) : Body(layer).boolOper(box, kBoolOperUnite);
+        const Point3d origin = matrix * Point3d(0, c.faceY, 0);
+        const Plane plane = c.normal.isNull() ? Plane(origin, ((matrix * Point3d(0, c.faceY, 1) - origin) *
+                                                               (matrix * Point3d(1, c.faceY, 0) - origin))
+                                                                  .normalized())
+                                              : Plane(c.normal, c.d);
+        Body sheet;
+        try {
+            result.slice(plane, sheet);
+        } catch (const ErrorCode& error) {
+            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+            continue;
         }
-    EXPECT_GT(judged, 0);
-    EXPECT_EQ(wrong, 0) << "of " << judged;
+        int judged = 0, wrong = 0;
+        for (double x = 25; x < 2828; x += 50)
+            for (double z = 25; z < 3000; z += 50) {
+                const Point3d onFace = plane.project(matrix * Point3d(x, c.faceY, z));
+                const int place = result.contains(onFace);
+                if (place != 0 && place != 4)
+                    continue;
+                ++judged;
+                bool inSlice = false;
+                for (const Face* face = sheet.faceList(); face && !inSlice; face = face->next())
+                    inSlice = face->isPointInside(onFace);
+                wrong += inSlice != (place == 4);
+            }
+        EXPECT_GT(judged, 0);
+        EXPECT_EQ(wrong, 0) << "of " << judged;
+    }
 }
 
 // A box in the door's opening whose end lies a tolerance past the back corner of the slanted end of the piece below

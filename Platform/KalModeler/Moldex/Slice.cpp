@@ -183,6 +183,27 @@ bool sheetSidesDisagreeBesideATiltedFace(const boolean::Model& model)
     return false;
 }
 
+// Whether the slice keeps a region of the sheet whose point well inside it lies clear outside the body, or drops one
+// whose point lies clear inside it. A region's status follows the faces of the body whose crossings with the plane
+// bound it, and where two of those crossings lie a little over the tolerance apart, as where the plane crosses a
+// block standing just clear of a layer's top and the top beneath it, they can bound the regions on either side as
+// one edge, and the region over the block can take the outside of the layer's top.
+bool sheetRegionsDisagreeWithPointTests(const boolean::Model& model)
+{
+    const double clearance = 16 * model.tolerance();
+    for (const boolean::Region& region : model.regions) {
+        const bool decided = region.status == boolean::Region::kIn || region.status == boolean::Region::kOut;
+        if (model.faces[static_cast<std::size_t>(region.face)].body != boolean::kBodyB || !decided ||
+            region.collapsed || region.loops.empty() || region.loops.front().size() < 3)
+            continue;
+        const Point3d probe = boolean::interiorPoint(model, region);
+        if (boolean::clearOfBody(model, boolean::kBodyA, probe, clearance) &&
+            model.insideBody(boolean::kBodyA, probe) != (region.status == boolean::Region::kIn))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool Body::slice(const Plane& plane, Body& sheet) const
@@ -215,7 +236,8 @@ bool Body::slice(const Plane& plane, Body& sheet) const
         boolean::runPhases(model);
         boolean::Patch patch;
         if (boolean::assemble(model, boolean::Keep::kSlice, patch) && !dropsRegionOnAFace(model) &&
-            !keepsSheetBeyondTheBody(model) && !sheetSidesDisagreeBesideATiltedFace(model)) {
+            !keepsSheetBeyondTheBody(model) && !sheetSidesDisagreeBesideATiltedFace(model) &&
+            !sheetRegionsDisagreeWithPointTests(model)) {
             sheet.init();
             boolean::commit(sheet, patch);
             return !sheet.isEmpty();
