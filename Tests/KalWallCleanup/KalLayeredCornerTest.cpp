@@ -1060,6 +1060,20 @@ void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const
     }
 }
 
+// Three walls of a fan with the layout of all three.
+struct LayeredFan {
+    std::array<FanWall, 3> walls;
+    const std::vector<KalCleanupScene::Layer>* layers;
+};
+
+// Each fan as checkFanClosedOnce checks it.
+void checkFansClosedOnce(std::initializer_list<LayeredFan> fans, bool stripsDrawn = false, std::size_t pieces = 1)
+{
+    for (const LayeredFan& fan : fans) {
+        checkFanClosedOnce(*fan.layers, fan.walls, stripsDrawn, pieces);
+    }
+}
+
 } // namespace
 
 TEST(KalLayeredCorner, ThreeCentredCavityWallsWithinHalfATurnOneAtTheEdgeDrawnTheOtherWayLeaveNoHole)
@@ -1110,18 +1124,11 @@ TEST(KalLayeredCorner, ThirdWallEndsOnTheWallBetweenTwoCavityWallsLyingOverOneAn
     // two meet as at a corner of the two alone and the third ends on that baseline, at an acute and an obtuse
     // angle, and in the fourth fan beyond the joint, where the third's outer faces were mitred far out along their
     // extensions. The last fan is the first mirrored, with its layers on the left.
-    struct Fan {
-        std::array<FanWall, 3> walls;
-        const std::vector<KalCleanupScene::Layer>* layers;
-    };
-    const Fan fans[] = {{{{{0.0, true}, {30.0, false}, {75.0, false}}}, &kCavityLayers},
-                        {{{{0.0, true}, {30.0, false}, {135.0, false}}}, &kCavityLayers},
-                        {{{{0.0, true}, {105.0, true}, {120.0, false}}}, &kCavityLayers},
-                        {{{{0.0, true}, {150.0, true}, {165.0, false}}}, &kCavityLayers},
-                        {{{{0.0, true}, {-30.0, false}, {-75.0, false}}}, &kLeftCavityLayers}};
-    for (const Fan& fan : fans) {
-        checkFanClosedOnce(*fan.layers, fan.walls);
-    }
+    checkFansClosedOnce({{{{{0.0, true}, {30.0, false}, {75.0, false}}}, &kCavityLayers},
+                         {{{{0.0, true}, {30.0, false}, {135.0, false}}}, &kCavityLayers},
+                         {{{{0.0, true}, {105.0, true}, {120.0, false}}}, &kCavityLayers},
+                         {{{{0.0, true}, {150.0, true}, {165.0, false}}}, &kCavityLayers},
+                         {{{{0.0, true}, {-30.0, false}, {-75.0, false}}}, &kLeftCavityLayers}});
 }
 
 TEST(KalLayeredCorner, ThirdWallEndsOnTheEndOfAShortWallBetweenTwoWallsLyingOverOneAnother)
@@ -1131,17 +1138,11 @@ TEST(KalLayeredCorner, ThirdWallEndsOnTheEndOfAShortWallBetweenTwoWallsLyingOver
     // either side of it turns round the baseline's end, so that the third wall's ground beyond is drawn. The
     // third wall meets the wall between at 22 or 33 degrees, the wall between 600 or 400 long; the last fan is
     // the first mirrored.
-    struct Fan {
-        std::array<FanWall, 3> walls;
-        const std::vector<KalCleanupScene::Layer>* layers;
-    };
-    const Fan fans[] = {{{{{0.0, true}, {22.0, true, 600.0}, {127.0, false}}}, &kCavityLayers},
-                        {{{{0.0, true, 5000.0}, {127.0, false, 1200.0}, {22.0, true, 400.0}}}, &kCavityLayers},
-                        {{{{0.0, false, 5000.0}, {203.0, true, 1200.0}, {236.0, true, 400.0}}}, &kCavityLayers},
-                        {{{{0.0, false}, {22.0, false, 600.0}, {127.0, true}}}, &kLeftCavityLayers}};
-    for (const Fan& fan : fans) {
-        checkFanClosedOnce(*fan.layers, fan.walls, true);
-    }
+    checkFansClosedOnce({{{{{0.0, true}, {22.0, true, 600.0}, {127.0, false}}}, &kCavityLayers},
+                         {{{{0.0, true, 5000.0}, {127.0, false, 1200.0}, {22.0, true, 400.0}}}, &kCavityLayers},
+                         {{{{0.0, false, 5000.0}, {203.0, true, 1200.0}, {236.0, true, 400.0}}}, &kCavityLayers},
+                         {{{{0.0, false}, {22.0, false, 600.0}, {127.0, true}}}, &kLeftCavityLayers}},
+                        true);
     // A wall between shorter than it is wide, 250 long at 124 degrees to the third wall, whose faces past its end
     // meet the line across that end on the third wall's side of the baseline: they stay on the baseline.
     checkFanClosedOnce(kCavityLayers, {{{0.0, true, 250.0}, {127.0, false}, {236.0, true}}});
@@ -1155,18 +1156,12 @@ TEST(KalLayeredCorner, ThirdWallEndsSquareBesideTwoCavityWallsLyingOverOneAnothe
     // wide sector. The two meet as at a corner of the two alone and the third, which meets them at the joint's
     // point alone, ends square there, with the other edge wall at an acute and an obtuse angle to it, at either
     // edge of the fan, and the last fan is the first mirrored, with its layers on the left.
-    struct Fan {
-        std::array<FanWall, 3> walls;
-        const std::vector<KalCleanupScene::Layer>* layers;
-    };
-    const Fan fans[] = {{{{{0.0, false}, {90.0, true}, {135.0, false}}}, &kCavityLayers},
-                        {{{{0.0, false}, {150.0, true}, {165.0, false}}}, &kCavityLayers},
-                        {{{{0.0, true}, {60.0, false}, {135.0, true}}}, &kCavityLayers},
-                        {{{{0.0, true}, {30.0, false}, {45.0, true}}}, &kCavityLayers},
-                        {{{{0.0, false}, {-90.0, true}, {-135.0, false}}}, &kLeftCavityLayers}};
-    for (const Fan& fan : fans) {
-        checkFanClosedOnce(*fan.layers, fan.walls, false, 2);
-    }
+    checkFansClosedOnce({{{{{0.0, false}, {90.0, true}, {135.0, false}}}, &kCavityLayers},
+                         {{{{0.0, false}, {150.0, true}, {165.0, false}}}, &kCavityLayers},
+                         {{{{0.0, true}, {60.0, false}, {135.0, true}}}, &kCavityLayers},
+                         {{{{0.0, true}, {30.0, false}, {45.0, true}}}, &kCavityLayers},
+                         {{{{0.0, false}, {-90.0, true}, {-135.0, false}}}, &kLeftCavityLayers}},
+                        false, 2);
 }
 
 TEST(KalLayeredCorner, ThreeOneSidedWallsWhoseFirstEdgeWallsPlasterEndsOnTheMiddleWallsFarPlasterLeaveNoHole)
