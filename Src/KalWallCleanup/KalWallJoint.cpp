@@ -204,6 +204,8 @@ int KalWallJoint::appendWallConnection(std::unique_ptr<KalWallConnection> connec
 {
     KalWallConnection* appended = connection.get();
     appended->joint = this;
+    const bool hadFreeEnd = m_connections.size() < 2;
+    bool tookJoints = false;
     m_connections.push_back(std::move(connection));
     keepVisitingOrder();
     m_dirty = true;
@@ -249,6 +251,7 @@ int KalWallJoint::appendWallConnection(std::unique_ptr<KalWallConnection> connec
                 }
                 takeConnectionsOf(*other);
                 graph->removeJointFromGraph(other);
+                tookJoints = true;
             }
             for (KalWallSection* moved : remembered) {
                 if (moved->startConnection != nullptr && moved->endConnection != nullptr &&
@@ -264,14 +267,19 @@ int KalWallJoint::appendWallConnection(std::unique_ptr<KalWallConnection> connec
     setAverageLocation();
     resetHeightVariationsAt(*this);
     splitWallSectionCompSetsByHeightVariations();
-    // As where a wall leaves the joint: what the sections already here do at their far joints depends on this
-    // end too (an end no longer free), so those joints are cleaned again as well.
-    for (const auto& connection : m_connections) {
-        KalWallJoint* far = connection.get() != appended && connection->section != nullptr
-                                ? connection->section->joint(!connection->isStart)
-                                : nullptr;
-        if (far != nullptr && far != this) {
-            far->setDirty();
+    // What the sections already here do at their far joints depends on whether this end is free (a wall between
+    // two others whose faces end across its free end), so those joints are cleaned again where ends stop being
+    // free: at a joint that had a single connection, and where ends were taken in from joints merged into this
+    // one. At a joint that already had two connections no end was free, and the joint itself is cleaned again;
+    // marking the far joints on every connection would clean most of a drawing again for each wall added to it.
+    if (hadFreeEnd || tookJoints) {
+        for (const auto& connection : m_connections) {
+            KalWallJoint* far = connection.get() != appended && connection->section != nullptr
+                                    ? connection->section->joint(!connection->isStart)
+                                    : nullptr;
+            if (far != nullptr && far != this) {
+                far->setDirty();
+            }
         }
     }
     changed();
