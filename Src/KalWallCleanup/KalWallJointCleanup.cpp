@@ -755,15 +755,17 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     const End& between = third.towards < 0.0 ? ends[second] : ends[first];
     const End& over = third.towards < 0.0 ? ends[first] : ends[second];
     // The third wall's layers face the baseline of the wall between across the sector between the two, which may
-    // be wider than half a turn, as where the wall between is an edge wall of a fan and the third the other: there
-    // the third meets the two at the joint's point alone, the line of that baseline running on beyond the joint
-    // where no wall stands, and it ends square at the joint. No two of the walls lie along one another.
+    // be wider than half a turn, as where the wall between is an edge wall of a fan and the third the other, or
+    // half a turn, where the third lies in line with the wall between, its layers on the other side of the line
+    // from that baseline, which they never meet: there the third meets the two at the joint's point alone, the
+    // line of that baseline running on beyond the joint where no wall stands or along the third wall's own, and
+    // it ends square at the joint. No two of the walls lie along one another.
     const double toBetween = third.towards < 0.0 ? gap((first + 1) % kThreeWalls) : gap((first + 2) % kThreeWalls);
     if (gap(0) <= 0.0 || gap(1) <= 0.0 || gap(2) <= 0.0 ||
         over.set->componentCount() != between.set->componentCount()) {
         return {};
     }
-    const bool acrossWideSector = toBetween > std::numbers::pi;
+    const bool acrossWideSector = !KalWallAngles::isSmaller(toBetween, std::numbers::pi);
     const bool overStart = over.connection->isStart;
     const bool betweenStart = between.connection->isStart;
     const bool thirdStart = third.connection->isStart;

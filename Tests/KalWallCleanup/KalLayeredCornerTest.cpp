@@ -1164,6 +1164,19 @@ TEST(KalLayeredCorner, ThirdWallEndsSquareBesideTwoCavityWallsLyingOverOneAnothe
                         false, 2);
 }
 
+TEST(KalLayeredCorner, ThirdWallInLineWithTheWallBetweenTwoCavityWallsLyingOverOneAnotherEndsSquare)
+{
+    // As above, with the third wall in line with the wall between and its layers on the other side of that line:
+    // they face the baseline across exactly half a turn and never meet it. The two meet as at a corner of the two
+    // alone and the third ends square at the joint, at a right, a sharp and a wide angle between the two, with the
+    // wall between along 0 degrees or the other, and the last fan is the first mirrored.
+    checkFansClosedOnce({{{{{0.0, true}, {90.0, false}, {180.0, true}}}, &kCavityLayers},
+                         {{{{0.0, false}, {165.0, true}, {180.0, false}}}, &kCavityLayers},
+                         {{{{0.0, true}, {30.0, false}, {210.0, false}}}, &kCavityLayers},
+                         {{{{0.0, true}, {-90.0, false}, {180.0, true}}}, &kLeftCavityLayers}},
+                        false, 2);
+}
+
 TEST(KalLayeredCorner, ThreeOneSidedWallsWhoseFirstEdgeWallsPlasterEndsOnTheMiddleWallsFarPlasterLeaveNoHole)
 {
     // Blocks plastered on both faces and stud partitions, each drawn along a face, at 0 and 30 degrees drawn into
