@@ -2656,6 +2656,66 @@ TEST(Boolean, SliceInAPlaneTiltedOffTheLayersFaceKeepsWhatLiesBehindItOrFails)
     }
 }
 
+// A block in a door's opening, turned 7.4e-5 rad about the upright so that its back face runs from 0.01 mm past the
+// wall's back to 0.033 mm inside it, its top 2.4 tolerances over the door's head, the union turned and moved 3e7
+// away and sliced in a plane 6e-10 rad off the wall's back. Where the block's section joins the wall's back, at
+// the door's head, the corner of the section and the point where the block's back crosses the head lie a fraction
+// of the tolerance apart, each on the line of its neighbours along the head and down the section's side: the
+// slice must keep both corners of the joined outline, or it cuts across the opening beside the block. Each point
+// of a grid over the opening about the block, carried onto the plane, must lie in the slice just where the union
+// holds it clear of its boundary.
+TEST(Boolean, SliceJoiningABlocksSectionToTheWallsBackKeepsTheOpeningBesideIt)
+{
+    const double thickness = 255.75889340525441, left = 1113.9037429524972, right = 1849.9513393553007,
+                 head = 2225.5481605443547;
+    const Point3d profile[] = {{0, 0, 0},
+                               {left, 0, 0},
+                               {left, 0, head},
+                               {right, 0, head},
+                               {right, 0, 0},
+                               {3301.1553691892541, 0, 0},
+                               {3301.1553691892541, 0, 2786.7265357538386},
+                               {0, 0, 2786.7265357538386}};
+    const Transf3d matrix =
+        Transf3d::translation({-18312920.012967542, -12587567.480823955, 22244350.277793631}) *
+        Transf3d::rotation(5.5953159576552185, {-0.03252368494251634, -0.5448831335093125, -0.66061963828691839});
+    Body wall = Body::extrusion(profile, 8, {0, thickness, 0});
+    wall.transform(matrix);
+    Body block = Body::convexHull(std::vector<Point3d>{{1268.9494028852687, 255.76903809292546, 2158.7587567317946},
+                                                       {1268.9494028852687, 255.76903809292546, 2225.5481629373226},
+                                                       {1268.9377865729268, 99.31921791255607, 2158.7587567317946},
+                                                       {1268.9377865729268, 99.31921791255607, 2225.5481629373226},
+                                                       {2102.289676417508, 255.70716303999671, 2158.7587567317946},
+                                                       {2102.289676417508, 255.70716303999671, 2225.5481629373226},
+                                                       {2102.2780601051663, 99.257342859627329, 2158.7587567317946},
+                                                       {2102.2780601051663, 99.257342859627329, 2225.5481629373226}});
+    block.transform(matrix);
+    const Body result = Body(wall).boolOper(block, kBoolOperUnite);
+    const Plane plane({-0.48394532029161091, 0.86453512531970822, 0.13555789927660664}, -995710.86496997019);
+    Body sheet;
+    try {
+        result.slice(plane, sheet);
+    } catch (const ErrorCode& error) {
+        EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+        return;
+    }
+    int judged = 0, wrong = 0;
+    for (double x = left + 5; x < right; x += 10)
+        for (double z = 2100; z < head + 100; z += 5) {
+            const Point3d onBack = plane.project(matrix * Point3d(x, thickness, z));
+            const int place = result.contains(onBack);
+            if (place != 0 && place != 4)
+                continue;
+            ++judged;
+            bool inSlice = false;
+            for (const Face* face = sheet.faceList(); face && !inSlice; face = face->next())
+                inSlice = face->isPointInside(onBack);
+            wrong += inSlice != (place == 4);
+        }
+    EXPECT_GT(judged, 0);
+    EXPECT_EQ(wrong, 0) << "of " << judged;
+}
+
 // A box in the door's opening whose end lies a tolerance past the back corner of the slanted end of the piece below
 // the door's head and whose top lies a tolerance above the door's head, turned with the layer and moved 1e6 away: it
 // shares with the layer only the tolerance under the slanted end of the piece above the door, 2e-6 mm3, whose volume,

@@ -393,16 +393,14 @@ private:
             if (model_.ownerBody[vertex] == kBodyA &&
                 !model_.nearBoxA.contains(model_.worldPoint(static_cast<int>(vertex))))
                 continue;
-            const Point3d a = point(around[0]), b = point(around[1]), v = point(static_cast<int>(vertex));
-            const Vector3d along = b - a;
-            const double t = ((v - a) % along) / along.lengthSqrd();
-            if (t > 0 && t < 1 && v.distanceTo(lerp(a, b, t)) <= model_.tolerance() * kCollinearFraction) {
+            if (liesBetween(static_cast<int>(vertex), around[0], around[1])) {
                 removable[vertex] = true;
                 anyRemovable = true;
             }
         }
         if (!anyRemovable)
             return;
+        keepWhereRunsBend(neighbours, removable);
         for (OutFace& face : faces_) {
             if (!face.alive)
                 continue;
@@ -426,6 +424,83 @@ private:
             face.loops = std::move(kept);
             face.alive = !face.loops.empty();
         }
+    }
+
+    // Whether the vertex lies on the segment between the two others, within the tolerance of it and past neither end.
+    bool liesBetween(int vertex, int from, int to) const
+    {
+        const Point3d a = point(from), b = point(to), v = point(vertex);
+        const Vector3d along = b - a;
+        const double t = ((v - a) % along) / along.lengthSqrd();
+        return t > 0 && t < 1 && v.distanceTo(lerp(a, b, t)) <= model_.tolerance() * kCollinearFraction;
+    }
+
+    // Removable vertices that follow one another go together: the run between the kept vertices at its ends
+    // becomes one edge between those, and each of its vertices must lie on that edge, not only on the line of
+    // its own two neighbours. Two vertices a fraction of the tolerance apart at a corner each lie on the line
+    // of their neighbours, one along either side, and going together would cut the corner off. Where a run
+    // strays from the edge between its ends, some of its vertices stay.
+    void keepWhereRunsBend(const WorkVector<std::array<int, 3>>& neighbours, WorkVector<bool>& removable) const
+    {
+        WorkVector<bool> seen(removable.size(), false);
+        WorkVector<int> run;
+        for (std::size_t start = 0; start < removable.size(); ++start) {
+            if (!removable[start] || seen[start])
+                continue;
+            // Walk back from the start to the kept vertex at that end, or round to the start on a ring of
+            // removable vertices, which then keeps the start.
+            int previous = neighbours[start][1], at = static_cast<int>(start);
+            while (removable[static_cast<std::size_t>(previous)] && previous != static_cast<int>(start)) {
+                const auto& around = neighbours[static_cast<std::size_t>(previous)];
+                const int next = around[0] == at ? around[1] : around[0];
+                at = previous;
+                previous = next;
+            }
+            if (previous == static_cast<int>(start)) {
+                removable[start] = false;
+                at = neighbours[start][0];
+            }
+            // The run from the kept vertex `previous` through `at` onwards to the next kept vertex.
+            run.assign(1, previous);
+            while (removable[static_cast<std::size_t>(at)]) {
+                seen[static_cast<std::size_t>(at)] = true;
+                run.push_back(at);
+                const auto& around = neighbours[static_cast<std::size_t>(at)];
+                const int next = around[0] == run[run.size() - 2] ? around[1] : around[0];
+                at = next;
+            }
+            run.push_back(at);
+            keepWhereStraying(run, removable);
+        }
+    }
+
+    // Where a vertex of the run lies off the edge between its ends, the run is walked from its first end: the edge
+    // from the last kept vertex grows while every vertex it passes lies on it, and the vertex where it can grow no
+    // further stays.
+    void keepWhereStraying(const WorkVector<int>& run, WorkVector<bool>& removable) const
+    {
+        // Whether the vertices between lie within the tolerance of the edge from one to the other. A vertex that
+        // rounding puts just past the end it lies at lies on the edge too.
+        const auto between = [&](std::size_t from, std::size_t to) {
+            const Point3d a = point(run[from]), b = point(run[to]);
+            const Vector3d along = b - a;
+            const double length = along.lengthSqrd();
+            for (std::size_t i = from + 1; i < to; ++i) {
+                const Point3d v = point(run[i]);
+                const double t = length > 0 ? std::clamp(((v - a) % along) / length, 0.0, 1.0) : 0.0;
+                if (!(v.distanceTo(lerp(a, b, t)) <= model_.tolerance() * kCollinearFraction))
+                    return false;
+            }
+            return true;
+        };
+        if (between(0, run.size() - 1))
+            return;
+        std::size_t anchor = 0;
+        for (std::size_t end = 2; end < run.size(); ++end)
+            if (!between(anchor, end)) {
+                anchor = end - 1;
+                removable[static_cast<std::size_t>(run[anchor])] = false;
+            }
     }
 
     struct CycleEntry {
