@@ -2656,64 +2656,115 @@ TEST(Boolean, SliceInAPlaneTiltedOffTheLayersFaceKeepsWhatLiesBehindItOrFails)
     }
 }
 
-// A block in a door's opening, turned 7.4e-5 rad about the upright so that its back face runs from 0.01 mm past the
-// wall's back to 0.033 mm inside it, its top 2.4 tolerances over the door's head, the union turned and moved 3e7
-// away and sliced in a plane 6e-10 rad off the wall's back. Where the block's section joins the wall's back, at
-// the door's head, the corner of the section and the point where the block's back crosses the head lie a fraction
-// of the tolerance apart, each on the line of its neighbours along the head and down the section's side: the
-// slice must keep both corners of the joined outline, or it cuts across the opening beside the block. Each point
-// of a grid over the opening about the block, carried onto the plane, must lie in the slice just where the union
-// holds it clear of its boundary.
-TEST(Boolean, SliceJoiningABlocksSectionToTheWallsBackKeepsTheOpeningBesideIt)
+// Door walls and blocks turned about the upright by 1e-4 rad or less, at the door's head or in its opening, turned
+// and moved 1e7 to 3e7 away, sliced in planes within 1e-9 rad of a face of the wall. Each point of a grid over the
+// wall's face about the block, carried onto the plane, must lie in the slice just where the result holds it clear of
+// its boundary, or the slice must fail.
+//  - The union with a block in the opening whose back runs from 0.01 mm past the wall's back to 0.033 mm inside it,
+//    its top 2.4 tolerances over the head, sliced 6e-10 rad off the wall's back. Where the block's section joins the
+//    wall's back at the head, the section's corner and the point where the block's back crosses the head lie a
+//    fraction of the tolerance apart, each on the line of its neighbours: dropping both cuts across the opening.
+//  - The wall less a block over the head, 2 tolerances above it, whose back cuts a notch up to 0.03 mm deep into the
+//    wall's front, sliced 8e-10 rad off the front. At the retries' wider tolerances the lintel under the notch has
+//    no thickness, and the notch's section, whose point lies in the front's plane, is taken as inside the wall.
+TEST(Boolean, SliceOfADoorWallAndABlockTurnedSlightlyAtItsHeadKeepsWhatTheWallHoldsOrFails)
 {
-    const double thickness = 255.75889340525441, left = 1113.9037429524972, right = 1849.9513393553007,
-                 head = 2225.5481605443547;
-    const Point3d profile[] = {{0, 0, 0},
-                               {left, 0, 0},
-                               {left, 0, head},
-                               {right, 0, head},
-                               {right, 0, 0},
-                               {3301.1553691892541, 0, 0},
-                               {3301.1553691892541, 0, 2786.7265357538386},
-                               {0, 0, 2786.7265357538386}};
-    const Transf3d matrix =
-        Transf3d::translation({-18312920.012967542, -12587567.480823955, 22244350.277793631}) *
-        Transf3d::rotation(5.5953159576552185, {-0.03252368494251634, -0.5448831335093125, -0.66061963828691839});
-    Body wall = Body::extrusion(profile, 8, {0, thickness, 0});
-    wall.transform(matrix);
-    Body block = Body::convexHull(std::vector<Point3d>{{1268.9494028852687, 255.76903809292546, 2158.7587567317946},
-                                                       {1268.9494028852687, 255.76903809292546, 2225.5481629373226},
-                                                       {1268.9377865729268, 99.31921791255607, 2158.7587567317946},
-                                                       {1268.9377865729268, 99.31921791255607, 2225.5481629373226},
-                                                       {2102.289676417508, 255.70716303999671, 2158.7587567317946},
-                                                       {2102.289676417508, 255.70716303999671, 2225.5481629373226},
-                                                       {2102.2780601051663, 99.257342859627329, 2158.7587567317946},
-                                                       {2102.2780601051663, 99.257342859627329, 2225.5481629373226}});
-    block.transform(matrix);
-    const Body result = Body(wall).boolOper(block, kBoolOperUnite);
-    const Plane plane({-0.48394532029161091, 0.86453512531970822, 0.13555789927660664}, -995710.86496997019);
-    Body sheet;
-    try {
-        result.slice(plane, sheet);
-    } catch (const ErrorCode& error) {
-        EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
-        return;
-    }
-    int judged = 0, wrong = 0;
-    for (double x = left + 5; x < right; x += 10)
-        for (double z = 2100; z < head + 100; z += 5) {
-            const Point3d onBack = plane.project(matrix * Point3d(x, thickness, z));
-            const int place = result.contains(onBack);
-            if (place != 0 && place != 4)
-                continue;
-            ++judged;
-            bool inSlice = false;
-            for (const Face* face = sheet.faceList(); face && !inSlice; face = face->next())
-                inSlice = face->isPointInside(onBack);
-            wrong += inSlice != (place == 4);
+    struct Case {
+        const char* name;
+        double left, right, head, length, height, thickness; // the wall, its opening from left to right
+        Point3d block[8];
+        Vector3d move;
+        double turn;
+        Vector3d axis;
+        BoolOperType operation;
+        Vector3d normal;
+        double d;
+        double faceY, bottom, top; // the face judged and the heights of the grid over it
+    };
+    const Case cases[] = {
+        {"the union with a block in the opening, by the back",
+         1113.9037429524972,
+         1849.9513393553007,
+         2225.5481605443547,
+         3301.1553691892541,
+         2786.7265357538386,
+         255.75889340525441,
+         {{1268.9494028852687, 255.76903809292546, 2158.7587567317946},
+          {1268.9494028852687, 255.76903809292546, 2225.5481629373226},
+          {1268.9377865729268, 99.31921791255607, 2158.7587567317946},
+          {1268.9377865729268, 99.31921791255607, 2225.5481629373226},
+          {2102.289676417508, 255.70716303999671, 2158.7587567317946},
+          {2102.289676417508, 255.70716303999671, 2225.5481629373226},
+          {2102.2780601051663, 99.257342859627329, 2158.7587567317946},
+          {2102.2780601051663, 99.257342859627329, 2225.5481629373226}},
+         {-18312920.012967542, -12587567.480823955, 22244350.277793631},
+         5.5953159576552185,
+         {-0.03252368494251634, -0.5448831335093125, -0.66061963828691839},
+         kBoolOperUnite,
+         {-0.48394532029161091, 0.86453512531970822, 0.13555789927660664},
+         -995710.86496997019,
+         255.75889340525441,
+         2100,
+         2325},
+        {"the wall less a block over the head, by the front",
+         1203.0768860047942,
+         2685.8962011164135,
+         2298.2163790265163,
+         3263.2846911074216,
+         2832.3844190878026,
+         198.83419186085342,
+         {{1405.0932126592306, 0.029812523341030486, 2298.2163809908666},
+          {1405.0932126592306, 0.029812523341030486, 2312.5932404498426},
+          {1405.0713566178047, -268.21962515438531, 2298.2163809908666},
+          {1405.0713566178047, -268.21962515438531, 2312.5932404498426},
+          {2041.2250989422441, -0.022017314511700088, 2298.2163809908666},
+          {2041.2250989422441, -0.022017314511700088, 2312.5932404498426},
+          {2041.2032429008182, -268.27145499223803, 2298.2163809908666},
+          {2041.2032429008182, -268.27145499223803, 2312.5932404498426}},
+         {10772558.445110673, 1975731.3297640432, -11324019.138117094},
+         0.9216212419696781,
+         {0.56739189058537254, -0.47259998958637783, -0.053773563006735192},
+         kBoolOperSubtract,
+         {0.13559615617444859, -0.76566141317772296, -0.62878953776395397},
+         -7068401.0348000145,
+         0,
+         2250,
+         2350},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Point3d profile[] = {{0, 0, 0},       {c.left, 0, 0},   {c.left, 0, c.head},     {c.right, 0, c.head},
+                                   {c.right, 0, 0}, {c.length, 0, 0}, {c.length, 0, c.height}, {0, 0, c.height}};
+        const Transf3d matrix = Transf3d::translation(c.move) * Transf3d::rotation(c.turn, c.axis);
+        Body wall = Body::extrusion(profile, 8, {0, c.thickness, 0});
+        wall.transform(matrix);
+        Body block = Body::convexHull(std::vector<Point3d>(std::begin(c.block), std::end(c.block)));
+        block.transform(matrix);
+        const Body result = Body(wall).boolOper(block, c.operation);
+        const Plane plane(c.normal, c.d);
+        Body sheet;
+        try {
+            result.slice(plane, sheet);
+        } catch (const ErrorCode& error) {
+            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+            continue;
         }
-    EXPECT_GT(judged, 0);
-    EXPECT_EQ(wrong, 0) << "of " << judged;
+        int judged = 0, wrong = 0;
+        for (double x = c.left + 5; x < c.right; x += 10)
+            for (double z = c.bottom; z < c.top; z += 2.5) {
+                const Point3d onFace = plane.project(matrix * Point3d(x, c.faceY, z));
+                const int place = result.contains(onFace);
+                if (place != 0 && place != 4)
+                    continue;
+                ++judged;
+                bool inSlice = false;
+                for (const Face* face = sheet.faceList(); face && !inSlice; face = face->next())
+                    inSlice = face->isPointInside(onFace);
+                wrong += inSlice != (place == 4);
+            }
+        EXPECT_GT(judged, 0);
+        EXPECT_EQ(wrong, 0) << "of " << judged;
+    }
 }
 
 // A box in the door's opening whose end lies a tolerance past the back corner of the slanted end of the piece below

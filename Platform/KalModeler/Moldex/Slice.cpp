@@ -183,6 +183,36 @@ bool sheetSidesDisagreeBesideATiltedFace(const boolean::Model& model)
     return false;
 }
 
+// Whether a point lies farther than the clearance from every face of the body: off the face's plane, or in it but
+// outside the face's outline by more than the clearance. The Boolean's own test takes a face's plane and box for the
+// face, and a point of the sheet in the plane of a face, as where a block cuts a notch a little into the face, lies
+// within both wherever it lies about the face.
+bool clearOfBodyFaces(const boolean::Model& model, const Point3d& p, double clearance)
+{
+    if (std::any_of(model.farFaces.begin(), model.farFaces.end(),
+                    [](const boolean::Model::FarFace& far) { return far.body == boolean::kBodyA; }))
+        return boolean::clearOfBody(model, boolean::kBodyA, p, clearance);
+    for (const boolean::WorkFace& face : model.faces) {
+        if (face.body != boolean::kBodyA || std::fabs(face.plane.distance(p)) > clearance ||
+            !Interval3d(face.box).inflate(clearance).contains(p))
+            continue;
+        const Projection2d project(face.plane.normal);
+        const Point2d q = project(p);
+        int winding = 0;
+        for (const boolean::WorkLoop& loop : face.loops)
+            for (const boolean::WorkHalfEdge& half : loop) {
+                const Point2d a = project(model.points[static_cast<std::size_t>(half.from)]);
+                const Point2d b = project(model.points[static_cast<std::size_t>(half.to)]);
+                if (isNearSegment(q, a, b, clearance))
+                    return false;
+                winding += windingCrossing(q, a, b);
+            }
+        if (winding != 0)
+            return false;
+    }
+    return true;
+}
+
 // Whether the slice keeps a region of the sheet whose point well inside it lies clear outside the body, or drops one
 // whose point lies clear inside it. A region's status follows the faces of the body whose crossings with the plane
 // bound it, and where two of those crossings lie a little over the tolerance apart, as where the plane crosses a
@@ -197,7 +227,7 @@ bool sheetRegionsDisagreeWithPointTests(const boolean::Model& model)
             region.collapsed || region.loops.empty() || region.loops.front().size() < 3)
             continue;
         const Point3d probe = boolean::interiorPoint(model, region);
-        if (boolean::clearOfBody(model, boolean::kBodyA, probe, clearance) &&
+        if (clearOfBodyFaces(model, probe, clearance) &&
             model.insideBody(boolean::kBodyA, probe) != (region.status == boolean::Region::kIn))
             return true;
     }
