@@ -285,19 +285,26 @@ bool leavesStraightBarSteeply(const KalWallSection& section, const KalWallConnec
     return own.direction.normal().dotProduct(-away) * width > nearFace - ZyGeContext::gTol.equalPoint();
 }
 
-// Whether the straight section rises from a straight bar it leaves at the point by one in five or more and lies
-// wholly short of the bar's far face, on the side away points to, one wall's width out from the joint: beyond that
-// face it stands only at its end, not along a wedge of its layers hanging over the bar for metres as a wall lying
-// nearly along the bar does.
+// Whether the straight section rises from a straight bar it leaves by one in five or more, away pointing across the
+// bar from the side it leaves on.
+bool risesFromStraightBar(const KalWallSection& section, const KalWallConnection& own, const ZyGeVector2d& away)
+{
+    constexpr double kRising = 0.2;
+    return section.baseCurve() != nullptr && section.baseCurve()->isKindOf(ZyGe::kLineSeg2d) &&
+           -own.direction.normal().dotProduct(away.normal()) >= kRising;
+}
+
+// Whether the section rises from a straight bar it leaves at the point by one in five or more and lies wholly short
+// of the bar's far face, on the side away points to, one wall's width out from the joint: beyond that face it stands
+// only at its end, not along a wedge of its layers hanging over the bar for metres as a wall lying nearly along the
+// bar does.
 bool standsBeyondOnlyAtItsEnd(const KalWallSection& section, const KalWallConnection& own, const ZyGePoint2d& point,
                               const ZyGeVector2d& away, double farFace)
 {
-    constexpr double kRising = 0.2;
-    const ZyGeVector2d out = own.direction.normal();
-    if (section.baseCurve() == nullptr || !section.baseCurve()->isKindOf(ZyGe::kLineSeg2d) ||
-        -out.dotProduct(away.normal()) < kRising) {
+    if (!risesFromStraightBar(section, own, away)) {
         return false;
     }
+    const ZyGeVector2d out = own.direction.normal();
     const double width = section.leftWidth + section.rightWidth;
     const ZyGePoint2d ahead = point + out * width;
     // Left of the section's own direction at its start, right of it at its end.
@@ -419,6 +426,28 @@ std::vector<DrawnLayer> drawnLayers(const KalWallSection& section, const KalWall
         layers.push_back(std::move(layer));
     }
     return layers;
+}
+
+// Whether every face of the straight section is cut at that end on the line across it through its end's point, the
+// layers ending square there, none of them run on past that end.
+bool endsSquareAtItsPoint(const KalWallSection& section, const KalWallConnection& end, double elevation)
+{
+    const KalSectionCompSet* set = section.componentSetAt(elevation);
+    if (set == nullptr || set->componentCount() == 0) {
+        return false;
+    }
+    const ZyGePoint2d& from = section.pointAt(end.isStart);
+    const ZyGeVector2d along = end.direction.normal();
+    for (int index = 0; index < set->componentCount(); ++index) {
+        const KalWallSectionComp& face = *set->component(index);
+        const KalCompSolution* solution = face.getCompSolutionAt(end.isStart, elevation);
+        if (solution == nullptr ||
+            std::fabs((face.getPointAtSolution(*solution, end.isStart) - from).dotProduct(along)) >
+                ZyGeContext::gTol.equalPoint()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The part of a convex ring lying farther than depth from the point along away.
@@ -652,7 +681,9 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     // layers, run on past its own end, were mitred with this one's out there, its outline ending square beside what
     // this one draws, keeps them, ending where they met.
     if (!besides.empty()) {
-        if (!standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace) ||
+        if (!(endsSquareAtItsPoint(section, *own, elevation)
+                  ? risesFromStraightBar(section, *own, away)
+                  : standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace)) ||
             !outranksEveryLayerOf(section, atStart, *pieces[0], elevation)) {
             return nullptr;
         }

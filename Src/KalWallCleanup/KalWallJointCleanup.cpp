@@ -1306,6 +1306,34 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                !std::includes(barPriorities.begin(), barPriorities.end(), own.begin(), own.end()) &&
                (endingStaysOffThirdsSide(ending, bar) || thirdLiesAwayFromEnding(ending, bar));
     };
+    // Whether the wall, lying nearer along the bar than the third wall does, has a layer that, with the face beneath
+    // it, stands out beyond the bar's face on the side away from the third wall, on the line across the wall's end
+    // through the joint: cut face by face, that layer is mitred with the bar's face behind the wall's end, run on over
+    // the bar above a wedge that the layer beneath, cut against the third wall, leaves open. A wall that lies along
+    // the bar or meets it only at a shallow angle is told by the pairs of ends met beyond an end or mitred far; one
+    // rising more steeply is told by this. The third wall, rising more steeply still, is the one cut through the bar.
+    const auto layerStandsOutAwayFromThird = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
+        if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr ||
+            std::fabs(tangentAtJoint(*endingEnd).crossProduct(tangentAtJoint(*barEnd))) >=
+                std::fabs(tangentAtJoint(*thirdEnd).crossProduct(tangentAtJoint(*barEnd)))) {
+            return false;
+        }
+        const ZyGeVector2d barLeft = leftOf(*barEnd);
+        const auto [barLow, barHigh] = crossExtent(bar);
+        const double awaySide = barLeft.dotProduct(thirdEnd->direction) > 0.0 ? -1.0 : 1.0;
+        const double farFace = awaySide > 0.0 ? barHigh : barLow;
+        const KalSectionCompSet* faces = ending.componentSet(0);
+        int beyond = 0;
+        for (int index = 0; faces != nullptr && index < faces->componentCount(); ++index) {
+            const double across = barLeft.dotProduct(leftOf(*endingEnd) * faces->component(index)->crossOffset);
+            if ((across - farFace) * awaySide > ZyGeContext::gTol.equalPoint()) {
+                ++beyond;
+            }
+        }
+        constexpr int kLayerAndTheFaceBeneath = 2;
+        return beyond >= kLayerAndTheFaceBeneath;
+    };
     // Beside a third wall that lies across it and gives way to it, ending square on the bar's face on the side away
     // from the bar's layers, a wall meets the bar as it would alone: the third wall takes no partner in the bar's
     // layers nor in the wall's, so neither the bar's priorities nor what the third wall cut of the bar decide where
@@ -1359,7 +1387,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const bool besideAlone = runsPastToThird && meetsBarAlone(ending, bar);
         const bool cutThrough =
             !meetsBarFree && !givesWay && !runsPastToThird && thirdCutsThroughFromOtherSide(ending, bar);
-        marks[index] = barHere && beyond && !squared && (!cutBothWays || nearlyAlong) && alongAlone &&
+        marks[index] = barHere && (beyond || (cutThrough && layerStandsOutAwayFromThird(ending, bar))) && !squared &&
+                       (!cutBothWays || nearlyAlong) && alongAlone &&
                        (meetsBarFree || givesWay || besideAlone || cutThrough) && thirdRisesFromBar(ending, bar);
         alone[index] = besideAlone;
     }

@@ -2291,11 +2291,15 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
     // layer of it on the line across its end at (0,0), so that no plaster of it runs on past its end over the
     // partition with a wedge under it closed all round; the plan has no hole, the plaster on the block wall's left is
     // one piece and the cavity wall reaches nowhere beyond the partition's top face, y = 50, in every order of making.
+    // A block wall rising from the partition by one in five or more, as at 12 to 20 degrees, where its plaster would
+    // be mitred with the partition's face rather than far behind its end, ends square too, and like a wall ending on
+    // the partition alone draws nothing beyond the partition's bottom face, y = -50.
     struct Row {
         double along;
         double rising;
     };
-    const Row rows[] = {{6.0, -105.0}, {2.0, -110.0}, {7.0, -103.0}, {2.0, -108.0}, {6.0, -100.0}};
+    const Row rows[] = {{6.0, -105.0}, {2.0, -110.0},  {7.0, -103.0},  {2.0, -108.0},
+                        {6.0, -100.0}, {15.0, -120.0}, {12.0, -105.0}, {20.0, -95.0}};
     constexpr double kLength = 3000.0;
     const auto unitAt = [](double degrees) {
         const double radians = degrees * std::numbers::pi / 180.0;
@@ -2350,6 +2354,10 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
                                ZyGeVector2d(1, 0)),
                         0.0, 1.0)
                 << "beyond the partition's top face";
+            if (std::sin(row.along * std::numbers::pi / 180.0) >= 0.2) {
+                EXPECT_NEAR(leftOf(layers, ZyGePoint2d(0.0, -50.0), ZyGeVector2d(-1, 0)), 0.0, 1.0)
+                    << "beyond the partition's bottom face";
+            }
         } while (std::next_permutation(order.begin(), order.end()));
     }
 }
