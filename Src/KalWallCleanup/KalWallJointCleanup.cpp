@@ -2115,6 +2115,7 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
     // would were that wall alone on the bar, rather than run on whole past the squared end and leave that wall's
     // faces to cross the bar to its far faces.
     const bool runsOn = section.continuationAt(this) != nullptr;
+    const bool squaredBesideAlone = !runsOn && endsSquareBesideWallAlone(connection);
     const ZyGeVector2d ownLeft = (atStart ? connection.direction : -connection.direction).perpVector();
     const bool looksLeft = face.twin != nullptr ? face.twin->crossOffset < face.crossOffset : face.crossOffset > 0.0;
     const KalWallConnection* chosenEnd = nullptr;
@@ -2139,6 +2140,20 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
         if (candidate == nullptr || candidate == &face ||
             (endsSquareBesideWallAlone(other) && endsSquareApart(connection, *candidate, other.isStart))) {
             continue;
+        }
+        // A face of the squared wall takes a face of the bar only where that face would itself take a face of the
+        // squared wall: the bar's faces find their partners as though the squared end were not there, in the third
+        // wall beyond it or in the bar's piece beyond the joint. Run on past the squared end, a face that the third
+        // wall would take leaves the third wall's faces to cross the bar to its far faces, and the squared face's
+        // own end, cut against one the bar runs on, pulls the point where the bar's layers close away from the bar.
+        if (squaredBesideAlone && other.section->continuationAt(this) != nullptr) {
+            bool barMatchIsStart = false;
+            const KalWallSectionComp* barMatch = getMatchingComp(static_cast<int>(index), *candidate, barMatchIsStart,
+                                                                 elevation, useEdgeRule, bar, taken);
+            const KalWallSection* owner = barMatch != nullptr ? barMatch->section() : nullptr;
+            if (owner != nullptr && !owner->isSameWallAs(section)) {
+                continue;
+            }
         }
         const double angle = KalWallAngles::anticlockwise(other.direction, connection.direction);
         const auto nearer = [&](double than) {

@@ -1961,7 +1961,8 @@ TEST(KalLayeredTee, AWallLyingAlongABarBesideAThirdWallEndsSquareWhereTheBarRuns
     struct Wall {
         const std::vector<KalCleanupScene::Layer>* layers;
         double degrees;
-        bool towards; // drawn into the joint
+        bool towards;        // drawn into the joint
+        double length = 0.0; // L where none is given
     };
     struct Row {
         const std::vector<KalCleanupScene::Layer>* bar;
@@ -1986,6 +1987,13 @@ TEST(KalLayeredTee, AWallLyingAlongABarBesideAThirdWallEndsSquareWhereTheBarRuns
         {&kCentredCavityLayers, true, {&kCavityLayers, -176.0, false}, {&kCavityLayers, -120.0, true}},
         // Above the blocks, a cavity wall with its layers away from them beside one drawn in from across them.
         {&kPlasteredBlockLayers, false, {&kCavityLayers, 6.0, false}, {&kCavityLayers, 90.0, true}},
+        // Above the blocks, two cavity walls on their bricks back to back, the third 10 degrees further: the bar's
+        // block faces on their side are the third wall's, and the squared wall takes neither.
+        {&kPlasteredBlockLayers, false, {&kCavityOnItsBrickLayers, 5.0, false}, {&kCavityOnItsBrickLayers, 15.0, true}},
+        {&kPlasteredBlockLayers,
+         false,
+         {&kCavityOnItsBrickLayers, 10.0, false, 1000.0},
+         {&kCavityOnItsBrickLayers, 20.0, true}},
     };
     constexpr double kLength = 3000.0;
     struct Place {
@@ -2032,11 +2040,13 @@ TEST(KalLayeredTee, AWallLyingAlongABarBesideAThirdWallEndsSquareWhereTheBarRuns
                     const double radians = wall.degrees * std::numbers::pi / 180.0;
                     const ZyGeVector2d way(std::cos(radians), std::sin(radians));
                     const ZyDbObjectId style = cleanup.layeredStyle(*wall.layers);
-                    const ZyGePoint3d end = placed(ZyGePoint2d::kOrigin + way * kLength);
+                    const double length = wall.length > 0.0 ? wall.length : kLength;
+                    const ZyGePoint3d end = placed(ZyGePoint2d::kOrigin + way * length);
                     walls.push_back(wall.towards ? cleanup.wall(style, end, placed(ZyGePoint2d::kOrigin))
                                                  : cleanup.wall(style, placed(ZyGePoint2d::kOrigin), end));
                     const auto [wallLow, wallHigh] = extentOf(*wall.layers);
-                    ways.push_back(wall.towards ? WayOut{way, -wallHigh, -wallLow} : WayOut{way, wallLow, wallHigh});
+                    ways.push_back(wall.towards ? WayOut{way, -wallHigh, -wallLow, length}
+                                                : WayOut{way, wallLow, wallHigh, length});
                 }
                 cleanup.cleanup();
                 const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
