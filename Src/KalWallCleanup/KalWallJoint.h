@@ -336,6 +336,12 @@ private:
     // Whether a face at the one end and a face of the other wall at the joint lie on either side of a squared end:
     // one of the two ends square on a bar and the other is not that bar's. A squared end meets the bar alone.
     bool endsSquareApart(const KalWallConnection& own, const KalWallSectionComp& match, bool matchIsStart) const;
+    // Whether two walls ending here on a straight bar from either side of it, the only walls besides the bar, meet
+    // only through the bar, so that neither takes a partner in the other and each meets the bar as it would alone:
+    // one lies nearly along the bar, standing out of it on its own side with no layer past the bar's face on the
+    // other, and the other rises from the bar with layers on the side of its line towards it, its strongest layer
+    // either weaker than the bar's strongest or stronger and all its layers on one side of its line.
+    bool meetOnlyThroughBar(const KalWallConnection& one, const KalWallConnection& two) const;
     // Of two such walls, the bar keeps its layers whole: the bar's face runs on into the same face of its piece
     // beyond the joint, and only the ending wall's face is ended, square. False, with nothing set, where the bar
     // lies wholly within the ending wall's strip or that face of the piece beyond is cut already.

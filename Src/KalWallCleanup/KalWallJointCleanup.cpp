@@ -2070,6 +2070,104 @@ bool KalWallJoint::endingWallsMeetPastTheirEnds(const KalWallSection& bar, doubl
     return false;
 }
 
+bool KalWallJoint::meetOnlyThroughBar(const KalWallConnection& one, const KalWallConnection& two) const
+{
+    constexpr std::size_t kTwoPiecesAndTwoEnds = 4;
+    if (m_connections.size() != kTwoPiecesAndTwoEnds || one.section == nullptr || two.section == nullptr ||
+        one.section->continuationAt(this) != nullptr || two.section->continuationAt(this) != nullptr ||
+        one.section->isSameWallAs(*two.section)) {
+        return false;
+    }
+    const KalWallConnection* barEnd = nullptr;
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        if (section != nullptr && section->continuationAt(this) != nullptr && !section->isSameWallAs(*one.section) &&
+            !section->isSameWallAs(*two.section)) {
+            barEnd = connection.get();
+        }
+    }
+    if (barEnd == nullptr || barEnd->section->baseCurve() == nullptr ||
+        !barEnd->section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+        return false;
+    }
+    const ZyGeVector2d along = tangentAtJoint(*barEnd);
+    const ZyGeVector2d oneOut = tangentAtJoint(one);
+    const ZyGeVector2d twoOut = tangentAtJoint(two);
+    const bool eitherSide = along.crossProduct(oneOut) * along.crossProduct(twoOut) < 0.0;
+    const bool oneAlong = std::fabs(along.crossProduct(oneOut)) < kNearlyAlong;
+    const bool twoAlong = std::fabs(along.crossProduct(twoOut)) < kNearlyAlong;
+    if (!eitherSide || oneAlong == twoAlong) {
+        return false;
+    }
+    // The wall lying along the bar keeps all its layers off the other wall's side of the bar, none of them reaching
+    // past the bar's face there, and stands out of the bar on its own side: a wall lying within the bar meets the
+    // rising wall there.
+    const KalWallConnection& lying = oneAlong ? one : two;
+    const KalWallConnection& rising = oneAlong ? two : one;
+    const auto leftOf = [](const KalWallConnection& end) {
+        const ZyGeVector2d own = end.isStart ? end.direction : -end.direction;
+        return ZyGeVector2d(-own.y, own.x);
+    };
+    const auto extentOf = [](const KalWallSection& wall) {
+        std::pair<double, double> extent{std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
+        const KalSectionCompSet* faces = wall.componentSet(0);
+        for (int index = 0; faces != nullptr && index < faces->componentCount(); ++index) {
+            extent = {std::min(extent.first, faces->component(index)->crossOffset),
+                      std::max(extent.second, faces->component(index)->crossOffset)};
+        }
+        return extent;
+    };
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGeVector2d barLeft = leftOf(*barEnd);
+    const double risingSide = barLeft.dotProduct(rising.direction) > 0.0 ? 1.0 : -1.0;
+    const auto [barLow, barHigh] = extentOf(*barEnd->section);
+    const double nearFace = risingSide > 0.0 ? barHigh : barLow;
+    const double farFace = risingSide > 0.0 ? barLow : barHigh;
+    const auto [lyingLow, lyingHigh] = extentOf(*lying.section);
+    bool standsOut = false;
+    for (const double offset : {lyingLow, lyingHigh}) {
+        const double across = barLeft.dotProduct(leftOf(lying) * offset);
+        if ((across - nearFace) * risingSide > tolerance) {
+            return false;
+        }
+        standsOut = standsOut || (farFace - across) * risingSide > tolerance;
+    }
+    if (!standsOut) {
+        return false;
+    }
+    // A centred rising wall with a layer stronger than every layer of the bar cuts through the bar to its far face,
+    // where it meets the wall lying along the other side after all; one whose strongest layer is as strong as the
+    // bar's joins that layer of the bar and the other wall's across it.
+    const auto [risingLow, risingHigh] = extentOf(*rising.section);
+    const auto strongest = [](const KalWallConnection& end) {
+        int found = std::numeric_limits<int>::max();
+        for (int set = 0; set < end.section->componentSetCount(); ++set) {
+            const KalSectionCompSet* faces = end.section->componentSet(set);
+            for (int index = 0; index < faces->componentCount(); ++index) {
+                found = std::min(found, faces->component(index)->priorityAt(end.isStart));
+            }
+        }
+        return found;
+    };
+    const int risingStrongest = strongest(rising);
+    const int barStrongest = strongest(*barEnd);
+    if (risingStrongest == barStrongest ||
+        (risingLow < -tolerance && risingHigh > tolerance && risingStrongest < barStrongest)) {
+        return false;
+    }
+    // The rising wall has layers on the side of its line towards the wall lying along the bar, whose faces would meet
+    // that wall's across the bar; where they all lie the other way, the two meet at the rising wall's line alone, and
+    // the rules for a wall along a bar beside a third one decide.
+    const ZyGeVector2d out = rising.direction;
+    const double lyingSide = out.crossProduct(lying.direction) > 0.0 ? 1.0 : -1.0;
+    for (const double offset : {risingLow, risingHigh}) {
+        if (ZyGeVector2d(-out.y, out.x).dotProduct(leftOf(rising) * offset) * lyingSide > tolerance) {
+            return true;
+        }
+    }
+    return false;
+}
+
 KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSectionComp& face, bool& otherIsStart,
                                                   double elevation, bool useEdgeRule, const KalWallSection* bar,
                                                   const std::vector<const KalWallSectionComp*>* taken) const
@@ -2133,6 +2231,12 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
         const double probe = elevation + KalTol::sLoose;
         if (extent.isEmpty() || extent.first() > probe || probe > extent.last() || other.section == nullptr ||
             other.section->isMergedWith(section) || apart(other)) {
+            continue;
+        }
+        // Two walls on either side of the bar that meet only through it take no partner in each other: paired, the
+        // rising wall's faces cross the bar to meet the other wall's, drawing the rising wall past the bar's far face
+        // and through the other wall.
+        if (meetOnlyThroughBar(connection, other)) {
             continue;
         }
         KalWallSectionComp* candidate = getMatchingCompFromConnection(other, face, atStart, byPriority, priority,

@@ -2293,6 +2293,71 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallOnItsOtherSideStandsNowhereBey
     }
 }
 
+TEST(KalLayeredTee, AWallRisingFromABarBesideAWallLyingAlongItsOtherSideStopsAtTheBar)
+{
+    // A cavity wall from (-L,0) to (L,0), or the other way, a stud partition leaving (0,0) nearly along it on one
+    // side, standing out beyond the bar's face there, and a stud partition leaving (0,0) on the other side. The two
+    // partitions' strips meet nowhere beyond the bar and their faces would meet only across it: the plan has no hole,
+    // in every order of making, and the partition rising at a right angle reaches nowhere beyond the bar's far face,
+    // the line through `farFace` along `alongFarFace`.
+    struct Row {
+        bool barForward;
+        double along;
+        double rising;
+        std::optional<ZyGePoint2d> farFace;
+        ZyGeVector2d alongFarFace;
+    };
+    const Row rows[] = {
+        {false, -2.0, 90.0, ZyGePoint2d(0, 0), {-1, 0}},
+        {true, 2.0, -120.0, std::nullopt, {1, 0}},
+        {true, 178.0, -120.0, std::nullopt, {1, 0}},
+    };
+    constexpr double kLength = 3000.0;
+    const auto far = [&](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        return ZyGePoint3d(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
+    };
+    for (const Row& row : rows) {
+        std::array<int, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message()
+                         << (row.barForward ? "" : "bar drawn back, ") << "along at " << row.along << ", rising at "
+                         << row.rising << ", made " << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
+            ZyDbObjectId rising;
+            std::vector<ZyDbObjectId> walls;
+            for (const int index : order) {
+                if (index == 0) {
+                    walls.push_back(row.barForward ? cleanup.wall(cavity, {-kLength, 0, 0}, {kLength, 0, 0})
+                                                   : cleanup.wall(cavity, {kLength, 0, 0}, {-kLength, 0, 0}));
+                } else if (index == 1) {
+                    walls.push_back(cleanup.wall(stud, {0, 0, 0}, far(row.along)));
+                } else {
+                    rising = cleanup.wall(stud, {0, 0, 0}, far(row.rising));
+                    walls.push_back(rising);
+                }
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            if (!row.farFace.has_value()) {
+                continue;
+            }
+            std::unique_ptr<KalGeProfile> beyond;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {rising})) {
+                std::unique_ptr<KalGeProfile> part = layer.split(*row.farFace, row.alongFarFace);
+                if (part != nullptr) {
+                    KalWallPlanMeasures::unite(beyond, *part);
+                }
+            }
+            EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0) << "beyond the bar's far face";
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
 TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAlone)
 {
     // A stud partition from (-L,0) to (L,0), a plastered block wall leaving (0,0) at a shallow angle and standing out
