@@ -54,6 +54,31 @@ TEST(Slice, SteppedBlockAtFacesBetweenAndBeyond)
     }
 }
 
+// A cylinder faceted so finely that every rim point of its section lies within the tolerance of the chord between
+// its neighbours: the section keeps the polygon, dropping rim points only where each one it drops stays within the
+// tolerance of the edge that takes their place. Dropping every rim point that lies on its neighbours' chord would
+// leave nothing of the rim.
+TEST(Slice, FinelyFacetedCylinderKeepsItsSection)
+{
+    struct Case {
+        double radius;
+        int facets;
+    };
+    const Case cases[] = {{0.05, 2048}, {0.2, 2048}};
+    const Transf3d placements[] = {Transf3d(), Transf3d::translation({1e6, -3e6, 2e6}) *
+                                                   Transf3d::rotation(0.77, Vector3d(1, -2, 0.5))};
+    for (const Transf3d& placement : placements)
+        for (const Case& c : cases) {
+            Body cylinder = Body::cylinder({0, 0, 0}, {0, 0, 100}, c.radius, c.facets);
+            cylinder.transform(placement);
+            const Plane across(placement * Point3d(0, 0, 37.3), (placement * Vector3d(0, 0, 1)).normalized());
+            const double polygon = 0.5 * c.facets * c.radius * c.radius * std::sin(2 * M_PI / c.facets);
+            Body sheet;
+            EXPECT_TRUE(cylinder.slice(across, sheet)) << c.radius << " " << c.facets;
+            EXPECT_NEAR(sheetArea(sheet), polygon, 2 * M_PI * c.radius * 1e-6) << c.radius << " " << c.facets;
+        }
+}
+
 TEST(Slice, HoleGivesTwoLoops)
 {
     const Body frame = Body::box({0, 0, 0}, {10, 10, 2}) - Body::box({3, 3, -1}, {4, 4, 4});
