@@ -765,7 +765,7 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
         over.set->componentCount() != between.set->componentCount()) {
         return {};
     }
-    const bool acrossWideSector = !KalWallAngles::isSmaller(toBetween, std::numbers::pi);
+    bool squareAtJoint = !KalWallAngles::isSmaller(toBetween, std::numbers::pi);
     const bool overStart = over.connection->isStart;
     const bool betweenStart = between.connection->isStart;
     const bool thirdStart = third.connection->isStart;
@@ -820,8 +820,30 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     const ZyGeVector2d& overAlong = over.connection->direction;
     const ZyGeVector2d& betweenAlong = between.connection->direction;
     const ZyGePoint2d baselineLine = lineOf(between, *baseline);
-    const ZyGePoint2d endOrigin = acrossWideSector ? location : baselineLine;
-    const ZyGeVector2d endAlong = acrossWideSector ? third.left : betweenAlong;
+    const KalWallSection* betweenSection = between.connection->section;
+    const double betweenLength = (betweenSection->pointAt(!betweenStart) - location).dotProduct(betweenAlong);
+    const ZyGeVector2d& thirdAlong = third.connection->direction;
+    const auto farEndFree = [&](const End& end) {
+        const KalWallJoint* far = end.connection->section->joint(!end.connection->isStart);
+        return far == nullptr || far->connectionCount() <= 1;
+    };
+    const bool betweenEndFree = farEndFree(between);
+    // Within 15 degrees of in line with the wall between, the third wall's faces meet the baseline's line
+    // only behind the joint, and farther out the nearer the two are to a line: where some face would meet it past
+    // the wall between's end as well, its layer would run back beyond the joint and past that whole wall, where
+    // no wall stands, and the third ends square at the joint, as exactly in line. Where another wall meets one of
+    // the three at its far end, that wall may stand there, and the faces are left as they lie.
+    constexpr double kNearLine = std::numbers::pi / 12.0;
+    const bool nearlyInLine =
+        toBetween > std::numbers::pi - kNearLine && betweenEndFree && farEndFree(third) && farEndFree(over);
+    for (int index = 0; index < third.set->componentCount() && nearlyInLine && !squareAtJoint; ++index) {
+        const std::optional<ZyGePoint2d> meets =
+            crossingOfLines(lineOf(third, *third.set->component(index)), thirdAlong, baselineLine, betweenAlong);
+        squareAtJoint = !meets || ((*meets - location).dotProduct(thirdAlong) < -tolerance &&
+                                   (*meets - location).dotProduct(betweenAlong) > betweenLength + tolerance);
+    }
+    const ZyGePoint2d endOrigin = squareAtJoint ? location : baselineLine;
+    const ZyGeVector2d endAlong = squareAtJoint ? third.left : betweenAlong;
     // Every cut is found before any is moved, so that the rule changes all of them or none.
     ZyGePoint2d point;
     for (const auto& [face, like] : likes) {
@@ -839,8 +861,6 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     // such a face ends on that line, and its layer's closing edge turns round the baseline's end. Where another
     // wall meets the wall between at its far end, which may take that ground, or where some face past the end
     // meets that line elsewhere, every face stays on the baseline.
-    const KalWallSection* betweenSection = between.connection->section;
-    const double betweenLength = (betweenSection->pointAt(!betweenStart) - location).dotProduct(betweenAlong);
     const ZyGePoint2d baselineEnd = baselineLine + betweenAlong * betweenLength;
     const ZyGeVector2d intoBetween = between.left * sideOfLayers(*between.set);
     double betweenWidth = 0.0;
@@ -854,16 +874,14 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
         return along >= -tolerance && along <= betweenLength + tolerance && across >= -tolerance &&
                across <= betweenWidth + tolerance;
     };
-    const KalWallJoint* farJoint = betweenSection->joint(!betweenStart);
-    bool endOnEndLine = farJoint == nullptr || farJoint->connectionCount() <= 1;
-    const ZyGeVector2d& thirdAlong = third.connection->direction;
+    bool endOnEndLine = betweenEndFree;
     std::vector<bool> pastEnd(static_cast<std::size_t>(third.set->componentCount()), false);
     for (int index = 0; index < third.set->componentCount(); ++index) {
         const KalWallSectionComp& face = *third.set->component(index);
         if (!face.crossingOnBody(thirdStart, bottom, endOrigin, endAlong, point)) {
             return {};
         }
-        if (acrossWideSector || (point - location).dotProduct(betweenAlong) <= betweenLength + tolerance) {
+        if (squareAtJoint || (point - location).dotProduct(betweenAlong) <= betweenLength + tolerance) {
             continue;
         }
         pastEnd[static_cast<std::size_t>(index)] = true;

@@ -1175,6 +1175,14 @@ TEST(KalLayeredCorner, ThirdWallInLineWithTheWallBetweenTwoCavityWallsLyingOverO
                          {{{{0.0, true}, {30.0, false}, {210.0, false}}}, &kCavityLayers},
                          {{{{0.0, true}, {-90.0, false}, {180.0, true}}}, &kLeftCavityLayers}},
                         false, 2);
+    // Half a degree and five degrees off in line, where the third wall's layers face the baseline across a little
+    // less than half a turn, its faces meet the baseline's line only behind the joint and beyond the wall
+    // between's end: it ends square there too.
+    checkFansClosedOnce({{{{{0.0, true}, {90.0, false}, {180.5, true}}}, &kCavityLayers},
+                         {{{{0.0, false}, {150.0, true}, {185.0, false}}}, &kCavityLayers},
+                         {{{{0.0, true}, {165.0, false}, {185.0, true}}}, &kCavityLayers},
+                         {{{{0.0, true}, {-90.0, false}, {179.5, true}}}, &kLeftCavityLayers}},
+                        false, 2);
 }
 
 TEST(KalLayeredCorner, ThreeOneSidedWallsWhoseFirstEdgeWallsPlasterEndsOnTheMiddleWallsFarPlasterLeaveNoHole)
