@@ -1745,6 +1745,35 @@ void endPlasterOn(const CrossedSide& ending, const CrossedSide& running, double 
     }
 }
 
+// The side of a wall's baseline, seen along the wall from the given end and positive on the left, that holds the
+// weaker of its two outermost layers, as a centred cavity wall's plaster; 0 where both are as strong.
+double sideOfWeakerOuterLayer(const KalSectionCompSet& set, bool atStart)
+{
+    const KalWallSectionComp* lowest = nullptr;
+    const KalWallSectionComp* highest = nullptr;
+    for (int index = 0; index < set.componentCount(); ++index) {
+        const KalWallSectionComp* face = set.component(index);
+        lowest = lowest == nullptr || face->crossOffset < lowest->crossOffset ? face : lowest;
+        highest = highest == nullptr || face->crossOffset > highest->crossOffset ? face : highest;
+    }
+    if (lowest == nullptr) {
+        return 0.0;
+    }
+    const int low = lowest->priorityAt(atStart);
+    const int high = highest->priorityAt(atStart);
+    const double side = high > low ? 1.0 : low > high ? -1.0 : 0.0;
+    return atStart ? side : -side;
+}
+
+// The side of a wall's baseline, seen from the joint and positive on the left, that holds its layers; a wall with
+// layers on both sides counts as holding them on the side away from its weaker outer layer, as a centred cavity wall
+// holds them away from its plaster.
+double sideOfLayersAt(const KalWallConnection& wall, double layersSide, double elevation)
+{
+    const KalSectionCompSet* set = wall.section->componentSetAt(elevation);
+    return layersSide != 0.0 || set == nullptr ? layersSide : -sideOfWeakerOuterLayer(*set, wall.isStart);
+}
+
 } // namespace
 
 void KalWallJoint::closeSectorsOfCrossedPairs(
@@ -1901,7 +1930,16 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
 bool KalWallJoint::wallsEndBackToBackOnBar(double elevation) const
 {
     const std::optional<TwoEndingOnBar> pair = twoWallsEndingOnBar(elevation);
-    if (!pair.has_value() || pair->endingSide > 0 || pair->layersSide[0] >= 0.0 || pair->layersSide[1] <= 0.0) {
+    if (!pair.has_value() || pair->endingSide > 0) {
+        return false;
+    }
+    // Two centred cavity walls whose plasters look at each other across the wedge, mitred layer by layer, leave the
+    // bar's layers below it, between their layers on the far sides of their baselines, to nobody as two walls with
+    // their layers on one side do. A centred wall beside one with its layers on one side is not taken so.
+    const bool centred = pair->layersSide[0] == 0.0 && pair->layersSide[1] == 0.0;
+    const double firstSide = centred ? sideOfLayersAt(*pair->walls[0], 0.0, elevation) : pair->layersSide[0];
+    const double secondSide = centred ? sideOfLayersAt(*pair->walls[1], 0.0, elevation) : pair->layersSide[1];
+    if (firstSide >= 0.0 || secondSide <= 0.0) {
         return false;
     }
     // On a bar with layers on both sides the two end on one side of it.
@@ -1993,11 +2031,25 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
         }
         const ZyGeVector2d along = wall->direction.normal();
         const double length = along.dotProduct(wall->section->pointAt(!wall->isStart) - m_location);
+        const double given = pair->layersSide[wall == pair->walls[0] ? 0 : 1];
+        const bool centred = given == 0.0;
+        const double layersSide = sideOfLayersAt(*wall, given, bottom);
+        const double width = wall->section->leftWidth + wall->section->rightWidth;
         for (int index = 0; index < set->componentCount(); ++index) {
             KalWallSectionComp* face = set->component(index);
             const KalGePolyline2d* polyline = face->polyline();
             // A face an earlier pass has cut, as a plaster mitred with another wall's, keeps that cut.
             if (face->getCompSolutionAt(wall->isStart, bottom) != nullptr) {
+                continue;
+            }
+            // Of a centred wall, only the layers wholly on the far side of its baseline from the other wall end on
+            // the bar: mitred with the other wall's, their faces would meet only beyond the joint. The layers that
+            // look at the other wall, and the one across the baseline, meet that wall's across the wedge and the
+            // bar's as the walls alone meet them.
+            const auto farSide = [&](const KalWallSectionComp* side) {
+                return side != nullptr && (wall->isStart ? side->crossOffset : -side->crossOffset) * layersSide > 0.0;
+            };
+            if (centred && (!farSide(face) || !farSide(face->twin))) {
                 continue;
             }
             const auto pastAnEnd = [&](const ZyGePoint2d& point) {
@@ -2027,6 +2079,12 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                     pastAnEnd(cuts.back().runOn.point)) {
                     return false;
                 }
+            }
+            // A centred wall at a shallow angle to the bar reaches the bar's face on its far side only farther
+            // behind the joint than the wall is wide, and ended there it would lie along the bar, outside every
+            // wall, where alone it ends near the joint: such walls are left to the faces' own partners.
+            if (centred && along.dotProduct(cuts.back().runOn.point - m_location) < -width - tolerance) {
+                return false;
             }
         }
     }

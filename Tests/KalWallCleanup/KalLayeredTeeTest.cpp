@@ -1058,6 +1058,59 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnABarWithLayersOnBothSidesEndOnItsNearFac
     }
 }
 
+TEST(KalLayeredTee, TwoCentredCavityWallsWhosePlastersFaceEachOtherEndOnTheBarsLayersAndLeaveTheBarWhole)
+{
+    // A centred cavity wall or a cavity wall as the bar, and two centred cavity walls leaving (0,0) upwards, the
+    // first drawn out of the joint and the second into it, so that their plasters look at each other across the
+    // wedge and their bricks lie away from it. The layers on the far side of each wall's baseline end on the bar's
+    // layers of their priority, as a wall ending there alone meets them, and those that look at the other wall
+    // meet it: the plan has no hole, draws nothing twice, draws the bar's strip whole and stands nowhere outside
+    // the walls, whichever wall is made first and whether the bar comes first or last.
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        double first;
+        double second;
+    };
+    const Row table[] = {{&kCentredCavityLayers, 90.0, 110.0},
+                         {&kCentredCavityLayers, 30.0, 40.0},
+                         {&kCentredCavityLayers, 130.0, 145.0},
+                         {&kCavityLayers, 70.0, 85.0},
+                         {&kCavityLayers, 110.0, 120.0}};
+    const auto way = [](double angle, double low, double high) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
+    };
+    for (const auto& [barLayers, first, second] : table) {
+        double low = 0.0;
+        double high = 0.0;
+        for (const KalCleanupScene::Layer& layer : *barLayers) {
+            low = std::min(low, layer.edgeOffset);
+            high = std::max(high, layer.edgeOffset + layer.width);
+        }
+        for (const bool barFirst : {true, false}) {
+            for (const bool firstMadeFirst : {true, false}) {
+                SCOPED_TRACE(twoWallsOnABar(barName(barLayers), first, second, barFirst, firstMadeFirst));
+                KalCleanupScene cleanup;
+                const std::vector<ZyDbObjectId> walls = cavityWallsOnABar(cleanup, *barLayers, barFirst, firstMadeFirst,
+                                                                          first, second, false, kCentredCavityLayers);
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+                Hosk::ErrorStatus status = Hosk::eOk;
+                const std::unique_ptr<KalGeProfile> barUndrawn =
+                    KalWallPlanMeasures::strip({-3000, 0, 0}, {3000, 0, 0}, low, high)
+                        .subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
+                EXPECT_NEAR(barUndrawn != nullptr ? barUndrawn->area() : 0.0, 0.0, 1.0);
+                EXPECT_NEAR(outsideEveryWall(*united,
+                                             {way(0.0, low, high), way(180.0, -high, -low), way(first, -157.5, 157.5),
+                                              way(second, -157.5, 157.5)},
+                                             3000.0, FarFace{ZyGePoint2d(0, low), ZyGeVector2d(-1, 0), high - low}),
+                            0.0, 1.0);
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackWhoseOuterLayersMeetAPartitionsBoardEndOnTheStudBeneathIt)
 {
     // A stud partition as the bar, and two walls leaving (0,0) upwards back to back whose outermost layer is a plaster,
