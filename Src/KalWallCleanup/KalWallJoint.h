@@ -260,10 +260,14 @@ private:
     // bar's faces on the walls' side mitred with the walls' outer faces, the bar's layers below the wedge, between
     // the two walls' inner faces, would be left to nobody, or the walls' layers would run on through the bar. There
     // every face of both walls ends on the bar's face of its own priority nearest them, as a wall ending alone on a
-    // cavity bar's plaster side meets its layers, and the bar's faces run on through the joint whole. Not where a face
-    // would meet that face past its own wall's far end or past the bar's, as at a shallow angle to the bar
+    // cavity bar's plaster side meets its layers, and the bar's faces run on through the joint whole. A face that
+    // would meet that face only past its own wall's far end or past the bar's, as at a shallow angle to a short bar,
+    // ends on the bar's face nearest the walls instead; where that lies farther behind the joint than its wall is
+    // wide and the wall, squared at the joint, would stand within the bar's far face, the wall's end is noted as
+    // mitred far from it, so that the joint may square it, as it squares such a wall alone, and a wall so squared is
+    // left to the general pass. Not where that face too lies past an end
     // (KalWallJointUnpairedFaces.cpp).
-    bool endBackToBackOnBar(double bottom, double top, KalWallCompJoint& compJoint) const;
+    bool endBackToBackOnBar(double bottom, double top, KalWallCompJoint& compJoint);
     // There the later wall ends every layer on the bar's face, as though the other were not there, and gives way
     // where the two overlap; the other meets the bar as a wall ending on it alone does, or on the side of the bar's
     // layers ends every layer on that face too, and the bar runs on whole (KalWallJointUnpairedFaces.cpp).
@@ -305,6 +309,9 @@ private:
         bool mitredFar = false;
         bool square = false;
         bool squareBesideAlone = false;
+        // The ending wall's end met the bar back to back beside another wall, a face of it ending on the bar's face
+        // far behind the joint (endBackToBackOnBar); kept while the pair is squared.
+        bool backToBack = false;
     };
     // The entry of the two ends, in either order, made if there is none; null for two ends of one wall.
     PairOfEnds* pairOfEnds(const KalWallConnection& one, const KalWallConnection& two);
@@ -315,8 +322,9 @@ private:
     // one in five or more, it has cut no layer of the bar whose faces the ending wall's meet, and the bar has a
     // layer of every priority of the ending wall and of it, or the ending wall ran a layer on past its end out beyond
     // the bar to the third wall's and the third wall meets the bar as though it ended on it alone, or the third wall
-    // lies across it and gives way to it on the bar's face away from the bar's layers; clears what the pass found;
-    // true when that marked any, so that the joint is to be cleaned again.
+    // lies across it and gives way to it on the bar's face away from the bar's layers; the third wall may lie nearly
+    // along the bar too where it so gives way or where the two end back to back on the bar; clears what the pass
+    // found; true when that marked any, so that the joint is to be cleaned again.
     bool squareEndsOnBarsAlongThem();
     // Whether two faces, one of a wall ending here and one of a wall running on through that it lies nearly
     // along, meet so far from the ending wall's end that one wall's layer would run along the other's past the

@@ -1369,6 +1369,32 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         return everywhere;
     };
+    // Whether, at every elevation, the ending wall's layers lie on the side of its baseline away from the piece of
+    // the bar it lies along, and the bar's all on the side of the bar's baseline away from the walls, so that
+    // neither wall's layers lie over the bar's.
+    const auto clearOfBarsLayers = [&](const KalWallSection& ending) {
+        bool everywhere = elevations.length() > 1;
+        for (int level = 0; everywhere && level + 1 < elevations.length(); ++level) {
+            std::optional<TwoEndingOnBar> two = twoWallsEndingOnBar(elevations[level]);
+            if (two.has_value() && two->endingSide >= 0) {
+                two.reset();
+            }
+            everywhere = false;
+            for (int index = 0; two.has_value() && index < 2; ++index) {
+                const KalWallConnection& wall = *two->walls[index];
+                if (!wall.section->isSameWallAs(ending)) {
+                    continue;
+                }
+                for (const auto& piece : m_connections) {
+                    if (piece->section != nullptr && piece->section->isSameWallAs(*two->barEnd->section) &&
+                        piece->direction.dotProduct(wall.direction) > 0.0) {
+                        everywhere = two->layersSide[index] * wall.direction.crossProduct(piece->direction) < 0.0;
+                    }
+                }
+            }
+        }
+        return everywhere;
+    };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     std::vector<bool> alone(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
@@ -1379,11 +1405,13 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         bool beyond = false;
         bool cutBothWays = false;
         bool squared = false;
+        bool backToBack = false;
         for (const PairOfEnds& pair : m_pairsOfEnds) {
             if (sameWalls(pair, m_pairsOfEnds[index])) {
                 beyond = beyond || pair.metBeyondEnds || pair.mitredFar;
                 cutBothWays = cutBothWays || (pair.mitred && pair.metBeyondEnds);
                 squared = squared || pair.square;
+                backToBack = backToBack || pair.backToBack;
             }
         }
         const KalWallConnection& oneEnd = *m_pairsOfEnds[index].one;
@@ -1405,9 +1433,16 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const bool besideAlone = runsPastToThird && meetsBarAlone(ending, bar);
         const bool cutThrough =
             !meetsBarFree && !givesWay && !runsPastToThird && thirdCutsThroughFromOtherSide(ending, bar);
-        marks[index] = barHere && (beyond || (cutThrough && layerStandsOutAwayFromThird(ending, bar))) && !squared &&
-                       (!cutBothWays || nearlyAlong) && alongAlone &&
-                       (meetsBarFree || givesWay || besideAlone || cutThrough) && thirdRisesFromBar(ending, bar);
+        // Beside a third wall nearly along the bar too, a wall ends square where the two end back to back on the bar,
+        // the third keeping its layers on its own side of its baseline, away from the squared wall, or where the
+        // third lies across it and gives way to it, ending every layer on the bar's face and giving way where the
+        // two overlap, and neither the wall's layers nor the bar's lie over the other's: in neither do the two lie on
+        // one another. A wall whose layers lie towards the bar, across it, or over a bar's layers on the walls' side
+        // keeps the cut it was given.
+        marks[index] =
+            barHere && (beyond || (cutThrough && layerStandsOutAwayFromThird(ending, bar))) && !squared &&
+            (!cutBothWays || nearlyAlong) && alongAlone && (meetsBarFree || givesWay || besideAlone || cutThrough) &&
+            (thirdRisesFromBar(ending, bar) || backToBack || (thirdGivesWay(ending) && clearOfBarsLayers(ending)));
         alone[index] = besideAlone;
     }
     bool marked = false;

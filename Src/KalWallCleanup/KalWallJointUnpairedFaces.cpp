@@ -1949,7 +1949,7 @@ bool KalWallJoint::wallsEndBackToBackOnBar(double elevation) const
                                         0.0;
 }
 
-bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoint& compJoint) const
+bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoint& compJoint)
 {
     if (!wallsEndBackToBackOnBar(bottom)) {
         return false;
@@ -2023,8 +2023,29 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
         }
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
+    // Across the bar towards the walls, and the bar's far face there.
+    const ZyGeVector2d barAlong = barEnd.direction.normal();
+    ZyGeVector2d barNormal(-barAlong.y, barAlong.x);
+    if (barNormal.dotProduct(towards) < 0.0) {
+        barNormal = -barNormal;
+    }
+    double farFace = std::numeric_limits<double>::max();
+    for (int index = 0; index < barSet->componentCount(); ++index) {
+        farFace = std::min(
+            farFace,
+            (bodyEndPoint(*barSet->component(index)->polyline(), barEnd.isStart) - m_location).dotProduct(barNormal));
+    }
     std::vector<PlannedCut> cuts;
+    std::vector<const KalWallConnection*> runningBack;
     for (const KalWallConnection* wall : pair->walls) {
+        // A wall whose layers this rule ran back along the bar, marked since to end square there, meets it as it
+        // does alone: its faces find the bar's in the general pass, which ends them square and runs the bar's on past
+        // them.
+        if (endsSquareOnABar(*wall) && std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const auto& ends) {
+                return ends.backToBack && ends.square && (ends.one == wall || ends.two == wall);
+            })) {
+            continue;
+        }
         const KalSectionCompSet* set = wall->section->componentSetAt(bottom);
         if (set == nullptr) {
             return false;
@@ -2035,6 +2056,18 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
         const bool centred = given == 0.0;
         const double layersSide = sideOfLayersAt(*wall, given, bottom);
         const double width = wall->section->leftWidth + wall->section->rightWidth;
+        double low = std::numeric_limits<double>::max();
+        double high = -std::numeric_limits<double>::max();
+        for (int index = 0; index < set->componentCount(); ++index) {
+            low = std::min(low, set->component(index)->crossOffset);
+            high = std::max(high, set->component(index)->crossOffset);
+        }
+        // Ended square at the joint, the wall would stand within the bar's far face: it is squared only there, as a
+        // squared end standing beyond that face would stand outside every wall.
+        const ZyGeVector2d own = wall->isStart ? wall->direction : -wall->direction;
+        const ZyGeVector2d left = ZyGeVector2d(-own.y, own.x).normal();
+        const bool squareWithinBar =
+            std::min((left * low).dotProduct(barNormal), (left * high).dotProduct(barNormal)) >= farFace - tolerance;
         for (int index = 0; index < set->componentCount(); ++index) {
             KalWallSectionComp* face = set->component(index);
             const KalGePolyline2d* polyline = face->polyline();
@@ -2079,6 +2112,12 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                     pastAnEnd(cuts.back().runOn.point)) {
                     return false;
                 }
+                // Ended there farther behind the joint than its wall is wide, the face runs its layer back along the
+                // bar, as a wall nearly along the bar would alone where it is squared instead: the wall's end is
+                // noted as mitred far from it, so that the joint may square it and clean again.
+                if (squareWithinBar && along.dotProduct(cuts.back().runOn.point - m_location) < -(high - low)) {
+                    runningBack.push_back(wall);
+                }
             }
             // A centred wall at a shallow angle to the bar reaches the bar's face on its far side only farther
             // behind the joint than the wall is wide, and ended there it would lie along the bar, outside every
@@ -2086,6 +2125,13 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
             if (centred && along.dotProduct(cuts.back().runOn.point - m_location) < -width - tolerance) {
                 return false;
             }
+        }
+    }
+    // Only where the rule holds for both walls: refused, the walls are cut face by face and meet the bar otherwise.
+    for (const KalWallConnection* wall : runningBack) {
+        if (PairOfEnds* ends = pairOfEnds(*wall, barEnd)) {
+            ends->mitredFar = true;
+            ends->backToBack = true;
         }
     }
     makeCuts(cuts, bottom, top, compJoint);

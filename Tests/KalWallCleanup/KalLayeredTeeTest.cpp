@@ -1007,6 +1007,89 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnACavityBarsPlasterSideEndOnTheBarsLayers
     }
 }
 
+TEST(KalLayeredTee, TwoShallowWallsOnACavityBarsPlasterSideDrawBehindTheJointWhatEachDrawsThereAlone)
+{
+    // A cavity bar from (-3000,0) to (3000,0) and two cavity walls at a shallow angle to it on its plaster side, one
+    // drawn out of (0,0) and the other into it: back to back, 3 m long at 5 and 8 degrees, and lying across one
+    // another, 0.9 m long at 176 beside 2.2 m long from 171.5. Alone with the bar, each of these walls ends square on
+    // it, or on the bar's layers in front of its end, and draws nothing behind the joint farther than half as much
+    // again as it is wide: beside the other it draws there what it draws alone, in every order of making, and the
+    // plan has no hole and draws nothing twice.
+    struct Row {
+        double barLength;
+        const std::vector<KalCleanupScene::Layer>* outLayers;
+        double outAngle;
+        double outLength;
+        double inAngle;
+        double inLength;
+    };
+    const Row table[] = {{3000.0, &kCavityLayers, 5.0, 3000.0, 8.0, 3000.0},
+                         {3000.0, &kCavityLayers, 176.0, 900.0, 171.5, 2200.0}};
+    const auto towards = [](double angle, double length) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0);
+    };
+    // The wall's layers lying farther behind the joint along it than half as much again as it is wide.
+    const auto behind = [](KalCleanupScene& cleanup, ZyDbObjectId wall, double angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        const auto back = [radians](double by) {
+            return ZyGePoint3d(-by * std::cos(radians), -by * std::sin(radians), 0.0);
+        };
+        constexpr double kFar = 20000.0;
+        const KalGeProfile region = KalWallPlanMeasures::strip(back(1.5 * 315.0), back(kFar), -kFar, kFar);
+        double area = 0.0;
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall})) {
+            Hosk::ErrorStatus status = Hosk::eOk;
+            const std::unique_ptr<KalGeProfile> part =
+                layer.intersectWith(region, KalWallPlanMeasures::kUnionTolerance, &status);
+            area += part != nullptr ? part->area() : 0.0;
+        }
+        return area;
+    };
+    for (const Row& row : table) {
+        const auto makers = [&](KalCleanupScene& cleanup) {
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const ZyDbObjectId outStyle = cleanup.layeredStyle(*row.outLayers);
+            return std::array<std::function<ZyDbObjectId()>, 3>{
+                [&cleanup, &row, cavity] {
+                    return cleanup.wall(cavity, {-row.barLength, 0, 0}, {row.barLength, 0, 0});
+                },
+                [&cleanup, &row, &towards, outStyle] {
+                    return cleanup.wall(outStyle, {0, 0, 0}, towards(row.outAngle, row.outLength));
+                },
+                [&cleanup, &row, &towards, cavity] {
+                    return cleanup.wall(cavity, towards(row.inAngle, row.inLength), {0, 0, 0});
+                }};
+        };
+        std::array<double, 3> alone{0.0, 0.0, 0.0};
+        for (const std::size_t wall : {1U, 2U}) {
+            KalCleanupScene cleanup;
+            const auto make = makers(cleanup);
+            make[0]();
+            const ZyDbObjectId own = make[wall]();
+            cleanup.cleanup();
+            alone[wall] = behind(cleanup, own, wall == 1 ? row.outAngle : row.inAngle);
+        }
+        std::array<std::size_t, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message() << row.outAngle << " out and " << row.inAngle << " in, made in the order "
+                                            << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const auto make = makers(cleanup);
+            std::array<ZyDbObjectId, 3> walls;
+            for (const std::size_t index : order) {
+                walls[index] = make[index]();
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            EXPECT_NEAR(behind(cleanup, walls[1], row.outAngle), alone[1], 1.0);
+            EXPECT_NEAR(behind(cleanup, walls[2], row.inAngle), alone[2], 1.0);
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackOnABarWithLayersOnBothSidesEndOnItsNearFaceAndLeaveItWhole)
 {
     // A stud partition, a plastered block wall or a centred cavity wall as the bar, and two cavity walls leaving
