@@ -933,6 +933,7 @@ private:
         mCrossedInstead.clear();
         mContacts.clear();
         mLinesThrough.clear();
+        mArcVertices.clear();
         mCheckedVertices = mVertices.size();
     }
 
@@ -955,17 +956,39 @@ private:
         }
         std::sort(mLinesThrough.begin(), mLinesThrough.end());
         mLinesThrough.erase(std::unique(mLinesThrough.begin(), mLinesThrough.end()), mLinesThrough.end());
+        mArcVertices.clear();
+        if (mContacts.empty())
+            return;
+        for (const Contact& contact : mContacts)
+            if (mCurves[static_cast<std::size_t>(contact.piece)].isArc())
+                mArcVertices.push_back(contact.vertex);
+        for (std::size_t i = 0; i < mPieces.size(); ++i)
+            if (mCurves[i].isArc()) {
+                mArcVertices.push_back(mPieces[i].from);
+                mArcVertices.push_back(mPieces[i].to);
+            }
+        std::sort(mArcVertices.begin(), mArcVertices.end());
     }
 
-    // Whether the piece, a line, crosses another line this round at a vertex other than the one given, where that other
-    // line ends or is cut at the vertex given. The two lines cross once, and there: the vertex stands for no contact of
-    // the piece, and cuts it only within the tolerance, as a vertex near it. With a crossing's reach, the crossing of a
-    // triangle's base with a block's upright side, 1.27 tolerances off the triangle's long side, would bend the long
-    // side onto it over its whole length where the long side crosses the upright side 1.42 tolerances above it, at a
-    // vertex of its own beside the corner of a round notch in the block, and the triangle less the block would lose
-    // 12.2 square tolerances besides its tip; and the long side of a triangle rising one in one from a corner 2.2
-    // tolerances beside the block, crossing the side too far above the base to join its crossing and passing that
-    // crossing 1.56 tolerances away, would be bent onto it likewise, the triangle less the block 19.6 short.
+    // Whether the piece, a line, crosses another line this round at a vertex other than the one given, or shares an end
+    // other than that vertex with it, where that other line ends or is cut at the vertex given. The two lines meet
+    // once, and there: the vertex stands for no contact of the piece, and cuts it only within the tolerance, as a
+    // vertex near it. With a crossing's reach, the crossing of a triangle's base with a block's upright side, 1.27
+    // tolerances off the triangle's long side, would bend the long side onto it over its whole length where the long
+    // side crosses the upright side 1.42 tolerances above it, at a vertex of its own beside the corner of a round notch
+    // in the block, and the triangle less the block would lose 12.2 square tolerances besides its tip; and the long
+    // side of a triangle rising one in one from a corner 2.2 tolerances beside the block, crossing the side too far
+    // above the base to join its crossing and passing that crossing 1.56 tolerances away, would be bent onto it
+    // likewise, the triangle less the block 19.6 short. Of two sides leaving a thin triangle's corner below and to the
+    // right of a block's corner, one running through that corner and the other passing it 1.56 tolerances away and
+    // crossing the block's upright side 2.5 tolerances below it and its top 2 tolerances beside it, the first would
+    // be cut at both crossings and run down the block's side and along its top, and the two would overlap in nothing
+    // where 2.5 square tolerances are right. A vertex that an arc ends at or meets a piece at may stand for the arc's
+    // contact with the piece found again there, and a line that shares an end with the piece still cuts it with a
+    // crossing's reach at such a vertex: where a box's side runs from its corner through the joint of a fillet of 2
+    // tolerances 1.5 tolerances away and the box's other side passes the joint a tolerance away, that side must be cut
+    // there too, or the filleted ring less the box would leave the arc at the joint for the box's corner and lose 55
+    // square tolerances along the ring's side.
     bool crossesALineThroughElsewhere(int piece, int vertex) const
     {
         if (mCurves[static_cast<std::size_t>(piece)].isArc())
@@ -973,7 +996,14 @@ private:
         const auto [begin, end] = std::equal_range(
             mLinesThrough.begin(), mLinesThrough.end(), std::pair{vertex, 0},
             [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+        const NodedPiece& own = mPieces[static_cast<std::size_t>(piece)];
+        const bool atAnArc = std::binary_search(mArcVertices.begin(), mArcVertices.end(), vertex);
         for (auto line = begin; line != end; ++line) {
+            const NodedPiece& through = mPieces[static_cast<std::size_t>(line->second)];
+            if (line->second != piece && !atAnArc)
+                for (const int shared : {own.from, own.to})
+                    if (shared != vertex && (shared == through.from || shared == through.to))
+                        return true;
             const auto [first, last] =
                 std::equal_range(mContacts.begin(), mContacts.end(), Contact{piece, line->second, 0},
                                  [](const Contact& a, const Contact& b) {
@@ -1515,6 +1545,8 @@ private:
     Vector<std::pair<int, int>> mCutAtEndOfOther;
     // This round: a vertex and a line among the contacts that ends there or meets another piece there.
     Vector<std::pair<int, int>> mLinesThrough;
+    // This round: the vertices that an arc ends at or meets another piece at.
+    Vector<int> mArcVertices;
 };
 
 } // namespace

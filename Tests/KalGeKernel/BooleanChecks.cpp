@@ -686,6 +686,52 @@ TEST(BooleanChecks, ATriangleCrossingABlocksSideKeepsItsLongSideOffTheBasesCross
     }
 }
 
+// A thin triangle whose two long sides leave its corner below a block's corner and to its right, the first running
+// through the block's corner and the second passing it 1.5 to 1.7 tolerances away, crossing the block's upright side
+// and maybe its top within two tolerances of that corner. Those crossings lie on the second side, which meets the
+// first only at the triangle's corner, and they bend the first side nowhere: cut there with a crossing's reach, it
+// would run down the block's side to the crossing or along the block's top, the two would overlap in nothing and the
+// union would lose the wedge between the sides.
+TEST(BooleanChecks, ATrianglesSideThroughABlocksCornerKeepsOffTheOtherSidesCrossings)
+{
+    const double t = 1e-8;
+    const Ring block = box(-60 * t, -50 * t, 0, 0);
+    const struct {
+        const char* what;
+        Vec2 corner, first, second; // the triangle's corner and the far ends of its first and second sides
+    } cases[] = {
+        // the second side crosses the block's side 2.5 tolerances below its corner and its top 2 tolerances beside it
+        {"both crossings", {6 * t, -10 * t}, {-6 * t, 10 * t}, {-8 * t, 7.5 * t}},
+        // it crosses the block's side 2 tolerances below its corner, and its top 5 tolerances beside it
+        {"the side's crossing", {10 * t, -6 * t}, {-10 * t, 6 * t}, {-12 * t, 2.8 * t}},
+    };
+    for (const auto& c : cases) {
+        const Ring triangle{Curve::line(c.corner, c.first), Curve::line(c.first, c.second),
+                            Curve::line(c.second, c.corner)};
+        const double triangleArea = area(Profile{triangle});
+        const double blockArea = area(Profile{block});
+        // the second side cuts off the block's corner as a triangle
+        const Vec2 along = c.second - c.corner;
+        const double below = c.corner.y - c.corner.x * along.y / along.x;
+        const double beside = c.corner.x - c.corner.y * along.x / along.y;
+        const double overlap = 0.5 * below * beside;
+        const double slack = 0.5 * t * t;
+        for (const Placement& placement : kPlacements)
+            for (const bool triangleFirst : {true, false}) {
+                const Profile a{placement.apply(triangleFirst ? triangle : block)};
+                const Profile b{placement.apply(triangleFirst ? block : triangle)};
+                const std::string what = std::string(c.what) + ", " + std::to_string(placement.angle) +
+                                         (triangleFirst ? " rad, triangle first" : " rad, triangle second");
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), triangleArea + blockArea - overlap, slack)
+                    << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)),
+                            (triangleFirst ? triangleArea : blockArea) - overlap, slack)
+                    << what;
+            }
+    }
+}
+
 // A disc of 1.1 tolerances with its joints at the top and the bottom and a box 20 tolerances wide turned by 0.3 rad,
 // its corner 1.96 tolerances beside the bottom joint's line and 0.87 below the centre, leaning away from the disc: the
 // box lies outside the circle, its upright side touching it within the tolerance 0.5 tolerances off it, and the line of
