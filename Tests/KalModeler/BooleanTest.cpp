@@ -2572,6 +2572,41 @@ TEST(Boolean, SliceJustInsideTheLayersFrontBesideABoxSunkIntoItKeepsNothingBeyon
     }
 }
 
+namespace {
+
+// Slices the result in the plane and judges the slice at a grid of points of the face at faceY of the body's own
+// coordinates (x across from x0 to x1 by dx, z up from z0 to z1 by dz), carried by the matrix and dropped onto the
+// plane: a point that the result holds inside must lie in the slice and one that it holds outside must not, while
+// points on its boundary are not judged. The slice may instead fail, as a failed Boolean.
+void expectSliceRightOverGrid(const Body& result, const Plane& plane, const Transf3d& matrix, double faceY, double x0,
+                              double x1, double dx, double z0, double z1, double dz)
+{
+    Body sheet;
+    try {
+        result.slice(plane, sheet);
+    } catch (const ErrorCode& error) {
+        EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+        return;
+    }
+    int judged = 0, wrong = 0;
+    for (double x = x0; x < x1; x += dx)
+        for (double z = z0; z < z1; z += dz) {
+            const Point3d onFace = plane.project(matrix * Point3d(x, faceY, z));
+            const int place = result.contains(onFace);
+            if (place != 0 && place != 4)
+                continue;
+            ++judged;
+            bool inSlice = false;
+            for (const Face* face = sheet.faceList(); face && !inSlice; face = face->next())
+                inSlice = face->isPointInside(onFace);
+            wrong += inSlice != (place == 4);
+        }
+    EXPECT_GT(judged, 0);
+    EXPECT_EQ(wrong, 0) << "of " << judged;
+}
+
+} // namespace
+
 // Unions of the layer and a box, turned and moved far away, sliced in a plane nearly in the layer's back or front: a
 // point of a grid over that face carried onto the plane that the union holds clear of its boundary must lie in the
 // slice, and one clear outside it must not; or the slice fails.
@@ -2631,28 +2666,7 @@ TEST(Boolean, SliceInAPlaneTiltedOffTheLayersFaceKeepsWhatLiesBehindItOrFails)
                                                                (matrix * Point3d(1, c.faceY, 0) - origin))
                                                                   .normalized())
                                               : Plane(c.normal, c.d);
-        Body sheet;
-        try {
-            result.slice(plane, sheet);
-        } catch (const ErrorCode& error) {
-            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
-            continue;
-        }
-        int judged = 0, wrong = 0;
-        for (double x = 25; x < 2828; x += 50)
-            for (double z = 25; z < 3000; z += 50) {
-                const Point3d onFace = plane.project(matrix * Point3d(x, c.faceY, z));
-                const int place = result.contains(onFace);
-                if (place != 0 && place != 4)
-                    continue;
-                ++judged;
-                bool inSlice = false;
-                for (const Face* face = sheet.faceList(); face && !inSlice; face = face->next())
-                    inSlice = face->isPointInside(onFace);
-                wrong += inSlice != (place == 4);
-            }
-        EXPECT_GT(judged, 0);
-        EXPECT_EQ(wrong, 0) << "of " << judged;
+        expectSliceRightOverGrid(result, plane, matrix, c.faceY, 25, 2828, 50, 25, 3000, 50);
     }
 }
 
@@ -2742,28 +2756,7 @@ TEST(Boolean, SliceOfADoorWallAndABlockTurnedSlightlyAtItsHeadKeepsWhatTheWallHo
         block.transform(matrix);
         const Body result = Body(wall).boolOper(block, c.operation);
         const Plane plane(c.normal, c.d);
-        Body sheet;
-        try {
-            result.slice(plane, sheet);
-        } catch (const ErrorCode& error) {
-            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
-            continue;
-        }
-        int judged = 0, wrong = 0;
-        for (double x = c.left + 5; x < c.right; x += 10)
-            for (double z = c.bottom; z < c.top; z += 2.5) {
-                const Point3d onFace = plane.project(matrix * Point3d(x, c.faceY, z));
-                const int place = result.contains(onFace);
-                if (place != 0 && place != 4)
-                    continue;
-                ++judged;
-                bool inSlice = false;
-                for (const Face* face = sheet.faceList(); face && !inSlice; face = face->next())
-                    inSlice = face->isPointInside(onFace);
-                wrong += inSlice != (place == 4);
-            }
-        EXPECT_GT(judged, 0);
-        EXPECT_EQ(wrong, 0) << "of " << judged;
+        expectSliceRightOverGrid(result, plane, matrix, c.faceY, c.left + 5, c.right, 10, c.bottom, c.top, 2.5);
     }
 }
 
