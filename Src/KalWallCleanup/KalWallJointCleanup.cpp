@@ -2189,8 +2189,10 @@ bool KalWallJoint::meetOnlyThroughBar(const KalWallConnection& one, const KalWal
         return false;
     }
     // A centred rising wall with a layer stronger than every layer of the bar cuts through the bar to its far face,
-    // where it meets the wall lying along the other side after all; one whose strongest layer is as strong as the
-    // bar's joins that layer of the bar and the other wall's across it.
+    // where it meets the wall lying along the other side after all; a centred one whose strongest layer is as strong
+    // as the bar's joins that layer of the bar and the other wall's across it. A rising wall with all its layers on
+    // one side of its line, as strong as the bar, stops at the bar's layer of its own priority as it would alone,
+    // and paired with the other wall its faces run on through that layer and through the other wall.
     const auto [risingLow, risingHigh] = extentOf(*rising.section);
     const auto strongest = [](const KalWallConnection& end) {
         int found = std::numeric_limits<int>::max();
@@ -2204,8 +2206,7 @@ bool KalWallJoint::meetOnlyThroughBar(const KalWallConnection& one, const KalWal
     };
     const int risingStrongest = strongest(rising);
     const int barStrongest = strongest(*barEnd);
-    if (risingStrongest == barStrongest ||
-        (risingLow < -tolerance && risingHigh > tolerance && risingStrongest < barStrongest)) {
+    if (risingLow < -tolerance && risingHigh > tolerance && risingStrongest <= barStrongest) {
         return false;
     }
     // The rising wall has layers on the side of its line towards the wall lying along the bar, whose faces would meet

@@ -2431,22 +2431,49 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallOnItsOtherSideStandsNowhereBey
 
 TEST(KalLayeredTee, AWallRisingFromABarBesideAWallLyingAlongItsOtherSideStopsAtTheBar)
 {
-    // A cavity wall from (-L,0) to (L,0), or the other way, a stud partition leaving (0,0) nearly along it on one
-    // side, standing out beyond the bar's face there, and a stud partition leaving (0,0) on the other side. The two
-    // partitions' strips meet nowhere beyond the bar and their faces would meet only across it: the plan has no hole,
-    // in every order of making, and the partition rising at a right angle reaches nowhere beyond the bar's far face,
-    // the line through `farFace` along `alongFarFace`.
+    // A bar from (-L,0) to (L,0), or the other way, a wall leaving (0,0) nearly along it on one side, standing out
+    // beyond the bar's face there, and a wall leaving (0,0) on the other side, each drawn out of the joint or into
+    // it. The two walls' strips meet nowhere beyond the bar and their faces would meet only across it: the plan has
+    // no hole, in every order of making, and where `farFace` is given the rising wall reaches nowhere beyond the
+    // bar's far face, the line through it along `alongFarFace`: a cavity wall rising towards a cavity wall along a
+    // plastered block bar stops at the block, whose priority it shares, as it does on the bar alone.
+    using Layers = std::vector<KalCleanupScene::Layer>;
     struct Row {
+        const Layers* bar;
         bool barForward;
+        const Layers* lying;
         double along;
+        bool alongDrawnIn;
+        const Layers* risingLayers;
         double rising;
+        bool risingDrawnIn;
         std::optional<ZyGePoint2d> farFace;
         ZyGeVector2d alongFarFace;
     };
     const Row rows[] = {
-        {false, -2.0, 90.0, ZyGePoint2d(0, 0), {-1, 0}},
-        {true, 2.0, -120.0, std::nullopt, {1, 0}},
-        {true, 178.0, -120.0, std::nullopt, {1, 0}},
+        {&kCavityLayers, false, &kStudLayers, -2.0, false, &kStudLayers, 90.0, false, ZyGePoint2d(0, 0), {-1, 0}},
+        {&kCavityLayers, true, &kStudLayers, 2.0, false, &kStudLayers, -120.0, false, std::nullopt, {1, 0}},
+        {&kCavityLayers, true, &kStudLayers, 178.0, false, &kStudLayers, -120.0, false, std::nullopt, {1, 0}},
+        {&kPlasteredBlockLayers,
+         true,
+         &kCavityLayers,
+         10.0,
+         true,
+         &kCavityLayers,
+         -120.0,
+         true,
+         ZyGePoint2d(0, 112.5),
+         {1, 0}},
+        {&kPlasteredBlockLayers,
+         true,
+         &kCavityLayers,
+         6.0,
+         true,
+         &kCavityLayers,
+         -150.0,
+         true,
+         ZyGePoint2d(0, 112.5),
+         {1, 0}},
     };
     constexpr double kLength = 3000.0;
     const auto far = [&](double degrees) {
@@ -2457,21 +2484,27 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallLyingAlongItsOtherSideStopsAtT
         std::array<int, 3> order{0, 1, 2};
         do {
             SCOPED_TRACE(testing::Message()
-                         << (row.barForward ? "" : "bar drawn back, ") << "along at " << row.along << ", rising at "
-                         << row.rising << ", made " << order[0] << order[1] << order[2]);
+                         << (row.barForward ? "" : "bar drawn back, ") << "along at " << row.along
+                         << (row.alongDrawnIn ? " drawn in" : "") << ", rising at " << row.rising
+                         << (row.risingDrawnIn ? " drawn in" : "") << ", made " << order[0] << order[1] << order[2]);
             KalCleanupScene cleanup;
-            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-            const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
+            const ZyDbObjectId barStyle = cleanup.layeredStyle(*row.bar);
+            const ZyDbObjectId lyingStyle = cleanup.layeredStyle(*row.lying);
+            const ZyDbObjectId risingStyle = cleanup.layeredStyle(*row.risingLayers);
+            const auto stem = [&](ZyDbObjectId style, double degrees, bool drawnIn) {
+                return drawnIn ? cleanup.wall(style, far(degrees), {0, 0, 0})
+                               : cleanup.wall(style, {0, 0, 0}, far(degrees));
+            };
             ZyDbObjectId rising;
             std::vector<ZyDbObjectId> walls;
             for (const int index : order) {
                 if (index == 0) {
-                    walls.push_back(row.barForward ? cleanup.wall(cavity, {-kLength, 0, 0}, {kLength, 0, 0})
-                                                   : cleanup.wall(cavity, {kLength, 0, 0}, {-kLength, 0, 0}));
+                    walls.push_back(row.barForward ? cleanup.wall(barStyle, {-kLength, 0, 0}, {kLength, 0, 0})
+                                                   : cleanup.wall(barStyle, {kLength, 0, 0}, {-kLength, 0, 0}));
                 } else if (index == 1) {
-                    walls.push_back(cleanup.wall(stud, {0, 0, 0}, far(row.along)));
+                    walls.push_back(stem(lyingStyle, row.along, row.alongDrawnIn));
                 } else {
-                    rising = cleanup.wall(stud, {0, 0, 0}, far(row.rising));
+                    rising = stem(risingStyle, row.rising, row.risingDrawnIn);
                     walls.push_back(rising);
                 }
             }
