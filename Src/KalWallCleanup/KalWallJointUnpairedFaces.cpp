@@ -2037,6 +2037,8 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     }
     std::vector<PlannedCut> cuts;
     std::vector<const KalWallConnection*> runningBack;
+    // The walls whose squaring would leave a face of the other mitred with them to a rule that refuses it.
+    std::vector<const KalWallConnection*> keptByMitreWith;
     for (const KalWallConnection* wall : pair->walls) {
         // A wall whose layers this rule ran back along the bar, marked since to end square there, meets it as it
         // does alone: its faces find the bar's in the general pass, which ends them square and runs the bar's on past
@@ -2071,10 +2073,6 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
         for (int index = 0; index < set->componentCount(); ++index) {
             KalWallSectionComp* face = set->component(index);
             const KalGePolyline2d* polyline = face->polyline();
-            // A face an earlier pass has cut, as a plaster mitred with another wall's, keeps that cut.
-            if (face->getCompSolutionAt(wall->isStart, bottom) != nullptr) {
-                continue;
-            }
             // Of a centred wall, only the layers wholly on the far side of its baseline from the other wall end on
             // the bar: mitred with the other wall's, their faces would meet only beyond the joint. The layers that
             // look at the other wall, and the one across the baseline, meet that wall's across the wedge and the
@@ -2096,39 +2094,72 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                            onPiece > pieceAlong.dotProduct(piece->section->pointAt(!piece->isStart) - m_location);
                 });
             };
-            const KalWallSectionComp* stop = stopFor(face->priorityAt(wall->isStart));
-            const std::optional<FaceLine> line = stop != nullptr ? lineOf(*stop, barEnd.isStart) : std::nullopt;
-            if (face->isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments ||
-                !line.has_value() || !planCutAt(*face, wall->isStart, *line, cuts)) {
-                return false;
-            }
-            // A face that would reach that face only past the bar's far end or its own wall's, as a wall at a
-            // shallow angle to a short bar does, ends on the bar's face nearest the walls instead, as a wall ending
-            // there alone meets it, and leaves the bar's layers beneath it to the bar.
-            if (pastAnEnd(cuts.back().runOn.point)) {
-                cuts.pop_back();
-                const std::optional<FaceLine> near = lineOf(*nearestFace, barEnd.isStart);
-                if (!near.has_value() || !planCutAt(*face, wall->isStart, *near, cuts) ||
-                    pastAnEnd(cuts.back().runOn.point)) {
+            // Plans the face's cut on the bar into planned; false where the rule cannot end it there. runsBack is
+            // set where the face, ended on the bar's nearest face, would run its layer back along the bar.
+            const auto plan = [&](std::vector<PlannedCut>& planned, bool& runsBack) {
+                const KalWallSectionComp* stop = stopFor(face->priorityAt(wall->isStart));
+                const std::optional<FaceLine> line = stop != nullptr ? lineOf(*stop, barEnd.isStart) : std::nullopt;
+                if (face->isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments ||
+                    !line.has_value() || !planCutAt(*face, wall->isStart, *line, planned)) {
                     return false;
                 }
-                // Ended there farther behind the joint than its wall is wide, the face runs its layer back along the
-                // bar, as a wall nearly along the bar would alone where it is squared instead: the wall's end is
-                // noted as mitred far from it, so that the joint may square it and clean again.
-                if (squareWithinBar && along.dotProduct(cuts.back().runOn.point - m_location) < -(high - low)) {
-                    runningBack.push_back(wall);
+                // A face that would reach that face only past the bar's far end or its own wall's, as a wall at a
+                // shallow angle to a short bar does, ends on the bar's face nearest the walls instead, as a wall
+                // ending there alone meets it, and leaves the bar's layers beneath it to the bar.
+                if (pastAnEnd(planned.back().runOn.point)) {
+                    planned.pop_back();
+                    const std::optional<FaceLine> near = lineOf(*nearestFace, barEnd.isStart);
+                    if (!near.has_value() || !planCutAt(*face, wall->isStart, *near, planned) ||
+                        pastAnEnd(planned.back().runOn.point)) {
+                        return false;
+                    }
+                    // Ended there farther behind the joint than its wall is wide, the face runs its layer back
+                    // along the bar, as a wall nearly along the bar would alone where it is squared instead.
+                    runsBack = runsBack || (squareWithinBar &&
+                                            along.dotProduct(planned.back().runOn.point - m_location) < -(high - low));
                 }
+                // A centred wall at a shallow angle to the bar reaches the bar's face on its far side only farther
+                // behind the joint than the wall is wide, and ended there it would lie along the bar, outside every
+                // wall, where alone it ends near the joint: such walls are left to the faces' own partners.
+                return !centred || along.dotProduct(planned.back().runOn.point - m_location) >= -width - tolerance;
+            };
+            // A face an earlier pass has cut, as a plaster mitred with another wall's, keeps that cut. Mitred with
+            // the other wall of the two, it would lose that partner were the other wall squared, and fall to this
+            // rule: where the rule would refuse it, the other wall is not squared, as the rule would then hold for
+            // neither.
+            if (const KalCompSolution* solution = face->getCompSolutionAt(wall->isStart, bottom)) {
+                const KalWallConnection* other = wall == pair->walls[0] ? pair->walls[1] : pair->walls[0];
+                const KalSectionCompSet* otherSet = other->section->componentSetAt(bottom);
+                bool withOther = false;
+                for (int at = 0; otherSet != nullptr && at < otherSet->componentCount(); ++at) {
+                    withOther =
+                        withOther || (solution->partner != nullptr && solution->partner == otherSet->component(at));
+                }
+                std::vector<PlannedCut> unused;
+                bool runsBack = false;
+                if (withOther && !plan(unused, runsBack)) {
+                    keptByMitreWith.push_back(other);
+                }
+                continue;
             }
-            // A centred wall at a shallow angle to the bar reaches the bar's face on its far side only farther
-            // behind the joint than the wall is wide, and ended there it would lie along the bar, outside every
-            // wall, where alone it ends near the joint: such walls are left to the faces' own partners.
-            if (centred && along.dotProduct(cuts.back().runOn.point - m_location) < -width - tolerance) {
+            bool runsBack = false;
+            if (!plan(cuts, runsBack)) {
                 return false;
+            }
+            // The wall's end is noted as mitred far from the bar, so that the joint may square it and clean again.
+            if (runsBack) {
+                runningBack.push_back(wall);
             }
         }
     }
     // Only where the rule holds for both walls: refused, the walls are cut face by face and meet the bar otherwise.
+    // Nor where a face of the other wall, mitred with this one, would be refused, unless the other is squared too.
     for (const KalWallConnection* wall : runningBack) {
+        const KalWallConnection* other = wall == pair->walls[0] ? pair->walls[1] : pair->walls[0];
+        if (std::find(keptByMitreWith.begin(), keptByMitreWith.end(), wall) != keptByMitreWith.end() &&
+            std::find(runningBack.begin(), runningBack.end(), other) == runningBack.end()) {
+            continue;
+        }
         if (PairOfEnds* ends = pairOfEnds(*wall, barEnd)) {
             ends->mitredFar = true;
             ends->backToBack = true;

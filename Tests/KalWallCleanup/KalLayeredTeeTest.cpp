@@ -45,6 +45,8 @@ const std::vector<KalCleanupScene::Layer> kBlockOnItsFaceLayers = {
     {-12.5, 12.5, 1200}, {-212.5, 200.0, 300}, {-225.0, 12.5, 1200}};
 const std::vector<KalCleanupScene::Layer> kCavityOnItsBrickLayers = {
     {-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}};
+// A block 100 wide plastered on one face, on the right of a baseline along the plaster.
+const std::vector<KalCleanupScene::Layer> kBlockPlasteredOnOneFaceLayers = {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}};
 
 // The wall's component bodies in world coordinates, in style order; a component without solid is empty.
 std::vector<Moldex::Body> bodiesInWorld(KalCleanupScene& cleanup, ZyDbObjectId id)
@@ -1086,6 +1088,58 @@ TEST(KalLayeredTee, TwoShallowWallsOnACavityBarsPlasterSideDrawBehindTheJointWha
             expectNoHole(*united);
             EXPECT_NEAR(behind(cleanup, walls[1], row.outAngle), alone[1], 1.0);
             EXPECT_NEAR(behind(cleanup, walls[2], row.inAngle), alone[2], 1.0);
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+TEST(KalLayeredTee, AWallBackToBackOnABarEndsSquareOnlyWhereTheOtherStillEndsOnTheBarBesideIt)
+{
+    // A centred cavity bar from (1500,0) to (-1500,0), a block plastered on one face drawn out of (0,0) at 5 degrees
+    // and a block plastered on both faces drawn into it from 8, back to back, their plasters mitred across the wedge.
+    // Squared at the joint, the second would leave the first's plaster to meet the bar alone, where it reaches the
+    // bar's faces only past an end: the second keeps its cut, and the bar's layers under the first are drawn, in
+    // every order of making, with the same plan.
+    struct Row {
+        double outLength;
+        double inLength;
+    };
+    const Row table[] = {{3000.0, 3000.0}, {6000.0, 1000.0}};
+    const auto towards = [](double angle, double length) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0);
+    };
+    for (const Row& row : table) {
+        std::optional<double> first;
+        std::array<std::size_t, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message() << row.outLength << " out and " << row.inLength << " in, made in the order "
+                                            << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId bar = cleanup.layeredStyle(kCentredCavityLayers);
+            const ZyDbObjectId oneFace = cleanup.layeredStyle(kBlockPlasteredOnOneFaceLayers);
+            const ZyDbObjectId bothFaces = cleanup.layeredStyle(kBlockOnItsFaceLayers);
+            const std::array<std::function<ZyDbObjectId()>, 3> make{
+                [&] {
+                    return cleanup.wall(bar, {1500, 0, 0}, {-1500, 0, 0});
+                },
+                [&] {
+                    return cleanup.wall(oneFace, {0, 0, 0}, towards(5.0, row.outLength));
+                },
+                [&] {
+                    return cleanup.wall(bothFaces, towards(8.0, row.inLength), {0, 0, 0});
+                }};
+            std::array<ZyDbObjectId, 3> walls;
+            for (const std::size_t index : order) {
+                walls[index] = make[index]();
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            if (!first.has_value()) {
+                first = united->area();
+            }
+            EXPECT_NEAR(united->area(), *first, 1.0);
         } while (std::next_permutation(order.begin(), order.end()));
     }
 }
