@@ -80,7 +80,8 @@ public:
     // two walls ending on a bar lie across each other (wallLyingAcrossAnother).
     bool wallsLieOnOneAnother(double elevation) const;
     // Whether two walls end back to back on one side of a straight bar at the elevation, each with its layers on
-    // the side away from the other (endBackToBackOnBar).
+    // the side away from the other; two centred walls count as holding theirs on the side away from their weaker
+    // outer layer (endBackToBackOnBar).
     bool wallsEndBackToBackOnBar(double elevation) const;
     // Three or more walls end here, none running on through, each has all its layers on one side of its
     // baseline, the same side seen from the joint, so that the joint lies on an edge of every one of them, and
