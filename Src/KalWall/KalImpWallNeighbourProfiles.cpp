@@ -716,9 +716,12 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
                                      }));
             }
             const std::vector<ZyGePoint2d> hull = convexHull(std::move(drawn));
+            // A wall ending square at its point closes its own end with its caps: what this one draws there closes
+            // nothing of it, even where that wall's strip reaches into it past its end's corner.
+            const bool closesItsOwnEnd = endsSquareAtItsPoint(*other->section, *other, elevation);
             double filling = 0.0;
             for (const std::vector<ZyGePoint2d>& tip : tips) {
-                if (convexRingsOverlap(tip, strip)) {
+                if (!closesItsOwnEnd && convexRingsOverlap(tip, strip)) {
                     return nullptr;
                 }
                 if (hull.size() > 2 && convexRingsOverlap(tip, hull)) {

@@ -2596,8 +2596,8 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
         double along;
         double rising;
     };
-    const Row rows[] = {{6.0, -105.0}, {2.0, -110.0},  {7.0, -103.0},  {2.0, -108.0},
-                        {6.0, -100.0}, {15.0, -120.0}, {12.0, -105.0}, {20.0, -95.0}};
+    const Row rows[] = {{6.0, -105.0},  {2.0, -110.0},  {7.0, -103.0}, {2.0, -108.0},  {6.0, -100.0},
+                        {15.0, -120.0}, {12.0, -105.0}, {20.0, -95.0}, {12.0, -135.0}, {15.0, -135.0}};
     constexpr double kLength = 3000.0;
     const auto unitAt = [](double degrees) {
         const double radians = degrees * std::numbers::pi / 180.0;
