@@ -269,6 +269,21 @@ bool KalGeCompCurve2d::intersectWith(const KalGeCompCurve2d& other, ZyGePoint2dA
     return appendContacts(contacts, isClosed(), points, positions, otherPositions);
 }
 
+namespace {
+
+// Whether the first curve's end meets the second's start where the second follows it, or the second's end the
+// first's start where the two close the chain.
+bool joinedAtEnds(const ZyGeCurve2d& first, const ZyGeCurve2d& second, bool followed, double tolerance)
+{
+    const ZyGePoint2d firstStart = first.evalPoint(first.interval().lowerBound());
+    const ZyGePoint2d firstEnd = first.evalPoint(first.interval().upperBound());
+    const ZyGePoint2d secondStart = second.evalPoint(second.interval().lowerBound());
+    const ZyGePoint2d secondEnd = second.evalPoint(second.interval().upperBound());
+    return followed ? firstEnd.distanceTo(secondStart) <= tolerance : secondEnd.distanceTo(firstStart) <= tolerance;
+}
+
+} // namespace
+
 bool KalGeCompCurve2d::isSelfIntersecting(bool) const
 {
     const double tolerance = connectTolerance();
@@ -309,6 +324,13 @@ bool KalGeCompCurve2d::isSelfIntersecting(bool) const
             contactsOf(*curves[first], 0, *curves[second], 0, contacts, &overlapLength);
             if (overlapLength > tolerance) {
                 return true;
+            }
+            // Two lines joined at a vertex meet nowhere else unless they overlap. Nearly parallel, their crossing
+            // is found only to within the point tolerance over the sine of their angle, which may lie farther
+            // from the vertex than the chain's tolerance.
+            if (neighbours && curves[first]->type() == ZyGe::kLineSeg2d && curves[second]->type() == ZyGe::kLineSeg2d &&
+                joinedAtEnds(*curves[first], *curves[second], second == first + 1, tolerance)) {
+                continue;
             }
             for (const Contact& contact : contacts) {
                 const bool expected = std::any_of(shared.begin(), shared.end(), [&](const ZyGePoint2d& vertex) {

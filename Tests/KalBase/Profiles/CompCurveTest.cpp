@@ -297,6 +297,29 @@ TEST(KalGeCompCurve2d, SelfIntersectionIgnoresNeighboursSeamAndFillets)
     EXPECT_FALSE(twoLines.isValidRing());
 }
 
+TEST(KalGeCompCurve2d, NearlyParallelNeighboursMeetOnlyAtTheirVertex)
+{
+    // A sliver 800 long and 0.45 wide at its short side, its long sides 5.6e-4 rad apart, its ends a rounding
+    // apart as a Boolean leaves them: the long sides' crossing comes out 1.6e-5 from their vertex.
+    const ZyGePoint2d ends[][2] = {
+        {{-588.93554087852385, 996.7786650433834}, {-249.90045333680189, 269.482168809737}},
+        {{-249.90045333680189, 269.48216880973723}, {-249.62458121441071, 269.12396383894827}},
+        {{-249.62458121441068, 269.12396383894793}, {-588.93554087852385, 996.77866504338328}},
+    };
+    KalGeRing sliver;
+    for (const auto& [from, to] : ends) {
+        auto segment = std::make_unique<KalGeSegment2d>(from, to);
+        ASSERT_EQ(sliver.addSegment(segment), Hosk::eOk);
+    }
+    EXPECT_FALSE(sliver.isSelfIntersecting());
+    EXPECT_TRUE(sliver.isValidRing());
+
+    // Lines that turn back along each other still retrace.
+    KalGeRing folded;
+    ASSERT_EQ(folded.addSegmentsFrom(ZyGePoint2dArray{{0, 0}, {10, 0}, {5, 0}, {5, 5}, {0, 0}}), Hosk::eOk);
+    EXPECT_TRUE(folded.isSelfIntersecting());
+}
+
 TEST(KalGeCompCurve2d, JoinMergesAcrossTheSeamAndKeepsArcsOfOneCircle)
 {
     KalGeRing ring;
