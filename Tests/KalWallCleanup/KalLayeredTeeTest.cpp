@@ -1094,16 +1094,25 @@ TEST(KalLayeredTee, TwoShallowWallsOnACavityBarsPlasterSideDrawBehindTheJointWha
 
 TEST(KalLayeredTee, AWallBackToBackOnABarEndsSquareOnlyWhereTheOtherStillEndsOnTheBarBesideIt)
 {
-    // A centred cavity bar from (1500,0) to (-1500,0), a block plastered on one face drawn out of (0,0) at 5 degrees
-    // and a block plastered on both faces drawn into it from 8, back to back, their plasters mitred across the wedge.
-    // Squared at the joint, the second would leave the first's plaster to meet the bar alone, where it reaches the
-    // bar's faces only past an end: the second keeps its cut, and the bar's layers under the first are drawn, in
-    // every order of making, with the same plan.
+    // A centred cavity bar from (barLength,0) to (-barLength,0) and two blocks, one plastered on one face and one on
+    // both, one drawn out of (0,0) and the other into it at a shallow angle to the bar, back to back, their plasters
+    // mitred across the wedge. Squared at the joint, either would leave the other's plaster to meet the bar alone,
+    // where it reaches the bar's faces only past an end: each keeps its cut, and the bar's layers under the walls
+    // are drawn, in every order of making, with the same plan.
     struct Row {
+        double barLength;
+        const std::vector<KalCleanupScene::Layer>* outLayers;
+        double outAngle;
         double outLength;
+        const std::vector<KalCleanupScene::Layer>* inLayers;
+        double inAngle;
         double inLength;
     };
-    const Row table[] = {{3000.0, 3000.0}, {6000.0, 1000.0}};
+    const Row table[] = {
+        {1500.0, &kBlockPlasteredOnOneFaceLayers, 5.0, 3000.0, &kBlockOnItsFaceLayers, 8.0, 3000.0},
+        {1500.0, &kBlockPlasteredOnOneFaceLayers, 5.0, 6000.0, &kBlockOnItsFaceLayers, 8.0, 1000.0},
+        {2000.0, &kBlockPlasteredOnOneFaceLayers, 2.0, 6000.0, &kBlockOnItsFaceLayers, 9.0, 1000.0},
+        {1000.0, &kBlockOnItsFaceLayers, 172.0, 1000.0, &kBlockPlasteredOnOneFaceLayers, 174.0, 6000.0}};
     const auto towards = [](double angle, double length) {
         const double radians = angle * std::numbers::pi / 180.0;
         return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0);
@@ -1112,21 +1121,22 @@ TEST(KalLayeredTee, AWallBackToBackOnABarEndsSquareOnlyWhereTheOtherStillEndsOnT
         std::optional<double> first;
         std::array<std::size_t, 3> order{0, 1, 2};
         do {
-            SCOPED_TRACE(testing::Message() << row.outLength << " out and " << row.inLength << " in, made in the order "
-                                            << order[0] << order[1] << order[2]);
+            SCOPED_TRACE(testing::Message()
+                         << row.outAngle << " out and " << row.inAngle << " in, " << row.outLength << " and "
+                         << row.inLength << " long, made in the order " << order[0] << order[1] << order[2]);
             KalCleanupScene cleanup;
             const ZyDbObjectId bar = cleanup.layeredStyle(kCentredCavityLayers);
-            const ZyDbObjectId oneFace = cleanup.layeredStyle(kBlockPlasteredOnOneFaceLayers);
-            const ZyDbObjectId bothFaces = cleanup.layeredStyle(kBlockOnItsFaceLayers);
+            const ZyDbObjectId outStyle = cleanup.layeredStyle(*row.outLayers);
+            const ZyDbObjectId inStyle = cleanup.layeredStyle(*row.inLayers);
             const std::array<std::function<ZyDbObjectId()>, 3> make{
                 [&] {
-                    return cleanup.wall(bar, {1500, 0, 0}, {-1500, 0, 0});
+                    return cleanup.wall(bar, {row.barLength, 0, 0}, {-row.barLength, 0, 0});
                 },
                 [&] {
-                    return cleanup.wall(oneFace, {0, 0, 0}, towards(5.0, row.outLength));
+                    return cleanup.wall(outStyle, {0, 0, 0}, towards(row.outAngle, row.outLength));
                 },
                 [&] {
-                    return cleanup.wall(bothFaces, towards(8.0, row.inLength), {0, 0, 0});
+                    return cleanup.wall(inStyle, towards(row.inAngle, row.inLength), {0, 0, 0});
                 }};
             std::array<ZyDbObjectId, 3> walls;
             for (const std::size_t index : order) {
