@@ -20,6 +20,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -1154,22 +1155,24 @@ TEST(KalLayeredTee, AWallBackToBackOnABarEndsSquareOnlyWhereTheOtherStillEndsOnT
     }
 }
 
-TEST(KalLayeredTee, TwoWallsBackToBackOnABarWithLayersOnBothSidesEndOnItsNearFaceAndLeaveItWhole)
+namespace {
+
+// A bar of the given layers from (-3000,0) to (3000,0), and two walls of the given layers leaving (0,0) upwards at
+// each row's angles, the first drawn out of the joint and the second into it, made with the bar first or last and
+// either wall first: the plan has no hole, draws the bar's strip whole and stands nowhere outside the walls, whose
+// strips lie across their lines between the given offsets, or beyond the bar's far face; where drawnOnce, no layer
+// is drawn twice.
+struct TwoOnABar {
+    const std::vector<KalCleanupScene::Layer>* bar;
+    double first;
+    double second;
+};
+
+void expectTwoWallsOnABarLeaveItWhole(std::span<const TwoOnABar> table,
+                                      const std::vector<KalCleanupScene::Layer>& wallLayers,
+                                      std::array<double, 2> firstStrip, std::array<double, 2> secondStrip,
+                                      bool drawnOnce)
 {
-    // A stud partition, a plastered block wall or a centred cavity wall as the bar, and two cavity walls leaving
-    // (0,0) upwards back to back, the first with its layers on its right as seen from the joint, the second on its
-    // left. Each wall's layers end on the bar's layer of their own priority nearest them, or on its near face where
-    // it has none, as at a cavity bar's plaster side: none runs on through the bar to stand beyond its far face, and
-    // the bar's layers below the wedge between the two are drawn, whichever wall is made first and whether the bar
-    // comes first or last.
-    struct Row {
-        const std::vector<KalCleanupScene::Layer>* bar;
-        double first;
-        double second;
-    };
-    const Row table[] = {{&kStudLayers, 90.0, 100.0},          {&kStudLayers, 50.0, 70.0},
-                         {&kPlasteredBlockLayers, 50.0, 60.0}, {&kPlasteredBlockLayers, 30.0, 35.0},
-                         {&kCentredCavityLayers, 90.0, 95.0},  {&kCentredCavityLayers, 50.0, 65.0}};
     const auto way = [](double angle, double low, double high) {
         const double radians = angle * std::numbers::pi / 180.0;
         return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
@@ -1186,8 +1189,9 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnABarWithLayersOnBothSidesEndOnItsNearFac
                 SCOPED_TRACE(twoWallsOnABar(barName(barLayers), first, second, barFirst, firstMadeFirst));
                 KalCleanupScene cleanup;
                 const std::vector<ZyDbObjectId> walls =
-                    cavityWallsOnABar(cleanup, *barLayers, barFirst, firstMadeFirst, first, second, false);
-                const std::unique_ptr<KalGeProfile> united = unitedLayers(cleanup, walls);
+                    cavityWallsOnABar(cleanup, *barLayers, barFirst, firstMadeFirst, first, second, false, wallLayers);
+                const std::unique_ptr<KalGeProfile> united =
+                    drawnOnce ? unitedOnce(cleanup, walls) : unitedLayers(cleanup, walls);
                 ASSERT_NE(united, nullptr);
                 expectNoHole(*united);
                 Hosk::ErrorStatus status = Hosk::eOk;
@@ -1196,13 +1200,30 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnABarWithLayersOnBothSidesEndOnItsNearFac
                         .subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
                 EXPECT_NEAR(barUndrawn != nullptr ? barUndrawn->area() : 0.0, 0.0, 1.0);
                 EXPECT_NEAR(outsideEveryWall(*united,
-                                             {way(0.0, low, high), way(180.0, -high, -low), way(first, -315.0, 0.0),
-                                              way(second, 0.0, 315.0)},
+                                             {way(0.0, low, high), way(180.0, -high, -low),
+                                              way(first, firstStrip[0], firstStrip[1]),
+                                              way(second, secondStrip[0], secondStrip[1])},
                                              3000.0, FarFace{ZyGePoint2d(0, low), ZyGeVector2d(-1, 0), high - low}),
                             0.0, 1.0);
             }
         }
     }
+}
+
+} // namespace
+
+TEST(KalLayeredTee, TwoWallsBackToBackOnABarWithLayersOnBothSidesEndOnItsNearFaceAndLeaveItWhole)
+{
+    // A stud partition, a plastered block wall or a centred cavity wall as the bar, and two cavity walls leaving
+    // (0,0) upwards back to back, the first with its layers on its right as seen from the joint, the second on its
+    // left. Each wall's layers end on the bar's layer of their own priority nearest them, or on its near face where
+    // it has none, as at a cavity bar's plaster side: none runs on through the bar to stand beyond its far face, and
+    // the bar's layers below the wedge between the two are drawn, whichever wall is made first and whether the bar
+    // comes first or last.
+    const TwoOnABar table[] = {{&kStudLayers, 90.0, 100.0},          {&kStudLayers, 50.0, 70.0},
+                               {&kPlasteredBlockLayers, 50.0, 60.0}, {&kPlasteredBlockLayers, 30.0, 35.0},
+                               {&kCentredCavityLayers, 90.0, 95.0},  {&kCentredCavityLayers, 50.0, 65.0}};
+    expectTwoWallsOnABarLeaveItWhole(table, kCavityLayers, {-315.0, 0.0}, {0.0, 315.0}, false);
 }
 
 TEST(KalLayeredTee, TwoCentredCavityWallsWhosePlastersFaceEachOtherEndOnTheBarsLayersAndLeaveTheBarWhole)
@@ -1213,49 +1234,12 @@ TEST(KalLayeredTee, TwoCentredCavityWallsWhosePlastersFaceEachOtherEndOnTheBarsL
     // layers of their priority, as a wall ending there alone meets them, and those that look at the other wall
     // meet it: the plan has no hole, draws nothing twice, draws the bar's strip whole and stands nowhere outside
     // the walls, whichever wall is made first and whether the bar comes first or last.
-    struct Row {
-        const std::vector<KalCleanupScene::Layer>* bar;
-        double first;
-        double second;
-    };
-    const Row table[] = {{&kCentredCavityLayers, 90.0, 110.0},
-                         {&kCentredCavityLayers, 30.0, 40.0},
-                         {&kCentredCavityLayers, 130.0, 145.0},
-                         {&kCavityLayers, 70.0, 85.0},
-                         {&kCavityLayers, 110.0, 120.0}};
-    const auto way = [](double angle, double low, double high) {
-        const double radians = angle * std::numbers::pi / 180.0;
-        return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
-    };
-    for (const auto& [barLayers, first, second] : table) {
-        double low = 0.0;
-        double high = 0.0;
-        for (const KalCleanupScene::Layer& layer : *barLayers) {
-            low = std::min(low, layer.edgeOffset);
-            high = std::max(high, layer.edgeOffset + layer.width);
-        }
-        for (const bool barFirst : {true, false}) {
-            for (const bool firstMadeFirst : {true, false}) {
-                SCOPED_TRACE(twoWallsOnABar(barName(barLayers), first, second, barFirst, firstMadeFirst));
-                KalCleanupScene cleanup;
-                const std::vector<ZyDbObjectId> walls = cavityWallsOnABar(cleanup, *barLayers, barFirst, firstMadeFirst,
-                                                                          first, second, false, kCentredCavityLayers);
-                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
-                ASSERT_NE(united, nullptr);
-                expectNoHole(*united);
-                Hosk::ErrorStatus status = Hosk::eOk;
-                const std::unique_ptr<KalGeProfile> barUndrawn =
-                    KalWallPlanMeasures::strip({-3000, 0, 0}, {3000, 0, 0}, low, high)
-                        .subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
-                EXPECT_NEAR(barUndrawn != nullptr ? barUndrawn->area() : 0.0, 0.0, 1.0);
-                EXPECT_NEAR(outsideEveryWall(*united,
-                                             {way(0.0, low, high), way(180.0, -high, -low), way(first, -157.5, 157.5),
-                                              way(second, -157.5, 157.5)},
-                                             3000.0, FarFace{ZyGePoint2d(0, low), ZyGeVector2d(-1, 0), high - low}),
-                            0.0, 1.0);
-            }
-        }
-    }
+    const TwoOnABar table[] = {{&kCentredCavityLayers, 90.0, 110.0},
+                               {&kCentredCavityLayers, 30.0, 40.0},
+                               {&kCentredCavityLayers, 130.0, 145.0},
+                               {&kCavityLayers, 70.0, 85.0},
+                               {&kCavityLayers, 110.0, 120.0}};
+    expectTwoWallsOnABarLeaveItWhole(table, kCentredCavityLayers, {-157.5, 157.5}, {-157.5, 157.5}, true);
 }
 
 TEST(KalLayeredTee, TwoWallsBackToBackWhoseOuterLayersMeetAPartitionsBoardEndOnTheStudBeneathIt)
