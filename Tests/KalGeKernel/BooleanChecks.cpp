@@ -24,6 +24,27 @@ double capBesideArea(double r, double side, double bottom, bool left)
     return to > from ? static_cast<double>(primitive(to) - primitive(from)) : 0.0;
 }
 
+// The union, intersection and difference of a ring and another, at every placement and with each ring first in
+// turn, within slack of their areas: firstArea and secondArea are the rings' own and overlap what they share. Each
+// check is traced with what names the case, the placement's angle and whether the first ring, named firstName, came
+// first.
+void expectAreasAtEveryPlacement(const Ring& first, const Ring& second, double firstArea, double secondArea,
+                                 double overlap, double slack, const std::string& what, const std::string& firstName)
+{
+    for (const Placement& placement : kPlacements)
+        for (const bool firstFirst : {true, false}) {
+            const Profile a{placement.apply(firstFirst ? first : second)};
+            const Profile b{placement.apply(firstFirst ? second : first)};
+            const std::string trace = what + ", " + std::to_string(placement.angle) + " rad, " + firstName +
+                                      (firstFirst ? " first" : " second");
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), firstArea + secondArea - overlap, slack) << trace;
+            EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << trace;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)),
+                        (firstFirst ? firstArea : secondArea) - overlap, slack)
+                << trace;
+        }
+}
+
 KalGeKernel::Vector<SourceKey> keysInOrder(const Region& region)
 {
     KalGeKernel::Vector<SourceKey> keys;
@@ -617,19 +638,7 @@ TEST(BooleanChecks, ABoxCrossingTheSidesBesideACornerKeepsThemStraight)
         const double boxArea = c.size * c.size;
         // a quarter of the tolerance off the box's side over its length
         const double slack = 0.25 * c.size * t;
-        for (const Placement& placement : kPlacements)
-            for (const bool boxFirst : {true, false}) {
-                const Profile a{placement.apply(boxFirst ? cutter : c.other)};
-                const Profile b{placement.apply(boxFirst ? c.other : cutter)};
-                const std::string what = std::string(c.what) + ", " + std::to_string(placement.angle) +
-                                         (boxFirst ? " rad, box first" : " rad, box second");
-                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), otherArea + boxArea - c.overlap, slack)
-                    << what;
-                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), c.overlap, slack) << what;
-                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)),
-                            (boxFirst ? boxArea : otherArea) - c.overlap, slack)
-                    << what;
-            }
+        expectAreasAtEveryPlacement(cutter, c.other, boxArea, otherArea, c.overlap, slack, c.what, "box");
     }
 }
 
@@ -670,19 +679,7 @@ TEST(BooleanChecks, ATriangleCrossingABlocksSideKeepsItsLongSideOffTheBasesCross
         // the notched block's ring alone comes out up to 1.5 square tolerances off far from the origin, and less than
         // the small triangle of 2 to 2.4
         const double slack = 1.6 * t * t;
-        for (const Placement& placement : kPlacements)
-            for (const bool triangleFirst : {true, false}) {
-                const Profile a{placement.apply(triangleFirst ? triangle : c.block)};
-                const Profile b{placement.apply(triangleFirst ? c.block : triangle)};
-                const std::string what = std::string(c.what) + ", " + std::to_string(placement.angle) +
-                                         (triangleFirst ? " rad, triangle first" : " rad, triangle second");
-                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), triangleArea + blockArea - overlap, slack)
-                    << what;
-                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << what;
-                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)),
-                            (triangleFirst ? triangleArea : blockArea) - overlap, slack)
-                    << what;
-            }
+        expectAreasAtEveryPlacement(triangle, c.block, triangleArea, blockArea, overlap, slack, c.what, "triangle");
     }
 }
 
@@ -716,19 +713,7 @@ TEST(BooleanChecks, ATrianglesSideThroughABlocksCornerKeepsOffTheOtherSidesCross
         const double beside = c.corner.x - c.corner.y * along.x / along.y;
         const double overlap = 0.5 * below * beside;
         const double slack = 0.5 * t * t;
-        for (const Placement& placement : kPlacements)
-            for (const bool triangleFirst : {true, false}) {
-                const Profile a{placement.apply(triangleFirst ? triangle : block)};
-                const Profile b{placement.apply(triangleFirst ? block : triangle)};
-                const std::string what = std::string(c.what) + ", " + std::to_string(placement.angle) +
-                                         (triangleFirst ? " rad, triangle first" : " rad, triangle second");
-                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), triangleArea + blockArea - overlap, slack)
-                    << what;
-                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << what;
-                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)),
-                            (triangleFirst ? triangleArea : blockArea) - overlap, slack)
-                    << what;
-            }
+        expectAreasAtEveryPlacement(triangle, block, triangleArea, blockArea, overlap, slack, c.what, "triangle");
     }
 }
 
