@@ -2286,14 +2286,16 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         }
     }
     // A component whose faces reach no stronger face closes the wedge that another wall leaves open as it turns
-    // across the component's end, against any weaker face of that wall.
+    // across the component's end, against any weaker face of that wall. A wall ending square on a bar is no such
+    // wall: it lies on the bar and closes its own end with its caps, and a component turning across it closes the
+    // wedge against the bar's layers beneath, as it would beside the bar alone.
     std::vector<std::optional<Across>> acrossOther(unpaired.size());
     std::vector<StoppingFace> otherFaces;
     if (m_connections.size() > kAlone) {
         for (const auto& connection : m_connections) {
             const KalSectionCompSet* set =
                 connection->section != nullptr ? connection->section->componentSetAt(bottom) : nullptr;
-            if (set == nullptr) {
+            if (set == nullptr || endsSquareOnABar(*connection)) {
                 continue;
             }
             const bool runsOn = std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& other) {

@@ -2653,3 +2653,70 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
         } while (std::next_permutation(order.begin(), order.end()));
     }
 }
+
+TEST(KalLayeredTee, AWallRisingThroughAPartitionBesideAWallEndingSquareOnItsOtherSideDrawsAsAlone)
+{
+    // A stud partition from (-L,0) to (L,0), a wall leaving (0,0) on one side of it that ends square there, and a
+    // wall on the other side whose block, stronger than any layer of the partition, rises through it: a centred
+    // cavity wall at 165 degrees beside a cavity wall drawn in from -130, and a cavity wall at -40 beside a centred
+    // cavity wall at 50. The squared wall closes its own end with its caps, so the rising wall's block, finding no
+    // stronger layer ahead, closes its end against the partition's layers as it does on the partition alone, and
+    // leaves no wedge between its end, the partition's face and its next layer closed all round: the plan has no
+    // hole and the rising wall's block draws what it draws on the partition alone, in every order of making.
+    struct Wall {
+        const std::vector<KalCleanupScene::Layer>* layers;
+        double degrees;
+        bool intoTheJoint;
+    };
+    struct Row {
+        Wall squared;
+        Wall rising;
+    };
+    const Row rows[] = {{{&kCentredCavityLayers, 165.0, false}, {&kCavityLayers, -130.0, true}},
+                        {{&kCavityLayers, -40.0, false}, {&kCentredCavityLayers, 50.0, false}}};
+    constexpr double kLength = 3000.0;
+    // The block comes second in both layouts.
+    constexpr std::size_t kBlock = 1;
+    const auto make = [&](KalCleanupScene& cleanup, const Wall& wall) {
+        const double radians = wall.degrees * std::numbers::pi / 180.0;
+        const ZyGePoint3d joint(0, 0, 0);
+        const ZyGePoint3d far(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
+        const ZyDbObjectId style = cleanup.layeredStyle(*wall.layers);
+        return wall.intoTheJoint ? cleanup.wall(style, far, joint) : cleanup.wall(style, joint, far);
+    };
+    const auto partition = [&](KalCleanupScene& cleanup) {
+        return cleanup.wall(cleanup.layeredStyle(kStudLayers), {-kLength, 0, 0}, {kLength, 0, 0});
+    };
+    for (const Row& row : rows) {
+        std::vector<double> alone;
+        {
+            KalCleanupScene cleanup;
+            static_cast<void>(partition(cleanup));
+            const ZyDbObjectId rising = make(cleanup, row.rising);
+            cleanup.cleanup();
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {rising})) {
+                alone.push_back(layer.area());
+            }
+        }
+        std::array<int, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message() << "squared at " << row.squared.degrees << ", rising at "
+                                            << row.rising.degrees << ", made " << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            ZyDbObjectId rising;
+            std::vector<ZyDbObjectId> walls;
+            for (const int index : order) {
+                walls.push_back(index == 0   ? partition(cleanup)
+                                : index == 1 ? make(cleanup, row.squared)
+                                             : (rising = make(cleanup, row.rising)));
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {rising});
+            ASSERT_EQ(layers.size(), alone.size());
+            EXPECT_NEAR(layers[kBlock].area(), alone[kBlock], 1.0) << "the rising wall's block";
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
