@@ -2607,15 +2607,20 @@ void expectSliceRightOverGrid(const Body& result, const Plane& plane, const Tran
 
 } // namespace
 
-// Unions of the layer and a box, turned and moved far away, sliced in a plane nearly in the layer's back or front: a
-// point of a grid over that face carried onto the plane that the union holds clear of its boundary must lie in the
-// slice, and one clear outside it must not; or the slice fails.
+// Unions and differences of the layer and a box, turned and moved far away, sliced in a plane nearly in the layer's
+// back or front: a point of a grid over that face carried onto the plane that the result holds clear of its boundary
+// must lie in the slice, and one clear outside it must not; or the slice fails.
 // - A box standing a tolerance out of the back, sliced in the back plane as the transform carries it: its normal,
 //   from the transformed axes, is off the back's by their rounding, so that the plane runs up to 3 tolerances inside
 //   parts of the back and outside others.
 // - A box standing a tolerance above the layer's top, flush with its front to within 2 tolerances, sliced in a plane
 //   tilted off the front by 4.4e-8 rad, which crosses the front and runs about 90 tolerances behind the box's face:
 //   the lines where the plane crosses the box's bottom and the top beneath it lie a little over the tolerance apart.
+// - The box less the layer, the box reaching a tolerance past the jamb of the door's notch and below the layer's
+//   bottom, sliced in a plane tilted off the front by 9e-8 rad, which crosses it: the result keeps slivers a tolerance
+//   thick there and a face of no width between them, where the plane's crossings make two vertices a tolerance apart,
+//   and the loop of the box's section, turning at one of them, runs round the part of the sheet inside the layer,
+//   351,769 mm2 beside the jamb and the bottom, as if it were the section's; its point well inside lies elsewhere.
 TEST(Boolean, SliceInAPlaneTiltedOffTheLayersFaceKeepsWhatLiesBehindItOrFails)
 {
     struct Case {
@@ -2629,6 +2634,7 @@ TEST(Boolean, SliceInAPlaneTiltedOffTheLayersFaceKeepsWhatLiesBehindItOrFails)
         double faceY;    // the face, in the layer's coordinates
         Vector3d normal; // the plane's, or null for the face's as the transform carries it
         double d;
+        BoolOperType operation = kBoolOperUnite;
     };
     const Case cases[] = {
         {"back, as carried",
@@ -2651,6 +2657,17 @@ TEST(Boolean, SliceInAPlaneTiltedOffTheLayersFaceKeepsWhatLiesBehindItOrFails)
          -12.5,
          {-0.10591761887413427, 0.99385114727347035, 0.032270033703737933},
          -24167037.103099111},
+        {"box less the layer, front tilted across it",
+         {-91806.93000654738, 877081.80525423551, -21498.632547130026},
+         2.1545376999019856,
+         {0.27513067968630867, -0.48786398047180668, -0.11854795244842542},
+         {648.25423003130652, -12.5, -1.001e-06},
+         {765.95933334238805, 35.530046010750624, 2700.0000020016},
+         true,
+         0,
+         {-0.46245347738242271, 0.5752510262208298, 0.67470218473693067},
+         -532493.46824572701,
+         kBoolOperSubtract},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -2660,7 +2677,7 @@ TEST(Boolean, SliceInAPlaneTiltedOffTheLayersFaceKeepsWhatLiesBehindItOrFails)
         Body box = Body::box(c.corner, c.size);
         box.transform(matrix);
         const Body result =
-            c.boxFirst ? Body(box).boolOper(layer, kBoolOperUnite) : Body(layer).boolOper(box, kBoolOperUnite);
+            c.boxFirst ? Body(box).boolOper(layer, c.operation) : Body(layer).boolOper(box, c.operation);
         const Point3d origin = matrix * Point3d(0, c.faceY, 0);
         const Plane plane = c.normal.isNull() ? Plane(origin, ((matrix * Point3d(0, c.faceY, 1) - origin) *
                                                                (matrix * Point3d(1, c.faceY, 0) - origin))

@@ -213,6 +213,58 @@ bool clearOfBodyFaces(const boolean::Model& model, const Point3d& p, double clea
     return true;
 }
 
+// Where a region's outer loop passes a vertex more than once, the parts of the region to test at a point each: each
+// piece of that loop between two passes that runs counter-clockwise, with the pieces that run the other way and the
+// region's holes as its holes; none where the loop is simple. A loop traced through such a pinch can take in a part
+// lying on the other side of the body, as where two vertices a tolerance apart stand where the plane crosses a face of
+// no width and the loop, turning at one of them the wrong way, runs round that part as if it belonged to the region; a
+// point well inside the whole loop lies in its larger piece and would not see it.
+boolean::WorkVector<boolean::Region> partsAtPinches(const boolean::Model& model, const boolean::Region& region)
+{
+    boolean::WorkVector<boolean::Region> parts;
+    const boolean::WorkLoop& outer = region.loops.front();
+    boolean::WorkVector<int> corners;
+    for (const boolean::WorkHalfEdge& half : outer)
+        corners.push_back(half.from);
+    std::sort(corners.begin(), corners.end());
+    if (std::adjacent_find(corners.begin(), corners.end()) == corners.end())
+        return parts;
+    boolean::WorkVector<boolean::WorkLoop> pieces;
+    boolean::WorkLoop open;
+    for (const boolean::WorkHalfEdge& half : outer) {
+        const auto again = std::find_if(
+            open.begin(), open.end(), [&](const boolean::WorkHalfEdge& earlier) { return earlier.from == half.from; });
+        if (again != open.end()) {
+            pieces.emplace_back(again, open.end());
+            open.erase(again, open.end());
+        }
+        open.push_back(half);
+    }
+    pieces.push_back(std::move(open));
+    const Projection2d project = model.projection(region.face);
+    boolean::WorkVector<double> areas;
+    boolean::WorkVector<Point2d> ring;
+    for (const boolean::WorkLoop& piece : pieces) {
+        ring.clear();
+        for (const boolean::WorkHalfEdge& half : piece)
+            ring.push_back(project(model.points[static_cast<std::size_t>(half.from)]));
+        areas.push_back(doubleSignedArea(ring));
+    }
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (areas[k] <= 0 || pieces[k].size() < 3)
+            continue;
+        boolean::Region part;
+        part.face = region.face;
+        part.loops.push_back(pieces[k]);
+        for (std::size_t h = 0; h < pieces.size(); ++h)
+            if (areas[h] < 0)
+                part.loops.push_back(pieces[h]);
+        part.loops.insert(part.loops.end(), region.loops.begin() + 1, region.loops.end());
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
 // Whether the slice keeps a region of the sheet whose point well inside it lies clear outside the body, or drops one
 // whose point lies clear inside it. A region's status follows the faces of the body whose crossings with the plane
 // bound it, and where two of those crossings lie a little over the tolerance apart, as where the plane crosses a
@@ -226,9 +278,13 @@ bool sheetRegionsDisagreeWithPointTests(const boolean::Model& model)
         if (model.faces[static_cast<std::size_t>(region.face)].body != boolean::kBodyB || !decided ||
             region.collapsed || region.loops.empty() || region.loops.front().size() < 3)
             continue;
-        const Point3d probe = boolean::interiorPoint(model, region);
-        if (clearOfBodyFaces(model, probe, clearance) &&
-            model.insideBody(boolean::kBodyA, probe) != (region.status == boolean::Region::kIn))
+        const auto disagrees = [&](const boolean::Region& part) {
+            const Point3d probe = boolean::interiorPoint(model, part);
+            return clearOfBodyFaces(model, probe, clearance) &&
+                   model.insideBody(boolean::kBodyA, probe) != (region.status == boolean::Region::kIn);
+        };
+        const boolean::WorkVector<boolean::Region> parts = partsAtPinches(model, region);
+        if (parts.empty() ? disagrees(region) : std::any_of(parts.begin(), parts.end(), disagrees))
             return true;
     }
     return false;
