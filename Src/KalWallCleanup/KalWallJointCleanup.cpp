@@ -365,6 +365,112 @@ void runSquareEndsOnToWallBetween(const KalWallJoint& joint, double bottom)
     }
 }
 
+// A layer of a wall ending on a bar, one face cut on a face of the bar and the other ended square at the wall's
+// end against another wall, closes from that square end out to the cut. Where the square end lies inside the bar's
+// layer beyond that face and the wall's layer is the stronger, cutting that layer of the bar, the closing runs
+// slantwise across the bar's layer to the face and leaves the bar's layer under it a wedge as thin as the square end
+// is near the face: for a wall a few degrees off the bar, hundredths of a millimetre wide and a metre long. The
+// square face runs back along its extension to the line of the bar's face instead, where it crosses that line within
+// the layer's width behind its square end, so that the layer closes along the bar's face.
+void runSquareEndsBackToBarFace(const KalWallJoint& joint, double bottom)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallConnection& connection = *joint.wallConnection(index);
+        const KalWallSection* section = connection.section;
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
+        if (set == nullptr || section->continuationAt(&joint) != nullptr) {
+            continue;
+        }
+        const bool atStart = connection.isStart;
+        for (int face = 0; face < set->componentCount(); ++face) {
+            KalWallSectionComp& ended = *set->component(face);
+            KalCompSolution* solution = ended.getCompSolutionAt(atStart, bottom);
+            KalGePolyline2d* polyline = ended.polyline();
+            if (solution == nullptr || !solution->unmitred || !solution->closingCorners.empty() ||
+                solution->partner == nullptr || solution->partner->section() == nullptr ||
+                solution->partner->section()->isSameWallAs(*section) || polyline == nullptr || polyline->count() < 3 ||
+                ended.twin == nullptr) {
+                continue;
+            }
+            const int body = atStart ? 1 : polyline->count() - 2;
+            const KalGeSegment2d* straight = polyline->segmentAt(body);
+            const KalCompSolution* twinSolution = ended.twin->getCompSolutionAt(atStart, bottom);
+            const KalWallSectionComp* barFace = twinSolution != nullptr ? twinSolution->partner : nullptr;
+            const KalWallSection* bar = barFace != nullptr ? barFace->section() : nullptr;
+            if (straight == nullptr || !straight->isLine() || solution->segmentIndex != body ||
+                twinSolution->unmitred || !twinSolution->closingCorners.empty() || bar == nullptr ||
+                bar->isSameWallAs(*section) || bar->continuationAt(&joint) == nullptr ||
+                barFace->polyline() == nullptr) {
+                continue;
+            }
+            // The line of the bar's face through the twin's cut.
+            const ZyGePoint2d cut = ended.twin->getPointAtSolution(*twinSolution, atStart);
+            int barAt = 0;
+            double barParam = 0.0;
+            barFace->polyline()->getClosestParamTo(cut, barAt, barParam);
+            const KalGeSegment2d* line = barFace->polyline()->segmentAt(barAt);
+            if (line == nullptr || !line->isLine() ||
+                barFace->polyline()->pointAtParam(barAt, barParam).distanceTo(cut) > tolerance) {
+                continue;
+            }
+            const ZyGePoint2d squareEnd = polyline->pointAtParam(solution->segmentIndex, solution->parameter);
+            const ZyGeVector2d along = straight->endPoint() - straight->startPoint();
+            const ZyGeVector2d barAlong = line->endPoint() - line->startPoint();
+            // The square end lies within the bar's layer next to that face: across the bar's baseline, left
+            // positive, beyond the face and short of the bar's next face on that side.
+            const KalSectionCompSet* barSet = bar->componentSetAt(bottom);
+            const ZyGeVector2d barWay = bar->endPoint() - bar->startPoint();
+            if (barSet == nullptr || barWay.length() <= tolerance) {
+                continue;
+            }
+            const double beyond = barWay.normal().crossProduct(squareEnd - bar->startPoint()) - barFace->crossOffset;
+            const double side = beyond > 0.0 ? 1.0 : -1.0;
+            const bool barAtStart = bar->startConnection != nullptr && bar->startConnection->joint == &joint;
+            double next = std::numeric_limits<double>::max();
+            std::optional<int> layerPriority;
+            for (int layer = 0; layer < barSet->componentCount(); ++layer) {
+                const KalWallSectionComp& barLayer = *barSet->component(layer);
+                const double apart = (barLayer.crossOffset - barFace->crossOffset) * side;
+                if (apart > tolerance) {
+                    next = std::min(next, apart);
+                }
+                if (std::fabs(apart) <= tolerance && barLayer.twin != nullptr &&
+                    (barLayer.twin->crossOffset - barFace->crossOffset) * side > tolerance) {
+                    layerPriority = barLayer.priorityAt(barAtStart);
+                }
+            }
+            // Only a layer stronger than the bar's layer there cuts it and would leave it the sliver; and only one
+            // closing out along its wall, towards where the twin was cut.
+            if (std::fabs(beyond) >= next - tolerance || !layerPriority.has_value() ||
+                ended.priorityAt(atStart) >= *layerPriority ||
+                (cut - squareEnd).dotProduct(connection.direction) <= 0.0) {
+                continue;
+            }
+            const double turn = along.crossProduct(barAlong);
+            if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * along.length() * barAlong.length()) {
+                continue;
+            }
+            const ZyGePoint2d crossing =
+                squareEnd + along * ((line->startPoint() - squareEnd).crossProduct(barAlong) / turn);
+            const double width = std::fabs(ended.twin->crossOffset - ended.crossOffset);
+            if (crossing.distanceTo(squareEnd) <= tolerance || crossing.distanceTo(squareEnd) > width) {
+                continue;
+            }
+            // Behind the square end, on the extension towards the joint.
+            const int extension = atStart ? 0 : polyline->count() - 1;
+            int at = 0;
+            double param = 0.0;
+            polyline->getClosestParamTo(crossing, at, param);
+            if (at != extension || polyline->pointAtParam(at, param).distanceTo(crossing) > tolerance) {
+                continue;
+            }
+            solution->segmentIndex = at;
+            solution->parameter = param;
+        }
+    }
+}
+
 // A face closed through the joint's line may have been mitred with a layer of a wall lying nearly along its own,
 // whose other face ends square at the joint. Closed straight from the mitre to that end, that layer would leave a
 // sliver of its own strip between itself and the closed layer to a layer beside them, and the sliver's two long
@@ -1598,6 +1704,8 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
             }
             m_compJoints.push_back(std::move(compJoint));
         }
+        // Once the joint's points are settled from the faces' cuts, as they would be without it.
+        runSquareEndsBackToBarFace(*this, bottom);
     }
     cacheWCOInfoToSectionComps();
     setDirty(false);

@@ -1155,6 +1155,63 @@ TEST(KalLayeredTee, AWallBackToBackOnABarEndsSquareOnlyWhereTheOtherStillEndsOnT
     }
 }
 
+TEST(KalLayeredTee, AWallNearlyAlongABarEndsItsLayerOnTheBarsFaceWithoutASliverOfTheBarUnderIt)
+{
+    // A cavity bar from (-3000,0) to (3000,0), its layers below the baseline, and two walls with their layers on their
+    // right leaving (0,0) upwards a few degrees off the bar, the first 3 m long and the second, 1 m long, 10 degrees
+    // further on. The first wall's block ends on the bar's block with its lower face far out along the bar, while
+    // its upper face, which meets the other wall's only behind the joint, ends square at the wall's end, a few
+    // hundredths of a millimetre above the bar's block in the bar's plaster. The block closes along the bar's block
+    // all the same, and no layer keeps a piece thinner than a tenth of a millimetre along it, in any order of making.
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* firstLayers;
+        double firstAngle;
+        const std::vector<KalCleanupScene::Layer>* secondLayers;
+        double secondAngle;
+    };
+    const Row table[] = {{&kCavityLayers, 5.0, &kBlockOnItsFaceLayers, 15.0},
+                         {&kCavityLayers, 4.0, &kCavityOnItsBrickLayers, 14.0}};
+    const auto towards = [](double angle, double length) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0);
+    };
+    for (const Row& row : table) {
+        std::array<std::size_t, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message() << row.firstAngle << " and " << row.secondAngle << ", made in the order "
+                                            << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
+            const ZyDbObjectId firstStyle = cleanup.layeredStyle(*row.firstLayers);
+            const ZyDbObjectId secondStyle = cleanup.layeredStyle(*row.secondLayers);
+            const std::array<std::function<ZyDbObjectId()>, 3> make{
+                [&] {
+                    return cleanup.wall(bar, {-3000, 0, 0}, {3000, 0, 0});
+                },
+                [&] {
+                    return cleanup.wall(firstStyle, {0, 0, 0}, towards(row.firstAngle, 3000.0));
+                },
+                [&] {
+                    return cleanup.wall(secondStyle, {0, 0, 0}, towards(row.secondAngle, 1000.0));
+                }};
+            std::array<ZyDbObjectId, 3> walls;
+            for (const std::size_t index : order) {
+                walls[index] = make[index]();
+            }
+            cleanup.cleanup();
+            // A piece is as wide as twice its area over its perimeter, near enough for a thin one.
+            for (const KalGeProfile& layer :
+                 KalWallPlanMeasures::layersInWorld(cleanup.scene(), {walls.begin(), walls.end()})) {
+                for (const auto& ring : layer.rings()) {
+                    const double length = ring->length() / 2.0;
+                    EXPECT_FALSE(length > 10.0 && std::fabs(ring->area()) / length < 0.1)
+                        << "a piece " << length << " long of " << std::fabs(ring->area()) << " mm2";
+                }
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
 namespace {
 
 // A bar of the given layers from (-3000,0) to (3000,0), and two walls of the given layers leaving (0,0) upwards at
