@@ -681,9 +681,9 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     // layers, run on past its own end, were mitred with this one's out there, its outline ending square beside what
     // this one draws, keeps them, ending where they met.
     if (!besides.empty()) {
-        if (!(endsSquareAtItsPoint(section, *own, elevation)
-                  ? risesFromStraightBar(section, *own, away)
-                  : standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace)) ||
+        const bool endsSquare = endsSquareAtItsPoint(section, *own, elevation);
+        if (!(endsSquare ? risesFromStraightBar(section, *own, away)
+                         : standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace)) ||
             !outranksEveryLayerOf(section, atStart, *pieces[0], elevation)) {
             return nullptr;
         }
@@ -719,16 +719,27 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
             // A wall ending square at its point closes its own end with its caps: what this one draws there closes
             // nothing of it, even where that wall's strip reaches into it past its end's corner.
             const bool closesItsOwnEnd = endsSquareAtItsPoint(*other->section, *other, elevation);
+            // Ending square at its point, this wall gives the faces of that wall no partner: none of them ends
+            // against what it draws there, and where that wall's strip holds nearly all of it, what that wall draws
+            // there, cut against this wall's layers without the ground, fills it once the ground takes it.
+            double held = 0.0;
+            if (endsSquare) {
+                const std::vector<ZyGePoint2d> within = convexHull(strip);
+                for (const std::vector<ZyGePoint2d>& tip : tips) {
+                    held += convexRingsOverlap(tip, within) ? ringArea(clippedTo(tip, within)) : 0.0;
+                }
+            }
+            const bool filledByThatWall = held > kFilling * tipArea;
             double filling = 0.0;
             for (const std::vector<ZyGePoint2d>& tip : tips) {
-                if (!closesItsOwnEnd && convexRingsOverlap(tip, strip)) {
+                if (!closesItsOwnEnd && !filledByThatWall && convexRingsOverlap(tip, strip)) {
                     return nullptr;
                 }
                 if (hull.size() > 2 && convexRingsOverlap(tip, hull)) {
                     filling += ringArea(clippedTo(tip, hull));
                 }
             }
-            if (!crossesLayer && filling > kFilling * tipArea) {
+            if (!crossesLayer && !filledByThatWall && filling > kFilling * tipArea) {
                 return nullptr;
             }
         }

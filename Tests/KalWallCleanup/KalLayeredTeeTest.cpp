@@ -2642,13 +2642,17 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
     // one piece and the cavity wall reaches nowhere beyond the partition's top face, y = 50, in every order of making.
     // A block wall rising from the partition by one in five or more, as at 12 to 20 degrees, where its plaster would
     // be mitred with the partition's face rather than far behind its end, ends square too, and like a wall ending on
-    // the partition alone draws nothing beyond the partition's bottom face, y = -50.
+    // the partition alone draws nothing beyond the partition's bottom face, y = -50. The same holds where the cavity
+    // wall is drawn into (0,0), its layers on the block wall's side, under the part of the block wall that stands out
+    // beyond the bottom face.
     struct Row {
         double along;
         double rising;
+        bool risingDrawnIn = false;
     };
-    const Row rows[] = {{6.0, -105.0},  {2.0, -110.0},  {7.0, -103.0}, {2.0, -108.0},  {6.0, -100.0},
-                        {15.0, -120.0}, {12.0, -105.0}, {20.0, -95.0}, {12.0, -135.0}, {15.0, -135.0}};
+    const Row rows[] = {{6.0, -105.0},       {2.0, -110.0},       {7.0, -103.0},      {2.0, -108.0},  {6.0, -100.0},
+                        {15.0, -120.0},      {12.0, -105.0},      {20.0, -95.0},      {12.0, -135.0}, {15.0, -135.0},
+                        {6.0, -110.0, true}, {12.0, -95.0, true}, {20.0, -95.0, true}};
     constexpr double kLength = 3000.0;
     const auto unitAt = [](double degrees) {
         const double radians = degrees * std::numbers::pi / 180.0;
@@ -2673,8 +2677,9 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
     for (const Row& row : rows) {
         std::array<int, 3> order{0, 1, 2};
         do {
-            SCOPED_TRACE(testing::Message() << "along at " << row.along << ", rising at " << row.rising << ", made "
-                                            << order[0] << order[1] << order[2]);
+            SCOPED_TRACE(testing::Message()
+                         << "along at " << row.along << ", rising at " << row.rising
+                         << (row.risingDrawnIn ? " drawn in" : "") << ", made " << order[0] << order[1] << order[2]);
             KalCleanupScene cleanup;
             ZyDbObjectId along;
             ZyDbObjectId rising;
@@ -2686,7 +2691,9 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
                     along = cleanup.wall(cleanup.layeredStyle(kPlasteredBlockLayers), {0, 0, 0}, far(row.along));
                     walls.push_back(along);
                 } else {
-                    rising = cleanup.wall(cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, far(row.rising));
+                    rising = row.risingDrawnIn
+                                 ? cleanup.wall(cleanup.layeredStyle(kCavityLayers), far(row.rising), {0, 0, 0})
+                                 : cleanup.wall(cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, far(row.rising));
                     walls.push_back(rising);
                 }
             }
