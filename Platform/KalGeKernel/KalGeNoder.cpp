@@ -1174,6 +1174,8 @@ private:
             if (nearPiece && isCutAtTheOthersEnd(request.piece, request.vertex))
                 continue;
             const bool onChord = liesOnChord(i, vertex);
+            if (nearPiece && at > 0.0 && !onChord && wouldFoldOntoAnotherLine(i, request.vertex))
+                continue;
             if (at > 0.0 &&
                 ((!onChord && (!isNearItsLine(i, vertex, limit + mTolerance) || !isWithinReachOfItsInput(i, vertex))) ||
                  edgePassesThrough(request.piece, request.vertex)) &&
@@ -1352,6 +1354,54 @@ private:
             if (!dropped[k])
                 remaining.push_back(accepted[k]);
         accepted.swap(remaining);
+    }
+
+    // Whether a cut of the line's piece at a vertex near it, lying farther than the tolerance from the line its edge
+    // was given as, would lay it along another line: the piece is bent off that line already, a line piece of another
+    // edge runs from the vertex to an end of the piece, and no piece at the vertex crosses the piece. Such a vertex
+    // lies within the tolerance of the piece only as the earlier cut bent it towards the other line, whose contact with
+    // it is that end; cut there too, the line would run on along the other line and drop the sliver between them. The
+    // lower side of a thin triangle beside a fillet of a tolerance, bent to the fillet's lower joint 0.86 tolerances
+    // off it, passes the upper joint 1.7 tolerances off its line and within the tolerance of the bent piece, and the
+    // upper side runs from the upper joint through the lower one: cut there, the two sides would run together up to the
+    // upper joint and the triangle would overlap the filleted block in nothing where 10.6 square tolerances are right.
+    // A piece still on its line is cut as the limits allow: the long side of a triangle passing a disc's joint 1.03
+    // tolerances away, where the base, cut at that joint, runs from it to the long side's end, enters the disc of 1.8
+    // tolerances there and must be cut at the joint. Nor is a vertex that ends an arc's piece, other than a joint of
+    // the arc as given, folded onto: it stands for a contact with the arc. Where the base of a triangle crosses a disc
+    // of 1.4 tolerances 0.4 tolerances above its centre, the arc is cut at the foot of the centre on the base, and the
+    // long side, bent to the disc's top joint, passes that foot within the tolerance; not cut there, it leaves the
+    // Boolean failing.
+    bool wouldFoldOntoAnotherLine(std::size_t piece, int vertex) const
+    {
+        const Curve& curve = mCurves[piece];
+        if (curve.isArc())
+            return false;
+        const double rounding = roundingOf(magnitudeOf(curve));
+        if (isNearItsLine(piece, mVertices[vertex], mTolerance + rounding))
+            return false;
+        const NodedPiece& own = mPieces[piece];
+        if (isNearItsLine(piece, mVertices[own.from], rounding) && isNearItsLine(piece, mVertices[own.to], rounding))
+            return false;
+        bool folds = false;
+        for (std::size_t k = 0; k < mPieces.size(); ++k) {
+            const NodedPiece& other = mPieces[k];
+            if (k == piece || (other.from != vertex && other.to != vertex))
+                continue;
+            if (mCurves[k].isArc()) {
+                const auto [first, last] = mEdgeEnds[static_cast<std::size_t>(other.edge)];
+                if (vertex != first && vertex != last)
+                    return false;
+                continue;
+            }
+            const int far = other.from == vertex ? other.to : other.from;
+            if (far == own.from || far == own.to) {
+                if (other.edge != own.edge)
+                    folds = true;
+            } else if (linesCross(curve, mCurves[k]))
+                return false;
+        }
+        return folds;
     }
 
     // Whether the piece is cut this round where it crosses another piece that the cut by vertices could not part from

@@ -717,6 +717,60 @@ TEST(BooleanChecks, ATrianglesSideThroughABlocksCornerKeepsOffTheOtherSidesCross
     }
 }
 
+// A thin triangle beside a block's corner whose lower side passes a vertex of the block's ring within the tolerance
+// and is bent there, after which a corner of the block that lay farther than the tolerance from the side as given
+// lies within it of the bent piece, with the block's side or the triangle's other side running from that corner to
+// the piece's end. Cut there too, the side would be laid along that line and the two sides would meet all the way
+// from the triangle's corner: the overlap would come out empty. The lower side of a triangle at -0.4 rad crosses the
+// block's upright side 0.9 tolerances below its corner under a top 1.3 tolerances higher; the lower side of a
+// triangle beside a fillet of a tolerance passes the fillet's lower joint 0.86 tolerances away and its upper joint,
+// through which the upper side runs, 1.7 tolerances away. The joins within the tolerance at the block's corner or
+// the lower joint move the results by up to 6 square tolerances, and the union of the filleted block with the
+// triangle, whose two sides both join the lower joint, by up to 15.
+TEST(BooleanChecks, ASideBentBesideABlocksCornerIsNotLaidAlongALineFromThere)
+{
+    const double t = 1e-8;
+    const Ring filleted{Curve::line({-50 * t, -50 * t}, {t, -50 * t}), Curve::line({t, -50 * t}, {t, 0}),
+                        arcThrough({0, 0}, t, 0, 0.5 * kPi, {t, 0}, {0, t}), Curve::line({0, t}, {-50 * t, t}),
+                        Curve::line({-50 * t, t}, {-50 * t, -50 * t})};
+    const struct {
+        const char* what;
+        Ring block;
+        Vec2 corner, upper, lower; // the triangle's corner and the far ends of its upper and lower sides
+        double overlap;            // in square tolerances
+    } cases[] = {
+        {"block",
+         box(-60 * t, -50 * t, 0, 1.3 * t),
+         {3.6842, -1.5577},
+         {-19.3423, 8.1778},
+         {-20.9423, 2.7472},
+         12.017696},
+        {"fillet", filleted, {5.4378, -1.5357}, {-7.2505, 4.3809}, {-8.4069, 0.5435}, 10.639619},
+    };
+    const double slack = 6.5 * t * t;
+    for (const auto& c : cases) {
+        const Vec2 corner = c.corner * t, upper = c.upper * t, lower = c.lower * t;
+        const Ring triangle{Curve::line(corner, upper), Curve::line(upper, lower), Curve::line(lower, corner)};
+        const double triangleArea = area(Profile{triangle});
+        const double blockArea = area(Profile{c.block});
+        const double overlap = c.overlap * t * t;
+        for (const Placement& placement : kPlacements)
+            for (const bool triangleFirst : {true, false}) {
+                const Profile a{placement.apply(triangleFirst ? triangle : c.block)};
+                const Profile b{placement.apply(triangleFirst ? c.block : triangle)};
+                const std::string what = std::string(c.what) + ", " + std::to_string(placement.angle) +
+                                         (triangleFirst ? " rad, triangle first" : " rad, triangle second");
+                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)),
+                            (triangleFirst ? triangleArea : blockArea) - overlap, slack)
+                    << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), triangleArea + blockArea - overlap,
+                            c.block.size() == 4 ? slack : 2.5 * slack)
+                    << what;
+            }
+    }
+}
+
 // A disc of 1.1 tolerances with its joints at the top and the bottom and a box 20 tolerances wide turned by 0.3 rad,
 // its corner 1.96 tolerances beside the bottom joint's line and 0.87 below the centre, leaning away from the disc: the
 // box lies outside the circle, its upright side touching it within the tolerance 0.5 tolerances off it, and the line of
@@ -2320,9 +2374,9 @@ TEST(BooleanChecks, InputsThatOnceFailed)
         // the disc would turn off its circle to the crossing, and the disc must not run across it there, nor, turned,
         // run back from the crossing past the corner.
         {"disc cut at a crossing beside a corner where a side leaves along it", BooleanOperation::unite,
-         wallsBesideDisc, discAtCorner, 5, 50910307.4852022827},
+         wallsBesideDisc, discAtCorner, 5, 50910307.4852082878},
         {"disc cut at a corner and then at a crossing beside it", BooleanOperation::unite,
-         turned.apply(wallsBesideDisc), turned.apply(discAtCorner), 5, 50910307.4852020144},
+         turned.apply(wallsBesideDisc), turned.apply(discAtCorner), 5, 50910307.4852079973},
         // A wall's round end that bulges into the wall and touches the opposite side at one of its joints, where
         // another wall's round end ends on the circle beside it. Cut at that joint, two tolerances inside its circle,
         // the arc turns off the circle there and back, and the piece of it beyond, which starts where the arc turns,
