@@ -487,7 +487,7 @@ private:
             return -1;
         }
         if (isOffTheOtherLine(i, j, vertex) || isOffTheOtherLine(j, i, vertex) ||
-            isOffALineItDoesNotEnd(i, j, vertex)) {
+            isOffALineItDoesNotEnd(i, j, vertex) || isOffALineOfTheCrossingThatMadeIt(i, j, point, vertex)) {
             if (besideEnd)
                 *besideEnd = true;
             return -1;
@@ -581,6 +581,29 @@ private:
                                                 std::max(magnitudeOf(mCurves[i]), magnitudeOf(mCurves[j]));
         return (!endsFirst && distanceTo(mCurves[i], mVertices[vertex]) > allowed) ||
                (!endsSecond && distanceTo(mCurves[j], mVertices[vertex]) > allowed);
+    }
+
+    // Whether the point, a crossing of the two lines, lies farther than the tolerance, by more than the rounding of
+    // their coordinates, from a line of another crossing that made the vertex this round. Two crossings are one vertex
+    // only where each lies within the tolerance of the other's lines, whichever of them was found first: the sides of
+    // a thin triangle crossing a block's upright side 1.12 tolerances apart, one through a point of it and the other
+    // passing that point 1.1 tolerances away, cross it 1.08 and 1.1 tolerances off each other's line, and a million
+    // millimetres from the origin, where the rounding is 0.09 tolerances, the second crossing found joined the first
+    // only where that was the one 1.08 off, bending the side through the point onto the other's crossing, so that
+    // with the rings started one way the two overlapped in nothing where 136 square tolerances are right.
+    bool isOffALineOfTheCrossingThatMadeIt(std::size_t i, std::size_t j, Vec2 point, int vertex) const
+    {
+        if (mCurves[i].isArc() || mCurves[j].isArc() || vertex < mCheckedVertices)
+            return false;
+        const double allowed = mTolerance + 4.0 * std::numeric_limits<double>::epsilon() *
+                                                std::max(magnitudeOf(mCurves[i]), magnitudeOf(mCurves[j]));
+        for (const Contact& contact : mContacts) {
+            const auto k = static_cast<std::size_t>(contact.piece);
+            if (contact.vertex == vertex && k != i && k != j && !mCurves[k].isArc() &&
+                distanceTo(mCurves[k], point) > allowed)
+                return true;
+        }
+        return false;
     }
 
     // Whether an end of the arc off the line, as above, lies within the snap distance of a contact of the two. A

@@ -771,6 +771,34 @@ TEST(BooleanChecks, ASideBentBesideABlocksCornerIsNotLaidAlongALineFromThere)
     }
 }
 
+// A thin triangle whose sides cross a block's upright side 1.12 tolerances apart, one through a point of it and the
+// other passing that point 1.1 tolerances away, each crossing 1.08 to 1.1 tolerances off the other side: turned by 1.3
+// rad and moved a million millimetres away, where the rounding of the coordinates is 0.09 tolerances, one crossing
+// lies within the tolerance and that rounding of the other side and the other does not. The two crossings are two
+// vertices whichever of them is found first, wherever the rings start; joined, the side through the point would be
+// bent to the other's crossing and the two would overlap in nothing where 136 square tolerances are right.
+TEST(BooleanChecks, TwoCrossingsBesideEachOtherAreOneVertexWhicheverIsFoundFirst)
+{
+    const double t = 1e-8;
+    const Ring block = box(-60 * t, -50 * t, 0, 50 * t);
+    const Vec2 corners[] = {{2.4223 * t, 0.6185 * t}, {-22.0512 * t, 5.7223 * t}, {-21.8005 * t, -5.5666 * t}};
+    const double triangleArea = 137.499685745 * t * t;
+    const double overlap = 136.138751515 * t * t;
+    const double slack = 0.5 * t * t;
+    for (int start = 0; start < 3; ++start) {
+        Ring triangle;
+        for (int k = 0; k < 3; ++k)
+            triangle.push_back(Curve::line(corners[(start + k) % 3], corners[(start + k + 1) % 3]));
+        for (int blockStart = 0; blockStart < 4; ++blockStart) {
+            Ring turnedBlock = block;
+            std::rotate(turnedBlock.begin(), turnedBlock.begin() + blockStart, turnedBlock.end());
+            expectAreasAtEveryPlacement(triangle, turnedBlock, triangleArea, 6000 * t * t, overlap, slack,
+                                        "starts " + std::to_string(start) + " and " + std::to_string(blockStart),
+                                        "triangle");
+        }
+    }
+}
+
 // A disc of 1.1 tolerances with its joints at the top and the bottom and a box 20 tolerances wide turned by 0.3 rad,
 // its corner 1.96 tolerances beside the bottom joint's line and 0.87 below the centre, leaning away from the disc: the
 // box lies outside the circle, its upright side touching it within the tolerance 0.5 tolerances off it, and the line of
