@@ -934,14 +934,53 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
         return far == nullptr || far->connectionCount() <= 1;
     };
     const bool betweenEndFree = farEndFree(between);
+    const auto widestOf = [](const KalSectionCompSet& set) {
+        double widest = 0.0;
+        for (int index = 0; index < set.componentCount(); ++index) {
+            widest = std::max(widest, std::fabs(set.component(index)->crossOffset));
+        }
+        return widest;
+    };
+    const double jointWidest = std::max({widestOf(*over.set), widestOf(*between.set), widestOf(*third.set)});
+    // A wall meeting the wall over the one between or the third at its far end stands near the joint where its
+    // baseline passes the joint's point, or the baseline of either of the two other walls, within the reach of its
+    // own widest layer and theirs, as at the far end of a short wall; farther off it stands nowhere near the ground
+    // that the third wall's layers would take behind the joint.
+    const auto farEndClear = [&](const End& end) {
+        const KalWallSection* own = end.connection->section;
+        const KalWallJoint* far = own->joint(!end.connection->isStart);
+        for (int index = 0; far != nullptr && index < far->connectionCount(); ++index) {
+            const KalWallSection* section = far->wallConnection(index)->section;
+            if (section == own) {
+                continue;
+            }
+            if (section == nullptr || section->baseCurve() == nullptr) {
+                return false;
+            }
+            const KalSectionCompSet* set = section->componentSetAt(bottom);
+            const double farWidest = set != nullptr ? widestOf(*set) : 0.0;
+            if (section->baseCurve()->distanceTo(location) <= jointWidest + farWidest + tolerance) {
+                return false;
+            }
+            for (const End& other : ends) {
+                if (other.connection != end.connection &&
+                    section->baseCurve()->distanceTo(*other.connection->section->baseCurve()) <=
+                        widestOf(*other.set) + farWidest + tolerance) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
     // Within 15 degrees of in line with the wall between, the third wall's faces meet the baseline's line
     // only behind the joint, and farther out the nearer the two are to a line: where some face would meet it past
     // the wall between's end as well, its layer would run back beyond the joint and past that whole wall, where
-    // no wall stands, and the third ends square at the joint, as exactly in line. Where another wall meets one of
-    // the three at its far end, that wall may stand there, and the faces are left as they lie.
+    // no wall stands, and the third ends square at the joint, as exactly in line. Where another wall meets the
+    // wall between at its far end, that wall may take the ground beyond it, and where one stands near the joint at
+    // the far end of either of the others, it may stand there: the faces are then left as they lie.
     constexpr double kNearLine = std::numbers::pi / 12.0;
     const bool nearlyInLine =
-        toBetween > std::numbers::pi - kNearLine && betweenEndFree && farEndFree(third) && farEndFree(over);
+        toBetween > std::numbers::pi - kNearLine && betweenEndFree && farEndClear(third) && farEndClear(over);
     for (int index = 0; index < third.set->componentCount() && nearlyInLine && !squareAtJoint; ++index) {
         const std::optional<ZyGePoint2d> meets =
             crossingOfLines(lineOf(third, *third.set->component(index)), thirdAlong, baselineLine, betweenAlong);

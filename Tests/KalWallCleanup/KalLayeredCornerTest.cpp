@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -996,6 +997,9 @@ struct FanWall {
     double degrees;
     bool reversed;
     double length = 3000.0;
+    // Where set, a fourth wall of the layout leaves this wall's far end, turned from it by these degrees, 1 m long,
+    // made after the three.
+    std::optional<double> turnBeyond = std::nullopt;
 };
 
 // Three walls of one layout leaving one joint: their layers leave nothing enclosed between them and none is drawn
@@ -1016,6 +1020,9 @@ void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const
             testing::Message walls;
             for (const FanWall& wall : fan) {
                 walls << wall.degrees << (wall.reversed ? " (drawn in) " : " ");
+                if (wall.turnBeyond) {
+                    walls << "(a wall turned " << *wall.turnBeyond << " at its end) ";
+                }
             }
             SCOPED_TRACE(testing::Message() << "walls at " << walls << "degrees, turned " << placement.turn << ", made "
                                             << order[0] << order[1] << order[2]);
@@ -1037,6 +1044,14 @@ void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const
                 KalWallPlanMeasures::unite(strips, wall.reversed
                                                        ? KalWallPlanMeasures::strip(far, joint, span.low, span.high)
                                                        : KalWallPlanMeasures::strip(joint, far, span.low, span.high));
+            }
+            for (const FanWall& wall : fan) {
+                if (wall.turnBeyond) {
+                    const ZyGePoint3d from = placed(wall.degrees, wall.length);
+                    const ZyGePoint3d to = from + (placed(wall.degrees + *wall.turnBeyond, 1000.0) - placed(0.0, 0.0));
+                    made.push_back(cleanup.wall(style, from, to));
+                    KalWallPlanMeasures::unite(strips, KalWallPlanMeasures::strip(from, to, span.low, span.high));
+                }
             }
             cleanup.cleanup();
             double sum = 0.0;
@@ -1183,6 +1198,19 @@ TEST(KalLayeredCorner, ThirdWallInLineWithTheWallBetweenTwoCavityWallsLyingOverO
                          {{{{0.0, true}, {165.0, false}, {185.0, true}}}, &kCavityLayers},
                          {{{{0.0, true}, {-90.0, false}, {179.5, true}}}, &kLeftCavityLayers}},
                         false, 2);
+    // The same with a fourth wall at the far end of the wall over the one between or of the third, 3 m from the
+    // joint, which stands nowhere near the ground behind it.
+    checkFansClosedOnce({{{{{0.0, true}, {90.0, false, 3000.0, -90.0}, {180.5, true}}}, &kCavityLayers},
+                         {{{{0.0, true}, {90.0, false}, {180.5, true, 3000.0, -90.0}}}, &kCavityLayers},
+                         {{{{0.0, false, 3000.0, -90.0}, {150.0, true}, {185.0, false}}}, &kCavityLayers},
+                         {{{{0.0, false}, {150.0, true, 3000.0, -90.0}, {185.0, false}}}, &kCavityLayers},
+                         {{{{0.0, true}, {165.0, false, 3000.0, -90.0}, {185.0, true}}}, &kCavityLayers},
+                         {{{{0.0, true}, {165.0, false}, {185.0, true, 3000.0, 90.0}}}, &kCavityLayers}},
+                        false, 2);
+    // A third wall 250 mm long, 4 degrees off in line, with a fourth wall turned square at its far end, which
+    // stands as near the joint as the layers there reach: ended square at the joint, the third would leave a hole
+    // between its end, the fourth wall and the wall between; it keeps its cut on the baseline.
+    checkFansClosedOnce({{{{{0.0, true}, {98.0, false}, {274.0, false, 250.0, -90.0}}}, &kCavityLayers}});
 }
 
 TEST(KalLayeredCorner, ThreeOneSidedWallsWhoseFirstEdgeWallsPlasterEndsOnTheMiddleWallsFarPlasterLeaveNoHole)
