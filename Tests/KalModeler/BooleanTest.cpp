@@ -2621,6 +2621,11 @@ void expectSliceRightOverGrid(const Body& result, const Plane& plane, const Tran
 //   thick there and a face of no width between them, where the plane's crossings make two vertices a tolerance apart,
 //   and the loop of the box's section, turning at one of them, runs round the part of the sheet inside the layer,
 //   351,769 mm2 beside the jamb and the bottom, as if it were the section's; its point well inside lies elsewhere.
+// - The union, layer first, with a box whose side stands 1.5 tolerances short of the jamb and whose bottom stands 1.1
+//   above the layer's, sliced 3.5 tolerances in front of the front and tilted off it by 2.2e-8 rad, which dips into
+//   the layer beside the jamb: the plane's crossings with the jamb and with the notch's slanted face beside it run
+//   down their common edge a fraction of a tolerance apart, their order about the vertex where they meet is that of no
+//   drawing in the plane, and the box's section, traced as one cycle round both its sides, had no area and was dropped.
 TEST(Boolean, SliceInAPlaneTiltedOffTheLayersFaceKeepsWhatLiesBehindItOrFails)
 {
     struct Case {
@@ -2668,6 +2673,16 @@ TEST(Boolean, SliceInAPlaneTiltedOffTheLayersFaceKeepsWhatLiesBehindItOrFails)
          {-0.46245347738242271, 0.5752510262208298, 0.67470218473693067},
          -532493.46824572701,
          kBoolOperSubtract},
+        {"union layer first, front a few tolerances off",
+         {-7064307.81562341, -8204414.9898597635, 13209136.510594456},
+         6.0871788136457115,
+         {0.32260672766572629, 0.40657731401415986, -0.47391899453933506},
+         {867.43319961011071, -12.5, 1.1000000000000001e-06},
+         {546.78036126298434, 32.453006925620635, 2136.3496354397857},
+         false,
+         0,
+         {-0.12623721640346919, 0.98725977631505057, -0.096862269563850717},
+         8487577.2946343254},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -321,9 +321,9 @@ bool Body::slice(const Plane& plane, Body& sheet) const
         boolean::Model model(*this, cutter, tolerance, /*weldOwnVertices=*/false);
         boolean::runPhases(model);
         boolean::Patch patch;
-        if (boolean::assemble(model, boolean::Keep::kSlice, patch) && !dropsRegionOnAFace(model) &&
-            !keepsSheetBeyondTheBody(model) && !sheetSidesDisagreeBesideATiltedFace(model) &&
-            !sheetRegionsDisagreeWithPointTests(model)) {
+        if (boolean::assemble(model, boolean::Keep::kSlice, patch) && !model.splitNotPlanar &&
+            !dropsRegionOnAFace(model) && !keepsSheetBeyondTheBody(model) &&
+            !sheetSidesDisagreeBesideATiltedFace(model) && !sheetRegionsDisagreeWithPointTests(model)) {
             sheet.init();
             boolean::commit(sheet, patch);
             return !sheet.isEmpty();

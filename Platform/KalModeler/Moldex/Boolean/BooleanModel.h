@@ -110,6 +110,11 @@ public:
     double firstTolerance = 0; // that first tolerance, where it is retrying
     // A touched face whose regions do not cover it: its graph of spans could not be traced whole.
     bool splitLostArea = false;
+    // A touched face of B whose graph, traced by the angles of its edges, is no plane graph, as a cycle running along
+    // both sides of every one of its edges shows: edges that run nearly along one another within the tolerance put
+    // them out of order about a vertex, and that cycle, of no area, takes a part of the face away with it. A slice,
+    // whose sheet is B, fails such a try.
+    bool splitNotPlanar = false;
     // Two faces crossing steeply whose common part stops short at a vertex inside both: a piece of it was not
     // imprinted.
     bool crossingLost = false;

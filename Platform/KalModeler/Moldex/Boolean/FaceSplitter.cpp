@@ -36,6 +36,8 @@ public:
         collectEdges();
         dropDanglingSpans();
         WorkVector<Region> regions = traceRegions();
+        if (model_.faces[static_cast<std::size_t>(face)].body == kBodyB && tracedRoundBothSides())
+            model_.splitNotPlanar = true;
         if (!coversFace())
             model_.splitLostArea = true;
         return regions;
@@ -223,6 +225,27 @@ private:
             position_[static_cast<std::size_t>(outgoing_[k])] = static_cast<int>(k);
     }
 
+    // Whether a cycle runs along both sides of every one of its edges. Once the dangling spans are gone every vertex
+    // has two edges or more, and a part of such a graph, traced in the plane, has a cycle on each side of some edge
+    // of it; a cycle round both sides of all of them has no area and takes the part away with it.
+    bool tracedRoundBothSides()
+    {
+        WorkVector<std::pair<int, int>>& ways = ways_;
+        for (const Cycle& cycle : cycles_) {
+            if (cycle.loop.size() < 4 || !isSliver(cycle, kSamePointFraction * model_.tolerance()))
+                continue;
+            ways.clear();
+            for (const WorkHalfEdge& half : cycle.loop)
+                ways.emplace_back(half.from, half.to);
+            std::sort(ways.begin(), ways.end());
+            if (std::all_of(cycle.loop.begin(), cycle.loop.end(), [&](const WorkHalfEdge& half) {
+                    return std::binary_search(ways.begin(), ways.end(), std::pair<int, int>(half.to, half.from));
+                }))
+                return true;
+        }
+        return false;
+    }
+
     // The edge that follows one arriving at its end, keeping the face on the left: the next one clockwise
     // from the way back.
     int following(int edgeIndex) const
@@ -377,6 +400,7 @@ private:
     WorkVector<std::pair<double, int>> spanSplits_;
     WorkVector<int> degree_;
     WorkVector<bool> alive_;
+    WorkVector<std::pair<int, int>> ways_;
     WorkVector<int> next_;
     WorkVector<Cycle> cycles_;
     WorkLoop tracing_;
