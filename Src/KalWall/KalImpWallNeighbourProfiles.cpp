@@ -681,10 +681,17 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     // layers, run on past its own end, were mitred with this one's out there, its outline ending square beside what
     // this one draws, keeps them, ending where they met.
     if (!besides.empty()) {
+        // A wall that outranks no layer of the bar may have a piece cut off by the bar beyond its far face, which
+        // may fill a gap between the bar and a wall beside it; beside walls that all end square at their points,
+        // closing their own ends with their caps, it fills none.
+        const bool besidesCloseOwnEnds =
+            std::all_of(besides.begin(), besides.end(), [&](const KalWallConnection* other) {
+                return endsSquareAtItsPoint(*other->section, *other, elevation);
+            });
         const bool endsSquare = endsSquareAtItsPoint(section, *own, elevation);
         if (!(endsSquare ? risesFromStraightBar(section, *own, away)
                          : standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace)) ||
-            !outranksEveryLayerOf(section, atStart, *pieces[0], elevation)) {
+            (!outranksEveryLayerOf(section, atStart, *pieces[0], elevation) && !besidesCloseOwnEnds)) {
             return nullptr;
         }
         std::vector<std::vector<ZyGePoint2d>> tips;
@@ -701,6 +708,13 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         // that wall's layers run on past its end.
         constexpr double kFilling = 0.85;
         for (const KalWallConnection* other : besides) {
+            // A wall ending square at its point closes its own end with its caps: what this one draws there closes
+            // nothing of it, even where that wall's strip reaches into it past its end's corner, and fills no recess
+            // of its outline, which has none at that end. Where it lies over that wall's layers, that wall draws them
+            // there itself, cut against what this one draws less the ground.
+            if (endsSquareAtItsPoint(*other->section, *other, elevation)) {
+                continue;
+            }
             const std::vector<ZyGePoint2d> strip = stripOf(*other->section, *other);
             std::vector<ZyGePoint2d> drawn;
             bool crossesLayer = false;
@@ -716,9 +730,6 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
                                      }));
             }
             const std::vector<ZyGePoint2d> hull = convexHull(std::move(drawn));
-            // A wall ending square at its point closes its own end with its caps: what this one draws there closes
-            // nothing of it, even where that wall's strip reaches into it past its end's corner.
-            const bool closesItsOwnEnd = endsSquareAtItsPoint(*other->section, *other, elevation);
             // Ending square at its point, this wall gives the faces of that wall no partner: none of them ends
             // against what it draws there, and where that wall's strip holds nearly all of it, what that wall draws
             // there, cut against this wall's layers without the ground, fills it once the ground takes it.
@@ -732,7 +743,7 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
             const bool filledByThatWall = held > kFilling * tipArea;
             double filling = 0.0;
             for (const std::vector<ZyGePoint2d>& tip : tips) {
-                if (!closesItsOwnEnd && !filledByThatWall && convexRingsOverlap(tip, strip)) {
+                if (!filledByThatWall && convexRingsOverlap(tip, strip)) {
                     return nullptr;
                 }
                 if (hull.size() > 2 && convexRingsOverlap(tip, hull)) {

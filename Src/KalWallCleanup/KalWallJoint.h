@@ -313,6 +313,9 @@ private:
         // The ending wall's end met the bar back to back beside another wall, a face of it ending on the bar's face
         // far behind the joint (endBackToBackOnBar); kept while the pair is squared.
         bool backToBack = false;
+        // The ending wall lies along the bar beside a wall rising from the bar's other side, the two meeting only
+        // through the bar (meetOnlyThroughBar): squared there, it takes no face of the bar, nor the bar one of it.
+        bool besideRisingWall = false;
     };
     // The entry of the two ends, in either order, made if there is none; null for two ends of one wall.
     PairOfEnds* pairOfEnds(const KalWallConnection& one, const KalWallConnection& two);
@@ -324,8 +327,10 @@ private:
     // layer of every priority of the ending wall and of it, or the ending wall ran a layer on past its end out beyond
     // the bar to the third wall's and the third wall meets the bar as though it ended on it alone, or the third wall
     // lies across it and gives way to it on the bar's face away from the bar's layers; the third wall may lie nearly
-    // along the bar too where it so gives way or where the two end back to back on the bar; clears what the pass
-    // found; true when that marked any, so that the joint is to be cleaned again.
+    // along the bar too where it so gives way or where the two end back to back on the bar. Marks too the ends of a
+    // straight wall lying along a straight bar beside a wall rising from the bar's other side that it meets only
+    // through the bar. Clears what the pass found; true when that marked any, so that the joint is to be cleaned
+    // again.
     bool squareEndsOnBarsAlongThem();
     // Whether two faces, one of a wall ending here and one of a wall running on through that it lies nearly
     // along, meet so far from the ending wall's end that one wall's layer would run along the other's past the
@@ -340,6 +345,9 @@ private:
     // Whether the end is marked to end square on a bar beside a third wall that meets the bar as though it ended
     // on it alone: the bar's faces and the third wall's then find their partners as though that end were not there.
     bool endsSquareBesideWallAlone(const KalWallConnection& end) const;
+    // Whether the end is marked to end square on a bar it lies along beside a wall rising from the bar's other side
+    // that meets it only through the bar: the bar's faces find their partners as though that end were not there.
+    bool endsSquareBesideRisingWall(const KalWallConnection& end) const;
     // Whether the end, of a wall ending here, is marked to end square against the given wall running on through.
     bool endsSquareOnBar(const KalWallConnection& end, const KalWallSection& bar) const;
     // Whether a face at the one end and a face of the other wall at the joint lie on either side of a squared end:

@@ -1166,6 +1166,14 @@ bool KalWallJoint::endsSquareBesideWallAlone(const KalWallConnection& end) const
            });
 }
 
+bool KalWallJoint::endsSquareBesideRisingWall(const KalWallConnection& end) const
+{
+    return endsSquareOnABar(end) &&
+           std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& pair) {
+               return pair.besideRisingWall && (pair.one == &end || pair.two == &end);
+           });
+}
+
 bool KalWallJoint::endsSquareOnBar(const KalWallConnection& end, const KalWallSection& bar) const
 {
     if (end.section == nullptr || end.section->continuationAt(this) != nullptr || bar.continuationAt(this) == nullptr) {
@@ -1577,6 +1585,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     std::vector<bool> alone(m_pairsOfEnds.size(), false);
+    std::vector<bool> rising(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         // Over every pair of ends of the same two walls: some pair meeting only beyond an end or mitred far from
         // the ending wall's end, and none marked already. Unless the ending wall lies nearly along the bar, no pair
@@ -1613,6 +1622,13 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const bool besideAlone = runsPastToThird && meetsBarAlone(ending, bar);
         const bool cutThrough =
             !meetsBarFree && !givesWay && !runsPastToThird && thirdCutsThroughFromOtherSide(ending, bar);
+        // A wall lying along the bar beside a wall rising from the bar's other side, the two meeting only through
+        // the bar, ends square as it does on the bar alone, and the rising wall meets the bar as it would alone: cut
+        // face by face, with no partner in the rising wall, the lying wall is mitred with the bar's piece behind its
+        // end and runs its layers back along the bar's face there, where no wall is.
+        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
+        const bool besideRising = barHere && nearlyAlong && endingEnd != nullptr && thirdEnd != nullptr &&
+                                  meetOnlyThroughBar(*endingEnd, *thirdEnd);
         // Beside a third wall nearly along the bar too, a wall ends square where the two end back to back on the bar,
         // the third keeping its layers on its own side of its baseline, away from the squared wall, or where the
         // third lies across it and gives way to it, ending every layer on the bar's face and giving way where the
@@ -1620,10 +1636,12 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         // one another. A wall whose layers lie towards the bar, across it, or over a bar's layers on the walls' side
         // keeps the cut it was given.
         marks[index] =
-            barHere && (beyond || (cutThrough && layerStandsOutAwayFromThird(ending, bar))) && !squared &&
-            (!cutBothWays || nearlyAlong) && alongAlone && (meetsBarFree || givesWay || besideAlone || cutThrough) &&
-            (thirdRisesFromBar(ending, bar) || backToBack || (thirdGivesWay(ending) && clearOfBarsLayers(ending)));
-        alone[index] = besideAlone;
+            (barHere && (beyond || (cutThrough && layerStandsOutAwayFromThird(ending, bar))) && !squared &&
+             (!cutBothWays || nearlyAlong) && alongAlone && (meetsBarFree || givesWay || besideAlone || cutThrough) &&
+             (thirdRisesFromBar(ending, bar) || backToBack || (thirdGivesWay(ending) && clearOfBarsLayers(ending)))) ||
+            (besideRising && !squared && alongAlone);
+        alone[index] = besideAlone || besideRising;
+        rising[index] = besideRising;
     }
     bool marked = false;
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
@@ -1631,6 +1649,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         if (marks[index]) {
             pair.square = true;
             pair.squareBesideAlone = alone[index];
+            pair.besideRisingWall = rising[index];
             marked = true;
         }
         pair.mitred = false;
@@ -2477,8 +2496,13 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
         }
         KalWallSectionComp* candidate = getMatchingCompFromConnection(other, face, atStart, byPriority, priority,
                                                                       elevation, byLocation, useEdgeRule, taken);
+        // Nor does a face of the bar take one of a wall squared on it beside a wall rising from its other side: cut
+        // against the bar's face, the squared face joins the group of that face and of the rising wall's faces cut
+        // against it, pulling the point through which the bar's layer closes out past the bar's face, so that the
+        // layer leaves the corner between its own face and the rising wall's end to nobody.
         if (candidate == nullptr || candidate == &face ||
-            (endsSquareBesideWallAlone(other) && endsSquareApart(connection, *candidate, other.isStart))) {
+            (endsSquareBesideWallAlone(other) && endsSquareApart(connection, *candidate, other.isStart)) ||
+            (runsOn && endsSquareBesideRisingWall(other))) {
             continue;
         }
         // A face of the squared wall takes a face of the bar only where that face would itself take a face of the

@@ -2538,10 +2538,14 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallLyingAlongItsOtherSideStopsAtT
 {
     // A bar from (-L,0) to (L,0), or the other way, a wall leaving (0,0) nearly along it on one side, standing out
     // beyond the bar's face there, and a wall leaving (0,0) on the other side, each drawn out of the joint or into
-    // it. The two walls' strips meet nowhere beyond the bar and their faces would meet only across it: the plan has
-    // no hole, in every order of making, and where `farFace` is given the rising wall reaches nowhere beyond the
-    // bar's far face, the line through it along `alongFarFace`: a cavity wall rising towards a cavity wall along a
-    // plastered block bar stops at the block, whose priority it shares, as it does on the bar alone.
+    // it. The two walls' strips meet nowhere beyond the bar and their faces would meet only across it, so each meets
+    // the bar as it does alone, in every order of making: the plan has no hole, the wall along the bar ends square
+    // at (0,0), drawing nothing behind the line across its end there rather than running its layers back along the
+    // bar's face, and the rising wall draws nothing beyond the bar's far face, the line through `farFace` along
+    // `alongFarFace`. A cavity wall rising towards a cavity wall along a plastered block bar stops at the block, whose
+    // priority it shares; a stud partition rising towards a wall along a cavity bar stops at the block and draws the
+    // tip of its stud within the plaster beyond it, also where the tip would reach on into the wall along the bar, as
+    // into the centred cavity wall at 170 degrees, whose layers stand into the bar's plaster and block there.
     using Layers = std::vector<KalCleanupScene::Layer>;
     struct Row {
         const Layers* bar;
@@ -2552,13 +2556,23 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallLyingAlongItsOtherSideStopsAtT
         const Layers* risingLayers;
         double rising;
         bool risingDrawnIn;
-        std::optional<ZyGePoint2d> farFace;
+        ZyGePoint2d farFace;
         ZyGeVector2d alongFarFace;
     };
     const Row rows[] = {
         {&kCavityLayers, false, &kStudLayers, -2.0, false, &kStudLayers, 90.0, false, ZyGePoint2d(0, 0), {-1, 0}},
-        {&kCavityLayers, true, &kStudLayers, 2.0, false, &kStudLayers, -120.0, false, std::nullopt, {1, 0}},
-        {&kCavityLayers, true, &kStudLayers, 178.0, false, &kStudLayers, -120.0, false, std::nullopt, {1, 0}},
+        {&kCavityLayers, true, &kStudLayers, 2.0, false, &kStudLayers, -120.0, false, ZyGePoint2d(0, 0), {1, 0}},
+        {&kCavityLayers, true, &kStudLayers, 178.0, false, &kStudLayers, -120.0, false, ZyGePoint2d(0, 0), {1, 0}},
+        {&kCavityLayers,
+         true,
+         &kCentredCavityLayers,
+         170.0,
+         true,
+         &kStudLayers,
+         -120.0,
+         true,
+         ZyGePoint2d(0, 0),
+         {1, 0}},
         {&kPlasteredBlockLayers,
          true,
          &kCavityLayers,
@@ -2600,6 +2614,7 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallLyingAlongItsOtherSideStopsAtT
                 return drawnIn ? cleanup.wall(style, far(degrees), {0, 0, 0})
                                : cleanup.wall(style, {0, 0, 0}, far(degrees));
             };
+            ZyDbObjectId lying;
             ZyDbObjectId rising;
             std::vector<ZyDbObjectId> walls;
             for (const int index : order) {
@@ -2607,7 +2622,8 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallLyingAlongItsOtherSideStopsAtT
                     walls.push_back(row.barForward ? cleanup.wall(barStyle, {-kLength, 0, 0}, {kLength, 0, 0})
                                                    : cleanup.wall(barStyle, {kLength, 0, 0}, {-kLength, 0, 0}));
                 } else if (index == 1) {
-                    walls.push_back(stem(lyingStyle, row.along, row.alongDrawnIn));
+                    lying = stem(lyingStyle, row.along, row.alongDrawnIn);
+                    walls.push_back(lying);
                 } else {
                     rising = stem(risingStyle, row.rising, row.risingDrawnIn);
                     walls.push_back(rising);
@@ -2617,17 +2633,23 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallLyingAlongItsOtherSideStopsAtT
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
             expectNoHole(*united);
-            if (!row.farFace.has_value()) {
-                continue;
-            }
-            std::unique_ptr<KalGeProfile> beyond;
-            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {rising})) {
-                std::unique_ptr<KalGeProfile> part = layer.split(*row.farFace, row.alongFarFace);
-                if (part != nullptr) {
-                    KalWallPlanMeasures::unite(beyond, *part);
+            // The area of the wall's layers on the left of the line through the point along the direction.
+            const auto areaLeftOf = [&](ZyDbObjectId wall, const ZyGePoint2d& point, const ZyGeVector2d& direction) {
+                std::unique_ptr<KalGeProfile> part;
+                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall})) {
+                    if (std::unique_ptr<KalGeProfile> left = layer.split(point, direction)) {
+                        KalWallPlanMeasures::unite(part, *left);
+                    }
                 }
-            }
-            EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0) << "beyond the bar's far face";
+                return part != nullptr ? part->area() : 0.0;
+            };
+            EXPECT_NEAR(areaLeftOf(rising, row.farFace, row.alongFarFace), 0.0, 1.0) << "beyond the bar's far face";
+            // Behind the lying wall's end is the left of the line across it through (0,0), turned a quarter
+            // anticlockwise from the wall's way out of the joint.
+            const double radians = row.along * std::numbers::pi / 180.0;
+            EXPECT_NEAR(areaLeftOf(lying, ZyGePoint2d(0, 0), ZyGeVector2d(-std::sin(radians), std::cos(radians))), 0.0,
+                        1.0)
+                << "behind the end of the wall along the bar";
         } while (std::next_permutation(order.begin(), order.end()));
     }
 }
