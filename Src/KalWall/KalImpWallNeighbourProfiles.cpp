@@ -731,8 +731,9 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
             }
             const std::vector<ZyGePoint2d> hull = convexHull(std::move(drawn));
             // Ending square at its point, this wall gives the faces of that wall no partner: none of them ends
-            // against what it draws there, and where that wall's strip holds nearly all of it, what that wall draws
-            // there, cut against this wall's layers without the ground, fills it once the ground takes it.
+            // against what it draws there, which is only the corner of its squared end, so that wall's strip reaching
+            // into it keeps nothing of it; and where that strip holds nearly all of it, what that wall draws there,
+            // cut against this wall's layers without the ground, fills it once the ground takes it.
             double held = 0.0;
             if (endsSquare) {
                 const std::vector<ZyGePoint2d> within = convexHull(strip);
@@ -743,7 +744,7 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
             const bool filledByThatWall = held > kFilling * tipArea;
             double filling = 0.0;
             for (const std::vector<ZyGePoint2d>& tip : tips) {
-                if (!filledByThatWall && convexRingsOverlap(tip, strip)) {
+                if (!endsSquare && convexRingsOverlap(tip, strip)) {
                     return nullptr;
                 }
                 if (hull.size() > 2 && convexRingsOverlap(tip, hull)) {

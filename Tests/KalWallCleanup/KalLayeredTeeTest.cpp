@@ -2748,7 +2748,9 @@ TEST(KalLayeredTee, AWallRisingThroughAPartitionBesideAWallEndingSquareOnItsOthe
     // cavity wall at 50. The squared wall closes its own end with its caps, so the rising wall's block, finding no
     // stronger layer ahead, closes its end against the partition's layers as it does on the partition alone, and
     // leaves no wedge between its end, the partition's face and its next layer closed all round: the plan has no
-    // hole and the rising wall's block draws what it draws on the partition alone, in every order of making.
+    // hole and the rising wall's block draws what it draws on the partition alone, in every order of making. Nor
+    // does the rising wall close anything against the squared end, so the corner of that end standing beyond the
+    // partition's far face over the rising wall's strip is taken away, as of the squared wall alone on the partition.
     struct Wall {
         const std::vector<KalCleanupScene::Layer>* layers;
         double degrees;
@@ -2789,11 +2791,12 @@ TEST(KalLayeredTee, AWallRisingThroughAPartitionBesideAWallEndingSquareOnItsOthe
             SCOPED_TRACE(testing::Message() << "squared at " << row.squared.degrees << ", rising at "
                                             << row.rising.degrees << ", made " << order[0] << order[1] << order[2]);
             KalCleanupScene cleanup;
+            ZyDbObjectId squared;
             ZyDbObjectId rising;
             std::vector<ZyDbObjectId> walls;
             for (const int index : order) {
                 walls.push_back(index == 0   ? partition(cleanup)
-                                : index == 1 ? make(cleanup, row.squared)
+                                : index == 1 ? (squared = make(cleanup, row.squared))
                                              : (rising = make(cleanup, row.rising)));
             }
             cleanup.cleanup();
@@ -2803,6 +2806,17 @@ TEST(KalLayeredTee, AWallRisingThroughAPartitionBesideAWallEndingSquareOnItsOthe
             const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {rising});
             ASSERT_EQ(layers.size(), alone.size());
             EXPECT_NEAR(layers[kBlock].area(), alone[kBlock], 1.0) << "the rising wall's block";
+            // Beyond the partition's face on the rising wall's side: below y = -50 or above y = 50.
+            const bool squaredAbove = std::sin(row.squared.degrees * std::numbers::pi / 180.0) > 0.0;
+            const ZyGePoint2d onFarFace(0.0, squaredAbove ? -50.0 : 50.0);
+            const ZyGeVector2d alongFarFace(squaredAbove ? -1.0 : 1.0, 0.0);
+            double beyond = 0.0;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {squared})) {
+                if (const std::unique_ptr<KalGeProfile> part = layer.split(onFarFace, alongFarFace)) {
+                    beyond += part->area();
+                }
+            }
+            EXPECT_NEAR(beyond, 0.0, 1.0) << "of the squared wall beyond the partition's far face";
         } while (std::next_permutation(order.begin(), order.end()));
     }
 }
