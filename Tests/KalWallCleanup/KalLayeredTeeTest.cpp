@@ -940,6 +940,99 @@ TEST(KalLayeredTee, OfTwoShallowWallsLyingAcrossOneAnotherTheShortOneThatGivesWa
     }
 }
 
+namespace {
+
+// A bar from (barFrom,0) to (-barFrom,0) and two walls at (0,0), each drawn into the joint or out of it at its angle,
+// made in every order: each plan has no hole, draws no layer twice and, where a far face is given, nothing of the two
+// walls beyond the bar's far face along y = farFace, and every order draws the same area.
+struct BackToBackOnABar {
+    const std::vector<KalCleanupScene::Layer>* bar;
+    std::optional<double> farFace;
+    double barFrom;
+    const std::vector<KalCleanupScene::Layer>* firstLayers;
+    double firstAngle;
+    double firstLength;
+    bool firstInto;
+    const std::vector<KalCleanupScene::Layer>* secondLayers;
+    double secondAngle;
+    double secondLength;
+    bool secondInto;
+};
+
+void expectBackToBackOnABarAlikeInEveryOrder(std::span<const BackToBackOnABar> table)
+{
+    const auto towards = [](double angle, double length) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0);
+    };
+    for (const BackToBackOnABar& row : table) {
+        const double farFace = row.farFace.value_or(0.0);
+        const KalGeProfile beyondFarFace = polygon({{-7000, farFace}, {7000, farFace}, {7000, -7000}, {-7000, -7000}});
+        std::optional<double> first;
+        std::array<std::size_t, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message()
+                         << barName(row.bar) << "bar from " << row.barFrom << ", " << row.firstAngle << " and "
+                         << row.secondAngle << ", " << row.firstLength << " and " << row.secondLength
+                         << " long, made in the order " << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId bar = cleanup.layeredStyle(*row.bar);
+            const ZyDbObjectId firstStyle = cleanup.layeredStyle(*row.firstLayers);
+            const ZyDbObjectId secondStyle = cleanup.layeredStyle(*row.secondLayers);
+            const auto wall = [&](ZyDbObjectId style, double angle, double length, bool into) {
+                const ZyGePoint3d far = towards(angle, length);
+                return into ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
+            };
+            const std::array<std::function<ZyDbObjectId()>, 3> make{
+                [&] {
+                    return cleanup.wall(bar, {row.barFrom, 0, 0}, {-row.barFrom, 0, 0});
+                },
+                [&] { return wall(firstStyle, row.firstAngle, row.firstLength, row.firstInto); },
+                [&] { return wall(secondStyle, row.secondAngle, row.secondLength, row.secondInto); }};
+            std::array<ZyDbObjectId, 3> walls;
+            for (const std::size_t index : order) {
+                walls[index] = make[index]();
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            const std::unique_ptr<KalGeProfile> ending = unitedLayers(cleanup, {walls[1], walls[2]});
+            ASSERT_NE(ending, nullptr);
+            Hosk::ErrorStatus status = Hosk::eOk;
+            const std::unique_ptr<KalGeProfile> beyond =
+                ending->intersectWith(beyondFarFace, KalWallPlanMeasures::kUnionTolerance, &status);
+            if (row.farFace.has_value()) {
+                EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0);
+            }
+            if (!first.has_value()) {
+                first = united->area();
+            }
+            EXPECT_NEAR(united->area(), *first, 1.0);
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+} // namespace
+
+TEST(KalLayeredTee, TwoWallsBackToBackWhoseLayerLiesAcrossTheBarPastItsEndEndOnTheBarsFace)
+{
+    // A cavity wall drawn out of (0,0), its layers across the bar, and a cavity wall on its brick drawn into (0,0) a
+    // few degrees on, back to back: on a plastered block wall 1 m long at 20 degrees beside one 6 m long from 23, on
+    // a stud partition both 3 m long at 5 and 8 degrees. The first wall's brick lies beyond the bar's face it ends
+    // on as far as its far end, and the layer's other face reaches that face: the layer ends across from that face's
+    // cut, both walls end on the bar's face and neither runs its layers on with the other's beyond the bar. On the
+    // partition the brick's corner at the wall's far end stands past the partition's far face within the wall's own
+    // strip, which is not asked of.
+    const BackToBackOnABar table[] = {{&kPlasteredBlockLayers, -112.5, -1500.0, &kCavityLayers, 20.0, 1000.0, false,
+                                       &kCavityOnItsBrickLayers, 23.0, 6000.0, true},
+                                      {&kPlasteredBlockLayers, -112.5, -6000.0, &kCavityLayers, 20.0, 1000.0, false,
+                                       &kCavityOnItsBrickLayers, 23.0, 6000.0, true},
+                                      {&kStudLayers, std::nullopt, -3000.0, &kCavityLayers, 5.0, 3000.0, false,
+                                       &kCavityOnItsBrickLayers, 8.0, 3000.0, true}};
+    expectBackToBackOnABarAlikeInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackOnACavityBarsPlasterSideEndOnTheBarsLayersAndLeaveTheBarWhole)
 {
     // A cavity bar with its layers below the baseline, and two cavity walls leaving (0,0) upwards back to back: the
