@@ -1367,35 +1367,6 @@ bool planCutAt(KalWallSectionComp& face, bool atStart, const FaceLine& line, std
     return runOn.has_value();
 }
 
-// A face that reaches the line only beyond its wall's far end, lying beyond it all along, ends across from the cut of
-// the other face of its layer on the line: the layer keeps only its end beyond that cut, about the corner of it that
-// comes out before the line. Nothing where the face does not lie so or the other face does not reach the line;
-// twinPoint is where the other face reaches it.
-std::optional<PlannedCut> cutAcrossFromTwin(KalWallSectionComp& face, bool atStart, const ZyGeVector2d& leaving,
-                                            const FaceLine& line, ZyGePoint2d& twinPoint)
-{
-    const KalGePolyline2d* polyline = face.polyline();
-    if (face.twin == nullptr || polyline == nullptr || polyline->count() < kLeastSegments) {
-        return std::nullopt;
-    }
-    const double leaves = line.along.crossProduct(leaving) > 0.0 ? 1.0 : -1.0;
-    const ZyGePoint2d farEnd = bodyEndPoint(*polyline, !atStart);
-    const std::optional<RunOn> twinCut = endOnFaceLine(*face.twin, atStart, line);
-    if (leaves * line.along.crossProduct(farEnd - line.through) >=
-            -ZyGeContext::gTol.equalPoint() * line.along.length() ||
-        !twinCut.has_value()) {
-        return std::nullopt;
-    }
-    twinPoint = twinCut->point;
-    const KalGeSegment2d& body = *polyline->segmentAt(atStart ? 1 : polyline->count() - 2);
-    const ZyGeVector2d way = body.endPoint() - body.startPoint();
-    const ZyGePoint2d foot =
-        body.startPoint() + way * ((twinCut->point - body.startPoint()).dotProduct(way) / way.dotProduct(way));
-    return PlannedCut{
-        &face, atStart,
-        RunOn{KalWallSectionComp::locateOnPolyline(*polyline, foot, atStart), false, false, foot, nullptr}};
-}
-
 // Every face of the running wall's layers runs on to the line.
 bool planRunningOn(const CrossedSide& running, const FaceLine& line, std::vector<PlannedCut>& cuts)
 {
@@ -1923,13 +1894,20 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
                 return;
             }
             // Such a face that lies beyond the bar's face all along, as far as its wall's far end, where the other
-            // face of its layer reaches the bar's face before that end, ends across from that face's cut. Where
+            // face of its layer reaches the bar's face before that end, ends across from that face's cut: the layer
+            // keeps only its end beyond that cut, about the corner of it that comes out before the bar. Where
             // neither face reaches the bar's face, the layer keeps its cuts.
-            ZyGePoint2d twinPoint;
-            if (const std::optional<PlannedCut> across =
-                    cutAcrossFromTwin(*face, connection->isStart, connection->direction, *line, twinPoint)) {
-                recuts.push_back(*across);
+            const std::optional<RunOn> twinCut = endOnFaceLine(*face->twin, connection->isStart, *line);
+            if (!pastBarFace(bodyEndPoint(*polyline, !connection->isStart), *connection) || !twinCut.has_value()) {
+                continue;
             }
+            const KalGeSegment2d& body = *polyline->segmentAt(connection->isStart ? 1 : polyline->count() - 2);
+            const ZyGeVector2d way = body.endPoint() - body.startPoint();
+            const ZyGePoint2d foot =
+                body.startPoint() + way * ((twinCut->point - body.startPoint()).dotProduct(way) / way.dotProduct(way));
+            recuts.push_back({face, connection->isStart,
+                              RunOn{KalWallSectionComp::locateOnPolyline(*polyline, foot, connection->isStart), false,
+                                    false, foot, nullptr}});
         }
     }
     makeCuts(cuts, bottom, top, compJoint);
@@ -2122,54 +2100,23 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 const KalWallSectionComp* stop = stopFor(face->priorityAt(wall->isStart));
                 const std::optional<FaceLine> line = stop != nullptr ? lineOf(*stop, barEnd.isStart) : std::nullopt;
                 if (face->isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments ||
-                    !line.has_value()) {
+                    !line.has_value() || !planCutAt(*face, wall->isStart, *line, planned)) {
                     return false;
-                }
-                // A face lying beyond that face as far as its wall's far end, across the bar, ends across from the
-                // other face of its layer where that face reaches it within the wall and the bar, and where the
-                // wall's far end stands over the bar: a layer kept past the bar's end would leave its corner open.
-                const auto acrossFromTwin = [&] {
-                    ZyGePoint2d twinPoint;
-                    const std::optional<PlannedCut> across =
-                        cutAcrossFromTwin(*face, wall->isStart, wall->direction, *line, twinPoint);
-                    const ZyGePoint2d farEnd = wall->section->pointAt(!wall->isStart);
-                    const bool farEndPastBar =
-                        std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& piece) {
-                            const ZyGeVector2d pieceAlong = piece->direction.normal();
-                            const double onPiece = pieceAlong.dotProduct(farEnd - m_location);
-                            return piece->section->isSameWallAs(*barEnd.section) && onPiece > 0.0 &&
-                                   onPiece >
-                                       pieceAlong.dotProduct(piece->section->pointAt(!piece->isStart) - m_location) +
-                                           tolerance;
-                        });
-                    if (!across.has_value() || pastAnEnd(twinPoint) || farEndPastBar) {
-                        return false;
-                    }
-                    planned.push_back(*across);
-                    return true;
-                };
-                if (!planCutAt(*face, wall->isStart, *line, planned)) {
-                    return acrossFromTwin();
                 }
                 // A face that would reach that face only past the bar's far end or its own wall's, as a wall at a
                 // shallow angle to a short bar does, ends on the bar's face nearest the walls instead, as a wall
                 // ending there alone meets it, and leaves the bar's layers beneath it to the bar.
                 if (pastAnEnd(planned.back().runOn.point)) {
                     planned.pop_back();
-                    const std::size_t planning = planned.size();
                     const std::optional<FaceLine> near = lineOf(*nearestFace, barEnd.isStart);
                     if (!near.has_value() || !planCutAt(*face, wall->isStart, *near, planned) ||
                         pastAnEnd(planned.back().runOn.point)) {
-                        planned.resize(planning);
-                        if (!acrossFromTwin()) {
-                            return false;
-                        }
-                    } else {
-                        // Ended there farther behind the joint than its wall is wide, the face runs its layer back
-                        // along the bar, as a wall nearly along the bar would alone where it is squared instead.
-                        runsBack = runsBack || (squareWithinBar && along.dotProduct(planned.back().runOn.point -
-                                                                                    m_location) < -(high - low));
+                        return false;
                     }
+                    // Ended there farther behind the joint than its wall is wide, the face runs its layer back
+                    // along the bar, as a wall nearly along the bar would alone where it is squared instead.
+                    runsBack = runsBack || (squareWithinBar &&
+                                            along.dotProduct(planned.back().runOn.point - m_location) < -(high - low));
                 }
                 // A centred wall at a shallow angle to the bar reaches the bar's face on its far side only farther
                 // behind the joint than the wall is wide, and ended there it would lie along the bar, outside every
