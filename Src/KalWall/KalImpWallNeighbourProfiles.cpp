@@ -711,8 +711,12 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
             // A wall ending square at its point closes its own end with its caps: what this one draws there closes
             // nothing of it, even where that wall's strip reaches into it past its end's corner, and fills no recess
             // of its outline, which has none at that end. Where it lies over that wall's layers, that wall draws them
-            // there itself, cut against what this one draws less the ground.
-            if (endsSquareAtItsPoint(*other->section, *other, elevation)) {
+            // there itself, cut against what this one draws less the ground. Ending square at its point, this wall
+            // gives the faces of that wall no partner in turn: none of them ends against what it draws there, which is
+            // only the corner of its squared end, so neither that wall's strip reaching into it nor the outline of what
+            // that wall draws about it keeps any of it; that wall, cut against this one's layers less the ground,
+            // draws there itself, also where its layers run on past its strip's end to the bar's face.
+            if (endsSquare || endsSquareAtItsPoint(*other->section, *other, elevation)) {
                 continue;
             }
             const std::vector<ZyGePoint2d> strip = stripOf(*other->section, *other);
@@ -730,28 +734,16 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
                                      }));
             }
             const std::vector<ZyGePoint2d> hull = convexHull(std::move(drawn));
-            // Ending square at its point, this wall gives the faces of that wall no partner: none of them ends
-            // against what it draws there, which is only the corner of its squared end, so that wall's strip reaching
-            // into it keeps nothing of it; and where that strip holds nearly all of it, what that wall draws there,
-            // cut against this wall's layers without the ground, fills it once the ground takes it.
-            double held = 0.0;
-            if (endsSquare) {
-                const std::vector<ZyGePoint2d> within = convexHull(strip);
-                for (const std::vector<ZyGePoint2d>& tip : tips) {
-                    held += convexRingsOverlap(tip, within) ? ringArea(clippedTo(tip, within)) : 0.0;
-                }
-            }
-            const bool filledByThatWall = held > kFilling * tipArea;
             double filling = 0.0;
             for (const std::vector<ZyGePoint2d>& tip : tips) {
-                if (!endsSquare && convexRingsOverlap(tip, strip)) {
+                if (convexRingsOverlap(tip, strip)) {
                     return nullptr;
                 }
                 if (hull.size() > 2 && convexRingsOverlap(tip, hull)) {
                     filling += ringArea(clippedTo(tip, hull));
                 }
             }
-            if (!crossesLayer && !filledByThatWall && filling > kFilling * tipArea) {
+            if (!crossesLayer && filling > kFilling * tipArea) {
                 return nullptr;
             }
         }

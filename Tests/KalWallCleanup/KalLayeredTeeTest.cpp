@@ -2666,15 +2666,17 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
     // be mitred with the partition's face rather than far behind its end, ends square too, and like a wall ending on
     // the partition alone draws nothing beyond the partition's bottom face, y = -50. The same holds where the cavity
     // wall is drawn into (0,0), its layers on the block wall's side, under the part of the block wall that stands out
-    // beyond the bottom face.
+    // beyond the bottom face, also where the cavity wall leans so far that its layers run on past the square end of its
+    // strip to the partition's face, as at -118 to -150.
     struct Row {
         double along;
         double rising;
         bool risingDrawnIn = false;
     };
-    const Row rows[] = {{6.0, -105.0},       {2.0, -110.0},       {7.0, -103.0},      {2.0, -108.0},  {6.0, -100.0},
-                        {15.0, -120.0},      {12.0, -105.0},      {20.0, -95.0},      {12.0, -135.0}, {15.0, -135.0},
-                        {6.0, -110.0, true}, {12.0, -95.0, true}, {20.0, -95.0, true}};
+    const Row rows[] = {{6.0, -105.0},       {2.0, -110.0},        {7.0, -103.0},        {2.0, -108.0},
+                        {6.0, -100.0},       {15.0, -120.0},       {12.0, -105.0},       {20.0, -95.0},
+                        {12.0, -135.0},      {15.0, -135.0},       {6.0, -110.0, true},  {12.0, -95.0, true},
+                        {20.0, -95.0, true}, {20.0, -118.0, true}, {17.0, -125.0, true}, {12.0, -150.0, true}};
     constexpr double kLength = 3000.0;
     const auto unitAt = [](double degrees) {
         const double radians = degrees * std::numbers::pi / 180.0;
