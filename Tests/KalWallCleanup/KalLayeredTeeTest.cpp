@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -938,6 +939,119 @@ TEST(KalLayeredTee, OfTwoShallowWallsLyingAcrossOneAnotherTheShortOneThatGivesWa
             }
         }
     }
+}
+
+namespace {
+
+// A bar from (barFrom,0) to (-barFrom,0) and two walls at (0,0), each drawn into the joint or out of it at its angle,
+// made in every order: each plan has no hole and nothing outside every wall, the bar's far face being its face away
+// from the walls, and every order draws the same area.
+struct BackToBackOnABar {
+    const std::vector<KalCleanupScene::Layer>* bar;
+    double barFrom;
+    const std::vector<KalCleanupScene::Layer>* firstLayers;
+    double firstAngle;
+    double firstLength;
+    bool firstInto;
+    const std::vector<KalCleanupScene::Layer>* secondLayers;
+    double secondAngle;
+    double secondLength;
+    bool secondInto;
+};
+
+void expectBackToBackOnABarWithinTheWallsInEveryOrder(std::span<const BackToBackOnABar> table)
+{
+    const auto towards = [](double angle, double length) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0);
+    };
+    for (const BackToBackOnABar& row : table) {
+        std::optional<double> first;
+        std::array<std::size_t, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message()
+                         << barName(row.bar) << "bar from " << row.barFrom << ", " << row.firstAngle << " and "
+                         << row.secondAngle << ", " << row.firstLength << " and " << row.secondLength
+                         << " long, made in the order " << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId bar = cleanup.layeredStyle(*row.bar);
+            const ZyDbObjectId firstStyle = cleanup.layeredStyle(*row.firstLayers);
+            const ZyDbObjectId secondStyle = cleanup.layeredStyle(*row.secondLayers);
+            const auto wall = [&](ZyDbObjectId style, double angle, double length, bool into) {
+                const ZyGePoint3d far = towards(angle, length);
+                return into ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
+            };
+            const std::array<std::function<ZyDbObjectId()>, 3> make{
+                [&] {
+                    return cleanup.wall(bar, {row.barFrom, 0, 0}, {-row.barFrom, 0, 0});
+                },
+                [&] { return wall(firstStyle, row.firstAngle, row.firstLength, row.firstInto); },
+                [&] { return wall(secondStyle, row.secondAngle, row.secondLength, row.secondInto); }};
+            std::array<ZyDbObjectId, 3> walls;
+            for (const std::size_t index : order) {
+                walls[index] = make[index]();
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            {
+                // Each layout's extent across its baseline, and across its way out of the joint, left positive.
+                const auto across = [](const std::vector<KalCleanupScene::Layer>& layers) {
+                    double low = std::numeric_limits<double>::max();
+                    double high = -low;
+                    for (const KalCleanupScene::Layer& layer : layers) {
+                        low = std::min(low, layer.edgeOffset);
+                        high = std::max(high, layer.edgeOffset + layer.width);
+                    }
+                    return std::pair{low, high};
+                };
+                const auto way = [&](const std::vector<KalCleanupScene::Layer>& layers, double angle, double length,
+                                     bool into) {
+                    const auto [low, high] = across(layers);
+                    const ZyGePoint3d far = towards(angle, length);
+                    const ZyGeVector2d along = ZyGeVector2d(far.x, far.y).normal();
+                    return into ? WayOut{along, -high, -low, length} : WayOut{along, low, high, length};
+                };
+                // The bar drawn towards -x has its layers' left on -y.
+                const auto [barLow, barHigh] = across(*row.bar);
+                const double bottom = row.barFrom < 0.0 ? barLow : -barHigh;
+                const double barAlong = std::fabs(row.barFrom);
+                const std::vector<WayOut> ways = {
+                    {ZyGeVector2d(1, 0), bottom, bottom + barHigh - barLow, barAlong},
+                    {ZyGeVector2d(-1, 0), -bottom - (barHigh - barLow), -bottom, barAlong},
+                    way(*row.firstLayers, row.firstAngle, row.firstLength, row.firstInto),
+                    way(*row.secondLayers, row.secondAngle, row.secondLength, row.secondInto)};
+                const double length = std::max({barAlong, row.firstLength, row.secondLength});
+                EXPECT_NEAR(outsideEveryWall(*united, ways, length,
+                                             FarFace{ZyGePoint2d(0, bottom), ZyGeVector2d(-1, 0), barHigh - barLow}),
+                            0.0, 1.0);
+            }
+            if (!first.has_value()) {
+                first = united->area();
+            }
+            EXPECT_NEAR(united->area(), *first, 1.0);
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+} // namespace
+
+TEST(KalLayeredTee, TwoBlocksBackToBackNearlyAlongACentredCavityBarDrawNothingOutsideEveryWall)
+{
+    // A block plastered on both faces drawn out of (0,0) nearly along a centred cavity bar, never clear of it, and a
+    // block drawn into (0,0) beside it: the first block's far plaster lies beyond the bar's far face near the joint and
+    // comes back within the bar before its far end, and the other face of that layer reaches the bar's layers only
+    // farther behind the joint than the block is wide. Each block ends on the bar and nothing of that plaster runs
+    // back past the block's end under the other block, outside every wall. At 5 beside 35 degrees on a bar 1.5 m
+    // either side, at 3 beside 28 on one 2 m either side, and at 140 beside 179 on one 6 m either side.
+    const BackToBackOnABar table[] = {{&kCentredCavityLayers, 1500.0, &kBlockOnItsFaceLayers, 5.0, 1000.0, false,
+                                       &kBlockOnItsFaceLayers, 35.0, 6000.0, true},
+                                      {&kCentredCavityLayers, 2000.0, &kBlockOnItsFaceLayers, 3.0, 1500.0, false,
+                                       &kBlockOnItsFaceLayers, 28.0, 1500.0, true},
+                                      {&kCentredCavityLayers, 6000.0, &kBlockOnItsFaceLayers, 140.0, 1000.0, false,
+                                       &kBlockOnItsFaceLayers, 179.0, 6000.0, true}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
 TEST(KalLayeredTee, TwoWallsBackToBackOnACavityBarsPlasterSideEndOnTheBarsLayersAndLeaveTheBarWhole)
@@ -1937,13 +2051,13 @@ TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
         // Some faces of the wall would mitre with a piece far back along it, within its length, and others meet
         // that piece only beyond its far end.
         {&kCavityLayers, &kCentredCavityLayers, 6.0, 1500.0, false, false},
-        {&kCavityLayers, &kCentredCavityLayers, 177.5, 1500.0, true, true},
+        {&kCavityLayers, &kCentredCavityLayers, 177.5, 1500.0, true},
         {&kCentredCavityLayers, &kCavityLayers, -1.0, 6000.0, false, true},
         // A face of the wall mitres with a piece near the joint, past the wall's end or along the wall, and others
         // meet that piece only beyond an end.
         {&kCentredCavityLayers, &kCavityLayers, -4.0, 1500.0, true, false},
         {&kCentredCavityLayers, &kCavityLayers, -2.0, 3000.0, true, false},
-        {&kCentredCavityLayers, &kCavityLayers, -1.0, 6000.0, true, true},
+        {&kCentredCavityLayers, &kCavityLayers, -1.0, 6000.0, true},
         {&kCavityLayers, &kCavityLayers, 3.0, 6000.0, true, false},
         {&kCavityLayers, &kCavityLayers, 174.0, 3000.0, false, true},
         {&kCavityLayers, &kCentredCavityLayers, 174.0, 1500.0, false, false},
@@ -1956,11 +2070,11 @@ TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
         // Faces of the wall would mitre with the piece it lies beside more than its width out along it but within
         // twice that.
         {&kStudLayers, &kCavityLayers, 5.0, 3000.0, true, false},
-        {&kStudLayers, &kCavityLayers, -173.0, 1500.0, true, true},
+        {&kStudLayers, &kCavityLayers, -173.0, 1500.0, true},
         // The wall's inner face mitres with the piece it lies over far out along the wall, and its outer face
         // would meet that piece's only beyond both walls' ends.
         {&kCavityLayers, &kPlasteredBlockLayers, 4.0, 1500.0, false, false},
-        {&kCavityLayers, &kPlasteredBlockLayers, 176.0, 1500.0, true, true},
+        {&kCavityLayers, &kPlasteredBlockLayers, 176.0, 1500.0, true},
     };
     for (const Tee& tee : table) {
         SCOPED_TRACE(testing::Message() << tee.degrees << " degrees, " << tee.length << " long"
