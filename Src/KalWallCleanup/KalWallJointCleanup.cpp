@@ -275,6 +275,32 @@ double sideOfLayers(const KalSectionCompSet& set)
     return lowest > -tolerance && highest > tolerance ? 1.0 : highest < tolerance && lowest < -tolerance ? -1.0 : 0.0;
 }
 
+// Calls visit(connection, set, face, ended, solution, polyline) for every face of a wall that ends at the joint,
+// rather than running on through it, and that the cleanup left square at the wall's end with a face of another
+// wall as partner.
+template <typename Visit>
+void forEachFaceEndedSquareBesideAnotherWall(const KalWallJoint& joint, double bottom, Visit visit)
+{
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallConnection& connection = *joint.wallConnection(index);
+        const KalWallSection* section = connection.section;
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
+        if (set == nullptr || section->continuationAt(&joint) != nullptr) {
+            continue;
+        }
+        for (int face = 0; face < set->componentCount(); ++face) {
+            KalWallSectionComp& ended = *set->component(face);
+            KalCompSolution* solution = ended.getCompSolutionAt(connection.isStart, bottom);
+            KalGePolyline2d* polyline = ended.polyline();
+            if (solution != nullptr && solution->unmitred && solution->partner != nullptr &&
+                solution->partner->section() != nullptr && !solution->partner->section()->isSameWallAs(*section) &&
+                polyline != nullptr && polyline->count() >= 3) {
+                visit(connection, *set, face, ended, *solution, *polyline);
+            }
+        }
+    }
+}
+
 // Two walls lying on one another pair their layers of one priority across the wall between them on their outer
 // sides where that wall has no layer of that priority, and those outer faces, which would meet only far behind
 // the joint, end square at their walls' ends. The wall between then stops such a layer nowhere, and the wedge
@@ -284,31 +310,20 @@ double sideOfLayers(const KalSectionCompSet& set)
 void runSquareEndsOnToWallBetween(const KalWallJoint& joint, double bottom)
 {
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    for (int index = 0; index < joint.connectionCount(); ++index) {
-        const KalWallConnection& connection = *joint.wallConnection(index);
-        const KalWallSection* section = connection.section;
-        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
-        if (set == nullptr || section->continuationAt(&joint) != nullptr) {
-            continue;
-        }
-        const bool atStart = connection.isStart;
-        for (int face = 0; face < set->componentCount(); ++face) {
-            KalWallSectionComp& ended = *set->component(face);
-            KalCompSolution* solution = ended.getCompSolutionAt(atStart, bottom);
-            KalGePolyline2d* polyline = ended.polyline();
-            if (solution == nullptr || !solution->unmitred || solution->partner == nullptr ||
-                solution->partner->section() == nullptr || solution->partner->section()->isSameWallAs(*section) ||
-                polyline == nullptr || polyline->count() < 3) {
-                continue;
-            }
+    forEachFaceEndedSquareBesideAnotherWall(
+        joint, bottom,
+        [&](const KalWallConnection& connection, const KalSectionCompSet& set, int face, KalWallSectionComp& ended,
+            KalCompSolution& solution, KalGePolyline2d& polyline) {
+            const KalWallSection& section = *connection.section;
+            const bool atStart = connection.isStart;
             // Only a layer ended square on both faces: one mitred far along with the partner closes through the
             // point where the walls meet.
             const KalCompSolution* twinSolution =
                 ended.twin != nullptr ? ended.twin->getCompSolutionAt(atStart, bottom) : nullptr;
             if (twinSolution == nullptr || !twinSolution->unmitred) {
-                continue;
+                return;
             }
-            const KalWallSection& partnerWall = *solution->partner->section();
+            const KalWallSection& partnerWall = *solution.partner->section();
             // Walls lying on one another leave the joint the same way; walls nearly in line close through it.
             const KalWallConnection* partnerEnd = nullptr;
             for (int end = 0; end < joint.connectionCount(); ++end) {
@@ -318,7 +333,7 @@ void runSquareEndsOnToWallBetween(const KalWallJoint& joint, double bottom)
             }
             if (partnerEnd == nullptr || connection.direction.dotProduct(partnerEnd->direction) <= 0.0 ||
                 std::fabs(connection.direction.crossProduct(partnerEnd->direction)) > kNearlyAlong) {
-                continue;
+                return;
             }
             // The wall between has no layer of the face's priority at its end here, or the face would have paired
             // with it.
@@ -336,33 +351,32 @@ void runSquareEndsOnToWallBetween(const KalWallJoint& joint, double bottom)
                 }
                 return true;
             };
-            for (int beside = 0; beside < set->componentCount(); ++beside) {
-                const KalWallSectionComp& along = *set->component(beside);
+            for (int beside = 0; beside < set.componentCount(); ++beside) {
+                const KalWallSectionComp& along = *set.component(beside);
                 const KalCompSolution* cut = along.getCompSolutionAt(atStart, bottom);
                 if (beside == face || std::fabs(along.crossOffset - ended.crossOffset) > tolerance || cut == nullptr ||
                     cut->unmitred || cut->partner == nullptr || cut->partner->section() == nullptr ||
-                    cut->partner->section()->isSameWallAs(*section) ||
+                    cut->partner->section()->isSameWallAs(section) ||
                     cut->partner->section()->isSameWallAs(partnerWall) || !lacksPriority(*cut->partner->section())) {
                     continue;
                 }
                 const ZyGePoint2d point = along.getPointAtSolution(*cut, atStart);
-                const int extension = atStart ? 0 : polyline->count() - 1;
+                const int extension = atStart ? 0 : polyline.count() - 1;
                 int at = 0;
                 double param = 0.0;
-                polyline->getClosestParamTo(point, at, param);
+                polyline.getClosestParamTo(point, at, param);
                 // Within the layer's width of its square end: farther out the run on leaves the walls' strips.
                 const double width = std::fabs(ended.twin->crossOffset - ended.crossOffset);
-                const ZyGePoint2d squareEnd = polyline->pointAtParam(solution->segmentIndex, solution->parameter);
-                if (at != extension || polyline->pointAtParam(at, param).distanceTo(point) > tolerance ||
+                const ZyGePoint2d squareEnd = polyline.pointAtParam(solution.segmentIndex, solution.parameter);
+                if (at != extension || polyline.pointAtParam(at, param).distanceTo(point) > tolerance ||
                     squareEnd.distanceTo(point) > width) {
                     continue;
                 }
-                solution->segmentIndex = at;
-                solution->parameter = param;
+                solution.segmentIndex = at;
+                solution.parameter = param;
                 break;
             }
-        }
-    }
+        });
 }
 
 // A layer of a wall ending on a bar, one face cut on a face of the bar and the other ended square at the wall's
@@ -375,34 +389,25 @@ void runSquareEndsOnToWallBetween(const KalWallJoint& joint, double bottom)
 void runSquareEndsBackToBarFace(const KalWallJoint& joint, double bottom)
 {
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    for (int index = 0; index < joint.connectionCount(); ++index) {
-        const KalWallConnection& connection = *joint.wallConnection(index);
-        const KalWallSection* section = connection.section;
-        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
-        if (set == nullptr || section->continuationAt(&joint) != nullptr) {
-            continue;
-        }
-        const bool atStart = connection.isStart;
-        for (int face = 0; face < set->componentCount(); ++face) {
-            KalWallSectionComp& ended = *set->component(face);
-            KalCompSolution* solution = ended.getCompSolutionAt(atStart, bottom);
-            KalGePolyline2d* polyline = ended.polyline();
-            if (solution == nullptr || !solution->unmitred || !solution->closingCorners.empty() ||
-                solution->partner == nullptr || solution->partner->section() == nullptr ||
-                solution->partner->section()->isSameWallAs(*section) || polyline == nullptr || polyline->count() < 3 ||
-                ended.twin == nullptr) {
-                continue;
+    forEachFaceEndedSquareBesideAnotherWall(
+        joint, bottom,
+        [&](const KalWallConnection& connection, const KalSectionCompSet& /*set*/, int /*face*/,
+            KalWallSectionComp& ended, KalCompSolution& solution, KalGePolyline2d& polyline) {
+            if (!solution.closingCorners.empty() || ended.twin == nullptr) {
+                return;
             }
-            const int body = atStart ? 1 : polyline->count() - 2;
-            const KalGeSegment2d* straight = polyline->segmentAt(body);
+            const KalWallSection& section = *connection.section;
+            const bool atStart = connection.isStart;
+            const int body = atStart ? 1 : polyline.count() - 2;
+            const KalGeSegment2d* straight = polyline.segmentAt(body);
             const KalCompSolution* twinSolution = ended.twin->getCompSolutionAt(atStart, bottom);
             const KalWallSectionComp* barFace = twinSolution != nullptr ? twinSolution->partner : nullptr;
             const KalWallSection* bar = barFace != nullptr ? barFace->section() : nullptr;
-            if (straight == nullptr || !straight->isLine() || solution->segmentIndex != body ||
-                twinSolution->unmitred || !twinSolution->closingCorners.empty() || bar == nullptr ||
-                bar->isSameWallAs(*section) || bar->continuationAt(&joint) == nullptr ||
+            if (straight == nullptr || !straight->isLine() || solution.segmentIndex != body ||
+                twinSolution == nullptr || twinSolution->unmitred || !twinSolution->closingCorners.empty() ||
+                bar == nullptr || bar->isSameWallAs(section) || bar->continuationAt(&joint) == nullptr ||
                 barFace->polyline() == nullptr) {
-                continue;
+                return;
             }
             // The line of the bar's face through the twin's cut.
             const ZyGePoint2d cut = ended.twin->getPointAtSolution(*twinSolution, atStart);
@@ -412,9 +417,9 @@ void runSquareEndsBackToBarFace(const KalWallJoint& joint, double bottom)
             const KalGeSegment2d* line = barFace->polyline()->segmentAt(barAt);
             if (line == nullptr || !line->isLine() ||
                 barFace->polyline()->pointAtParam(barAt, barParam).distanceTo(cut) > tolerance) {
-                continue;
+                return;
             }
-            const ZyGePoint2d squareEnd = polyline->pointAtParam(solution->segmentIndex, solution->parameter);
+            const ZyGePoint2d squareEnd = polyline.pointAtParam(solution.segmentIndex, solution.parameter);
             const ZyGeVector2d along = straight->endPoint() - straight->startPoint();
             const ZyGeVector2d barAlong = line->endPoint() - line->startPoint();
             // The square end lies within the bar's layer next to that face: across the bar's baseline, left
@@ -422,7 +427,7 @@ void runSquareEndsBackToBarFace(const KalWallJoint& joint, double bottom)
             const KalSectionCompSet* barSet = bar->componentSetAt(bottom);
             const ZyGeVector2d barWay = bar->endPoint() - bar->startPoint();
             if (barSet == nullptr || barWay.length() <= tolerance) {
-                continue;
+                return;
             }
             const double beyond = barWay.normal().crossProduct(squareEnd - bar->startPoint()) - barFace->crossOffset;
             const double side = beyond > 0.0 ? 1.0 : -1.0;
@@ -445,30 +450,29 @@ void runSquareEndsBackToBarFace(const KalWallJoint& joint, double bottom)
             if (std::fabs(beyond) >= next - tolerance || !layerPriority.has_value() ||
                 ended.priorityAt(atStart) >= *layerPriority ||
                 (cut - squareEnd).dotProduct(connection.direction) <= 0.0) {
-                continue;
+                return;
             }
             const double turn = along.crossProduct(barAlong);
             if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * along.length() * barAlong.length()) {
-                continue;
+                return;
             }
             const ZyGePoint2d crossing =
                 squareEnd + along * ((line->startPoint() - squareEnd).crossProduct(barAlong) / turn);
             const double width = std::fabs(ended.twin->crossOffset - ended.crossOffset);
             if (crossing.distanceTo(squareEnd) <= tolerance || crossing.distanceTo(squareEnd) > width) {
-                continue;
+                return;
             }
             // Behind the square end, on the extension towards the joint.
-            const int extension = atStart ? 0 : polyline->count() - 1;
+            const int extension = atStart ? 0 : polyline.count() - 1;
             int at = 0;
             double param = 0.0;
-            polyline->getClosestParamTo(crossing, at, param);
-            if (at != extension || polyline->pointAtParam(at, param).distanceTo(crossing) > tolerance) {
-                continue;
+            polyline.getClosestParamTo(crossing, at, param);
+            if (at != extension || polyline.pointAtParam(at, param).distanceTo(crossing) > tolerance) {
+                return;
             }
-            solution->segmentIndex = at;
-            solution->parameter = param;
-        }
-    }
+            solution.segmentIndex = at;
+            solution.parameter = param;
+        });
 }
 
 // A face closed through the joint's line may have been mitred with a layer of a wall lying nearly along its own,
