@@ -683,14 +683,16 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     if (!besides.empty()) {
         // A wall that outranks no layer of the bar may have a piece cut off by the bar beyond its far face, which
         // may fill a gap between the bar and a wall beside it; beside walls that all end square at their points,
-        // closing their own ends with their caps, it fills none.
+        // closing their own ends with their caps, it fills none. Nor does anything this wall draws there close such
+        // a wall's end, so that, as a squared wall itself, it need only rise steeply, also where its layers lie
+        // towards the bar and hang over it along a wedge, which beside those walls is its own as on the bar alone.
         const bool besidesCloseOwnEnds =
             std::all_of(besides.begin(), besides.end(), [&](const KalWallConnection* other) {
                 return endsSquareAtItsPoint(*other->section, *other, elevation);
             });
         const bool endsSquare = endsSquareAtItsPoint(section, *own, elevation);
-        if (!(endsSquare ? risesFromStraightBar(section, *own, away)
-                         : standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace)) ||
+        if (!(endsSquare || besidesCloseOwnEnds ? risesFromStraightBar(section, *own, away)
+                                                : standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace)) ||
             (!outranksEveryLayerOf(section, atStart, *pieces[0], elevation) && !besidesCloseOwnEnds)) {
             return nullptr;
         }

@@ -1452,20 +1452,21 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         return endingStaysOffThirdsSide(ending, bar) && thirdLiesAwayFromEnding(ending, bar);
     };
     // Beside a third wall whose strongest layer is stronger than every layer of the bar, a wall along the bar that
-    // leaves it on the other side, has a layer of a priority that the bar lacks and runs none of its layers on past
-    // its end to the third wall's meets the bar as it would alone, even though the third wall cut a layer of the bar:
-    // the third wall cuts through every layer of the bar, as it would ending on the bar alone, and what it would draw
-    // beyond the bar's far face the ground takes away. A wall whose every layer finds one of its own priority in the
-    // bar keeps the face-by-face cut, whose layers end on those of the bar. Where the wall also stands out beyond the
-    // bar's face on the third wall's side, the third wall's layers must lie on the side of its line away from the wall,
-    // or, where the wall stands out on the other side too, the part on the third wall's side must hold a layer as
-    // strong as the third wall's strongest, on which they end, so that none of them, left without a partner by the
-    // squared end, runs on across the wall's layers there. A wall lying wholly on the third wall's side keeps the
-    // corner it makes with the third wall's layers towards it. Cut face by face, the wall's outer layer on its side
-    // away from the third wall is mitred with the bar's face far behind the wall's end, while the layer beneath it,
-    // mitred with the third wall beyond the bar's far face, loses its end to the ground there, and the wedge between
-    // that outer layer, the bar's face and the end is left undrawn, closed all round. A wall leaving the bar on the
-    // third wall's side keeps the mitre with it that closes the corner the two make there.
+    // leaves it on the other side and has a layer of a priority that the bar lacks meets the bar as it would alone,
+    // also where it runs a layer on past its end to the third wall's without meeting the bar as alone beside it (a wall
+    // standing out on both sides of the bar, say), even though the third wall cut a layer of the bar: the third wall
+    // cuts through every layer of the bar, as it would ending on the bar alone, and what it would draw beyond the bar's
+    // far face the ground takes away. A wall whose every layer finds one of its own priority in the bar keeps the
+    // face-by-face cut, whose layers end on those of the bar. Where the wall also stands out beyond the bar's face on
+    // the third wall's side, the third wall's layers must lie on the side of its line away from the wall, or, where the
+    // wall stands out on the other side too, the third wall must leave the joint the other way along the bar, so that
+    // none of its layers, left without a partner by the squared end, runs on across the wall's layers along it over the
+    // bar. A wall lying wholly on the third wall's side keeps the corner it makes with the third wall's layers towards
+    // it. Cut face by face, the wall's outer layer on its side away from the third wall is mitred with the bar's face
+    // far behind the wall's end, while the layer beneath it, mitred with the third wall beyond the bar's far face,
+    // loses its end to the ground there, and the wedge between that outer layer, the bar's face and the end is left
+    // undrawn, closed all round. A wall leaving the bar on the third wall's side keeps the mitre with it that closes
+    // the corner the two make there.
     const auto strongest = [&](const KalWallSection& wall) {
         const std::set<int> found = priorities(wall);
         return found.empty() ? std::numeric_limits<int>::max() : *found.begin();
@@ -1498,37 +1499,20 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         constexpr int kLayerAndTheFaceBeneath = 2;
         return beyond >= kLayerAndTheFaceBeneath;
     };
-    // Whether the third wall leaves the joint the other way along the bar, meeting the wall only about the joint, and
-    // the part of the wall standing out beyond the bar's face on the third wall's side, on the line across the wall's
-    // end through the joint, holds a layer as strong as the third wall's strongest: the third wall's layers, lying
-    // towards the wall and left without a partner by the squared end, end on that layer, as at the corner of two walls
-    // alone, rather than running on across the wall over the bar. A third wall leaving the same way runs on under the
-    // wall, its layers crossing the wall's along it.
-    const auto holdsThirdWhereItStandsOut = [&](const KalWallSection& ending, const KalWallSection& bar) {
+    // Whether the third wall leaves the joint the other way along the bar, meeting the wall only about the joint: its
+    // layers, left without a partner by the squared end, end on the bar's layers as on the bar alone, and where they
+    // cross the part of the wall standing out beyond the bar's face on the third wall's side, the stronger of the two
+    // layers there gives the other its outline, as where any two walls' layers overlap, whatever that part holds. A
+    // third wall leaving the same way runs on under the wall, its layers crossing the wall's along it.
+    const auto thirdLeavesTheOtherWay = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
             return false;
         }
         // A third wall square to the bar leaves it neither way.
         const double thirdAlong = barEnd->direction.dotProduct(thirdEnd->direction);
-        if (std::fabs(thirdAlong) > ZyGeContext::gTol.equalVector() &&
-            barEnd->direction.dotProduct(endingEnd->direction) * thirdAlong > 0.0) {
-            return false;
-        }
-        const ZyGeVector2d barLeft = leftOf(*barEnd);
-        const auto [barLow, barHigh] = crossExtent(bar);
-        const double thirdSide = barLeft.dotProduct(thirdEnd->direction) > 0.0 ? 1.0 : -1.0;
-        const double nearFace = thirdSide > 0.0 ? barHigh : barLow;
-        int strongestBeyond = std::numeric_limits<int>::max();
-        const KalSectionCompSet* faces = ending.componentSet(0);
-        for (int index = 0; faces != nullptr && index < faces->componentCount(); ++index) {
-            const KalWallSectionComp* face = faces->component(index);
-            const double across = barLeft.dotProduct(leftOf(*endingEnd) * face->crossOffset);
-            if ((across - nearFace) * thirdSide > ZyGeContext::gTol.equalPoint()) {
-                strongestBeyond = std::min(strongestBeyond, face->priorityAt(endingEnd->isStart));
-            }
-        }
-        return strongestBeyond <= strongest(*thirdEnd->section);
+        return std::fabs(thirdAlong) <= ZyGeContext::gTol.equalVector() ||
+               barEnd->direction.dotProduct(endingEnd->direction) * thirdAlong <= 0.0;
     };
     const auto thirdCutsThroughFromOtherSide = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
@@ -1542,7 +1526,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                strongest(*thirdEnd->section) < strongest(bar) &&
                !std::includes(barPriorities.begin(), barPriorities.end(), own.begin(), own.end()) &&
                (endingStaysOffThirdsSide(ending, bar) || thirdLiesAwayFromEnding(ending, bar) ||
-                (layerStandsOutAwayFromThird(ending, bar) && holdsThirdWhereItStandsOut(ending, bar)));
+                (layerStandsOutAwayFromThird(ending, bar) && thirdLeavesTheOtherWay(ending, bar)));
     };
     // Beside a third wall that lies across it and gives way to it, ending square on the bar's face on the side away
     // from the bar's layers, a wall meets the bar as it would alone: the third wall takes no partner in the bar's
@@ -1625,7 +1609,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const bool runsPastToThird = !meetsBarFree && !givesWay && runsPastItsEndToThird(ending, bar);
         const bool besideAlone = runsPastToThird && meetsBarAlone(ending, bar);
         const bool cutThrough =
-            !meetsBarFree && !givesWay && !runsPastToThird && thirdCutsThroughFromOtherSide(ending, bar);
+            !meetsBarFree && !givesWay && !besideAlone && thirdCutsThroughFromOtherSide(ending, bar);
         // A wall lying along the bar beside a wall rising from the bar's other side, the two meeting only through
         // the bar, ends square as it does on the bar alone, and the rising wall meets the bar as it would alone: cut
         // face by face, with no partner in the rising wall, the lying wall is mitred with the bar's piece behind its

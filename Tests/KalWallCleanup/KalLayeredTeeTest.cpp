@@ -2856,6 +2856,90 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
     }
 }
 
+TEST(KalLayeredTee, ACentredCavityWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAlone)
+{
+    // A stud partition from (-L,0) to (L,0), a centred cavity wall leaving (0,0) at a shallow angle, standing out on
+    // both sides of the partition with only its insulation and brick on the other side, and a wall on that other side
+    // whose block, stronger than any layer of the partition, rises through it; each wall drawn into (0,0) or out of
+    // it. The centred cavity wall ends square as it does on the partition alone, drawing nothing behind the line
+    // across its end at (0,0) rather than running its plaster on along the partition over a hole, and the rising wall
+    // meets the partition as it does alone, drawing nothing beyond its far face, in every order of making; the plan
+    // has no hole. Where the centred cavity wall rises by one in five or more it draws nothing beyond the partition's
+    // face on the rising wall's side either, and where the rising wall's layers lie towards the partition and hang
+    // over it, as a cavity wall drawn out at 20 degrees, what they draw beyond its far face is taken away as alone.
+    using Layers = std::vector<KalCleanupScene::Layer>;
+    struct Wall {
+        const Layers* layers;
+        double degrees;
+        bool intoTheJoint;
+    };
+    struct Row {
+        Wall lying;
+        Wall rising;
+    };
+    const Row rows[] = {{{&kCentredCavityLayers, 170.0, true}, {&kCentredCavityLayers, -50.0, true}},
+                        {{&kCentredCavityLayers, 160.0, true}, {&kCentredCavityLayers, -50.0, true}},
+                        {{&kCentredCavityLayers, 170.0, true}, {&kCavityLayers, -50.0, false}},
+                        {{&kCentredCavityLayers, -170.0, true}, {&kCavityLayers, 20.0, false}}};
+    constexpr double kLength = 3000.0;
+    const auto unitAt = [](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        return ZyGeVector2d(std::cos(radians), std::sin(radians));
+    };
+    const auto make = [&](KalCleanupScene& cleanup, const Wall& wall) {
+        const ZyGeVector2d unit = unitAt(wall.degrees);
+        const ZyGePoint3d joint(0, 0, 0);
+        const ZyGePoint3d far(kLength * unit.x, kLength * unit.y, 0.0);
+        const ZyDbObjectId style = cleanup.layeredStyle(*wall.layers);
+        return wall.intoTheJoint ? cleanup.wall(style, far, joint) : cleanup.wall(style, joint, far);
+    };
+    // What the wall's layers draw on the left of the line through the point along the direction.
+    const auto leftOf = [](KalCleanupScene& cleanup, ZyDbObjectId wall, const ZyGePoint2d& point,
+                           const ZyGeVector2d& direction) {
+        std::unique_ptr<KalGeProfile> left;
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall})) {
+            if (std::unique_ptr<KalGeProfile> part = layer.split(point, direction)) {
+                KalWallPlanMeasures::unite(left, *part);
+            }
+        }
+        return left != nullptr ? left->area() : 0.0;
+    };
+    for (const Row& row : rows) {
+        // Beyond the partition's face on the rising wall's side: below y = -50 where it rises from below.
+        const bool risingBelow = std::sin(row.rising.degrees * std::numbers::pi / 180.0) < 0.0;
+        const ZyGePoint2d risingSideFace(0.0, risingBelow ? -50.0 : 50.0);
+        const ZyGeVector2d beyondRisingSide(risingBelow ? -1.0 : 1.0, 0.0);
+        std::array<int, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message() << "along at " << row.lying.degrees << ", rising at " << row.rising.degrees
+                                            << ", made " << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            ZyDbObjectId lying;
+            ZyDbObjectId rising;
+            std::vector<ZyDbObjectId> walls;
+            for (const int index : order) {
+                walls.push_back(index == 0
+                                    ? cleanup.wall(cleanup.layeredStyle(kStudLayers), {-kLength, 0, 0}, {kLength, 0, 0})
+                                : index == 1 ? (lying = make(cleanup, row.lying))
+                                             : (rising = make(cleanup, row.rising)));
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            EXPECT_NEAR(leftOf(cleanup, lying, ZyGePoint2d(0.0, 0.0), unitAt(row.lying.degrees + 90.0)), 0.0, 1.0)
+                << "behind the end of the wall along the partition";
+            EXPECT_NEAR(leftOf(cleanup, rising, ZyGePoint2d(-risingSideFace.x, -risingSideFace.y), -beyondRisingSide),
+                        0.0, 1.0)
+                << "of the rising wall beyond the partition's far face";
+            if (std::fabs(std::sin(row.lying.degrees * std::numbers::pi / 180.0)) >= 0.2) {
+                EXPECT_NEAR(leftOf(cleanup, lying, risingSideFace, beyondRisingSide), 0.0, 1.0)
+                    << "of the wall along the partition beyond its face on the rising wall's side";
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
 TEST(KalLayeredTee, AWallRisingThroughAPartitionBesideAWallEndingSquareOnItsOtherSideDrawsAsAlone)
 {
     // A stud partition from (-L,0) to (L,0), a wall leaving (0,0) on one side of it that ends square there, and a
