@@ -396,6 +396,70 @@ TEST(Boolean, CornerCutBetweenTwoEdgesWhereThreeLumpsTouch)
         }
 }
 
+// Three triangular prisms about one point, the last two with their apexes at it and the first with its apex a few
+// tolerances off, the last two united first: their union touches itself along the vertical edge at the point, where
+// the first prism's side passes within the tolerance of that edge without taking it, and the corner of one prism
+// there lies inside the first while the other only touches it from outside. The union must hold every prism.
+TEST(Boolean, ThirdPrismAboutTheEdgeWhereTwoTouchJoinsThem)
+{
+    struct Corner {
+        double x, y;
+    };
+    struct Triangle {
+        Corner a, b, c;
+    };
+    const struct {
+        const char* name;
+        Triangle first, second, third;
+    } cases[] = {
+        {"apex 3 tolerances behind",
+         {{-3e-6, 0}, {919.85601793208798, -378.95315989532702}, {649.7675078457064, 753.3543501357849}},
+         {{0, 0}, {-76.740181361039305, 574.39113632276724}, {-566.90880224325099, 120.1192859644423}},
+         {{0, 0}, {-986.65298455958009, -760.09408508545982}, {-377.9796350733294, -1186.7428220099171}}},
+        {"apex 3 tolerances ahead",
+         {{3e-6, 0}, {-52.481986016260159, 169.22769399382318}, {-166.46252992862958, 60.68440821527458}},
+         {{0, 0}, {-181.55427176235642, -196.26713557668762}, {133.72735148064737, -231.51617128962906}},
+         {{0, 0}, {303.15401459501584, -68.707739497260576}, {251.66474594798277, 182.44989909242426}}},
+        {"small prisms",
+         {{-3e-6, 0}, {65.50154288937199, -81.019535482785514}, {97.12738961776634, 37.69466058705391}},
+         {{0, 0}, {83.046599749442905, 215.82978995741502}, {-154.67525890995097, 171.91509603332014}},
+         {{0, 0}, {-176.46324073034037, -27.804966611748313}, {-24.115490350452387, -177.00518247354151}}},
+        {"long sides",
+         {{-3e-6, 0}, {220.97487278988885, -630.12602425869568}, {618.10660229478231, -252.65179408066288}},
+         {{0, 0}, {359.01635257714685, 417.76259741879039}, {5.7266520282147502, 550.80444322503456}},
+         {{0, 0}, {-466.34179243004348, 87.90603705146529}, {-364.8109326426636, -303.50473166220866}}},
+    };
+    // Built in place, so that as built the prisms' planes are those of the extrusion.
+    const auto prism = [](const Triangle& t, const Transf3d& matrix) {
+        std::vector<Point3d> points{{t.a.x, t.a.y, 0}, {t.b.x, t.b.y, 0}, {t.c.x, t.c.y, 0}};
+        if ((t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x) < 0)
+            std::reverse(points.begin(), points.end());
+        for (Point3d& point : points)
+            point = matrix * point;
+        return Body::extrusion(points.data(), 3, matrix * Vector3d(0, 0, 3000));
+    };
+    for (const auto& each : cases)
+        for (const Placement& placement : placements()) {
+            const Body first = prism(each.first, placement.matrix), second = prism(each.second, placement.matrix),
+                       third = prism(each.third, placement.matrix);
+            Body body = third + second;
+            const double volume = body.volume() + first.volume();
+            const double area = body.surfaceArea() + first.surfaceArea();
+            bool united = true;
+            try {
+                body += first;
+            } catch (const ErrorCode&) {
+                united = false;
+            }
+            EXPECT_TRUE(united) << each.name << ", " << placement.name;
+            if (!united)
+                continue;
+            EXPECT_TRUE(body.isValid(-1)) << each.name << ", " << placement.name;
+            // The prisms overlap only within the tolerance of the point.
+            EXPECT_NEAR(body.volume(), volume, 1e-6 * area) << each.name << ", " << placement.name;
+        }
+}
+
 // Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that
 // attempt misses the corner cut out of the second and third cube, which the volume check would let through unchanged;
 // it must throw and leave the body as it was instead. At the first cube it finds the cut, and the result stands.

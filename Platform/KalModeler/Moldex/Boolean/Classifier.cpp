@@ -382,6 +382,59 @@ private:
         return std::any_of(first, last, [](const KeyedUse& use) { return use.use.half.source == nullptr; });
     }
 
+    // Joins the parts of the regions that use an edge of one body only. Where more than two regions of the body use
+    // it, as where two lumps touch along it, a face of the other body may pass between them within the tolerance
+    // without being imprinted there, and each lump may lie on its own side of it: a corner of one prism poking a
+    // tolerance into a third body, the other touching it there from outside. Such regions are joined only in the
+    // pairs that bound one sector of the body's material about the edge; where the faces about it do not take
+    // turns opening and closing the material, every use is joined, as along any other edge.
+    void floodAcross(WorkVector<int>& parent, WorkVector<KeyedUse>::const_iterator first,
+                     WorkVector<KeyedUse>::const_iterator last)
+    {
+        const auto join = [&](int x, int y) {
+            const int a = findRoot(parent, x), b = findRoot(parent, y);
+            parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+        };
+        const std::size_t count = static_cast<std::size_t>(last - first);
+        if (count > 2 && count % 2 == 0) {
+            const Vector3d axis = (point(first->key.second) - point(first->key.first)).normalized();
+            const Vector3d reference = std::fabs(axis.x) < 0.9 ? Vector3d(1, 0, 0) : Vector3d(0, 1, 0);
+            const Vector3d u = (axis * reference).normalized(), v = axis * u;
+            struct Around {
+                double angle;
+                bool materialAhead;
+                int region;
+            };
+            WorkVector<Around> around;
+            around.reserve(count);
+            for (auto use = first; use != last; ++use) {
+                const Vector3d& normal = normalOf(use->use.region);
+                const Vector3d inward = (normal * (point(use->use.half.to) - point(use->use.half.from))).normalized();
+                around.push_back({std::atan2(inward % v, inward % u), (axis * inward) % normal < 0, use->use.region});
+            }
+            std::sort(around.begin(), around.end(), [](const Around& x, const Around& y) { return x.angle < y.angle; });
+            // The material must turn on and off at angles clearly apart; a sector that opens where another closes
+            // may be either, and then the pairs are unknown.
+            const std::size_t start = around.front().materialAhead ? 0 : 1;
+            bool alternate = true;
+            for (std::size_t i = 0; i < count && alternate; ++i) {
+                const Around& at = around[(start + i) % count];
+                const Around& next = around[(start + i + 1) % count];
+                double gap = next.angle - at.angle;
+                if (gap < 0)
+                    gap += 2 * M_PI;
+                alternate = at.materialAhead == (i % 2 == 0) && gap > kPairedApart;
+            }
+            if (alternate) {
+                for (std::size_t i = 0; i < count; i += 2)
+                    join(around[(start + i) % count].region, around[(start + i + 1) % count].region);
+                return;
+            }
+        }
+        for (auto use = first; use != last; ++use)
+            join(first->use.region, use->use.region);
+    }
+
     int findRoot(WorkVector<int>& parent, int x) const
     {
         while (parent[static_cast<std::size_t>(x)] != x)
@@ -398,10 +451,7 @@ private:
             const auto runEnd =
                 std::find_if(run, uses_.end(), [&](const KeyedUse& use) { return use.key != run->key; });
             if (!isCommon(run->key) && !isSpan(run, runEnd))
-                for (auto use = run; use != runEnd; ++use) {
-                    const int a = findRoot(parent, run->use.region), b = findRoot(parent, use->use.region);
-                    parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
-                }
+                floodAcross(parent, run, runEnd);
             run = runEnd;
         }
         struct Part {
@@ -646,6 +696,9 @@ private:
     // A decision clearer than this is no rounding: the normals would lean by it only for faces some two million
     // million times narrower than their distance from the origin.
     static constexpr double kClearOfRounding = 1e-3;
+    // Faces of one body about an edge that several of its lumps share, closer in angle than this, may bound its
+    // material in either order.
+    static constexpr double kPairedApart = 1e-6;
     // Faces in one plane by distance whose angles about an edge are closer than this lie apart by rounding.
     static constexpr double kRoundedApart = 1e-6;
 
