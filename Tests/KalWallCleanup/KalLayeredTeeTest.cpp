@@ -2659,7 +2659,9 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallLyingAlongItsOtherSideStopsAtT
     // `alongFarFace`. A cavity wall rising towards a cavity wall along a plastered block bar stops at the block, whose
     // priority it shares; a stud partition rising towards a wall along a cavity bar stops at the block and draws the
     // tip of its stud within the plaster beyond it, also where the tip would reach on into the wall along the bar, as
-    // into the centred cavity wall at 170 degrees, whose layers stand into the bar's plaster and block there.
+    // into the centred cavity wall at 170 degrees, whose layers stand into the bar's plaster and block there. A stud
+    // partition rising only 15 degrees off a cavity bar stops at the bar's far face beside the squared end too, as
+    // it does alone, rather than drawing a wedge of its board over the bar there.
     using Layers = std::vector<KalCleanupScene::Layer>;
     struct Row {
         const Layers* bar;
@@ -2707,6 +2709,7 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallLyingAlongItsOtherSideStopsAtT
          true,
          ZyGePoint2d(0, 112.5),
          {1, 0}},
+        {&kCavityLayers, true, &kCavityLayers, 170.0, false, &kStudLayers, -15.0, false, ZyGePoint2d(0, 0), {1, 0}},
     };
     constexpr double kLength = 3000.0;
     const auto far = [&](double degrees) {
