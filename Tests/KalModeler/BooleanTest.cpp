@@ -460,6 +460,59 @@ TEST(Boolean, ThirdPrismAboutTheEdgeWhereTwoTouchJoinsThem)
         }
 }
 
+// The same far from the origin, where the first prism's apex lies 1.5 to 4 tolerances from the point in another
+// direction: each operation with the first prism must leave the two united as they are outside it, and the corner
+// of the one that the first prism's side passes by must not carry the whole of that prism with it.
+TEST(Boolean, PrismBesideTheEdgeWhereTwoTouchLeavesEachAsItLies)
+{
+    struct Corner {
+        double x, y;
+    };
+    const struct {
+        const char* name;
+        Corner first[3], second[3], third[3];
+    } cases[] = {
+        {"apex 4 tolerances off",
+         {{-2.2056884302535933e-06, 3.3369055348699098e-06},
+          {136.85142023611533, -556.60516031617851},
+          {885.94978663917925, -275.93742281722285}},
+         {{0, 0}, {676.04638678742481, 648.60444949389057}, {-131.03669542234039, 304.24487393677907}},
+         {{0, 0}, {-652.98560824452591, 189.54660830426147}, {-310.91963637226121, -58.155682924367675}}},
+        {"apex 1.5 tolerances off",
+         {{-1.2472346321502149e-06, -8.3331012976269433e-07},
+          {-12.041008267832158, -158.71863783028195},
+          {61.476424798020147, -12.793307847592404}},
+         {{0, 0}, {76.664249345810774, 36.832801817102137}, {49.606557421650493, 76.659191843376874}},
+         {{0, 0}, {-157.53878428114913, 107.62033213843348}, {-66.814303997543504, -7.8665956066349363}}},
+    };
+    const Transf3d matrix = Transf3d::translation({1e6, -3e5, 2e5}) * Transf3d::rotation(2.5, Vector3d(0.3, -0.2, 1));
+    const auto prism = [&](const Corner(&t)[3]) {
+        std::vector<Point3d> points{{t[0].x, t[0].y, 0}, {t[1].x, t[1].y, 0}, {t[2].x, t[2].y, 0}};
+        if ((t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x) < 0)
+            std::reverse(points.begin(), points.end());
+        for (Point3d& point : points)
+            point = matrix * point;
+        return Body::extrusion(points.data(), 3, matrix * Vector3d(0, 0, 3000));
+    };
+    const struct {
+        const char* name;
+        BoolOperType operation;
+    } operations[] = {
+        {"union", kBoolOperUnite}, {"difference", kBoolOperSubtract}, {"intersection", kBoolOperIntersect}};
+    for (const auto& each : cases)
+        for (const auto& operation : operations) {
+            const Body first = prism(each.first);
+            Body body = prism(each.third) + prism(each.second);
+            const double volume = operation.operation == kBoolOperUnite      ? body.volume() + first.volume()
+                                  : operation.operation == kBoolOperSubtract ? body.volume()
+                                                                             : 0;
+            const double area = body.surfaceArea() + first.surfaceArea();
+            ASSERT_NO_THROW(body = body.boolOper(first, operation.operation)) << each.name << ", " << operation.name;
+            EXPECT_TRUE(body.isEmpty() || body.isValid(-1)) << each.name << ", " << operation.name;
+            EXPECT_NEAR(body.isEmpty() ? 0 : body.volume(), volume, 1e-6 * area) << each.name << ", " << operation.name;
+        }
+}
+
 // Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that
 // attempt misses the corner cut out of the second and third cube, which the volume check would let through unchanged;
 // it must throw and leave the body as it was instead. At the first cube it finds the cut, and the result stands.
