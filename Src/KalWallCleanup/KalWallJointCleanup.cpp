@@ -1471,7 +1471,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const std::set<int> found = priorities(wall);
         return found.empty() ? std::numeric_limits<int>::max() : *found.begin();
     };
-    // Whether the wall, lying nearer along the bar than the third wall does, has a layer that, with the face beneath
+    // Whether the wall, lying nearer along the bar than the third wall does or as near, however the rounding of the
+    // two directions falls where they leave the bar at one angle either side, has a layer that, with the face beneath
     // it, stands out beyond the bar's face on the side away from the third wall, on the line across the wall's end
     // through the joint: cut face by face, that layer is mitred with the bar's face behind the wall's end, run on over
     // the bar above a wedge that the layer beneath, cut against the third wall, leaves open. A wall that lies along
@@ -1480,8 +1481,9 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     const auto layerStandsOutAwayFromThird = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr ||
-            std::fabs(tangentAtJoint(*endingEnd).crossProduct(tangentAtJoint(*barEnd))) >=
-                std::fabs(tangentAtJoint(*thirdEnd).crossProduct(tangentAtJoint(*barEnd)))) {
+            std::fabs(tangentAtJoint(*endingEnd).crossProduct(tangentAtJoint(*barEnd))) >
+                std::fabs(tangentAtJoint(*thirdEnd).crossProduct(tangentAtJoint(*barEnd))) +
+                    ZyGeContext::gTol.equalVector()) {
             return false;
         }
         const ZyGeVector2d barLeft = leftOf(*barEnd);

@@ -2859,7 +2859,7 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
     }
 }
 
-TEST(KalLayeredTee, ACentredCavityWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAlone)
+TEST(KalLayeredTee, AWallAlongAPartitionStandingOutOnItsOtherSideBesideAWallRisingThroughItEndsSquareAsAlone)
 {
     // A stud partition from (-L,0) to (L,0), a centred cavity wall leaving (0,0) at a shallow angle, standing out on
     // both sides of the partition with only its insulation and brick on the other side, and a wall on that other side
@@ -2870,6 +2870,8 @@ TEST(KalLayeredTee, ACentredCavityWallAlongAPartitionBesideAWallRisingThroughItE
     // has no hole. Where the centred cavity wall rises by one in five or more it draws nothing beyond the partition's
     // face on the rising wall's side either, and where the rising wall's layers lie towards the partition and hang
     // over it, as a cavity wall drawn out at 20 degrees, what they draw beyond its far face is taken away as alone.
+    // Of two cavity walls drawn into (0,0) at one angle either side of the partition, the one at 20 degrees, whose
+    // layers stand out away from the other, ends square so however the rounding of their angles falls.
     using Layers = std::vector<KalCleanupScene::Layer>;
     struct Wall {
         const Layers* layers;
@@ -2883,7 +2885,8 @@ TEST(KalLayeredTee, ACentredCavityWallAlongAPartitionBesideAWallRisingThroughItE
     const Row rows[] = {{{&kCentredCavityLayers, 170.0, true}, {&kCentredCavityLayers, -50.0, true}},
                         {{&kCentredCavityLayers, 160.0, true}, {&kCentredCavityLayers, -50.0, true}},
                         {{&kCentredCavityLayers, 170.0, true}, {&kCavityLayers, -50.0, false}},
-                        {{&kCentredCavityLayers, -170.0, true}, {&kCavityLayers, 20.0, false}}};
+                        {{&kCentredCavityLayers, -170.0, true}, {&kCavityLayers, 20.0, false}},
+                        {{&kCavityLayers, 20.0, true}, {&kCavityLayers, -20.0, true}}};
     constexpr double kLength = 3000.0;
     const auto unitAt = [](double degrees) {
         const double radians = degrees * std::numbers::pi / 180.0;
