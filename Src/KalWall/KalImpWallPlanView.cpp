@@ -342,6 +342,24 @@ void resolveStrayLoops(KalGeProfile& outline)
     }
 }
 
+// Replaces each ring of the outline that still crosses itself by the loops of the region it winds about, each
+// turned to run the ring's way, as the Booleans take them, whatever their size: the crossing has been told by
+// then, and a ring that crosses itself is no outline to draw. A ring whose loops cannot be found stays as it is.
+void splitCrossedRings(KalGeProfile& outline)
+{
+    std::vector<std::unique_ptr<KalGeRing>> loops;
+    for (int index = outline.count() - 1; index >= 0; --index) {
+        const KalGeRing* ring = outline.ringAt(index);
+        if (ring == nullptr || !ring->isSelfIntersecting() || !ring->splitAtTouches(loops, std::fabs(ring->area()))) {
+            continue;
+        }
+        outline.removeRingAt(index);
+    }
+    for (std::unique_ptr<KalGeRing>& loop : loops) {
+        static_cast<void>(outline.addRing(std::move(loop)));
+    }
+}
+
 // The outlines of one clipped section: each component closed into a ring, single lines handed to the result.
 std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, const KalDbWallStyle& style,
                                                     KalClippedWallSection& clipped, KalWallPlanSection& result,
@@ -502,6 +520,12 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         if (tellOnceCut && std::any_of(entry.outline->rings().begin(), entry.outline->rings().end(),
                                        [](const auto& left) { return left->isSelfIntersecting(); })) {
             tellCrossing();
+        }
+        // A modifier or an override that makes a layer cross itself is the user's to mend, and is refused where
+        // it is edited; only the closings at the joints are mended here.
+        if (cutByOthers && !faces.hasModifier(face) && !faces.hasModifier(twin) && !faces.hasCompOverride(face) &&
+            !faces.hasCompOverride(twin)) {
+            splitCrossedRings(*entry.outline);
         }
         entry.priority = std::min(startPriority, endPriority);
         entry.component = component;

@@ -1326,6 +1326,80 @@ TEST(KalLayeredTee, AWallNearlyAlongABarEndsItsLayerOnTheBarsFaceWithoutASliverO
     }
 }
 
+TEST(KalLayeredTee, ABarsLayerClosedThroughAJointPointOutsideItIsDrawnAsSimpleRings)
+{
+    // Two walls back to back at one point of a short bar, where the joint's point lies outside the bar's block, so
+    // that the block's closing through it crosses the block's own outline: a bar from (-1300,0) to (1300,0) whose
+    // baseline runs through its block, 45 below its plaster, a cavity wall drawn into (0,0) from 2.5 m out at 4
+    // degrees with its layers on its right, and a cavity wall drawn along its brick out of (0,0) at 17 degrees for
+    // 0.8 m, where the point lies 9 mm below the block and the closing crosses its lower face; and a centred cavity
+    // bar from (-1000,0) to (1000,0) with two walls drawn along their brick, out of (0,0) at 4 degrees and into it
+    // from 10, both 1.4 m long, mitred with each other far beyond the bar's end, where the closing crosses the
+    // bar's end. Every ring of every layer is simple, in every order of making; the first plan, which draws each
+    // layer's loops as the crossing outline covered them, has no hole and draws nothing twice.
+    const std::vector<KalCleanupScene::Layer> blockCentredLayers = {
+        {45.0, 12.5, 1200}, {-55.0, 100.0, 300}, {-155.0, 100.0, 800}, {-257.5, 102.5, 700}};
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        double barLength;
+        const std::vector<KalCleanupScene::Layer>* first;
+        double firstAngle;
+        double firstLength;
+        bool firstInwards;
+        const std::vector<KalCleanupScene::Layer>* second;
+        double secondAngle;
+        double secondLength;
+        bool secondInwards;
+        bool whole; // no hole, nothing drawn twice
+    };
+    const Row table[] = {{&blockCentredLayers, 1300.0, &kCavityLayers, 4.0, 2500.0, true, &kCavityOnItsBrickLayers,
+                          17.0, 800.0, false, true},
+                         {&kCentredCavityLayers, 1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false,
+                          &kCavityOnItsBrickLayers, 10.0, 1400.0, true, false}};
+    const auto towards = [](double angle, double length) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0);
+    };
+    for (const Row& row : table) {
+        std::array<std::size_t, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message()
+                         << "bar " << row.barLength << " either side, walls at " << row.firstAngle << " and "
+                         << row.secondAngle << ", made in the order " << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId bar = cleanup.layeredStyle(*row.bar);
+            const ZyDbObjectId firstStyle = cleanup.layeredStyle(*row.first);
+            const ZyDbObjectId secondStyle = cleanup.layeredStyle(*row.second);
+            const auto stem = [&](ZyDbObjectId style, double angle, double length, bool inwards) {
+                return inwards ? cleanup.wall(style, towards(angle, length), {0, 0, 0})
+                               : cleanup.wall(style, {0, 0, 0}, towards(angle, length));
+            };
+            const std::array<std::function<ZyDbObjectId()>, 3> make{
+                [&] {
+                    return cleanup.wall(bar, {-row.barLength, 0, 0}, {row.barLength, 0, 0});
+                },
+                [&] { return stem(firstStyle, row.firstAngle, row.firstLength, row.firstInwards); },
+                [&] { return stem(secondStyle, row.secondAngle, row.secondLength, row.secondInwards); }};
+            std::array<ZyDbObjectId, 3> walls;
+            for (const std::size_t index : order) {
+                walls[index] = make[index]();
+            }
+            cleanup.cleanup();
+            for (const KalGeProfile& layer :
+                 KalWallPlanMeasures::layersInWorld(cleanup.scene(), {walls.begin(), walls.end()})) {
+                for (const auto& ring : layer.rings()) {
+                    EXPECT_FALSE(ring->isSelfIntersecting()) << "a ring of " << std::fabs(ring->area()) << " mm2";
+                }
+            }
+            if (row.whole) {
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
 namespace {
 
 // A bar of the given layers from (-3000,0) to (3000,0), and two walls of the given layers leaving (0,0) upwards at
