@@ -460,9 +460,10 @@ TEST(Boolean, ThirdPrismAboutTheEdgeWhereTwoTouchJoinsThem)
         }
 }
 
-// The same far from the origin, where the first prism's apex lies 1.5 to 4 tolerances from the point in another
-// direction: each operation with the first prism must leave the two united as they are outside it, and the corner
-// of the one that the first prism's side passes by must not carry the whole of that prism with it.
+// The same where the first prism's apex lies 1.5 to 4 tolerances from the point in other directions, turned or far
+// from the origin: each operation with the first prism must leave the two united as they are outside it. Where the
+// first prism's side passes within the tolerance of the edge where the two touch, and its other side does not, the
+// corner of one of them inside the tip of the first must not carry the whole of that prism with it.
 TEST(Boolean, PrismBesideTheEdgeWhereTwoTouchLeavesEachAsItLies)
 {
     struct Corner {
@@ -471,22 +472,38 @@ TEST(Boolean, PrismBesideTheEdgeWhereTwoTouchLeavesEachAsItLies)
     const struct {
         const char* name;
         Corner first[3], second[3], third[3];
+        Transf3d matrix;
     } cases[] = {
-        {"apex 4 tolerances off",
+        {"apex 4 tolerances off, far away",
          {{-2.2056884302535933e-06, 3.3369055348699098e-06},
           {136.85142023611533, -556.60516031617851},
           {885.94978663917925, -275.93742281722285}},
          {{0, 0}, {676.04638678742481, 648.60444949389057}, {-131.03669542234039, 304.24487393677907}},
-         {{0, 0}, {-652.98560824452591, 189.54660830426147}, {-310.91963637226121, -58.155682924367675}}},
-        {"apex 1.5 tolerances off",
+         {{0, 0}, {-652.98560824452591, 189.54660830426147}, {-310.91963637226121, -58.155682924367675}},
+         Transf3d::translation({1e6, -3e5, 2e5}) * Transf3d::rotation(2.5, Vector3d(0.3, -0.2, 1))},
+        {"apex 1.5 tolerances off, far away",
          {{-1.2472346321502149e-06, -8.3331012976269433e-07},
           {-12.041008267832158, -158.71863783028195},
           {61.476424798020147, -12.793307847592404}},
          {{0, 0}, {76.664249345810774, 36.832801817102137}, {49.606557421650493, 76.659191843376874}},
-         {{0, 0}, {-157.53878428114913, 107.62033213843348}, {-66.814303997543504, -7.8665956066349363}}},
+         {{0, 0}, {-157.53878428114913, 107.62033213843348}, {-66.814303997543504, -7.8665956066349363}},
+         Transf3d::translation({1e6, -3e5, 2e5}) * Transf3d::rotation(2.5, Vector3d(0.3, -0.2, 1))},
+        {"apex in the tip, turned",
+         {{1.9282174025059784e-06, 1.5912189191538343e-06},
+          {-414.1270915158521, -107.59925480793135},
+          {-171.37403502784039, -320.97217828245482}},
+         {{0, 0}, {362.28812918657644, -367.83588894042936}, {198.15580837377561, 69.792373482823621}},
+         {{0, 0}, {75.078055957820965, 271.91384008850241}, {-327.92255476151945, 161.56355231246749}},
+         Transf3d::rotation(0.6, {0, 0, 1})},
+        {"apex in the tip, turned obliquely",
+         {{-5.3524190837426961e-07, 2.9518665450050192e-06},
+          {-69.372452234164612, -207.88012970218281},
+          {99.141665428534125, -407.57588957284509}},
+         {{0, 0}, {482.03872854664388, 98.470053888789963}, {28.849591795537659, 231.06704372556678}},
+         {{0, 0}, {-191.47901700993319, 216.08211616638818}, {-181.7396285594231, 55.600718193691733}},
+         Transf3d::rotation(1.234, Vector3d(1, 2, 3))},
     };
-    const Transf3d matrix = Transf3d::translation({1e6, -3e5, 2e5}) * Transf3d::rotation(2.5, Vector3d(0.3, -0.2, 1));
-    const auto prism = [&](const Corner(&t)[3]) {
+    const auto prism = [&](const Corner(&t)[3], const Transf3d& matrix) {
         std::vector<Point3d> points{{t[0].x, t[0].y, 0}, {t[1].x, t[1].y, 0}, {t[2].x, t[2].y, 0}};
         if ((t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x) < 0)
             std::reverse(points.begin(), points.end());
@@ -501,8 +518,8 @@ TEST(Boolean, PrismBesideTheEdgeWhereTwoTouchLeavesEachAsItLies)
         {"union", kBoolOperUnite}, {"difference", kBoolOperSubtract}, {"intersection", kBoolOperIntersect}};
     for (const auto& each : cases)
         for (const auto& operation : operations) {
-            const Body first = prism(each.first);
-            Body body = prism(each.third) + prism(each.second);
+            const Body first = prism(each.first, each.matrix);
+            Body body = prism(each.third, each.matrix) + prism(each.second, each.matrix);
             const double volume = operation.operation == kBoolOperUnite      ? body.volume() + first.volume()
                                   : operation.operation == kBoolOperSubtract ? body.volume()
                                                                              : 0;

@@ -319,6 +319,7 @@ bool Body::slice(const Plane& plane, Body& sheet) const
     double tolerance = firstTolerance;
     for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
         boolean::Model model(*this, cutter, tolerance, /*weldOwnVertices=*/false);
+        model.slicing = true;
         boolean::runPhases(model);
         boolean::Patch patch;
         if (boolean::assemble(model, boolean::Keep::kSlice, patch) && !model.splitNotPlanar &&

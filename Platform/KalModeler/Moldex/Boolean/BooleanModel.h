@@ -107,6 +107,7 @@ public:
     Interval3d boxOfA;
     double tolerance() const { return tolerance_; }
     bool retrying = false;     // the Boolean runs again at a wider tolerance than its first
+    bool slicing = false;      // B is the sheet of a slice's plane, and only its regions are kept
     double firstTolerance = 0; // that first tolerance, where it is retrying
     // A touched face whose regions do not cover it: its graph of spans could not be traced whole.
     bool splitLostArea = false;

@@ -119,6 +119,7 @@ private:
         decided_.assign(model_.regions.size(), {Region::kUnknown, 0.0});
         decidedBy_.assign(model_.regions.size(), -1);
         isDecided_.assign(model_.regions.size(), false);
+        atSharedEdge_.assign(model_.regions.size(), false);
     }
 
     std::span<const KeyedUse> usesOf(const EdgeKey& key) const
@@ -255,6 +256,16 @@ private:
         return inFront(faceOf(x), faceOf(y)) && inFront(faceOf(y), faceOf(x));
     }
 
+    // Whether more than two regions of the region's body use the edge, as where two of its lumps touch along it.
+    bool sharedByLumps(int region, const WorkHalfEdge& half) const
+    {
+        const int body = bodyOf(region);
+        int count = 0;
+        for (const KeyedUse& keyed : usesOf(keyOf(half)))
+            count += bodyOf(keyed.use.region) == body ? 1 : 0;
+        return count > 2;
+    }
+
     // The region's status by the other body's faces about one of its edges, and how clear the decision is.
     // The status is that of the sector the region falls in, which the face just before it opens or closes. A
     // face's angle about the edge is taken as if the edge lay in its plane; where the edge runs at an angle to
@@ -365,6 +376,8 @@ private:
                         continue;
                     const Decision decision = decideAt(static_cast<int>(r), half);
                     isDecided_[r] = true;
+                    atSharedEdge_[r] =
+                        atSharedEdge_[r] || (!model_.slicing && sharedByLumps(static_cast<int>(r), half));
                     if (decision.clearness > decided_[r].second) {
                         decided_[r] = {decision.status, decision.clearness};
                         decidedBy_[r] = decision.by;
@@ -461,12 +474,15 @@ private:
             double clearestIn = -1, clearestOut = -1;
             // The clearest decision that the normals' rounding may have made, though clearer than two normals'.
             std::pair<Region::Status, double> leaning{Region::kUnknown, -1.0};
+            // A region of it was decided at an edge where lumps of its body touch.
+            bool atSharedEdge = false;
         };
         WorkMap<int, Part> byPart;
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             if (model_.regions[r].status != Region::kUnknown)
                 continue;
             Part& part = byPart.try_emplace(findRoot(parent, static_cast<int>(r))).first->second;
+            part.atSharedEdge = part.atSharedEdge || atSharedEdge_[r];
             // A decision no clearer than rounding is no decision: the part is left to a point of it.
             if (!isDecided_[r] || decided_[r].second <= kRoundingAngle)
                 continue;
@@ -488,8 +504,15 @@ private:
         // too: a block's bottom sloping from a tolerance over a top to exactly one under it, the block first, takes
         // the end of the top's seam onto its low edge, is cut across under the top and decided there in the top at
         // 1e-7 rad and out of it beside, and the sides, which the top's plane cuts nowhere, join both pieces.
+        // So is a part decided at an edge where lumps of its body touch, which a face of the other body passes within
+        // the tolerance of: the other body may reach only a tolerance or so past that edge, its next face too near
+        // the edge to cut the lump apart and too far to pass through it, and the decision there, right only beside
+        // the edge, would carry the whole lump with it: of three prisms about one point, the apex of the last 2.5
+        // tolerances from the point where the first two touch along an edge, the tip of the last covering the edge,
+        // one of the first two was taken inside the last whole by its decision at the side along the edge. A slice
+        // keeps none of the body's regions, and its sheet has no inside to test a point of them against.
         for (auto& [root, part] : byPart) {
-            if (part.clearestIn < 0 || part.clearestOut < 0)
+            if ((part.clearestIn < 0 || part.clearestOut < 0) && !part.atSharedEdge)
                 continue;
             const Region::Status side = sideByPoints(parent, root);
             if (side == Region::kUnknown)
@@ -717,6 +740,7 @@ private:
     WorkVector<std::pair<Region::Status, double>> decided_;
     WorkVector<int> decidedBy_; // the other body's region that decided it, or -1
     WorkVector<bool> isDecided_;
+    WorkVector<bool> atSharedEdge_;     // decided at an edge where lumps of its body touch
     WorkVector<double> normalRounding_; // per work face, once asked for, else -1
 };
 
