@@ -1394,13 +1394,16 @@ private:
     // the arc as given, folded onto: it stands for a contact with the arc. Where the base of a triangle crosses a disc
     // of 1.4 tolerances 0.4 tolerances above its centre, the arc is cut at the foot of the centre on the base, and the
     // long side, bent to the disc's top joint, passes that foot within the tolerance; not cut there, it leaves the
-    // Boolean failing.
+    // Boolean failing. Both the vertex's distance from the line and the piece's ends on it are judged to the rounding
+    // of the coordinates, as other vertices off a line are, and no more: a million millimetres from the origin a margin
+    // of a quarter of the tolerance would let a kite's side, bent to a fillet's upper joint, be laid along the other
+    // side from the lower joint 1.2 tolerances off it, which near the origin it is not.
     bool wouldFoldOntoAnotherLine(std::size_t piece, int vertex) const
     {
         const Curve& curve = mCurves[piece];
         if (curve.isArc())
             return false;
-        const double rounding = roundingOf(magnitudeOf(curve));
+        const double rounding = 4.0 * std::numeric_limits<double>::epsilon() * magnitudeOf(curve);
         if (isNearItsLine(piece, mVertices[vertex], mTolerance + rounding))
             return false;
         const NodedPiece& own = mPieces[piece];
@@ -1496,6 +1499,14 @@ private:
                 // tolerances of such a vertex along the line between its merged ends and three off the line itself.
                 const double at = cutFraction(mCurves[j], point, limit);
                 if (at <= 0.0 || !isNearItsLine(j, point, limit + mTolerance) || !isWithinReachOfItsInput(j, point))
+                    continue;
+                // Nor to a piece that it would fold onto another line, which a cut of that piece's own at the vertex
+                // would not do either: a filleted block's top, bent 0.78 tolerances up to a thin triangle's corner,
+                // took the triangle's other corner, 1.73 tolerances above it, from the triangle's side running beside
+                // it, and the block less the triangle came out 43 square tolerances too large.
+                const bool nearPiece =
+                    accepted[k].reason == CutReason::nearVertex || accepted[k].reason == CutReason::nearCrossing;
+                if (nearPiece && !liesOnChord(j, point) && wouldFoldOntoAnotherLine(j, vertex))
                     continue;
                 known.insert(key(other, vertex));
                 accepted.push_back(

@@ -771,6 +771,54 @@ TEST(BooleanChecks, ASideBentBesideABlocksCornerIsNotLaidAlongALineFromThere)
     }
 }
 
+// A kite beside a fillet of 2 tolerances whose two sides leave its corner at 29 degrees to each other, one through the
+// fillet's lower joint and the other passing that joint 1.2 tolerances away and the upper joint 0.65 away. Bent to the
+// upper joint, the second side passes the lower one within the tolerance, but that joint lies farther than the
+// tolerance from the side as given, beyond the rounding of the coordinates, and the first side runs from it to the
+// kite's corner: the second side is not laid along the first there, a million millimetres from the origin as near it,
+// wherever the rings start. Laid along it, the union would lose the wedge between the two sides up to the joint, 4.5
+// to 6.3 square tolerances, and the overlap the arc's cap, 1.1. The kite less the block loses only the triangle between
+// the second side as given and as bent through the upper joint.
+TEST(BooleanChecks, ASideBentToAFilletsJointIsNotLaidAlongTheOtherSideFarFromTheOrigin)
+{
+    const double t = 1e-8;
+    const double r = 2 * t;
+    const Ring filleted{Curve::line({-50 * t, -50 * t}, {r, -50 * t}), Curve::line({r, -50 * t}, {r, 0}),
+                        arcThrough({0, 0}, r, 0, 0.5 * kPi, {r, 0}, {0, r}), Curve::line({0, r}, {-50 * t, r}),
+                        Curve::line({-50 * t, r}, {-50 * t, -50 * t})};
+    const Vec2 corner{4.4905 * t, -0.2179 * t};
+    const Vec2 farOfSecond{-4.2465 * t, 5.6058 * t};
+    const Vec2 corners[] = {corner, farOfSecond, {-11.3612 * t, 5.3466 * t}, {-5.9696 * t, 0.6972 * t}};
+    const double kiteArea = 43.698922285 * t * t;
+    const double blockArea = (2700 + kPi) * t * t;
+    const double overlap = 13.286781915 * t * t;
+    const double bend = 0.5 * std::abs(cross(Vec2{0, r} - corner, farOfSecond - corner));
+    const double slack = 0.5 * t * t;
+    for (int start = 0; start < 4; ++start) {
+        Ring kite;
+        for (int k = 0; k < 4; ++k)
+            kite.push_back(Curve::line(corners[(start + k) % 4], corners[(start + k + 1) % 4]));
+        for (int blockStart = 0; blockStart < 5; ++blockStart) {
+            Ring block = filleted;
+            std::rotate(block.begin(), block.begin() + blockStart, block.end());
+            for (const Placement& placement : kPlacements)
+                for (const bool kiteFirst : {true, false}) {
+                    const Profile a{placement.apply(kiteFirst ? kite : block)};
+                    const Profile b{placement.apply(kiteFirst ? block : kite)};
+                    const std::string what = "starts " + std::to_string(start) + " and " + std::to_string(blockStart) +
+                                             ", " + std::to_string(placement.angle) +
+                                             (kiteFirst ? " rad, kite first" : " rad, kite second");
+                    EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), kiteArea + blockArea - overlap, slack)
+                        << what;
+                    EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << what;
+                    EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)),
+                                kiteFirst ? kiteArea - overlap - bend : blockArea - overlap, slack)
+                        << what;
+                }
+        }
+    }
+}
+
 // A thin triangle whose sides cross a block's upright side 1.12 tolerances apart, one through a point of it and the
 // other passing that point 1.1 tolerances away, each crossing 1.08 to 1.1 tolerances off the other side: turned by 1.3
 // rad and moved a million millimetres away, where the rounding of the coordinates is 0.09 tolerances, one crossing
@@ -2402,9 +2450,9 @@ TEST(BooleanChecks, InputsThatOnceFailed)
         // the disc would turn off its circle to the crossing, and the disc must not run across it there, nor, turned,
         // run back from the crossing past the corner.
         {"disc cut at a crossing beside a corner where a side leaves along it", BooleanOperation::unite,
-         wallsBesideDisc, discAtCorner, 5, 50910307.4852082878},
+         wallsBesideDisc, discAtCorner, 5, 50910307.485214368},
         {"disc cut at a corner and then at a crossing beside it", BooleanOperation::unite,
-         turned.apply(wallsBesideDisc), turned.apply(discAtCorner), 5, 50910307.4852079973},
+         turned.apply(wallsBesideDisc), turned.apply(discAtCorner), 5, 50910307.485214062},
         // A wall's round end that bulges into the wall and touches the opposite side at one of its joints, where
         // another wall's round end ends on the circle beside it. Cut at that joint, two tolerances inside its circle,
         // the arc turns off the circle there and back, and the piece of it beyond, which starts where the arc turns,
