@@ -1516,7 +1516,41 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         return std::fabs(thirdAlong) <= ZyGeContext::gTol.equalVector() ||
                barEnd->direction.dotProduct(endingEnd->direction) * thirdAlong <= 0.0;
     };
-    const auto thirdCutsThroughFromOtherSide = [&](const KalWallSection& ending, const KalWallSection& bar) {
+    // Beside a third wall only as strong as the bar, as a cavity wall rising through a cavity bar, the bar holds a
+    // layer of every priority of the wall, and cut face by face the wall's layers end on those of the bar. A wall
+    // meeting the bar beyond an end or mitred far behind it, though, whose outer layer and the face beneath stand out
+    // beyond the bar's face on the side away from the third wall over a layer lying within the bar, has that outer
+    // layer mitred with the bar's face far behind its end over a wedge closed all round. It ends square there where
+    // the bar's layers all lie on the third wall's side of the bar's baseline, and the third wall's layers lie on the
+    // side of its line away from the wall and it leaves the joint the other way along the bar: each layer of the
+    // third wall then meets the bar's layer of its own priority in the order it has in the bar, and ends on it as on
+    // the bar alone, while the ground takes what it would draw beyond the bar's far face. Across a bar with layers
+    // on both sides of its baseline, the third wall's layers reach those of their priority only across others, and
+    // the squared wall leaves the bar's layers cut short of its end; a third wall with its layers towards the wall,
+    // or leaving the same way along the bar, runs them on under the wall's end; and a wall lying wholly outside the
+    // bar ends on the bar's face with no wedge beneath it.
+    const auto endsOverWedgeBesideThirdAsStrong = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
+        if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr ||
+            strongest(*thirdEnd->section) != strongest(bar) || !layerStandsOutAwayFromThird(ending, bar) ||
+            !thirdLiesAwayFromEnding(ending, bar) || !thirdLeavesTheOtherWay(ending, bar)) {
+            return false;
+        }
+        const ZyGeVector2d barLeft = leftOf(*barEnd);
+        const auto [barLow, barHigh] = crossExtent(bar);
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        const bool barOnThirdsSide =
+            barLeft.dotProduct(thirdEnd->direction) > 0.0 ? barLow > -tolerance : barHigh < tolerance;
+        bool layerInBar = false;
+        const KalSectionCompSet* faces = ending.componentSet(0);
+        for (int index = 0; faces != nullptr && index < faces->componentCount(); ++index) {
+            const double across = barLeft.dotProduct(leftOf(*endingEnd) * faces->component(index)->crossOffset);
+            layerInBar = layerInBar || (across > barLow + tolerance && across < barHigh - tolerance);
+        }
+        return barOnThirdsSide && layerInBar;
+    };
+    const auto thirdCutsThroughFromOtherSide = [&](const KalWallSection& ending, const KalWallSection& bar,
+                                                   bool metBeyond) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
             return false;
@@ -1524,9 +1558,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const ZyGeVector2d barLeft = leftOf(*barEnd);
         const std::set<int> own = priorities(ending);
         const std::set<int> barPriorities = priorities(bar);
+        const bool stronger = strongest(*thirdEnd->section) < strongest(bar) &&
+                              !std::includes(barPriorities.begin(), barPriorities.end(), own.begin(), own.end());
         return barLeft.dotProduct(endingEnd->direction) * barLeft.dotProduct(thirdEnd->direction) < 0.0 &&
-               strongest(*thirdEnd->section) < strongest(bar) &&
-               !std::includes(barPriorities.begin(), barPriorities.end(), own.begin(), own.end()) &&
+               (stronger || (metBeyond && endsOverWedgeBesideThirdAsStrong(ending, bar))) &&
                (endingStaysOffThirdsSide(ending, bar) || thirdLiesAwayFromEnding(ending, bar) ||
                 (layerStandsOutAwayFromThird(ending, bar) && thirdLeavesTheOtherWay(ending, bar)));
     };
@@ -1611,7 +1646,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const bool runsPastToThird = !meetsBarFree && !givesWay && runsPastItsEndToThird(ending, bar);
         const bool besideAlone = runsPastToThird && meetsBarAlone(ending, bar);
         const bool cutThrough =
-            !meetsBarFree && !givesWay && !besideAlone && thirdCutsThroughFromOtherSide(ending, bar);
+            !meetsBarFree && !givesWay && !besideAlone && thirdCutsThroughFromOtherSide(ending, bar, beyond);
         // A wall lying along the bar beside a wall rising from the bar's other side, the two meeting only through
         // the bar, ends square as it does on the bar alone, and the rising wall meets the bar as it would alone: cut
         // face by face, with no partner in the rising wall, the lying wall is mitred with the bar's piece behind its

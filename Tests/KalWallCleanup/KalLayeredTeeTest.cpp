@@ -2858,16 +2858,32 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
     // the partition alone draws nothing beyond the partition's bottom face, y = -50. The same holds where the cavity
     // wall is drawn into (0,0), its layers on the block wall's side, under the part of the block wall that stands out
     // beyond the bottom face, also where the cavity wall leans so far that its layers run on past the square end of its
-    // strip to the partition's face, as at -118 to -150.
+    // strip to the partition's face, as at -118 to -150. On a cavity bar in place of the partition, its layers below
+    // y = 0, beside a cavity wall only as strong as the bar whose layers lie away from the block wall, the block wall
+    // standing out above the bar ends square too, and the cavity wall reaches nowhere above y = 0.
     struct Row {
         double along;
         double rising;
         bool risingDrawnIn = false;
+        bool onCavityBar = false;
     };
-    const Row rows[] = {{6.0, -105.0},       {2.0, -110.0},        {7.0, -103.0},        {2.0, -108.0},
-                        {6.0, -100.0},       {15.0, -120.0},       {12.0, -105.0},       {20.0, -95.0},
-                        {12.0, -135.0},      {15.0, -135.0},       {6.0, -110.0, true},  {12.0, -95.0, true},
-                        {20.0, -95.0, true}, {20.0, -118.0, true}, {17.0, -125.0, true}, {12.0, -150.0, true}};
+    const Row rows[] = {{6.0, -105.0},
+                        {2.0, -110.0},
+                        {7.0, -103.0},
+                        {2.0, -108.0},
+                        {6.0, -100.0},
+                        {15.0, -120.0},
+                        {12.0, -105.0},
+                        {20.0, -95.0},
+                        {12.0, -135.0},
+                        {15.0, -135.0},
+                        {6.0, -110.0, true},
+                        {12.0, -95.0, true},
+                        {20.0, -95.0, true},
+                        {20.0, -118.0, true},
+                        {17.0, -125.0, true},
+                        {12.0, -150.0, true},
+                        {3.0, -120.0, false, true}};
     constexpr double kLength = 3000.0;
     const auto unitAt = [](double degrees) {
         const double radians = degrees * std::numbers::pi / 180.0;
@@ -2894,14 +2910,18 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
         do {
             SCOPED_TRACE(testing::Message()
                          << "along at " << row.along << ", rising at " << row.rising
-                         << (row.risingDrawnIn ? " drawn in" : "") << ", made " << order[0] << order[1] << order[2]);
+                         << (row.risingDrawnIn ? " drawn in" : "") << (row.onCavityBar ? " on a cavity bar" : "")
+                         << ", made " << order[0] << order[1] << order[2]);
+            const double top = row.onCavityBar ? 0.0 : 50.0;
+            const double bottom = row.onCavityBar ? -315.0 : -50.0;
             KalCleanupScene cleanup;
             ZyDbObjectId along;
             ZyDbObjectId rising;
             std::vector<ZyDbObjectId> walls;
             for (const int index : order) {
                 if (index == 0) {
-                    walls.push_back(cleanup.wall(cleanup.layeredStyle(kStudLayers), {-kLength, 0, 0}, {kLength, 0, 0}));
+                    walls.push_back(cleanup.wall(cleanup.layeredStyle(row.onCavityBar ? kCavityLayers : kStudLayers),
+                                                 {-kLength, 0, 0}, {kLength, 0, 0}));
                 } else if (index == 1) {
                     along = cleanup.wall(cleanup.layeredStyle(kPlasteredBlockLayers), {0, 0, 0}, far(row.along));
                     walls.push_back(along);
@@ -2921,13 +2941,13 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
             EXPECT_EQ(layers[2].rings().size(), 1U) << "pieces of the plaster on the block wall's left";
             EXPECT_NEAR(leftOf(layers, ZyGePoint2d(0.0, 0.0), unitAt(row.along + 90.0)), 0.0, 1.0)
                 << "behind the block wall's end";
-            EXPECT_NEAR(leftOf(KalWallPlanMeasures::layersInWorld(cleanup.scene(), {rising}), ZyGePoint2d(0.0, 50.0),
+            EXPECT_NEAR(leftOf(KalWallPlanMeasures::layersInWorld(cleanup.scene(), {rising}), ZyGePoint2d(0.0, top),
                                ZyGeVector2d(1, 0)),
                         0.0, 1.0)
-                << "beyond the partition's top face";
+                << "beyond the bar's top face";
             if (std::sin(row.along * std::numbers::pi / 180.0) >= 0.2) {
-                EXPECT_NEAR(leftOf(layers, ZyGePoint2d(0.0, -50.0), ZyGeVector2d(-1, 0)), 0.0, 1.0)
-                    << "beyond the partition's bottom face";
+                EXPECT_NEAR(leftOf(layers, ZyGePoint2d(0.0, bottom), ZyGeVector2d(-1, 0)), 0.0, 1.0)
+                    << "beyond the bar's bottom face";
             }
         } while (std::next_permutation(order.begin(), order.end()));
     }
