@@ -1890,24 +1890,35 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
             if (planCutAt(*face, connection->isStart, *line, recut ? recuts : cuts)) {
                 continue;
             }
-            if (!recut) {
+            // A face not cut before that never reaches the bar's face leaves the whole wall to its faces' own
+            // partners where the wall lies nearly along the bar (rising from its line by less than one in five), as
+            // the joint may then square it there as it squares such a wall alone. On a wall rising from the bar such
+            // a face ends as a recut one does, below: left to the partners, the faces of both walls would be matched
+            // in the order the walls were made.
+            constexpr double kNearlyAlong = 0.2;
+            if (!recut && std::fabs(connection->direction.crossProduct(barEnd->direction)) < kNearlyAlong) {
                 return;
             }
             // Such a face that lies beyond the bar's face all along, as far as its wall's far end, where the other
             // face of its layer reaches the bar's face before that end, ends across from that face's cut: the layer
             // keeps only its end beyond that cut, about the corner of it that comes out before the bar. Where
-            // neither face reaches the bar's face, the layer keeps its cuts.
-            const std::optional<RunOn> twinCut = endOnFaceLine(*face->twin, connection->isStart, *line);
+            // neither face reaches the bar's face, a recut layer keeps its cuts.
+            const std::optional<RunOn> twinCut =
+                face->twin != nullptr ? endOnFaceLine(*face->twin, connection->isStart, *line) : std::nullopt;
             if (!pastBarFace(bodyEndPoint(*polyline, !connection->isStart), *connection) || !twinCut.has_value()) {
+                if (!recut) {
+                    return;
+                }
                 continue;
             }
             const KalGeSegment2d& body = *polyline->segmentAt(connection->isStart ? 1 : polyline->count() - 2);
             const ZyGeVector2d way = body.endPoint() - body.startPoint();
             const ZyGePoint2d foot =
                 body.startPoint() + way * ((twinCut->point - body.startPoint()).dotProduct(way) / way.dotProduct(way));
-            recuts.push_back({face, connection->isStart,
-                              RunOn{KalWallSectionComp::locateOnPolyline(*polyline, foot, connection->isStart), false,
-                                    false, foot, nullptr}});
+            (recut ? recuts : cuts)
+                .push_back({face, connection->isStart,
+                            RunOn{KalWallSectionComp::locateOnPolyline(*polyline, foot, connection->isStart), false,
+                                  false, foot, nullptr}});
         }
     }
     makeCuts(cuts, bottom, top, compJoint);

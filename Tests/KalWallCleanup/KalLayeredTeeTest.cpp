@@ -1054,6 +1054,22 @@ TEST(KalLayeredTee, TwoBlocksBackToBackNearlyAlongACentredCavityBarDrawNothingOu
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, AWallGivingWayWhoseBrickNeverReachesTheBarsFaceEndsOnTheBarInEveryOrder)
+{
+    // A plastered block wall from (1300,0) to (-1300,0), a cavity wall 2.2 m long drawn into (0,0) from 7.5 degrees
+    // and one 0.9 m long drawn out of (0,0) at 24.5, their layers towards each other. The short wall gives way and
+    // ends on the block wall's upper face, but its brick's outer face lies beyond that face as far as the wall's far
+    // end: the brick ends across from the cut of its inner face, as the wall's brick ends alone there, and no layer is
+    // drawn twice, there is no hole and nothing outside every wall, in every order of making. Below a block wall from
+    // (3000,0) to (-3000,0), a cavity wall 2.2 m long drawn out of (0,0) at -171.5 degrees, nearly along the bar, whose
+    // brick's outer face lies within the bar as far as its far end, gives way beside one 0.9 m long drawn in from -179,
+    // and ends square as it does alone, its layers whole across the bar.
+    const BackToBackOnABar table[] = {
+        {&kPlasteredBlockLayers, 1300.0, &kCavityLayers, 7.5, 2200.0, true, &kCavityLayers, 24.5, 900.0, false},
+        {&kPlasteredBlockLayers, 3000.0, &kCavityLayers, -171.5, 2200.0, false, &kCavityLayers, -179.0, 900.0, true}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackOnACavityBarsPlasterSideEndOnTheBarsLayersAndLeaveTheBarWhole)
 {
     // A cavity bar with its layers below the baseline, and two cavity walls leaving (0,0) upwards back to back: the
