@@ -1458,15 +1458,16 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // cuts through every layer of the bar, as it would ending on the bar alone, and what it would draw beyond the bar's
     // far face the ground takes away. A wall whose every layer finds one of its own priority in the bar keeps the
     // face-by-face cut, whose layers end on those of the bar. Where the wall also stands out beyond the bar's face on
-    // the third wall's side, the third wall's layers must lie on the side of its line away from the wall, or, where the
-    // wall stands out on the other side too, the third wall must leave the joint the other way along the bar, so that
-    // none of its layers, left without a partner by the squared end, runs on across the wall's layers along it over the
-    // bar. A wall lying wholly on the third wall's side keeps the corner it makes with the third wall's layers towards
-    // it. Cut face by face, the wall's outer layer on its side away from the third wall is mitred with the bar's face
-    // far behind the wall's end, while the layer beneath it, mitred with the third wall beyond the bar's far face,
-    // loses its end to the ground there, and the wedge between that outer layer, the bar's face and the end is left
-    // undrawn, closed all round. A wall leaving the bar on the third wall's side keeps the mitre with it that closes
-    // the corner the two make there.
+    // the third wall's side, the third wall's layers must lie on the side of its line away from the wall, or the wall
+    // must stand out on the other side too: the third wall's layers, left without a partner by the squared end, then
+    // end on the bar's layers as on the bar alone, and where they cross the part of the wall standing out on the third
+    // wall's side, the stronger of the two layers there gives the other its outline, as where any two walls' layers
+    // overlap, whichever way along the bar the third wall leaves the joint. A wall lying wholly on the third wall's
+    // side keeps the corner it makes with the third wall's layers towards it. Cut face by face, the wall's outer layer
+    // on its side away from the third wall is mitred with the bar's face far behind the wall's end, while the layer
+    // beneath it, mitred with the third wall beyond the bar's far face, loses its end to the ground there, and the
+    // wedge between that outer layer, the bar's face and the end is left undrawn, closed all round. A wall leaving the
+    // bar on the third wall's side keeps the mitre with it that closes the corner the two make there.
     const auto strongest = [&](const KalWallSection& wall) {
         const std::set<int> found = priorities(wall);
         return found.empty() ? std::numeric_limits<int>::max() : *found.begin();
@@ -1501,11 +1502,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         constexpr int kLayerAndTheFaceBeneath = 2;
         return beyond >= kLayerAndTheFaceBeneath;
     };
-    // Whether the third wall leaves the joint the other way along the bar, meeting the wall only about the joint: its
-    // layers, left without a partner by the squared end, end on the bar's layers as on the bar alone, and where they
-    // cross the part of the wall standing out beyond the bar's face on the third wall's side, the stronger of the two
-    // layers there gives the other its outline, as where any two walls' layers overlap, whatever that part holds. A
-    // third wall leaving the same way runs on under the wall, its layers crossing the wall's along it.
+    // Whether the third wall leaves the joint the other way along the bar from the wall, or square to it.
     const auto thirdLeavesTheOtherWay = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
@@ -1563,7 +1560,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         return barLeft.dotProduct(endingEnd->direction) * barLeft.dotProduct(thirdEnd->direction) < 0.0 &&
                (stronger || (metBeyond && endsOverWedgeBesideThirdAsStrong(ending, bar))) &&
                (endingStaysOffThirdsSide(ending, bar) || thirdLiesAwayFromEnding(ending, bar) ||
-                (layerStandsOutAwayFromThird(ending, bar) && thirdLeavesTheOtherWay(ending, bar)));
+                layerStandsOutAwayFromThird(ending, bar));
     };
     // Beside a third wall that lies across it and gives way to it, ending square on the bar's face on the side away
     // from the bar's layers, a wall meets the bar as it would alone: the third wall takes no partner in the bar's

@@ -2874,9 +2874,10 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
     // the partition alone draws nothing beyond the partition's bottom face, y = -50. The same holds where the cavity
     // wall is drawn into (0,0), its layers on the block wall's side, under the part of the block wall that stands out
     // beyond the bottom face, also where the cavity wall leans so far that its layers run on past the square end of its
-    // strip to the partition's face, as at -118 to -150. On a cavity bar in place of the partition, its layers below
-    // y = 0, beside a cavity wall only as strong as the bar whose layers lie away from the block wall, the block wall
-    // standing out above the bar ends square too, and the cavity wall reaches nowhere above y = 0.
+    // strip to the partition's face, as at -118 to -150, and where it leaves the joint the same way along the partition
+    // as the block wall, as at -89.9 or -30. On a cavity bar in place of the partition, its layers below y = 0, beside
+    // a cavity wall only as strong as the bar whose layers lie away from the block wall, the block wall standing out
+    // above the bar ends square too, and the cavity wall reaches nowhere above y = 0.
     struct Row {
         double along;
         double rising;
@@ -2899,7 +2900,9 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
                         {20.0, -118.0, true},
                         {17.0, -125.0, true},
                         {12.0, -150.0, true},
-                        {3.0, -120.0, false, true}};
+                        {3.0, -120.0, false, true},
+                        {5.0, -89.9, true},
+                        {12.0, -30.0, true}};
     constexpr double kLength = 3000.0;
     const auto unitAt = [](double degrees) {
         const double radians = degrees * std::numbers::pi / 180.0;
@@ -2982,6 +2985,9 @@ TEST(KalLayeredTee, AWallAlongAPartitionStandingOutOnItsOtherSideBesideAWallRisi
     // over it, as a cavity wall drawn out at 20 degrees, what they draw beyond its far face is taken away as alone.
     // Of two cavity walls drawn into (0,0) at one angle either side of the partition, the one at 20 degrees, whose
     // layers stand out away from the other, ends square so however the rounding of their angles falls.
+    // The rising wall may leave the joint the same way along the partition as the centred cavity wall, as a cavity
+    // wall drawn out to -120 beside one drawn in from 177 degrees: its block then cuts through what stands out of the
+    // centred cavity wall under the partition.
     using Layers = std::vector<KalCleanupScene::Layer>;
     struct Wall {
         const Layers* layers;
@@ -2996,7 +3002,8 @@ TEST(KalLayeredTee, AWallAlongAPartitionStandingOutOnItsOtherSideBesideAWallRisi
                         {{&kCentredCavityLayers, 160.0, true}, {&kCentredCavityLayers, -50.0, true}},
                         {{&kCentredCavityLayers, 170.0, true}, {&kCavityLayers, -50.0, false}},
                         {{&kCentredCavityLayers, -170.0, true}, {&kCavityLayers, 20.0, false}},
-                        {{&kCavityLayers, 20.0, true}, {&kCavityLayers, -20.0, true}}};
+                        {{&kCavityLayers, 20.0, true}, {&kCavityLayers, -20.0, true}},
+                        {{&kCentredCavityLayers, 177.0, true}, {&kCavityLayers, -120.0, false}}};
     constexpr double kLength = 3000.0;
     const auto unitAt = [](double degrees) {
         const double radians = degrees * std::numbers::pi / 180.0;
