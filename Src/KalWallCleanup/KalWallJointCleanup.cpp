@@ -472,6 +472,51 @@ void runSquareEndsBackToBarFace(const KalWallJoint& joint, double bottom)
             }
             solution.segmentIndex = at;
             solution.parameter = param;
+            // The bar's face, mitred with the twin far along, ends there too: the layer lies beyond that face from
+            // its square end to the twin's cut, and the bar's layer keeps all of its own side of the face up to the
+            // square end, where the layer closing through the joint's point from the cut would give up the wedge
+            // between the face and that way. Where the same face of the bar's piece beyond the joint was cut between
+            // the two, the face ends there instead, so that the bar's two pieces close along one way; where it was cut
+            // farther out than the twin, the face stays.
+            KalCompSolution* barSolution = barFace->getCompSolutionAt(barAtStart, bottom);
+            if (barSolution == nullptr || barSolution->partner != ended.twin) {
+                return;
+            }
+            ZyGePoint2d barEnd = crossing;
+            const KalWallSection* beyondJoint = bar->continuationAt(&joint);
+            const KalSectionCompSet* beyondSet = beyondJoint->componentSetAt(bottom);
+            const bool beyondAtStart =
+                beyondJoint->startConnection != nullptr && beyondJoint->startConnection->joint == &joint;
+            for (int layer = 0; beyondSet != nullptr && layer < beyondSet->componentCount(); ++layer) {
+                const KalWallSectionComp& same = *beyondSet->component(layer);
+                const KalCompSolution* sameSolution = same.getCompSolutionAt(beyondAtStart, bottom);
+                if (same.styleComponentIndex != barFace->styleComponentIndex ||
+                    same.isRightPart() != barFace->isRightPart() || sameSolution == nullptr) {
+                    continue;
+                }
+                const ZyGePoint2d sameCut = same.getPointAtSolution(*sameSolution, beyondAtStart);
+                const ZyGeVector2d towardsCut = cut - crossing;
+                const double along = (sameCut - crossing).dotProduct(towardsCut);
+                if (std::fabs(barAlong.normal().crossProduct(sameCut - crossing)) > tolerance) {
+                    continue;
+                }
+                // Cut on past the twin's cut, the bar's piece beyond the joint covers the wedge already.
+                if (along >= towardsCut.dotProduct(towardsCut)) {
+                    return;
+                }
+                if (along > 0.0) {
+                    barEnd = sameCut;
+                }
+            }
+            // On the face's body: run on behind the joint, it would lie over the bar's piece there.
+            int barEndAt = 0;
+            double barEndParam = 0.0;
+            barFace->polyline()->getClosestParamTo(barEnd, barEndAt, barEndParam);
+            if (barEndAt != (barAtStart ? 0 : barFace->polyline()->count() - 1) &&
+                barFace->polyline()->pointAtParam(barEndAt, barEndParam).distanceTo(barEnd) <= tolerance) {
+                barSolution->segmentIndex = barEndAt;
+                barSolution->parameter = barEndParam;
+            }
         });
 }
 

@@ -1292,7 +1292,9 @@ TEST(KalLayeredTee, AWallNearlyAlongABarEndsItsLayerOnTheBarsFaceWithoutASliverO
     // further on. The first wall's block ends on the bar's block with its lower face far out along the bar, while
     // its upper face, which meets the other wall's only behind the joint, ends square at the wall's end, a few
     // hundredths of a millimetre above the bar's block in the bar's plaster. The block closes along the bar's block
-    // all the same, and no layer keeps a piece thinner than a tenth of a millimetre along it, in any order of making.
+    // all the same, and no layer keeps a piece thinner than a tenth of a millimetre along it; beyond the joint the
+    // bar's strip is drawn whole, its block up to the face on which the first wall's block lies, in any order of
+    // making.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* firstLayers;
         double firstAngle;
@@ -1338,6 +1340,13 @@ TEST(KalLayeredTee, AWallNearlyAlongABarEndsItsLayerOnTheBarsFaceWithoutASliverO
                         << "a piece " << length << " long of " << std::fabs(ring->area()) << " mm2";
                 }
             }
+            const std::unique_ptr<KalGeProfile> united = unitedLayers(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            Hosk::ErrorStatus status = Hosk::eOk;
+            const std::unique_ptr<KalGeProfile> undrawn =
+                KalWallPlanMeasures::strip({10, 0, 0}, {3000, 0, 0}, -315.0, 0.0)
+                    .subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
+            EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0) << "of the bar beyond the joint undrawn";
         } while (std::next_permutation(order.begin(), order.end()));
     }
 }
