@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Moldex;
 
@@ -152,4 +154,70 @@ TEST(Slice, FailureThrowsAndLeavesTheSheet)
     EXPECT_NEAR(local.volume(), 500 + 80, 1e-9);
     EXPECT_TRUE(block.slice(across, sheet));
     EXPECT_NEAR(sheetArea(sheet), 100, 1e-9);
+}
+
+// Triangular prisms about one vertical edge, in sectors of their own, united: one prism's apex lies a tolerance or
+// two off the edge and within the tolerance of the line of its neighbour's side, and the neighbours' sides lie a
+// hair apart in angle. The crossings of those sides with a plane across the prisms meet within the tolerance of
+// each other at the edge, and the sheet must still keep every prism's section, a triangle's area over the cosine
+// of the plane's tilt.
+TEST(Slice, PrismsTouchingAlongAnEdgeKeepEverySection)
+{
+    struct Corner {
+        double x, y;
+    };
+    struct Triangle {
+        Corner a, b, c;
+    };
+    const struct {
+        const char* name;
+        std::vector<Triangle> prisms; // united in this order
+    } cases[] = {
+        {"apex 1.5 tolerances off, three prisms",
+         {{{-6.0849665585329932e-07, 1.3710331213414763e-06},
+           {-70.615405833449287, 3.8997972318967253},
+           {-132.25246883193793, -146.44059381897253}},
+          {{0, 0}, {-44.513459482464484, -49.288891377003779}, {36.128359957494936, -137.85183881960529}},
+          {{0, 0}, {-47.553192482280913, 35.830482371743138}, {-230.81287386073399, 12.978371489588243}}}},
+        {"apex 2 tolerances off, four prisms",
+         {{{0, 0}, {-14.601258763229234, 33.055506328608217}, {-53.267521648260626, 38.433162895667792}},
+          {{6.895894220615309e-07, 1.8773562339047012e-06},
+           {-45.183653543326628, -11.398473794169446},
+           {-63.204621030704651, -52.351759068761091}},
+          {{0, 0}, {-36.267006728691037, -30.039607135213792}, {-38.038930307181104, -93.414590261208701}},
+          {{0, 0}, {-46.245960491716801, 15.583410291454182}, {-97.373369654087156, -23.531235637828022}}}},
+    };
+    const Transf3d placements[] = {Transf3d(), Transf3d::rotation(0.6, {0, 0, 1}),
+                                   Transf3d::translation({-2e7, 3e6, 1e5}) *
+                                       Transf3d::rotation(0.7, Vector3d(1, 0.1, 0))};
+    const struct {
+        double height, tilt;
+    } planes[] = {{1000, 0}, {1500, 0.05}};
+    for (const auto& each : cases)
+        for (const Transf3d& placement : placements) {
+            Body body;
+            double triangles = 0;
+            for (const Triangle& t : each.prisms) {
+                std::vector<Point3d> points{{t.a.x, t.a.y, 0}, {t.b.x, t.b.y, 0}, {t.c.x, t.c.y, 0}};
+                const double doubleArea = (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x);
+                if (doubleArea < 0)
+                    std::reverse(points.begin(), points.end());
+                triangles += std::fabs(doubleArea) / 2;
+                for (Point3d& point : points)
+                    point = placement * point;
+                const Body prism = Body::extrusion(points.data(), 3, placement * Vector3d(0, 0, 3000));
+                if (body.isEmpty())
+                    body = prism;
+                else
+                    body += prism;
+            }
+            for (const auto& plane : planes) {
+                const Vector3d normal(std::sin(plane.tilt), 0, std::cos(plane.tilt));
+                Body sheet;
+                EXPECT_TRUE(body.slice(Plane(placement * Point3d(0, 0, plane.height), placement * normal), sheet))
+                    << each.name << ", at " << plane.height;
+                EXPECT_NEAR(sheetArea(sheet), triangles / std::cos(plane.tilt), 1e-2)
+                    << each.name << ", at " << plane.height;
+            }
+        }
 }

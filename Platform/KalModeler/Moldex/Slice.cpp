@@ -213,56 +213,55 @@ bool clearOfBodyFaces(const boolean::Model& model, const Point3d& p, double clea
     return true;
 }
 
-// Where a region's outer loop passes a vertex more than once, the parts of the region to test at a point each: each
-// piece of that loop between two passes that runs counter-clockwise, with the pieces that run the other way and the
-// region's holes as its holes; none where the loop is simple. A loop traced through such a pinch can take in a part
-// lying on the other side of the body, as where two vertices a tolerance apart stand where the plane crosses a face of
-// no width and the loop, turning at one of them the wrong way, runs round that part as if it belonged to the region; a
-// point well inside the whole loop lies in its larger piece and would not see it.
-boolean::WorkVector<boolean::Region> partsAtPinches(const boolean::Model& model, const boolean::Region& region)
+// A piece of a loop of a sheet's region between two passes of the loop through one vertex.
+struct Piece {
+    boolean::WorkLoop loop;
+    double doubleArea; // positive counter-clockwise
+};
+
+// The pieces of a loop that passes a vertex more than once, cut off as it comes back to one; none where the loop is
+// simple.
+boolean::WorkVector<Piece> piecesAtPinches(const boolean::Model& model, int face, const boolean::WorkLoop& loop)
 {
-    boolean::WorkVector<boolean::Region> parts;
-    const boolean::WorkLoop& outer = region.loops.front();
+    boolean::WorkVector<Piece> pieces;
     boolean::WorkVector<int> corners;
-    for (const boolean::WorkHalfEdge& half : outer)
+    for (const boolean::WorkHalfEdge& half : loop)
         corners.push_back(half.from);
     std::sort(corners.begin(), corners.end());
     if (std::adjacent_find(corners.begin(), corners.end()) == corners.end())
-        return parts;
-    boolean::WorkVector<boolean::WorkLoop> pieces;
+        return pieces;
     boolean::WorkLoop open;
-    for (const boolean::WorkHalfEdge& half : outer) {
+    for (const boolean::WorkHalfEdge& half : loop) {
         const auto again = std::find_if(
             open.begin(), open.end(), [&](const boolean::WorkHalfEdge& earlier) { return earlier.from == half.from; });
         if (again != open.end()) {
-            pieces.emplace_back(again, open.end());
+            pieces.push_back({boolean::WorkLoop(again, open.end()), 0});
             open.erase(again, open.end());
         }
         open.push_back(half);
     }
-    pieces.push_back(std::move(open));
-    const Projection2d project = model.projection(region.face);
-    boolean::WorkVector<double> areas;
+    pieces.push_back({std::move(open), 0});
+    const Projection2d project = model.projection(face);
     boolean::WorkVector<Point2d> ring;
-    for (const boolean::WorkLoop& piece : pieces) {
+    for (Piece& piece : pieces) {
         ring.clear();
-        for (const boolean::WorkHalfEdge& half : piece)
+        for (const boolean::WorkHalfEdge& half : piece.loop)
             ring.push_back(project(model.points[static_cast<std::size_t>(half.from)]));
-        areas.push_back(doubleSignedArea(ring));
+        piece.doubleArea = doubleSignedArea(ring);
     }
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        if (areas[k] <= 0 || pieces[k].size() < 3)
-            continue;
-        boolean::Region part;
-        part.face = region.face;
-        part.loops.push_back(pieces[k]);
-        for (std::size_t h = 0; h < pieces.size(); ++h)
-            if (areas[h] < 0)
-                part.loops.push_back(pieces[h]);
-        part.loops.insert(part.loops.end(), region.loops.begin() + 1, region.loops.end());
-        parts.push_back(std::move(part));
-    }
-    return parts;
+    return pieces;
+}
+
+// How many times the region's loops run round a point of its face, counter-clockwise.
+int windingAbout(const boolean::Model& model, const boolean::Region& region, const Projection2d& project,
+                 const Point2d& q)
+{
+    int winding = 0;
+    for (const boolean::WorkLoop& loop : region.loops)
+        for (const boolean::WorkHalfEdge& half : loop)
+            winding += windingCrossing(q, project(model.points[static_cast<std::size_t>(half.from)]),
+                                       project(model.points[static_cast<std::size_t>(half.to)]));
+    return winding;
 }
 
 // Whether the slice keeps a region of the sheet whose point well inside it lies clear outside the body, or drops one
@@ -270,6 +269,19 @@ boolean::WorkVector<boolean::Region> partsAtPinches(const boolean::Model& model,
 // bound it, and where two of those crossings lie a little over the tolerance apart, as where the plane crosses a
 // block standing just clear of a layer's top and the top beneath it, they can bound the regions on either side as
 // one edge, and the region over the block can take the outside of the layer's top.
+//
+// Where a loop of the region passes a vertex more than once, its pieces between two passes are tested each, since a
+// loop traced through such a pinch can run round a part of the sheet the wrong way and a point well inside the whole
+// region would not see it:
+// - a counter-clockwise piece of the outer loop, with the clockwise pieces and the region's holes as its holes, must
+//   lie on the region's side, as where two vertices a tolerance apart stand where the plane crosses a face of no
+//   width and the loop, turning at one of them the wrong way, runs round a part lying on the other side;
+// - a clockwise piece of the outer loop, a part the region leaves out, must lie within the rest of that loop;
+// - a hole's pieces all run clockwise where the trace is sound, and a counter-clockwise one is a part the region
+//   takes in, which must not lie on the other side, nor inside the body where no kept region runs round it.
+// The last two come of three prisms about an edge, one's apex a tolerance or so off the edge and within the tolerance
+// of a neighbour's side: the crossing of that side runs through the apex in two pieces, and the loops of the sections
+// can run round one of them once each way, so that no kept region covers it.
 bool sheetRegionsDisagreeWithPointTests(const boolean::Model& model)
 {
     const double clearance = 16 * model.tolerance();
@@ -278,14 +290,53 @@ bool sheetRegionsDisagreeWithPointTests(const boolean::Model& model)
         if (model.faces[static_cast<std::size_t>(region.face)].body != boolean::kBodyB || !decided ||
             region.collapsed || region.loops.empty() || region.loops.front().size() < 3)
             continue;
-        const auto disagrees = [&](const boolean::Region& part) {
-            const Point3d probe = boolean::interiorPoint(model, part);
-            return clearOfBodyFaces(model, probe, clearance) &&
-                   model.insideBody(boolean::kBodyA, probe) != (region.status == boolean::Region::kIn);
+        const bool in = region.status == boolean::Region::kIn;
+        const Projection2d project = model.projection(region.face);
+        // A point well inside the part, and whether it lies clear of the body's faces.
+        const auto probeOf = [&](const boolean::Region& part, Point3d& probe) {
+            probe = boolean::interiorPoint(model, part);
+            return clearOfBodyFaces(model, probe, clearance);
         };
-        const boolean::WorkVector<boolean::Region> parts = partsAtPinches(model, region);
-        if (parts.empty() ? disagrees(region) : std::any_of(parts.begin(), parts.end(), disagrees))
+        const auto alone = [&](const boolean::WorkLoop& loop) {
+            boolean::Region part;
+            part.face = region.face;
+            part.loops.push_back(loop);
+            return part;
+        };
+        Point3d probe;
+        const boolean::WorkVector<Piece> pieces = piecesAtPinches(model, region.face, region.loops.front());
+        if (pieces.empty() && probeOf(region, probe) && model.insideBody(boolean::kBodyA, probe) != in)
             return true;
+        for (const Piece& piece : pieces) {
+            if (piece.loop.size() < 3 || piece.doubleArea == 0)
+                continue;
+            if (piece.doubleArea < 0) {
+                if (probeOf(alone(piece.loop), probe) && windingAbout(model, region, project, project(probe)) < 0)
+                    return true;
+                continue;
+            }
+            boolean::Region part = alone(piece.loop);
+            for (const Piece& other : pieces)
+                if (other.doubleArea < 0)
+                    part.loops.push_back(other.loop);
+            part.loops.insert(part.loops.end(), region.loops.begin() + 1, region.loops.end());
+            if (probeOf(part, probe) && model.insideBody(boolean::kBodyA, probe) != in)
+                return true;
+        }
+        for (std::size_t hole = 1; hole < region.loops.size(); ++hole)
+            for (const Piece& piece : piecesAtPinches(model, region.face, region.loops[hole])) {
+                if (piece.loop.size() < 3 || piece.doubleArea <= 0 || !probeOf(alone(piece.loop), probe) ||
+                    model.insideBody(boolean::kBodyA, probe) == in)
+                    continue;
+                if (in)
+                    return true;
+                int kept = 0;
+                for (const boolean::Region& other : model.regions)
+                    if (other.face == region.face && other.status != boolean::Region::kOut && !other.collapsed)
+                        kept += windingAbout(model, other, project, project(probe));
+                if (kept == 0)
+                    return true;
+            }
     }
     return false;
 }
