@@ -1122,6 +1122,227 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     }
     return ended;
 }
+
+// Two of three straight walls of one layout, centred on their baselines, that meet nearly in line, drawn so that
+// their layers lie in reverse order across the joint, have each face's like on the other side of the line, and the two
+// cross only far along the walls: matched so, the two walls' layers run on past one another beside the third wall,
+// which takes partners among them, and the bands between are left to nobody. The two meet as walls of different layouts
+// in line do, each layer ending on the line halving the angle between them, and the third ends on the pair's outer face
+// on its side as on one straight wall: each of its faces on the face of the wall on whose side of the halving line it
+// meets that face, or on the halving line itself where it passes the step between the two faces there, a layer
+// whose faces end on different lines closing round the step. Every new cut must lie on a straight face's body or
+// on its extension straight on along it, and on the pair's side within the wall it ends on. Returns the faces so
+// cut, none where the rule does not hold.
+std::vector<const KalWallSectionComp*> buttWallsNearlyInLineWithLayersReversed(const KalWallJoint& joint, double bottom)
+{
+    constexpr int kThreeWalls = 3;
+    constexpr double kNearLine = std::numbers::pi / 12.0;
+    if (joint.connectionCount() != kThreeWalls) {
+        return {};
+    }
+    struct End {
+        const KalWallConnection* connection = nullptr;
+        const KalSectionCompSet* set = nullptr;
+        ZyGeVector2d left;
+    };
+    std::array<End, kThreeWalls> ends;
+    for (int index = 0; index < kThreeWalls; ++index) {
+        const KalWallConnection& connection = *joint.wallConnection(index);
+        const KalWallSection* section = connection.section;
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
+        if (set == nullptr || set->componentCount() == 0 || section->continuationAt(&joint) != nullptr ||
+            section->baseCurve() == nullptr || !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+            return {};
+        }
+        for (int face = 0; face < set->componentCount(); ++face) {
+            const KalCompSolution* solution = set->component(face)->getCompSolutionAt(connection.isStart, bottom);
+            if (solution == nullptr || !solution->closingCorners.empty() || set->component(face)->twin == nullptr) {
+                return {};
+            }
+        }
+        End& end = ends[static_cast<std::size_t>(index)];
+        end.connection = &connection;
+        end.set = set;
+        end.left = ZyGeVector2d(-connection.direction.y, connection.direction.x) * (connection.isStart ? 1.0 : -1.0);
+    }
+    // The pair nearest to in line, less than 15 degrees off it, and the third more than 15 degrees from either,
+    // each beyond the rounding of the walls' directions, so that where the plan lies does not decide.
+    const auto offLine = [&](std::size_t one, std::size_t two) {
+        return std::numbers::pi -
+               std::acos(
+                   std::clamp(ends[one].connection->direction.dotProduct(ends[two].connection->direction), -1.0, 1.0));
+    };
+    std::size_t pairFirst = 0;
+    for (std::size_t index = 1; index < kThreeWalls; ++index) {
+        if (offLine(index, (index + 1) % kThreeWalls) < offLine(pairFirst, (pairFirst + 1) % kThreeWalls)) {
+            pairFirst = index;
+        }
+    }
+    const End& one = ends[pairFirst];
+    const End& two = ends[(pairFirst + 1) % kThreeWalls];
+    const End& third = ends[(pairFirst + 2) % kThreeWalls];
+    const ZyGeVector2d& oneAlong = one.connection->direction;
+    const ZyGeVector2d& twoAlong = two.connection->direction;
+    const ZyGeVector2d& thirdAlong = third.connection->direction;
+    const double apart = offLine(pairFirst, (pairFirst + 1) % kThreeWalls);
+    const double rounding = ZyGeContext::gTol.equalVector();
+    const double clearOfPair = std::numbers::pi - kNearLine - rounding;
+    if (apart > kNearLine - rounding || std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding ||
+        offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
+        offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
+        one.set->componentCount() != two.set->componentCount() || sideOfLayers(*one.set) != 0.0 ||
+        sideOfLayers(*two.set) != 0.0) {
+        return {};
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGePoint2d location = joint.location();
+    const ZyGeVector2d across(-oneAlong.y, oneAlong.x);
+    // How far from the baseline a face lies, on the first wall's left positive, as each wall measures it.
+    const auto sideOf = [&](const End& end, const KalWallSectionComp& face) {
+        return end.left.dotProduct(across) > 0.0 ? face.crossOffset : -face.crossOffset;
+    };
+    const auto lineOf = [&](const End& end, const KalWallSectionComp& face) {
+        return location + end.left * face.crossOffset;
+    };
+    // Each face of the first wall with its like in the second: as far from the baseline, of the layer as far
+    // from it on its other face, of one priority, on the other side of the line. A like on the same side is
+    // walls whose layers lie in one order, or a layout alike on both sides.
+    std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>> likes;
+    bool reversed = false;
+    for (int index = 0; index < one.set->componentCount(); ++index) {
+        KalWallSectionComp* face = one.set->component(index);
+        const double faceSide = sideOf(one, *face);
+        KalWallSectionComp* like = nullptr;
+        for (int other = 0; other < two.set->componentCount(); ++other) {
+            KalWallSectionComp* candidate = two.set->component(other);
+            if (std::fabs(std::fabs(candidate->crossOffset) - std::fabs(face->crossOffset)) > tolerance ||
+                std::fabs(std::fabs(candidate->twin->crossOffset) - std::fabs(face->twin->crossOffset)) > tolerance ||
+                candidate->priorityAt(two.connection->isStart) != face->priorityAt(one.connection->isStart)) {
+                continue;
+            }
+            const double likeSide = sideOf(two, *candidate);
+            if (std::fabs(faceSide) > tolerance && std::fabs(faceSide - likeSide) <= tolerance) {
+                return {};
+            }
+            if (std::fabs(faceSide + likeSide) <= tolerance && like == nullptr) {
+                like = candidate;
+            }
+        }
+        if (like == nullptr) {
+            return {};
+        }
+        reversed = reversed || std::fabs(faceSide) > tolerance;
+        likes.emplace_back(face, like);
+    }
+    if (!reversed) {
+        return {};
+    }
+    // The halving line, and which wall's side of it a point lies on: positive on the first's.
+    const ZyGeVector2d apartAlong = oneAlong - twoAlong;
+    const ZyGeVector2d halving = ZyGeVector2d(-apartAlong.y, apartAlong.x) / apartAlong.length();
+    const auto onFirstsSide = [&](const ZyGePoint2d& at) { return (at - location).dotProduct(apartAlong); };
+    // The faces of the pair on the third wall's side, farthest out.
+    const double thirdSide = thirdAlong.dotProduct(across) > 0.0 ? 1.0 : -1.0;
+    const auto outermost = [&](const End& end) {
+        KalWallSectionComp* found = nullptr;
+        for (int index = 0; index < end.set->componentCount(); ++index) {
+            KalWallSectionComp* face = end.set->component(index);
+            if (found == nullptr || sideOf(end, *face) * thirdSide > sideOf(end, *found) * thirdSide) {
+                found = face;
+            }
+        }
+        return found;
+    };
+    KalWallSectionComp* oneFace = outermost(one);
+    KalWallSectionComp* twoFace = outermost(two);
+    if (sideOf(one, *oneFace) * thirdSide < -tolerance || sideOf(two, *twoFace) * thirdSide < -tolerance) {
+        return {};
+    }
+    const std::optional<ZyGePoint2d> oneStep = crossingOfLines(lineOf(one, *oneFace), oneAlong, location, halving);
+    const std::optional<ZyGePoint2d> twoStep = crossingOfLines(lineOf(two, *twoFace), twoAlong, location, halving);
+    if (!oneStep || !twoStep) {
+        return {};
+    }
+    // Every cut is found before any is moved, so that the rule changes all of them or none.
+    ZyGePoint2d point;
+    for (const auto& [face, like] : likes) {
+        if (!face->crossingOnBody(one.connection->isStart, bottom, location, halving, point) ||
+            !like->crossingOnBody(two.connection->isStart, bottom, location, halving, point)) {
+            return {};
+        }
+    }
+    // Whether a point lies no farther along a wall of the pair than its far end.
+    const auto alongWall = [&](const End& end, const ZyGePoint2d& at) {
+        const ZyGeVector2d& along = end.connection->direction;
+        const ZyGePoint2d far = end.connection->section->pointAt(!end.connection->isStart);
+        return (at - location).dotProduct(along) <= (far - location).dotProduct(along) + tolerance;
+    };
+    // Where each face of the third wall ends: on the first wall's face (1), on the second's (2), or on the
+    // halving line (0).
+    std::vector<int> endsOn(static_cast<std::size_t>(third.set->componentCount()), 0);
+    for (int index = 0; index < third.set->componentCount(); ++index) {
+        const KalWallSectionComp& face = *third.set->component(index);
+        const std::optional<ZyGePoint2d> onOne =
+            crossingOfLines(lineOf(third, face), thirdAlong, lineOf(one, *oneFace), oneAlong);
+        const std::optional<ZyGePoint2d> onTwo =
+            crossingOfLines(lineOf(third, face), thirdAlong, lineOf(two, *twoFace), twoAlong);
+        const bool meetsOne = onOne && onFirstsSide(*onOne) >= -tolerance;
+        const bool meetsTwo = onTwo && onFirstsSide(*onTwo) <= tolerance;
+        int& on = endsOn[static_cast<std::size_t>(index)];
+        on = meetsOne == meetsTwo ? 0 : meetsOne ? 1 : 2;
+        const bool found =
+            on == 0   ? face.crossingOnBody(third.connection->isStart, bottom, location, halving, point)
+            : on == 1 ? face.crossingOnBody(third.connection->isStart, bottom, lineOf(one, *oneFace), oneAlong, point)
+                      : face.crossingOnBody(third.connection->isStart, bottom, lineOf(two, *twoFace), twoAlong, point);
+        if (!found || (point - location).dotProduct(thirdAlong) < -tolerance || (on == 1 && !alongWall(one, point)) ||
+            (on == 2 && !alongWall(two, point))) {
+            return {};
+        }
+    }
+    std::vector<const KalWallSectionComp*> ended;
+    for (const auto& [face, like] : likes) {
+        static_cast<void>(face->cutOnBodyAtLine(one.connection->isStart, bottom, location, halving, point));
+        static_cast<void>(like->cutOnBodyAtLine(two.connection->isStart, bottom, location, halving, point));
+        face->setCompSolutionPartner(one.connection->isStart, bottom, like);
+        like->setCompSolutionPartner(two.connection->isStart, bottom, face);
+        ended.insert(ended.end(), {face, like});
+    }
+    const bool thirdStart = third.connection->isStart;
+    for (int index = 0; index < third.set->componentCount(); ++index) {
+        KalWallSectionComp* face = third.set->component(index);
+        const int on = endsOn[static_cast<std::size_t>(index)];
+        if (on == 0) {
+            static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, location, halving, point));
+        } else {
+            static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom,
+                                                    lineOf(on == 1 ? one : two, on == 1 ? *oneFace : *twoFace),
+                                                    on == 1 ? oneAlong : twoAlong, point));
+        }
+        face->setCompSolutionPartner(thirdStart, bottom, on == 2 ? twoFace : oneFace);
+        ended.push_back(face);
+    }
+    // A layer of the third wall whose faces end on different lines closes round the step between the two walls'
+    // faces, from the first face's cut along its line to the halving line and along that to the other's line.
+    const auto stepOf = [&](int on) { return on == 1 ? *oneStep : *twoStep; };
+    for (int index = 0; index < third.set->componentCount(); ++index) {
+        KalWallSectionComp* face = third.set->component(index);
+        const int on = endsOn[static_cast<std::size_t>(index)];
+        for (int other = 0; other < third.set->componentCount(); ++other) {
+            const int twinOn = endsOn[static_cast<std::size_t>(other)];
+            if (third.set->component(other) != face->twin || on == twinOn ||
+                std::fabs(face->crossOffset) > std::fabs(face->twin->crossOffset)) {
+                continue;
+            }
+            std::vector<ZyGePoint2d>& corners = face->getCompSolutionAt(thirdStart, bottom)->closingCorners;
+            if (on == 0 || twinOn == 0) {
+                corners = {stepOf(on + twinOn)};
+            } else {
+                corners = {stepOf(on), stepOf(twinOn)};
+            }
+        }
+    }
+    return ended;
+}
 } // namespace
 
 bool KalWallJoint::onlyPassesWallsLyingAlongOneAnother() const
@@ -1835,7 +2056,10 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         closeLayersBeyondWallInLine(*this, bottom);
         closeLayersMitredAcrossOpenSide(*this, bottom);
         // The faces so ended keep their cuts: none of them runs on as a face that found no partner.
-        const std::vector<const KalWallSectionComp*> ended = endOnWallBetweenWallsOverOneAnother(*this, bottom);
+        std::vector<const KalWallSectionComp*> ended = endOnWallBetweenWallsOverOneAnother(*this, bottom);
+        if (ended.empty()) {
+            ended = buttWallsNearlyInLineWithLayersReversed(*this, bottom);
+        }
         std::erase_if(unpaired, [&](const UnpairedFace& entry) {
             return std::find(ended.begin(), ended.end(), entry.face) != ended.end();
         });

@@ -1000,6 +1000,8 @@ struct FanWall {
     // Where set, a fourth wall of the layout leaves this wall's far end, turned from it by these degrees, 1 m long,
     // made after the three.
     std::optional<double> turnBeyond = std::nullopt;
+    // Where set, the wall's own layout rather than the fan's.
+    const std::vector<KalCleanupScene::Layer>* layers = nullptr;
 };
 
 // Three walls of one layout leaving one joint: their layers leave nothing enclosed between them and none is drawn
@@ -1040,10 +1042,12 @@ void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const
                 const FanWall& wall = fan[static_cast<std::size_t>(index)];
                 const ZyGePoint3d joint = placed(0.0, 0.0);
                 const ZyGePoint3d far = placed(wall.degrees, wall.length);
-                made.push_back(wall.reversed ? cleanup.wall(style, far, joint) : cleanup.wall(style, joint, far));
-                KalWallPlanMeasures::unite(strips, wall.reversed
-                                                       ? KalWallPlanMeasures::strip(far, joint, span.low, span.high)
-                                                       : KalWallPlanMeasures::strip(joint, far, span.low, span.high));
+                const ZyDbObjectId own = wall.layers != nullptr ? cleanup.layeredStyle(*wall.layers) : style;
+                const Span ownSpan = wall.layers != nullptr ? spanOf(*wall.layers) : span;
+                made.push_back(wall.reversed ? cleanup.wall(own, far, joint) : cleanup.wall(own, joint, far));
+                KalWallPlanMeasures::unite(
+                    strips, wall.reversed ? KalWallPlanMeasures::strip(far, joint, ownSpan.low, ownSpan.high)
+                                          : KalWallPlanMeasures::strip(joint, far, ownSpan.low, ownSpan.high));
             }
             for (const FanWall& wall : fan) {
                 if (wall.turnBeyond) {
@@ -1211,6 +1215,24 @@ TEST(KalLayeredCorner, ThirdWallInLineWithTheWallBetweenTwoCavityWallsLyingOverO
     // stands as near the joint as the layers there reach: ended square at the joint, the third would leave a hole
     // between its end, the fourth wall and the wall between; it keeps its cut on the baseline.
     checkFansClosedOnce({{{{{0.0, true}, {98.0, false}, {274.0, false, 250.0, -90.0}}}, &kCavityLayers}});
+}
+
+TEST(KalLayeredCorner, TwoCentredCavityWallsNearlyInLineWithTheirLayersReversedMeetOnTheHalvingLineBesideAThird)
+{
+    // Two centred cavity walls 6 to 13 degrees off in line, both leaving the joint or both running into it, so
+    // that their layers lie in reverse order across the line and each face's like crosses it only far along the
+    // other wall, with a third wall of studs, of plastered block or of the pair's layout. Each layer of the two
+    // ends on the line halving their angle and the third ends on the pair's face on its side, also where that
+    // face steps at the halving line inside the third wall's strip, as the stud wall at 270 degrees meets it:
+    // nothing is enclosed between them, drawn twice or left undrawn.
+    const std::vector<KalCleanupScene::Layer>* stud = &kStudLayers;
+    const std::vector<KalCleanupScene::Layer>* block = &kPlasteredBlockLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, false}, {174.0, false}, {330.0, false, 3000.0, std::nullopt, stud}}}, &kCentredCavityLayers},
+         {{{{0.0, false}, {167.0, false}, {270.0, true, 3000.0, std::nullopt, stud}}}, &kCentredCavityLayers},
+         {{{{0.0, true}, {193.0, true}, {90.0, true, 3000.0, std::nullopt, block}}}, &kCentredCavityLayers},
+         {{{{0.0, false}, {174.0, false}, {30.0, false}}}, &kCentredCavityLayers}},
+        true);
 }
 
 TEST(KalLayeredCorner, ThreeOneSidedWallsWhoseFirstEdgeWallsPlasterEndsOnTheMiddleWallsFarPlasterLeaveNoHole)
