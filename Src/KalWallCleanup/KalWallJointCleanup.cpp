@@ -1782,17 +1782,17 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // Beside a third wall only as strong as the bar, as a cavity wall rising through a cavity bar, the bar holds a
     // layer of every priority of the wall, and cut face by face the wall's layers end on those of the bar. A wall
     // meeting the bar beyond an end or mitred far behind it, though, whose outer layer and the face beneath stand out
-    // beyond the bar's face on the side away from the third wall over a layer lying within the bar, has that outer
-    // layer mitred with the bar's face far behind its end over a wedge closed all round. It ends square there where
-    // the bar's layers all lie on the third wall's side of the bar's baseline, and the third wall's layers lie on the
-    // side of its line away from the wall and it leaves the joint the other way along the bar: each layer of the
-    // third wall then meets the bar's layer of its own priority in the order it has in the bar, and ends on it as on
-    // the bar alone, while the ground takes what it would draw beyond the bar's far face. Across a bar with layers
-    // on both sides of its baseline, the third wall's layers reach those of their priority only across others, and
-    // the squared wall leaves the bar's layers cut short of its end; a third wall with its layers towards the wall,
-    // or leaving the same way along the bar, runs them on under the wall's end; and a wall lying wholly outside the
-    // bar ends on the bar's face with no wedge beneath it.
-    const auto endsOverWedgeBesideThirdAsStrong = [&](const KalWallSection& ending, const KalWallSection& bar) {
+    // beyond the bar's face on the side away from the third wall, has that outer layer mitred with the bar's face far
+    // behind its end: over a wedge closed all round where the wall lies partly within the bar, run on back over the
+    // bar past the joint where it lies wholly beyond the bar's face. It ends square there where the bar's layers all
+    // lie on the third wall's side of the bar's baseline, and the third wall's layers lie on the side of its line away
+    // from the wall and it leaves the joint the other way along the bar: each layer of the third wall then meets the
+    // bar's layer of its own priority in the order it has in the bar, and ends on it as on the bar alone, while the
+    // ground takes what it would draw beyond the bar's far face. Across a bar with layers on both sides of its
+    // baseline, the third wall's layers reach those of their priority only across others, and the squared wall
+    // leaves the bar's layers cut short of its end; and a third wall with its layers towards the wall, or leaving the
+    // same way along the bar, runs them on under the wall's end.
+    const auto endsSquareBesideThirdAsStrong = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr ||
             strongest(*thirdEnd->section) != strongest(bar) || !layerStandsOutAwayFromThird(ending, bar) ||
@@ -1802,15 +1802,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const ZyGeVector2d barLeft = leftOf(*barEnd);
         const auto [barLow, barHigh] = crossExtent(bar);
         const double tolerance = ZyGeContext::gTol.equalPoint();
-        const bool barOnThirdsSide =
-            barLeft.dotProduct(thirdEnd->direction) > 0.0 ? barLow > -tolerance : barHigh < tolerance;
-        bool layerInBar = false;
-        const KalSectionCompSet* faces = ending.componentSet(0);
-        for (int index = 0; faces != nullptr && index < faces->componentCount(); ++index) {
-            const double across = barLeft.dotProduct(leftOf(*endingEnd) * faces->component(index)->crossOffset);
-            layerInBar = layerInBar || (across > barLow + tolerance && across < barHigh - tolerance);
-        }
-        return barOnThirdsSide && layerInBar;
+        return barLeft.dotProduct(thirdEnd->direction) > 0.0 ? barLow > -tolerance : barHigh < tolerance;
     };
     const auto thirdCutsThroughFromOtherSide = [&](const KalWallSection& ending, const KalWallSection& bar,
                                                    bool metBeyond) {
@@ -1824,7 +1816,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const bool stronger = strongest(*thirdEnd->section) < strongest(bar) &&
                               !std::includes(barPriorities.begin(), barPriorities.end(), own.begin(), own.end());
         return barLeft.dotProduct(endingEnd->direction) * barLeft.dotProduct(thirdEnd->direction) < 0.0 &&
-               (stronger || (metBeyond && endsOverWedgeBesideThirdAsStrong(ending, bar))) &&
+               (stronger || (metBeyond && endsSquareBesideThirdAsStrong(ending, bar))) &&
                (endingStaysOffThirdsSide(ending, bar) || thirdLiesAwayFromEnding(ending, bar) ||
                 layerStandsOutAwayFromThird(ending, bar));
     };

@@ -2441,6 +2441,9 @@ TEST(KalLayeredTee, AWallLyingAlongABarBesideAThirdWallEndsSquareWhereTheBarRuns
         {&kCentredCavityLayers, true, {&kCavityLayers, -176.0, false}, {&kCavityLayers, -120.0, true}},
         // Above the blocks, a cavity wall with its layers away from them beside one drawn in from across them.
         {&kPlasteredBlockLayers, false, {&kCavityLayers, 6.0, false}, {&kCavityLayers, 90.0, true}},
+        // Above a cavity bar, a cavity wall drawn in with its layers away from it beside one leaving below it: cut
+        // face by face, its brick ran on back over the bar past the joint.
+        {&kCavityLayers, false, {&kCavityLayers, 3.0, true}, {&kCavityLayers, -90.0, false}},
         // Above the blocks, two cavity walls on their bricks back to back, the third 10 degrees further: the bar's
         // block faces on their side are the third wall's, and the squared wall takes neither.
         {&kPlasteredBlockLayers, false, {&kCavityOnItsBrickLayers, 5.0, false}, {&kCavityOnItsBrickLayers, 15.0, true}},
