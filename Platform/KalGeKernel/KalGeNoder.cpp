@@ -1381,23 +1381,24 @@ private:
 
     // Whether a cut of the line's piece at a vertex near it, lying farther than the tolerance from the line its edge
     // was given as, would lay it along another line: the piece is bent off that line already, a line piece of another
-    // edge runs from the vertex to an end of the piece, and no piece at the vertex crosses the piece. Such a vertex
-    // lies within the tolerance of the piece only as the earlier cut bent it towards the other line, whose contact with
-    // it is that end; cut there too, the line would run on along the other line and drop the sliver between them. The
-    // lower side of a thin triangle beside a fillet of a tolerance, bent to the fillet's lower joint 0.86 tolerances
-    // off it, passes the upper joint 1.7 tolerances off its line and within the tolerance of the bent piece, and the
-    // upper side runs from the upper joint through the lower one: cut there, the two sides would run together up to the
-    // upper joint and the triangle would overlap the filleted block in nothing where 10.6 square tolerances are right.
-    // A piece still on its line is cut as the limits allow: the long side of a triangle passing a disc's joint 1.03
-    // tolerances away, where the base, cut at that joint, runs from it to the long side's end, enters the disc of 1.8
-    // tolerances there and must be cut at the joint. Nor is a vertex that ends an arc's piece, other than a joint of
-    // the arc as given, folded onto: it stands for a contact with the arc. Where the base of a triangle crosses a disc
-    // of 1.4 tolerances 0.4 tolerances above its centre, the arc is cut at the foot of the centre on the base, and the
-    // long side, bent to the disc's top joint, passes that foot within the tolerance; not cut there, it leaves the
-    // Boolean failing. Both the vertex's distance from the line and the piece's ends on it are judged to the rounding
-    // of the coordinates, as other vertices off a line are, and no more: a million millimetres from the origin a margin
-    // of a quarter of the tolerance would let a kite's side, bent to a fillet's upper joint, be laid along the other
-    // side from the lower joint 1.2 tolerances off it, which near the origin it is not.
+    // edge, not bent to that end as far (see isBentToTheEndAsFar), runs from the vertex to an end of the piece, and no
+    // piece at the vertex crosses the piece. Such a vertex lies within the tolerance of the piece only as the earlier
+    // cut bent it towards the other line, whose contact with it is that end; cut there too, the line would run on along
+    // the other line and drop the sliver between them. The lower side of a thin triangle beside a fillet of a
+    // tolerance, bent to the fillet's lower joint 0.86 tolerances off it, passes the upper joint 1.7 tolerances off its
+    // line and within the tolerance of the bent piece, and the upper side runs from the upper joint through the lower
+    // one: cut there, the two sides would run together up to the upper joint and the triangle would overlap the
+    // filleted block in nothing where 10.6 square tolerances are right. A piece still on its line is cut as the limits
+    // allow: the long side of a triangle passing a disc's joint 1.03 tolerances away, where the base, cut at that
+    // joint, runs from it to the long side's end, enters the disc of 1.8 tolerances there and must be cut at the joint.
+    // Nor is a vertex that ends an arc's piece, other than a joint of the arc as given, folded onto: it stands for a
+    // contact with the arc. Where the base of a triangle crosses a disc of 1.4 tolerances 0.4 tolerances above its
+    // centre, the arc is cut at the foot of the centre on the base, and the long side, bent to the disc's top joint,
+    // passes that foot within the tolerance; not cut there, it leaves the Boolean failing. Both the vertex's distance
+    // from the line and the piece's ends on it are judged to the rounding of the coordinates, as other vertices off a
+    // line are, and no more: a million millimetres from the origin a margin of a quarter of the tolerance would let a
+    // kite's side, bent to a fillet's upper joint, be laid along the other side from the lower joint 1.2 tolerances off
+    // it, which near the origin it is not.
     bool wouldFoldOntoAnotherLine(std::size_t piece, int vertex) const
     {
         const Curve& curve = mCurves[piece];
@@ -1422,12 +1423,36 @@ private:
             }
             const int far = other.from == vertex ? other.to : other.from;
             if (far == own.from || far == own.to) {
-                if (other.edge != own.edge)
+                if (other.edge != own.edge && !isBentToTheEndAsFar(k, far, piece, vertex, rounding))
                     folds = true;
             } else if (linesCross(curve, mCurves[k]))
                 return false;
         }
         return folds;
+    }
+
+    // Whether the other line's piece, which runs from the vertex to the end of the piece, is bent off its own line at
+    // that end at least as far as the vertex lies off the piece's line, to the rounding of the coordinates. The two
+    // lines then lie as near each other at both vertices, an earlier cut took them for one contact there, and the cut
+    // lays the piece along the other's bent piece, dropping no sliver that the other's bend has not dropped already.
+    // Refused, it would leave the other bent on its own: a block's top, bent 1.07 tolerances down to the corner of a
+    // box whose bottom runs parallel to it as far below, where a crossing with the box's side joined that corner within
+    // the rounding a million millimetres from the origin, would stay bent over its whole length, and the block less the
+    // box would come out 52 square tolerances short; cut where the top leaves the notch, the box's bottom runs along
+    // the bent piece and the result is a tolerance or two over, as nearer the origin.
+    bool isBentToTheEndAsFar(std::size_t other, int end, std::size_t piece, int vertex, double rounding) const
+    {
+        return offItsLine(other, mVertices[end]) + rounding >= offItsLine(piece, mVertices[vertex]);
+    }
+
+    // The distance of the vertex from the line that the line's piece is cut from, its edge between its merged ends.
+    double offItsLine(std::size_t piece, Vec2 vertex) const
+    {
+        const auto [from, to] = mEdgeEnds[static_cast<std::size_t>(mPieces[piece].edge)];
+        const Vec2 along = mVertices[to] - mVertices[from];
+        const double length = std::sqrt(dot(along, along));
+        return length > 0.0 ? std::abs(cross(along, vertex - mVertices[from])) / length
+                            : distance(vertex, mVertices[from]);
     }
 
     // Whether the piece is cut this round where it crosses another piece that the cut by vertices could not part from

@@ -819,6 +819,86 @@ TEST(BooleanChecks, ASideBentToAFilletsJointIsNotLaidAlongTheOtherSideFarFromThe
     }
 }
 
+// A thin triangle whose two sides leave its corner 8 tolerances from a fillet's lower joint, one through that joint and
+// the other passing it half a tolerance away, its far corners 0.79 and 1.74 tolerances above the filleted block's top.
+// The top, bent up to the lower corner, passes the other within the tolerance, and a cut that a piece of the triangle
+// lying along the top's bent piece takes at that corner is not handed on to the top, which a cut of the top's own there
+// would not take either. Handed on a million millimetres from the origin, it bent
+// the top 1.73 tolerances up over its whole length, and the block less the triangle came out 43 square tolerances too
+// large where no more than the overlap, 2.55, goes astray.
+TEST(BooleanChecks, AFilletedBlocksTopBentToAThinTrianglesCornerTakesNoCutHandedOnFromItsSide)
+{
+    const double t = 1e-8;
+    const double r = t;
+    const Ring filleted{Curve::line({-50 * t, -50 * t}, {r, -50 * t}), Curve::line({r, -50 * t}, {r, 0}),
+                        arcThrough({0, 0}, r, 0, 0.5 * kPi, {r, 0}, {0, r}), Curve::line({0, r}, {-50 * t, r}),
+                        Curve::line({-50 * t, r}, {-50 * t, -50 * t})};
+    const Ring triangle{Curve::line({8.5175409662872671 * t, -2.7361611466053499 * t},
+                                    {-6.5175409662872671 * t, 2.7361611466053499 * t}),
+                        Curve::line({-6.5175409662872671 * t, 2.7361611466053499 * t},
+                                    {-6.8301669819232447 * t, 1.7857699382781739 * t}),
+                        Curve::line({-6.8301669819232447 * t, 1.7857699382781739 * t},
+                                    {8.5175409662872671 * t, -2.7361611466053499 * t})};
+    const double blockArea = (2600 + 0.25 * kPi) * t * t;
+    const double overlap = 2.553533848 * t * t;
+    const double slack = overlap + 0.5 * t * t;
+    const Placement placements[] = {kPlacements[0], {2.9, {-7.07e5, -7.07e5}}, {-0.9, {1e6, 0}}};
+    for (int start = 0; start < 3; ++start) {
+        Ring cutter = triangle;
+        std::rotate(cutter.begin(), cutter.begin() + start, cutter.end());
+        for (int blockStart = 0; blockStart < 5; ++blockStart) {
+            Ring block = filleted;
+            std::rotate(block.begin(), block.begin() + blockStart, block.end());
+            for (const Placement& placement : placements)
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, Profile{placement.apply(block)},
+                                         Profile{placement.apply(cutter)})),
+                            blockArea - overlap, slack)
+                    << "starts " << start << " and " << blockStart << ", " << placement.angle << " rad";
+        }
+    }
+}
+
+// A box whose bottom runs 1.07 tolerances below the top of a block notched by a quarter circle of 0.8 tolerances, its
+// left side crossing the top 1.77 tolerances left of the notch and its bottom passing the notch's lower joint. Far
+// from the origin the crossing joins the box's corner, which lies within the tolerance and the rounding of the top,
+// and the top is bent down to it; the box's bottom, cut where the top leaves the notch, runs up along the top's bent
+// piece, and the block less the box loses no more than the overlap, a tolerance thick, as near the origin. Left on its
+// line there, it would leave the block's top bent over its whole length, 52 square tolerances short.
+TEST(BooleanChecks, ABoxsBottomBesideABlocksTopBentToItsCornerRunsAlongTheBentTop)
+{
+    const double t = 1e-8;
+    const double r = 0.8 * t;
+    const Ring notched{Curve::line({-100 * t, -100 * t}, {r, -100 * t}), Curve::line({r, -100 * t}, {r, 0}),
+                       arcThrough({r, r}, r, 1.5 * kPi, -0.5 * kPi, {r, 0}, {0, r}), Curve::line({0, r}, {-100 * t, r}),
+                       Curve::line({-100 * t, r}, {-100 * t, -100 * t})};
+    const double low = r - r / std::sqrt(2.0);
+    const Vec2 corner{low - 2 * t, low - 0.5 * t};
+    const Vec2 corners[] = {corner, corner + Vec2{10 * t, 0}, corner + Vec2{10 * t, 10 * t}, corner + Vec2{0, 10 * t}};
+    const double notch = 0.25 * kPi * r * r;
+    const double blockArea = (100 * t + r) * (100 * t + r) - notch;
+    const double overlap = (r - corner.x) * (r - corner.y) - notch;
+    const double slack = overlap + 0.5 * t * t;
+    const Placement placements[] = {kPlacements[0], kPlacements[2], {2.9, {-3.1e5, 7.7e5}}};
+    for (int start = 0; start < 4; ++start) {
+        Ring cutter;
+        for (int k = 0; k < 4; ++k)
+            cutter.push_back(Curve::line(corners[(start + k) % 4], corners[(start + k + 1) % 4]));
+        for (int blockStart = 0; blockStart < 5; ++blockStart) {
+            Ring block = notched;
+            std::rotate(block.begin(), block.begin() + blockStart, block.end());
+            for (const Placement& placement : placements) {
+                const Profile a{placement.apply(block)};
+                const Profile b{placement.apply(cutter)};
+                const std::string what = "starts " + std::to_string(start) + " and " + std::to_string(blockStart) +
+                                         ", " + std::to_string(placement.angle) + " rad";
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), blockArea - overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, b, a)), overlap, slack) << what;
+            }
+        }
+    }
+}
+
 // A thin triangle whose sides cross a block's upright side 1.12 tolerances apart, one through a point of it and the
 // other passing that point 1.1 tolerances away, each crossing 1.08 to 1.1 tolerances off the other side: turned by 1.3
 // rad and moved a million millimetres away, where the rounding of the coordinates is 0.09 tolerances, one crossing
