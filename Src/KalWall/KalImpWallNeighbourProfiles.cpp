@@ -285,12 +285,13 @@ bool leavesStraightBarSteeply(const KalWallSection& section, const KalWallConnec
     return own.direction.normal().dotProduct(-away) * width > nearFace - ZyGeContext::gTol.equalPoint();
 }
 
-// Whether the straight section rises from a straight bar it leaves by one in five or more, away pointing across the
-// bar from the side it leaves on.
+// Whether the straight or curved section rises from a straight bar it leaves by one in five or more, away pointing
+// across the bar from the side it leaves on; a curved one is judged by its direction at the joint.
 bool risesFromStraightBar(const KalWallSection& section, const KalWallConnection& own, const ZyGeVector2d& away)
 {
     constexpr double kRising = 0.2;
-    return section.baseCurve() != nullptr && section.baseCurve()->isKindOf(ZyGe::kLineSeg2d) &&
+    const ZyGeCurve2d* curve = section.baseCurve();
+    return curve != nullptr && (curve->isKindOf(ZyGe::kLineSeg2d) || curve->isKindOf(ZyGe::kCircArc2d)) &&
            -own.direction.normal().dotProduct(away.normal()) >= kRising;
 }
 
@@ -778,12 +779,13 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         }
     }
     // No part of the section's strip lies farther from the joint, on the bar's line, than the section is wide. What a
-    // straight section draws reaches no farther beyond the far face than the farthest cut of its faces at the joint
-    // or corner of their closing edges, as where two walls ending there close together are mitred with each other
-    // far out beyond the bar; the ground reaches past that too, so that no tip of it is left standing beyond.
+    // section draws beyond a straight bar's far face reaches, as a rule, no farther than the farthest cut of its
+    // faces at the joint or corner of their closing edges, as where two walls ending there close together are mitred
+    // with each other far out beyond the bar; the ground reaches past that too, so that no tip of it is left standing
+    // beyond.
     const double width = std::fabs(section.leftWidth) + std::fabs(section.rightWidth);
     double depth = width + std::fabs(bar.leftWidth) + std::fabs(bar.rightWidth);
-    if (!curved && section.baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+    if (!curved) {
         depth = std::max(depth, reachBeyond(section, atStart, elevation, point, away) - farFace + width);
     }
     const ZyGePoint2d first = farEndOfRun(*pieces[0]);

@@ -2999,12 +2999,16 @@ TEST(KalLayeredTee, AWallAlongAPartitionStandingOutOnItsOtherSideBesideAWallRisi
     // layers stand out away from the other, ends square so however the rounding of their angles falls.
     // The rising wall may leave the joint the same way along the partition as the centred cavity wall, as a cavity
     // wall drawn out to -120 beside one drawn in from 177 degrees: its block then cuts through what stands out of the
-    // centred cavity wall under the partition.
+    // centred cavity wall under the partition. A rising wall drawn along an arc, as a cavity wall drawn into (0,0)
+    // from -50 degrees and bowed a tenth of its chord to its right, draws nothing beyond the far face either.
     using Layers = std::vector<KalCleanupScene::Layer>;
     struct Wall {
         const Layers* layers;
         double degrees;
         bool intoTheJoint;
+        // How far the wall's middle lies to the left of its chord as drawn, as a share of the chord: 0 for a
+        // straight wall.
+        double bow = 0.0;
     };
     struct Row {
         Wall lying;
@@ -3015,7 +3019,8 @@ TEST(KalLayeredTee, AWallAlongAPartitionStandingOutOnItsOtherSideBesideAWallRisi
                         {{&kCentredCavityLayers, 170.0, true}, {&kCavityLayers, -50.0, false}},
                         {{&kCentredCavityLayers, -170.0, true}, {&kCavityLayers, 20.0, false}},
                         {{&kCavityLayers, 20.0, true}, {&kCavityLayers, -20.0, true}},
-                        {{&kCentredCavityLayers, 177.0, true}, {&kCavityLayers, -120.0, false}}};
+                        {{&kCentredCavityLayers, 177.0, true}, {&kCavityLayers, -120.0, false}},
+                        {{&kCentredCavityLayers, 170.0, false}, {&kCavityLayers, -50.0, true, -0.1}}};
     constexpr double kLength = 3000.0;
     const auto unitAt = [](double degrees) {
         const double radians = degrees * std::numbers::pi / 180.0;
@@ -3026,7 +3031,15 @@ TEST(KalLayeredTee, AWallAlongAPartitionStandingOutOnItsOtherSideBesideAWallRisi
         const ZyGePoint3d joint(0, 0, 0);
         const ZyGePoint3d far(kLength * unit.x, kLength * unit.y, 0.0);
         const ZyDbObjectId style = cleanup.layeredStyle(*wall.layers);
-        return wall.intoTheJoint ? cleanup.wall(style, far, joint) : cleanup.wall(style, joint, far);
+        const ZyGePoint3d& from = wall.intoTheJoint ? far : joint;
+        const ZyGePoint3d& to = wall.intoTheJoint ? joint : far;
+        const ZyGeVector3d chord = to - from;
+        const ZyGePoint3d middle = from + chord * 0.5 + ZyGeVector3d(-chord.y, chord.x, 0.0) * wall.bow;
+        return cleanup.wall(style, from, to, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& drawn) {
+            if (wall.bow != 0.0) {
+                EXPECT_EQ(drawn.set(ZyGeCircArc3d(from, middle, to), ZyGeVector3d::kZAxis), Hosk::eOk);
+            }
+        });
     };
     // What the wall's layers draw on the left of the line through the point along the direction.
     const auto leftOf = [](KalCleanupScene& cleanup, ZyDbObjectId wall, const ZyGePoint2d& point,
