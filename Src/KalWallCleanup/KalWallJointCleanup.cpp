@@ -1768,30 +1768,31 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         constexpr int kLayerAndTheFaceBeneath = 2;
         return beyond >= kLayerAndTheFaceBeneath;
     };
-    // Whether the third wall leaves the joint the other way along the bar from the wall, or square to it.
+    // Whether the third wall leaves the joint the other way along the bar from the wall, or nearly square to it.
     const auto thirdLeavesTheOtherWay = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
             return false;
         }
-        // A third wall square to the bar leaves it neither way.
+        // A third wall leaning along the bar by less than one in five leaves it neither way: its layers meet the
+        // bar's as a square one's do, and a tenth of a degree's lean must not decide how the wall ends.
         const double thirdAlong = barEnd->direction.dotProduct(thirdEnd->direction);
-        return std::fabs(thirdAlong) <= ZyGeContext::gTol.equalVector() ||
+        return std::fabs(thirdAlong) < kNearlyAlong ||
                barEnd->direction.dotProduct(endingEnd->direction) * thirdAlong <= 0.0;
     };
     // Beside a third wall only as strong as the bar, as a cavity wall rising through a cavity bar, the bar holds a
     // layer of every priority of the wall, and cut face by face the wall's layers end on those of the bar. A wall
     // meeting the bar beyond an end or mitred far behind it, though, whose outer layer and the face beneath stand out
     // beyond the bar's face on the side away from the third wall, has that outer layer mitred with the bar's face far
-    // behind its end: over a wedge closed all round where the wall lies partly within the bar, run on back over the
-    // bar past the joint where it lies wholly beyond the bar's face. It ends square there where the bar's layers all
-    // lie on the third wall's side of the bar's baseline, and the third wall's layers lie on the side of its line away
-    // from the wall and it leaves the joint the other way along the bar: each layer of the third wall then meets the
-    // bar's layer of its own priority in the order it has in the bar, and ends on it as on the bar alone, while the
-    // ground takes what it would draw beyond the bar's far face. Across a bar with layers on both sides of its
-    // baseline, the third wall's layers reach those of their priority only across others, and the squared wall
-    // leaves the bar's layers cut short of its end; and a third wall with its layers towards the wall, or leaving the
-    // same way along the bar, runs them on under the wall's end.
+    // behind its end: over a wedge closed all round where the wall lies partly within the bar, run on back over the bar
+    // past the joint where it lies wholly beyond the bar's face. It ends square there where the bar's layers all lie on
+    // the third wall's side of the bar's baseline, and the third wall's layers lie on the side of its line away from
+    // the wall and it leaves the joint the other way along the bar or nearly square to it: each layer of the third wall
+    // then meets the bar's layer of its own priority in the order it has in the bar, and ends on it as on the bar
+    // alone, while the ground takes what it would draw beyond the bar's far face. Across a bar with layers on both
+    // sides of its baseline, the third wall's layers reach those of their priority only across others, and the squared
+    // wall leaves the bar's layers cut short of its end; and a third wall with its layers towards the wall, or leaning
+    // the wall's way along the bar by one in five or more, runs them on under the wall's end.
     const auto endsSquareBesideThirdAsStrong = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr ||

@@ -2889,7 +2889,8 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
     // strip to the partition's face, as at -118 to -150, and where it leaves the joint the same way along the partition
     // as the block wall, as at -89.9 or -30. On a cavity bar in place of the partition, its layers below y = 0, beside
     // a cavity wall only as strong as the bar whose layers lie away from the block wall, the block wall standing out
-    // above the bar ends square too, and the cavity wall reaches nowhere above y = 0.
+    // above the bar ends square too, and the cavity wall reaches nowhere above y = 0, also where the cavity wall leaves
+    // the joint a little the block wall's way along the bar, as at -89.9.
     struct Row {
         double along;
         double rising;
@@ -2913,6 +2914,7 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
                         {17.0, -125.0, true},
                         {12.0, -150.0, true},
                         {3.0, -120.0, false, true},
+                        {3.0, -89.9, false, true},
                         {5.0, -89.9, true},
                         {12.0, -30.0, true}};
     constexpr double kLength = 3000.0;
