@@ -959,12 +959,39 @@ struct BackToBackOnABar {
     bool secondInto;
 };
 
+ZyGePoint3d towardsAngle(double angle, double length)
+{
+    const double radians = angle * std::numbers::pi / 180.0;
+    return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0);
+}
+
+// The row's bar and two walls, made in the given order of bar, first and second wall; the walls come back in that
+// same order of roles, whatever the order of making.
+std::array<ZyDbObjectId, 3> makeBackToBackOnABar(KalCleanupScene& cleanup, const BackToBackOnABar& row,
+                                                 const std::array<std::size_t, 3>& order)
+{
+    const ZyDbObjectId bar = cleanup.layeredStyle(*row.bar);
+    const ZyDbObjectId firstStyle = cleanup.layeredStyle(*row.firstLayers);
+    const ZyDbObjectId secondStyle = cleanup.layeredStyle(*row.secondLayers);
+    const auto wall = [&](ZyDbObjectId style, double angle, double length, bool into) {
+        const ZyGePoint3d far = towardsAngle(angle, length);
+        return into ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
+    };
+    const std::array<std::function<ZyDbObjectId()>, 3> make{
+        [&] {
+            return cleanup.wall(bar, {row.barFrom, 0, 0}, {-row.barFrom, 0, 0});
+        },
+        [&] { return wall(firstStyle, row.firstAngle, row.firstLength, row.firstInto); },
+        [&] { return wall(secondStyle, row.secondAngle, row.secondLength, row.secondInto); }};
+    std::array<ZyDbObjectId, 3> walls;
+    for (const std::size_t index : order) {
+        walls[index] = make[index]();
+    }
+    return walls;
+}
+
 void expectBackToBackOnABarWithinTheWallsInEveryOrder(std::span<const BackToBackOnABar> table)
 {
-    const auto towards = [](double angle, double length) {
-        const double radians = angle * std::numbers::pi / 180.0;
-        return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0);
-    };
     for (const BackToBackOnABar& row : table) {
         std::optional<double> first;
         std::array<std::size_t, 3> order{0, 1, 2};
@@ -974,23 +1001,7 @@ void expectBackToBackOnABarWithinTheWallsInEveryOrder(std::span<const BackToBack
                          << row.secondAngle << ", " << row.firstLength << " and " << row.secondLength
                          << " long, made in the order " << order[0] << order[1] << order[2]);
             KalCleanupScene cleanup;
-            const ZyDbObjectId bar = cleanup.layeredStyle(*row.bar);
-            const ZyDbObjectId firstStyle = cleanup.layeredStyle(*row.firstLayers);
-            const ZyDbObjectId secondStyle = cleanup.layeredStyle(*row.secondLayers);
-            const auto wall = [&](ZyDbObjectId style, double angle, double length, bool into) {
-                const ZyGePoint3d far = towards(angle, length);
-                return into ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
-            };
-            const std::array<std::function<ZyDbObjectId()>, 3> make{
-                [&] {
-                    return cleanup.wall(bar, {row.barFrom, 0, 0}, {-row.barFrom, 0, 0});
-                },
-                [&] { return wall(firstStyle, row.firstAngle, row.firstLength, row.firstInto); },
-                [&] { return wall(secondStyle, row.secondAngle, row.secondLength, row.secondInto); }};
-            std::array<ZyDbObjectId, 3> walls;
-            for (const std::size_t index : order) {
-                walls[index] = make[index]();
-            }
+            const std::array<ZyDbObjectId, 3> walls = makeBackToBackOnABar(cleanup, row, order);
             cleanup.cleanup();
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
             ASSERT_NE(united, nullptr);
@@ -1009,7 +1020,7 @@ void expectBackToBackOnABarWithinTheWallsInEveryOrder(std::span<const BackToBack
                 const auto way = [&](const std::vector<KalCleanupScene::Layer>& layers, double angle, double length,
                                      bool into) {
                     const auto [low, high] = across(layers);
-                    const ZyGePoint3d far = towards(angle, length);
+                    const ZyGePoint3d far = towardsAngle(angle, length);
                     const ZyGeVector2d along = ZyGeVector2d(far.x, far.y).normal();
                     return into ? WayOut{along, -high, -low, length} : WayOut{along, low, high, length};
                 };
@@ -1365,50 +1376,23 @@ TEST(KalLayeredTee, ABarsLayerClosedThroughAJointPointOutsideItIsDrawnAsSimpleRi
     const std::vector<KalCleanupScene::Layer> blockCentredLayers = {
         {45.0, 12.5, 1200}, {-55.0, 100.0, 300}, {-155.0, 100.0, 800}, {-257.5, 102.5, 700}};
     struct Row {
-        const std::vector<KalCleanupScene::Layer>* bar;
-        double barLength;
-        const std::vector<KalCleanupScene::Layer>* first;
-        double firstAngle;
-        double firstLength;
-        bool firstInwards;
-        const std::vector<KalCleanupScene::Layer>* second;
-        double secondAngle;
-        double secondLength;
-        bool secondInwards;
+        BackToBackOnABar walls;
         bool whole; // no hole, nothing drawn twice
     };
-    const Row table[] = {{&blockCentredLayers, 1300.0, &kCavityLayers, 4.0, 2500.0, true, &kCavityOnItsBrickLayers,
-                          17.0, 800.0, false, true},
-                         {&kCentredCavityLayers, 1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false,
-                          &kCavityOnItsBrickLayers, 10.0, 1400.0, true, false}};
-    const auto towards = [](double angle, double length) {
-        const double radians = angle * std::numbers::pi / 180.0;
-        return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0);
-    };
+    const Row table[] = {{{&blockCentredLayers, -1300.0, &kCavityLayers, 4.0, 2500.0, true, &kCavityOnItsBrickLayers,
+                           17.0, 800.0, false},
+                          true},
+                         {{&kCentredCavityLayers, -1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false,
+                           &kCavityOnItsBrickLayers, 10.0, 1400.0, true},
+                          false}};
     for (const Row& row : table) {
         std::array<std::size_t, 3> order{0, 1, 2};
         do {
             SCOPED_TRACE(testing::Message()
-                         << "bar " << row.barLength << " either side, walls at " << row.firstAngle << " and "
-                         << row.secondAngle << ", made in the order " << order[0] << order[1] << order[2]);
+                         << "bar " << -row.walls.barFrom << " either side, walls at " << row.walls.firstAngle << " and "
+                         << row.walls.secondAngle << ", made in the order " << order[0] << order[1] << order[2]);
             KalCleanupScene cleanup;
-            const ZyDbObjectId bar = cleanup.layeredStyle(*row.bar);
-            const ZyDbObjectId firstStyle = cleanup.layeredStyle(*row.first);
-            const ZyDbObjectId secondStyle = cleanup.layeredStyle(*row.second);
-            const auto stem = [&](ZyDbObjectId style, double angle, double length, bool inwards) {
-                return inwards ? cleanup.wall(style, towards(angle, length), {0, 0, 0})
-                               : cleanup.wall(style, {0, 0, 0}, towards(angle, length));
-            };
-            const std::array<std::function<ZyDbObjectId()>, 3> make{
-                [&] {
-                    return cleanup.wall(bar, {-row.barLength, 0, 0}, {row.barLength, 0, 0});
-                },
-                [&] { return stem(firstStyle, row.firstAngle, row.firstLength, row.firstInwards); },
-                [&] { return stem(secondStyle, row.secondAngle, row.secondLength, row.secondInwards); }};
-            std::array<ZyDbObjectId, 3> walls;
-            for (const std::size_t index : order) {
-                walls[index] = make[index]();
-            }
+            const std::array<ZyDbObjectId, 3> walls = makeBackToBackOnABar(cleanup, row.walls, order);
             cleanup.cleanup();
             for (const KalGeProfile& layer :
                  KalWallPlanMeasures::layersInWorld(cleanup.scene(), {walls.begin(), walls.end()})) {
