@@ -841,6 +841,59 @@ void closeLayersMitredAcrossOpenSide(const KalWallJoint& joint, double bottom)
     }
 }
 
+// How far the widest layer of the set reaches from its baseline.
+double widestLayerOf(const KalSectionCompSet& set)
+{
+    double widest = 0.0;
+    for (int index = 0; index < set.componentCount(); ++index) {
+        widest = std::max(widest, std::fabs(set.component(index)->crossOffset));
+    }
+    return widest;
+}
+
+// Whether every wall meeting the wall of `end` at its far end stands clear of the joint: a wall stands near it where
+// its baseline passes the joint's point within the reach of its own widest layer and the joint's widest, or the
+// baseline of another wall of the joint within the reach of its own widest layer and that wall's, as at the far end
+// of a short wall.
+bool farEndClearOfJoint(const KalWallJoint& joint, const KalWallConnection& end, double bottom)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    double jointWidest = 0.0;
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallSection* section = joint.wallConnection(index)->section;
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
+        jointWidest = std::max(jointWidest, set != nullptr ? widestLayerOf(*set) : 0.0);
+    }
+    const KalWallSection* own = end.section;
+    const KalWallJoint* far = own->joint(!end.isStart);
+    for (int index = 0; far != nullptr && index < far->connectionCount(); ++index) {
+        const KalWallSection* section = far->wallConnection(index)->section;
+        if (section == own) {
+            continue;
+        }
+        if (section == nullptr || section->baseCurve() == nullptr) {
+            return false;
+        }
+        const KalSectionCompSet* set = section->componentSetAt(bottom);
+        const double farWidest = set != nullptr ? widestLayerOf(*set) : 0.0;
+        if (section->baseCurve()->distanceTo(joint.location()) <= jointWidest + farWidest + tolerance) {
+            return false;
+        }
+        for (int other = 0; other < joint.connectionCount(); ++other) {
+            const KalWallConnection& connection = *joint.wallConnection(other);
+            if (&connection == &end || connection.section == nullptr || connection.section->baseCurve() == nullptr) {
+                continue;
+            }
+            const KalSectionCompSet* otherSet = connection.section->componentSetAt(bottom);
+            if (section->baseCurve()->distanceTo(*connection.section->baseCurve()) <=
+                (otherSet != nullptr ? widestLayerOf(*otherSet) : 0.0) + farWidest + tolerance) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Three straight walls of layers on one side of their baselines, where the layers of two neighbouring walls lie
 // towards each other, over one another, and the third wall's layers lie towards the baseline of one of the two,
 // the wall between. Matched by priority and angle, the other wall's layers took the third's faces for some of
@@ -983,44 +1036,6 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
         return far == nullptr || far->connectionCount() <= 1;
     };
     const bool betweenEndFree = farEndFree(between);
-    const auto widestOf = [](const KalSectionCompSet& set) {
-        double widest = 0.0;
-        for (int index = 0; index < set.componentCount(); ++index) {
-            widest = std::max(widest, std::fabs(set.component(index)->crossOffset));
-        }
-        return widest;
-    };
-    const double jointWidest = std::max({widestOf(*over.set), widestOf(*between.set), widestOf(*third.set)});
-    // A wall meeting the wall over the one between or the third at its far end stands near the joint where its
-    // baseline passes the joint's point, or the baseline of either of the two other walls, within the reach of its
-    // own widest layer and theirs, as at the far end of a short wall; farther off it stands nowhere near the ground
-    // that the third wall's layers would take behind the joint.
-    const auto farEndClear = [&](const End& end) {
-        const KalWallSection* own = end.connection->section;
-        const KalWallJoint* far = own->joint(!end.connection->isStart);
-        for (int index = 0; far != nullptr && index < far->connectionCount(); ++index) {
-            const KalWallSection* section = far->wallConnection(index)->section;
-            if (section == own) {
-                continue;
-            }
-            if (section == nullptr || section->baseCurve() == nullptr) {
-                return false;
-            }
-            const KalSectionCompSet* set = section->componentSetAt(bottom);
-            const double farWidest = set != nullptr ? widestOf(*set) : 0.0;
-            if (section->baseCurve()->distanceTo(location) <= jointWidest + farWidest + tolerance) {
-                return false;
-            }
-            for (const End& other : ends) {
-                if (other.connection != end.connection &&
-                    section->baseCurve()->distanceTo(*other.connection->section->baseCurve()) <=
-                        widestOf(*other.set) + farWidest + tolerance) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    };
     // Within 15 degrees of in line with the wall between, the third wall's faces meet the baseline's line
     // only behind the joint, and farther out the nearer the two are to a line: where some face would meet it past
     // the wall between's end as well, its layer would run back beyond the joint and past that whole wall, where
@@ -1028,8 +1043,9 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     // wall between at its far end, that wall may take the ground beyond it, and where one stands near the joint at
     // the far end of either of the others, it may stand there: the faces are then left as they lie.
     constexpr double kNearLine = std::numbers::pi / 12.0;
-    const bool nearlyInLine =
-        toBetween > std::numbers::pi - kNearLine && betweenEndFree && farEndClear(third) && farEndClear(over);
+    const bool nearlyInLine = toBetween > std::numbers::pi - kNearLine && betweenEndFree &&
+                              farEndClearOfJoint(joint, *third.connection, bottom) &&
+                              farEndClearOfJoint(joint, *over.connection, bottom);
     for (int index = 0; index < third.set->componentCount() && nearlyInLine && !squareAtJoint; ++index) {
         const std::optional<ZyGePoint2d> meets =
             crossingOfLines(lineOf(third, *third.set->component(index)), thirdAlong, baselineLine, betweenAlong);
@@ -1130,9 +1146,13 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
 // in line do, each layer ending on the line halving the angle between them, and the third ends on the pair's outer face
 // on its side as on one straight wall: each of its faces on the face of the wall on whose side of the halving line it
 // meets that face, or on the halving line itself where it passes the step between the two faces there, a layer
-// whose faces end on different lines closing round the step. Every new cut must lie on a straight face's body or
-// on its extension straight on along it, and on the pair's side within the wall it ends on. Returns the faces so
-// cut, none where the rule does not hold.
+// whose faces end on different lines closing round the step. Two walls of one layout with their layers on one side,
+// so drawn, lie on either side of the line and meet at the joint's point alone, and their faces, matched so, run on
+// to mitres far out over the other wall's ground: each ends square at the joint instead, the step between the two
+// faces on the third wall's side runs between the corners of the square ends, and each face of the third ends on
+// the face it meets first. Every new cut must lie on a straight face's body or on its extension straight on along
+// it, and on the pair's side within the wall it ends on. Returns the faces so cut, none where the rule does not
+// hold.
 std::vector<const KalWallSectionComp*> buttWallsNearlyInLineWithLayersReversed(const KalWallJoint& joint, double bottom)
 {
     constexpr int kThreeWalls = 3;
@@ -1190,8 +1210,18 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLineWithLayersReversed(c
     if (apart > kNearLine - rounding || std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding ||
         offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
-        one.set->componentCount() != two.set->componentCount() || sideOfLayers(*one.set) != 0.0 ||
-        sideOfLayers(*two.set) != 0.0) {
+        one.set->componentCount() != two.set->componentCount() ||
+        (sideOfLayers(*one.set) == 0.0) != (sideOfLayers(*two.set) == 0.0)) {
+        return {};
+    }
+    // Walls of layers on one side, their layers reversed, lie on either side of the line and meet at the joint's
+    // point alone: each ends square there, as two such walls in line do, where centred walls overlap there and meet
+    // on the halving line. Beside one-sided walls, a wall at the far end of any of the three that stands near the
+    // joint may take the ground there, and the faces are then left as they lie.
+    const bool oneSided = sideOfLayers(*one.set) != 0.0;
+    if (oneSided &&
+        (!farEndClearOfJoint(joint, *one.connection, bottom) || !farEndClearOfJoint(joint, *two.connection, bottom) ||
+         !farEndClearOfJoint(joint, *third.connection, bottom))) {
         return {};
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
@@ -1237,10 +1267,11 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLineWithLayersReversed(c
     if (!reversed) {
         return {};
     }
-    // The halving line, and which wall's side of it a point lies on: positive on the first's.
+    // The line each wall of the pair ends on: the halving line, or the line across the wall's own end.
     const ZyGeVector2d apartAlong = oneAlong - twoAlong;
     const ZyGeVector2d halving = ZyGeVector2d(-apartAlong.y, apartAlong.x) / apartAlong.length();
-    const auto onFirstsSide = [&](const ZyGePoint2d& at) { return (at - location).dotProduct(apartAlong); };
+    const ZyGeVector2d oneCut = oneSided ? ZyGeVector2d(-oneAlong.y, oneAlong.x) : halving;
+    const ZyGeVector2d twoCut = oneSided ? ZyGeVector2d(-twoAlong.y, twoAlong.x) : halving;
     // The faces of the pair on the third wall's side, farthest out.
     const double thirdSide = thirdAlong.dotProduct(across) > 0.0 ? 1.0 : -1.0;
     const auto outermost = [&](const End& end) {
@@ -1255,19 +1286,32 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLineWithLayersReversed(c
     };
     KalWallSectionComp* oneFace = outermost(one);
     KalWallSectionComp* twoFace = outermost(two);
-    if (sideOf(one, *oneFace) * thirdSide < -tolerance || sideOf(two, *twoFace) * thirdSide < -tolerance) {
+    if (!oneSided &&
+        (sideOf(one, *oneFace) * thirdSide < -tolerance || sideOf(two, *twoFace) * thirdSide < -tolerance)) {
         return {};
     }
-    const std::optional<ZyGePoint2d> oneStep = crossingOfLines(lineOf(one, *oneFace), oneAlong, location, halving);
-    const std::optional<ZyGePoint2d> twoStep = crossingOfLines(lineOf(two, *twoFace), twoAlong, location, halving);
+    const std::optional<ZyGePoint2d> oneStep = crossingOfLines(lineOf(one, *oneFace), oneAlong, location, oneCut);
+    const std::optional<ZyGePoint2d> twoStep = crossingOfLines(lineOf(two, *twoFace), twoAlong, location, twoCut);
     if (!oneStep || !twoStep) {
         return {};
     }
+    // The step between the two faces: on the halving line, or from one square end's corner to the other's.
+    ZyGeVector2d stepAlong = halving;
+    if (oneSided) {
+        if (oneStep->distanceTo(*twoStep) <= tolerance) {
+            return {};
+        }
+        stepAlong = (*twoStep - *oneStep).normal();
+    }
+    // Which wall's side of the step a point lies on: positive on the first's.
+    const ZyGeVector2d intoOne(stepAlong.y, -stepAlong.x);
+    const double firstsWay = intoOne.dotProduct(oneAlong) > 0.0 ? 1.0 : -1.0;
+    const auto onFirstsSide = [&](const ZyGePoint2d& at) { return (at - *oneStep).dotProduct(intoOne) * firstsWay; };
     // Every cut is found before any is moved, so that the rule changes all of them or none.
     ZyGePoint2d point;
     for (const auto& [face, like] : likes) {
-        if (!face->crossingOnBody(one.connection->isStart, bottom, location, halving, point) ||
-            !like->crossingOnBody(two.connection->isStart, bottom, location, halving, point)) {
+        if (!face->crossingOnBody(one.connection->isStart, bottom, location, oneCut, point) ||
+            !like->crossingOnBody(two.connection->isStart, bottom, location, twoCut, point)) {
             return {};
         }
     }
@@ -1286,12 +1330,19 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLineWithLayersReversed(c
             crossingOfLines(lineOf(third, face), thirdAlong, lineOf(one, *oneFace), oneAlong);
         const std::optional<ZyGePoint2d> onTwo =
             crossingOfLines(lineOf(third, face), thirdAlong, lineOf(two, *twoFace), twoAlong);
-        const bool meetsOne = onOne && onFirstsSide(*onOne) >= -tolerance;
-        const bool meetsTwo = onTwo && onFirstsSide(*onTwo) <= tolerance;
+        const bool meetsOne = onOne && onFirstsSide(*onOne) >= -tolerance &&
+                              (!oneSided || (*onOne - location).dotProduct(oneAlong) >= -tolerance);
+        const bool meetsTwo = onTwo && onFirstsSide(*onTwo) <= tolerance &&
+                              (!oneSided || (*onTwo - location).dotProduct(twoAlong) >= -tolerance);
         int& on = endsOn[static_cast<std::size_t>(index)];
         on = meetsOne == meetsTwo ? 0 : meetsOne ? 1 : 2;
+        // Past the square ends the two faces do not meet: a face crossing both on their walls' sides ends on the one
+        // it meets first, coming from its far end.
+        if (oneSided && meetsOne && meetsTwo) {
+            on = (*onOne - location).dotProduct(thirdAlong) > (*onTwo - location).dotProduct(thirdAlong) ? 1 : 2;
+        }
         const bool found =
-            on == 0   ? face.crossingOnBody(third.connection->isStart, bottom, location, halving, point)
+            on == 0   ? face.crossingOnBody(third.connection->isStart, bottom, *oneStep, stepAlong, point)
             : on == 1 ? face.crossingOnBody(third.connection->isStart, bottom, lineOf(one, *oneFace), oneAlong, point)
                       : face.crossingOnBody(third.connection->isStart, bottom, lineOf(two, *twoFace), twoAlong, point);
         if (!found || (point - location).dotProduct(thirdAlong) < -tolerance || (on == 1 && !alongWall(one, point)) ||
@@ -1301,8 +1352,8 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLineWithLayersReversed(c
     }
     std::vector<const KalWallSectionComp*> ended;
     for (const auto& [face, like] : likes) {
-        static_cast<void>(face->cutOnBodyAtLine(one.connection->isStart, bottom, location, halving, point));
-        static_cast<void>(like->cutOnBodyAtLine(two.connection->isStart, bottom, location, halving, point));
+        static_cast<void>(face->cutOnBodyAtLine(one.connection->isStart, bottom, location, oneCut, point));
+        static_cast<void>(like->cutOnBodyAtLine(two.connection->isStart, bottom, location, twoCut, point));
         face->setCompSolutionPartner(one.connection->isStart, bottom, like);
         like->setCompSolutionPartner(two.connection->isStart, bottom, face);
         ended.insert(ended.end(), {face, like});
@@ -1312,7 +1363,7 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLineWithLayersReversed(c
         KalWallSectionComp* face = third.set->component(index);
         const int on = endsOn[static_cast<std::size_t>(index)];
         if (on == 0) {
-            static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, location, halving, point));
+            static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, *oneStep, stepAlong, point));
         } else {
             static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom,
                                                     lineOf(on == 1 ? one : two, on == 1 ? *oneFace : *twoFace),

@@ -1235,6 +1235,26 @@ TEST(KalLayeredCorner, TwoCentredCavityWallsNearlyInLineWithTheirLayersReversedM
         true);
 }
 
+TEST(KalLayeredCorner, TwoOneSidedWallsNearlyInLineWithTheirLayersReversedEndSquareBesideAThird)
+{
+    // Two walls of layers on one side 4 to 6 degrees off in line, both leaving the joint or both running into it,
+    // so that their layers lie on either side of the line and meet only at the joint's point, with a third wall of
+    // studs or of the pair's layout on either side of the line. Each of the two ends square at the joint, as two
+    // such walls in line do, and the third ends on the pair's face on its side, each of its faces on the face it
+    // meets first, or on the step between the two square ends where it passes between them: nothing is enclosed
+    // between them, drawn twice or left undrawn.
+    const std::vector<KalCleanupScene::Layer>* stud = &kStudLayers;
+    checkFansClosedOnce({{{{{0.0, false}, {174.0, false}, {240.0, false, 3000.0, std::nullopt, stud}}}, &kCavityLayers},
+                         {{{{0.0, true}, {270.0, true}, {185.0, true}}}, &kBlockOnItsFaceLayers}},
+                        true);
+    // Where the third wall's faces all cross the face of the wall whose layers lie towards it, it ends on that
+    // wall alone, which the other meets at the joint's point alone. The stud wall's faces cross that face before
+    // they reach the other's square end, and it leaves open the corner of its strip past that end.
+    checkFansClosedOnce({{{{{0.0, true}, {165.0, true}, {185.0, true}}}, &kCavityLayers}}, true, 2);
+    checkFansClosedOnce({{{{{0.0, true}, {176.0, true}, {240.0, false, 3000.0, std::nullopt, stud}}}, &kCavityLayers}},
+                        false, 2);
+}
+
 TEST(KalLayeredCorner, ThreeOneSidedWallsWhoseFirstEdgeWallsPlasterEndsOnTheMiddleWallsFarPlasterLeaveNoHole)
 {
     // Blocks plastered on both faces and stud partitions, each drawn along a face, at 0 and 30 degrees drawn into
