@@ -186,13 +186,19 @@ TEST(Slice, PrismsTouchingAlongAnEdgeKeepEverySection)
            {-63.204621030704651, -52.351759068761091}},
           {{0, 0}, {-36.267006728691037, -30.039607135213792}, {-38.038930307181104, -93.414590261208701}},
           {{0, 0}, {-46.245960491716801, 15.583410291454182}, {-97.373369654087156, -23.531235637828022}}}},
+        {"apex 1.5 tolerances off, its neighbour 1e-8 rad beside it",
+         {{{8.62967209221029e-07, 1.2269016243404639e-06},
+           {35.617844704544169, -23.79792154762902},
+           {44.195910909201856, 6.7777361383326378}},
+          {{0, 0}, {73.979573093728305, 39.65513496259279}, {-17.173617723496843, 108.65928137251365}},
+          {{0, 0}, {54.267825061329923, 8.3223315471597985}, {33.584356015420873, 18.002139178597062}}}},
     };
     const Transf3d placements[] = {Transf3d(), Transf3d::rotation(0.6, {0, 0, 1}),
                                    Transf3d::translation({-2e7, 3e6, 1e5}) *
                                        Transf3d::rotation(0.7, Vector3d(1, 0.1, 0))};
     const struct {
-        double height, tilt;
-    } planes[] = {{1000, 0}, {1500, 0.05}};
+        double height, tilt, azimuth;
+    } planes[] = {{1000, 0, 0}, {1500, 0.05, 0}, {973.02065060531822, 0.05, 5.3429921226958168}};
     for (const auto& each : cases)
         for (const Transf3d& placement : placements) {
             Body body;
@@ -212,7 +218,8 @@ TEST(Slice, PrismsTouchingAlongAnEdgeKeepEverySection)
                     body += prism;
             }
             for (const auto& plane : planes) {
-                const Vector3d normal(std::sin(plane.tilt), 0, std::cos(plane.tilt));
+                const Vector3d normal(std::sin(plane.tilt) * std::cos(plane.azimuth),
+                                      std::sin(plane.tilt) * std::sin(plane.azimuth), std::cos(plane.tilt));
                 Body sheet;
                 EXPECT_TRUE(body.slice(Plane(placement * Point3d(0, 0, plane.height), placement * normal), sheet))
                     << each.name << ", at " << plane.height;

@@ -264,6 +264,16 @@ int windingAbout(const boolean::Model& model, const boolean::Region& region, con
     return winding;
 }
 
+// How many times the kept regions of the sheet run round a point of it, counter-clockwise.
+int keptWindingAbout(const boolean::Model& model, int face, const Projection2d& project, const Point2d& q)
+{
+    int kept = 0;
+    for (const boolean::Region& other : model.regions)
+        if (other.face == face && other.status != boolean::Region::kOut && !other.collapsed)
+            kept += windingAbout(model, other, project, q);
+    return kept;
+}
+
 // Whether the slice keeps a region of the sheet whose point well inside it lies clear outside the body, or drops one
 // whose point lies clear inside it. A region's status follows the faces of the body whose crossings with the plane
 // bound it, and where two of those crossings lie a little over the tolerance apart, as where the plane crosses a
@@ -330,13 +340,52 @@ bool sheetRegionsDisagreeWithPointTests(const boolean::Model& model)
                     continue;
                 if (in)
                     return true;
-                int kept = 0;
-                for (const boolean::Region& other : model.regions)
-                    if (other.face == region.face && other.status != boolean::Region::kOut && !other.collapsed)
-                        kept += windingAbout(model, other, project, project(probe));
-                if (kept == 0)
+                if (keptWindingAbout(model, region.face, project, project(probe)) == 0)
                     return true;
             }
+    }
+    return false;
+}
+
+// Whether the loops of a sheet's region run both ways along an edge where the sheet beside the edge is kept or
+// dropped against the body. A sound trace runs both ways only along a bridge, with the region on both its sides.
+// Where vertices a tolerance apart stand at the apex of prisms whose sides lie within the tolerance of each other,
+// the trace can turn the wrong way there and run round a whole section once each way, so that the region about it
+// takes it in; its pieces then cancel and no point test of the region or its pieces sees it. Points beside the
+// middle of each such run on both sides, clear of the body's faces, must lie in the body just where the kept
+// regions run round them.
+bool sheetRunsBothWaysAgainstTheBody(const boolean::Model& model)
+{
+    const double clearance = 16 * model.tolerance();
+    boolean::WorkVector<std::pair<int, int>> runs;
+    for (const boolean::Region& region : model.regions) {
+        if (model.faces[static_cast<std::size_t>(region.face)].body != boolean::kBodyB || region.collapsed)
+            continue;
+        runs.clear();
+        for (const boolean::WorkLoop& loop : region.loops)
+            for (const boolean::WorkHalfEdge& half : loop)
+                runs.emplace_back(half.from, half.to);
+        std::sort(runs.begin(), runs.end());
+        const Vector3d& normal = model.faces[static_cast<std::size_t>(region.face)].plane.normal;
+        const Projection2d project = model.projection(region.face);
+        for (const auto& [from, to] : runs) {
+            if (from > to || !std::binary_search(runs.begin(), runs.end(), std::pair(to, from)))
+                continue;
+            const Point3d& a = model.points[static_cast<std::size_t>(from)];
+            const Point3d& b = model.points[static_cast<std::size_t>(to)];
+            const double length = a.distanceTo(b);
+            if (length <= 64 * clearance)
+                continue;
+            const Vector3d across = (normal * (b - a)).normalized();
+            const Point3d middle((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
+            for (const double offset : {length / 16, -length / 16, length / 4, -length / 4}) {
+                const Point3d probe = middle + across * offset;
+                if (clearOfBodyFaces(model, probe, clearance) &&
+                    model.insideBody(boolean::kBodyA, probe) !=
+                        (keptWindingAbout(model, region.face, project, project(probe)) != 0))
+                    return true;
+            }
+        }
     }
     return false;
 }
@@ -375,7 +424,8 @@ bool Body::slice(const Plane& plane, Body& sheet) const
         boolean::Patch patch;
         if (boolean::assemble(model, boolean::Keep::kSlice, patch) && !model.splitNotPlanar &&
             !dropsRegionOnAFace(model) && !keepsSheetBeyondTheBody(model) &&
-            !sheetSidesDisagreeBesideATiltedFace(model) && !sheetRegionsDisagreeWithPointTests(model)) {
+            !sheetSidesDisagreeBesideATiltedFace(model) && !sheetRegionsDisagreeWithPointTests(model) &&
+            !sheetRunsBothWaysAgainstTheBody(model)) {
             sheet.init();
             boolean::commit(sheet, patch);
             return !sheet.isEmpty();
