@@ -1838,12 +1838,14 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // behind its end: over a wedge closed all round where the wall lies partly within the bar, run on back over the bar
     // past the joint where it lies wholly beyond the bar's face. It ends square there where the bar's layers all lie on
     // the third wall's side of the bar's baseline, and the third wall's layers lie on the side of its line away from
-    // the wall and it leaves the joint the other way along the bar or nearly square to it: each layer of the third wall
-    // then meets the bar's layer of its own priority in the order it has in the bar, and ends on it as on the bar
-    // alone, while the ground takes what it would draw beyond the bar's far face. Across a bar with layers on both
-    // sides of its baseline, the third wall's layers reach those of their priority only across others, and the squared
-    // wall leaves the bar's layers cut short of its end; and a third wall with its layers towards the wall, or leaning
-    // the wall's way along the bar by one in five or more, runs them on under the wall's end.
+    // the wall and it leaves the joint the other way along the bar or nearly square to it. The squared wall then meets
+    // the bar as beside a wall meeting it alone: the third wall's faces and the bar's find their partners as though
+    // the squared wall were not there, so that the third wall cuts the bar's layers as it would on the bar alone,
+    // whatever the order of its layers against the bar's, while the ground takes what it would draw beyond the bar's
+    // far face. Across a bar with layers on both sides of its baseline, the third wall's layers reach those of their
+    // priority only across others, and the squared wall leaves the bar's layers cut short of its end; and a third wall
+    // with its layers towards the wall, or leaning the wall's way along the bar by one in five or more, runs them on
+    // under the wall's end.
     const auto endsSquareBesideThirdAsStrong = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr ||
@@ -1868,9 +1870,9 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const bool stronger = strongest(*thirdEnd->section) < strongest(bar) &&
                               !std::includes(barPriorities.begin(), barPriorities.end(), own.begin(), own.end());
         return barLeft.dotProduct(endingEnd->direction) * barLeft.dotProduct(thirdEnd->direction) < 0.0 &&
-               (stronger || (metBeyond && endsSquareBesideThirdAsStrong(ending, bar))) &&
-               (endingStaysOffThirdsSide(ending, bar) || thirdLiesAwayFromEnding(ending, bar) ||
-                layerStandsOutAwayFromThird(ending, bar));
+               ((stronger && (endingStaysOffThirdsSide(ending, bar) || thirdLiesAwayFromEnding(ending, bar) ||
+                              layerStandsOutAwayFromThird(ending, bar))) ||
+                (metBeyond && endsSquareBesideThirdAsStrong(ending, bar)));
     };
     // Beside a third wall that lies across it and gives way to it, ending square on the bar's face on the side away
     // from the bar's layers, a wall meets the bar as it would alone: the third wall takes no partner in the bar's
@@ -1972,7 +1974,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
              (!cutBothWays || nearlyAlong) && alongAlone && (meetsBarFree || givesWay || besideAlone || cutThrough) &&
              (thirdRisesFromBar(ending, bar) || backToBack || (thirdGivesWay(ending) && clearOfBarsLayers(ending)))) ||
             (besideRising && !squared && alongAlone);
-        alone[index] = besideAlone || besideRising;
+        const bool besideThirdAsStrong = cutThrough && beyond && endsSquareBesideThirdAsStrong(ending, bar);
+        alone[index] = besideAlone || besideRising || besideThirdAsStrong;
         rising[index] = besideRising;
     }
     bool marked = false;

@@ -2874,12 +2874,14 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
     // as the block wall, as at -89.9 or -30. On a cavity bar in place of the partition, its layers below y = 0, beside
     // a cavity wall only as strong as the bar whose layers lie away from the block wall, the block wall standing out
     // above the bar ends square too, and the cavity wall reaches nowhere above y = 0, also where the cavity wall leaves
-    // the joint a little the block wall's way along the bar, as at -89.9.
+    // the joint a little the block wall's way along the bar, as at -89.9, and where the cavity wall's layers lie the
+    // other way round, its brick on the block wall's side, as at -120 and -140.
     struct Row {
         double along;
         double rising;
         bool risingDrawnIn = false;
         bool onCavityBar = false;
+        const std::vector<KalCleanupScene::Layer>* risingLayers = &kCavityLayers;
     };
     const Row rows[] = {{6.0, -105.0},
                         {2.0, -110.0},
@@ -2899,6 +2901,8 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
                         {12.0, -150.0, true},
                         {3.0, -120.0, false, true},
                         {3.0, -89.9, false, true},
+                        {3.0, -120.0, false, true, &kCavityOnItsBrickLayers},
+                        {8.0, -140.0, false, true, &kCavityOnItsBrickLayers},
                         {5.0, -89.9, true},
                         {12.0, -30.0, true}};
     constexpr double kLength = 3000.0;
@@ -2928,7 +2932,8 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
             SCOPED_TRACE(testing::Message()
                          << "along at " << row.along << ", rising at " << row.rising
                          << (row.risingDrawnIn ? " drawn in" : "") << (row.onCavityBar ? " on a cavity bar" : "")
-                         << ", made " << order[0] << order[1] << order[2]);
+                         << (row.risingLayers != &kCavityLayers ? " faced with brick" : "") << ", made " << order[0]
+                         << order[1] << order[2]);
             const double top = row.onCavityBar ? 0.0 : 50.0;
             const double bottom = row.onCavityBar ? -315.0 : -50.0;
             KalCleanupScene cleanup;
@@ -2943,9 +2948,9 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
                     along = cleanup.wall(cleanup.layeredStyle(kPlasteredBlockLayers), {0, 0, 0}, far(row.along));
                     walls.push_back(along);
                 } else {
-                    rising = row.risingDrawnIn
-                                 ? cleanup.wall(cleanup.layeredStyle(kCavityLayers), far(row.rising), {0, 0, 0})
-                                 : cleanup.wall(cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, far(row.rising));
+                    const ZyDbObjectId risingStyle = cleanup.layeredStyle(*row.risingLayers);
+                    rising = row.risingDrawnIn ? cleanup.wall(risingStyle, far(row.rising), {0, 0, 0})
+                                               : cleanup.wall(risingStyle, {0, 0, 0}, far(row.rising));
                     walls.push_back(rising);
                 }
             }
