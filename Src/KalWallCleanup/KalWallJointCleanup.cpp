@@ -1139,21 +1139,25 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     return ended;
 }
 
-// Two of three straight walls of one layout, centred on their baselines, that meet nearly in line, drawn so that
-// their layers lie in reverse order across the joint, have each face's like on the other side of the line, and the two
-// cross only far along the walls: matched so, the two walls' layers run on past one another beside the third wall,
-// which takes partners among them, and the bands between are left to nobody. The two meet as walls of different layouts
-// in line do, each layer ending on the line halving the angle between them, and the third ends on the pair's outer face
-// on its side as on one straight wall: each of its faces on the face of the wall on whose side of the halving line it
-// meets that face, or on the halving line itself where it passes the step between the two faces there, a layer
-// whose faces end on different lines closing round the step. Two walls of one layout with their layers on one side,
-// so drawn, lie on either side of the line and meet at the joint's point alone, and their faces, matched so, run on
-// to mitres far out over the other wall's ground: each ends square at the joint instead, the step between the two
-// faces on the third wall's side runs between the corners of the square ends, and each face of the third ends on
-// the face it meets first. Every new cut must lie on a straight face's body or on its extension straight on along
-// it, and on the pair's side within the wall it ends on. Returns the faces so cut, none where the rule does not
-// hold.
-std::vector<const KalWallSectionComp*> buttWallsNearlyInLineWithLayersReversed(const KalWallJoint& joint, double bottom)
+// Two of three straight walls of one layout that meet nearly in line, with a third wall well clear of both. Where the
+// two are centred on their baselines and drawn so that their layers lie in reverse order across the joint, each
+// face's like lies on the other side of the line and the two cross only far along the walls: matched so, the two
+// walls' layers run on past one another beside the third wall, which takes partners among them, and the bands
+// between are left to nobody. The two meet as walls of different layouts in line do, each layer ending on the line
+// halving the angle between them, and the third ends on the pair's outer face on its side as on one straight wall:
+// each of its faces on the face of the wall on whose side of the halving line it meets that face, or on the halving
+// line itself where it passes the step between the two faces there, a layer whose faces end on different lines
+// closing round the step. Centred walls drawn so that their layers lie in one order have their like faces cross on
+// the halving line, but matched by priority beside the third wall the faces that meet it run on past the joint to
+// the third's faces and enclose the ground between: they are cut on the halving line and the third ends on their
+// outer face alike, a face of it that crosses both faces on their walls' sides ending on the one it meets first,
+// coming from its far end. Walls with their layers on one side drawn in reverse order lie on either side of the line
+// and meet at the joint's point alone, and their faces, matched so, run on to mitres far out over the other wall's
+// ground: each ends square at the joint, the step between the two faces on the third wall's side runs between the
+// corners of the square ends, and each face of the third ends on the face it meets first. Every new cut must lie on
+// a straight face's body or on its extension straight on along it, and on the pair's side within the wall it ends
+// on. Returns the faces so cut, none where the rule does not hold.
+std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint& joint, double bottom)
 {
     constexpr int kThreeWalls = 3;
     constexpr double kNearLine = std::numbers::pi / 12.0;
@@ -1235,14 +1239,19 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLineWithLayersReversed(c
         return location + end.left * face.crossOffset;
     };
     // Each face of the first wall with its like in the second: as far from the baseline, of the layer as far
-    // from it on its other face, of one priority, on the other side of the line. A like on the same side is
-    // walls whose layers lie in one order, or a layout alike on both sides.
-    std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>> likes;
-    bool reversed = false;
+    // from it on its other face, of one priority, on the other side of the line where the layers lie in reverse
+    // order, on the same side where they lie in one order. A layout with likes on both sides is alike on both
+    // sides, and left to the matching by priority; so are walls of layers on one side drawn in one order, which
+    // mitre as one wall bent at the joint.
+    std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>> reversedLikes;
+    std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>> sameSideLikes;
+    bool offBaseline = false;
+    bool bothSides = false;
     for (int index = 0; index < one.set->componentCount(); ++index) {
         KalWallSectionComp* face = one.set->component(index);
         const double faceSide = sideOf(one, *face);
-        KalWallSectionComp* like = nullptr;
+        KalWallSectionComp* reversedLike = nullptr;
+        KalWallSectionComp* sameSideLike = nullptr;
         for (int other = 0; other < two.set->componentCount(); ++other) {
             KalWallSectionComp* candidate = two.set->component(other);
             if (std::fabs(std::fabs(candidate->crossOffset) - std::fabs(face->crossOffset)) > tolerance ||
@@ -1251,22 +1260,31 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLineWithLayersReversed(c
                 continue;
             }
             const double likeSide = sideOf(two, *candidate);
-            if (std::fabs(faceSide) > tolerance && std::fabs(faceSide - likeSide) <= tolerance) {
-                return {};
+            if (std::fabs(faceSide + likeSide) <= tolerance && reversedLike == nullptr) {
+                reversedLike = candidate;
             }
-            if (std::fabs(faceSide + likeSide) <= tolerance && like == nullptr) {
-                like = candidate;
+            if (std::fabs(faceSide - likeSide) <= tolerance && sameSideLike == nullptr) {
+                sameSideLike = candidate;
             }
         }
-        if (like == nullptr) {
-            return {};
-        }
-        reversed = reversed || std::fabs(faceSide) > tolerance;
-        likes.emplace_back(face, like);
+        offBaseline = offBaseline || std::fabs(faceSide) > tolerance;
+        bothSides =
+            bothSides || (std::fabs(faceSide) > tolerance && reversedLike != nullptr && sameSideLike != nullptr);
+        reversedLikes.emplace_back(face, reversedLike);
+        sameSideLikes.emplace_back(face, sameSideLike);
     }
-    if (!reversed) {
+    const auto allFound = [](const std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>>& found) {
+        return std::all_of(found.begin(), found.end(), [](const auto& pair) { return pair.second != nullptr; });
+    };
+    if (!offBaseline || bothSides) {
         return {};
     }
+    const bool inOneOrder = !allFound(reversedLikes);
+    if (inOneOrder && (oneSided || !allFound(sameSideLikes))) {
+        return {};
+    }
+    const std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>>& likes =
+        inOneOrder ? sameSideLikes : reversedLikes;
     // The line each wall of the pair ends on: the halving line, or the line across the wall's own end.
     const ZyGeVector2d apartAlong = oneAlong - twoAlong;
     const ZyGeVector2d halving = ZyGeVector2d(-apartAlong.y, apartAlong.x) / apartAlong.length();
@@ -1338,7 +1356,7 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLineWithLayersReversed(c
         on = meetsOne == meetsTwo ? 0 : meetsOne ? 1 : 2;
         // Past the square ends the two faces do not meet: a face crossing both on their walls' sides ends on the one
         // it meets first, coming from its far end.
-        if (oneSided && meetsOne && meetsTwo) {
+        if ((oneSided || inOneOrder) && meetsOne && meetsTwo) {
             on = (*onOne - location).dotProduct(thirdAlong) > (*onTwo - location).dotProduct(thirdAlong) ? 1 : 2;
         }
         const bool found =
@@ -2105,7 +2123,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         // The faces so ended keep their cuts: none of them runs on as a face that found no partner.
         std::vector<const KalWallSectionComp*> ended = endOnWallBetweenWallsOverOneAnother(*this, bottom);
         if (ended.empty()) {
-            ended = buttWallsNearlyInLineWithLayersReversed(*this, bottom);
+            ended = buttWallsNearlyInLine(*this, bottom);
         }
         std::erase_if(unpaired, [&](const UnpairedFace& entry) {
             return std::find(ended.begin(), ended.end(), entry.face) != ended.end();

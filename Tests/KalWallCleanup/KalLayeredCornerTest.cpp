@@ -1235,6 +1235,20 @@ TEST(KalLayeredCorner, TwoCentredCavityWallsNearlyInLineWithTheirLayersReversedM
         true);
 }
 
+TEST(KalLayeredCorner, TwoCentredCavityWallsNearlyInLineDrawnOppositeWaysMeetOnTheHalvingLineBesideAThird)
+{
+    // Two centred cavity walls 8 to 13 degrees off in line, one drawn into the joint and the other out of it, so
+    // that their layers lie in one order and each face's like crosses it on the line halving their angle, with a
+    // third wall of studs or of plastered block. The two meet on the halving line and the third ends on the pair's
+    // face on its side: nothing is enclosed between them, drawn twice or left undrawn.
+    const std::vector<KalCleanupScene::Layer>* stud = &kStudLayers;
+    const std::vector<KalCleanupScene::Layer>* block = &kPlasteredBlockLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, false}, {193.0, true}, {30.0, false, 3000.0, std::nullopt, stud}}}, &kCentredCavityLayers},
+         {{{{0.0, true}, {167.0, false}, {150.0, true, 3000.0, std::nullopt, block}}}, &kCentredCavityLayers}},
+        true);
+}
+
 TEST(KalLayeredCorner, TwoOneSidedWallsNearlyInLineWithTheirLayersReversedEndSquareBesideAThird)
 {
     // Two walls of layers on one side 4 to 6 degrees off in line, both leaving the joint or both running into it,
