@@ -266,8 +266,9 @@ private:
     // ends on the bar's face nearest the walls instead; where that lies farther behind the joint than its wall is
     // wide and the wall, squared at the joint, would stand within the bar's far face, the wall's end is noted as
     // mitred far from it, so that the joint may square it, as it squares such a wall alone, and a wall so squared is
-    // left to the general pass. Not where that face too lies past an end
-    // (KalWallJointUnpairedFaces.cpp).
+    // left to the general pass. Not where that face too lies past an end, but that a wall whose layer lies across the
+    // bar as far as its own far end, beside a wall it lies nearly along, meets the bar as alone while the other still
+    // ends on it (KalWallJointUnpairedFaces.cpp).
     bool endBackToBackOnBar(double bottom, double top, KalWallCompJoint& compJoint);
     // There the later wall ends every layer on the bar's face, as though the other were not there, and gives way
     // where the two overlap; the other meets the bar as a wall ending on it alone does, or on the side of the bar's
@@ -313,6 +314,12 @@ private:
         // The ending wall's end met the bar back to back beside another wall, a face of it ending on the bar's face
         // far behind the joint (endBackToBackOnBar); kept while the pair is squared.
         bool backToBack = false;
+        // Of two such walls, this one lies across the bar as far as its own far end, so that the rule ended only the
+        // other on the bar's face: it meets the bar as it would alone, squared where the joint squares it alone.
+        bool lyingAcross = false;
+        // Such a wall that, rising from the bar, would end square as alone but cannot here: the rule leaves both
+        // walls to the face-by-face cut.
+        bool lyingAcrossRefused = false;
         // The ending wall lies along the bar beside a wall rising from the bar's other side, the two meeting only
         // through the bar (meetOnlyThroughBar): squared there, it takes no face of the bar, nor the bar one of it.
         bool besideRisingWall = false;

@@ -1938,6 +1938,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     std::vector<bool> alone(m_pairsOfEnds.size(), false);
     std::vector<bool> rising(m_pairsOfEnds.size(), false);
+    std::vector<bool> refuse(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         // Over every pair of ends of the same two walls: some pair meeting only beyond an end or mitred far from
         // the ending wall's end, and none marked already. Unless the ending wall lies nearly along the bar, no pair
@@ -1947,12 +1948,14 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         bool cutBothWays = false;
         bool squared = false;
         bool backToBack = false;
+        bool lyingAcross = false;
         for (const PairOfEnds& pair : m_pairsOfEnds) {
             if (sameWalls(pair, m_pairsOfEnds[index])) {
                 beyond = beyond || pair.metBeyondEnds || pair.mitredFar;
                 cutBothWays = cutBothWays || (pair.mitred && pair.metBeyondEnds);
                 squared = squared || pair.square;
                 backToBack = backToBack || pair.backToBack;
+                lyingAcross = lyingAcross || pair.lyingAcross;
             }
         }
         const KalWallConnection& oneEnd = *m_pairsOfEnds[index].one;
@@ -1993,12 +1996,21 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
              (thirdRisesFromBar(ending, bar) || backToBack || (thirdGivesWay(ending) && clearOfBarsLayers(ending)))) ||
             (besideRising && !squared && alongAlone);
         const bool besideThirdAsStrong = cutThrough && beyond && endsSquareBesideThirdAsStrong(ending, bar);
+        refuse[index] = lyingAcross && beyond && !squared && !marks[index];
         alone[index] = besideAlone || besideRising || besideThirdAsStrong;
         rising[index] = besideRising;
     }
     bool marked = false;
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         PairOfEnds& pair = m_pairsOfEnds[index];
+        // A wall lying across the bar beside another ended on it meets the bar as alone only where it ends square as
+        // it does alone; elsewhere the joint is cleaned again without that.
+        if (pair.lyingAcross && refuse[index]) {
+            pair.lyingAcross = false;
+            pair.backToBack = false;
+            pair.lyingAcrossRefused = true;
+            marked = true;
+        }
         if (marks[index]) {
             pair.square = true;
             pair.squareBesideAlone = alone[index];

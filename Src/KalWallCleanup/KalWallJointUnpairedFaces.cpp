@@ -2041,16 +2041,23 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
         barNormal = -barNormal;
     }
     double farFace = std::numeric_limits<double>::max();
+    double nearFace = -std::numeric_limits<double>::max();
     for (int index = 0; index < barSet->componentCount(); ++index) {
-        farFace = std::min(
-            farFace,
-            (bodyEndPoint(*barSet->component(index)->polyline(), barEnd.isStart) - m_location).dotProduct(barNormal));
+        const double across =
+            (bodyEndPoint(*barSet->component(index)->polyline(), barEnd.isStart) - m_location).dotProduct(barNormal);
+        farFace = std::min(farFace, across);
+        nearFace = std::max(nearFace, across);
     }
     std::vector<PlannedCut> cuts;
+    bool acrossToOwnEnd = false;
     std::vector<const KalWallConnection*> runningBack;
     // The walls whose squaring would leave a face of the other mitred with them to a rule that refuses it.
     std::vector<const KalWallConnection*> keptByMitreWith;
+    std::vector<const KalWallConnection*> lyingAcross;
+    // The walls a face of which would end on the bar's face farther behind the joint than twice the wall's width.
+    std::vector<const KalWallConnection*> endingFarBehind;
     for (const KalWallConnection* wall : pair->walls) {
+        const std::size_t wallsCuts = cuts.size();
         // A wall whose layers this rule ran back along the bar, marked since to end square there, meets it as it
         // does alone: its faces find the bar's in the general pass, which ends them square and runs the bar's on past
         // them.
@@ -2111,23 +2118,37 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 const KalWallSectionComp* stop = stopFor(face->priorityAt(wall->isStart));
                 const std::optional<FaceLine> line = stop != nullptr ? lineOf(*stop, barEnd.isStart) : std::nullopt;
                 if (face->isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments ||
-                    !line.has_value() || !planCutAt(*face, wall->isStart, *line, planned)) {
+                    !line.has_value()) {
+                    return false;
+                }
+                if (!planCutAt(*face, wall->isStart, *line, planned)) {
+                    const double leaves = line->along.crossProduct(wall->direction) > 0.0 ? 1.0 : -1.0;
+                    acrossToOwnEnd =
+                        leaves * line->along.crossProduct(bodyEndPoint(*polyline, !wall->isStart) - line->through) <
+                        -tolerance * line->along.length();
                     return false;
                 }
                 // A face that would reach that face only past the bar's far end or its own wall's, as a wall at a
                 // shallow angle to a short bar does, ends on the bar's face nearest the walls instead, as a wall
                 // ending there alone meets it, and leaves the bar's layers beneath it to the bar.
                 if (pastAnEnd(planned.back().runOn.point)) {
+                    const bool pastOwnEnd =
+                        along.dotProduct(planned.back().runOn.point - m_location) > length + tolerance;
                     planned.pop_back();
                     const std::optional<FaceLine> near = lineOf(*nearestFace, barEnd.isStart);
                     if (!near.has_value() || !planCutAt(*face, wall->isStart, *near, planned) ||
                         pastAnEnd(planned.back().runOn.point)) {
+                        acrossToOwnEnd = acrossToOwnEnd || pastOwnEnd;
                         return false;
                     }
                     // Ended there farther behind the joint than its wall is wide, the face runs its layer back
                     // along the bar, as a wall nearly along the bar would alone where it is squared instead.
                     runsBack = runsBack || (squareWithinBar &&
                                             along.dotProduct(planned.back().runOn.point - m_location) < -(high - low));
+                }
+                constexpr double kFarBehind = 2.0;
+                if (along.dotProduct(planned.back().runOn.point - m_location) < -kFarBehind * (high - low)) {
+                    endingFarBehind.push_back(wall);
                 }
                 // A centred wall at a shallow angle to the bar reaches the bar's face on its far side only farther
                 // behind the joint than the wall is wide, and ended there it would lie along the bar, outside every
@@ -2154,8 +2175,36 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 continue;
             }
             bool runsBack = false;
+            acrossToOwnEnd = false;
             if (!plan(cuts, runsBack)) {
-                return false;
+                // A wall whose layer lies across the bar as far as its own far end, beyond the face it would end
+                // on, meets the bar as it does alone, and the other wall still ends on the bar's face: mitred face
+                // by face, two walls lying along one another, by less than one in ten, meet far from the joint,
+                // beyond the bar or under the other wall. Only where the wall's far end stands clear of the bar,
+                // beyond its face nearest the walls, as a wall leaving it does, the other wall reaches at least as
+                // far, the bar has a layer on the walls' side of its baseline, and the joint has not found that it
+                // cannot square such a wall as it squares it alone (squareEndsOnBarsAlongThem).
+                constexpr double kAlongOneAnother = 0.1;
+                const bool farEndClear =
+                    (wall->section->pointAt(!wall->isStart) - m_location).dotProduct(barNormal) > nearFace + tolerance;
+                const bool alongOneAnother =
+                    std::fabs(pair->walls[0]->direction.normal().crossProduct(pair->walls[1]->direction.normal())) <
+                    kAlongOneAnother;
+                const bool refused = std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const auto& ends) {
+                    return ends.lyingAcrossRefused &&
+                           ((ends.one == wall && ends.two == &barEnd) || (ends.one == &barEnd && ends.two == wall));
+                });
+                const KalWallConnection* other = wall == pair->walls[0] ? pair->walls[1] : pair->walls[0];
+                const double otherLength =
+                    other->direction.normal().dotProduct(other->section->pointAt(!other->isStart) - m_location);
+                if (!acrossToOwnEnd || !farEndClear || !alongOneAnother || nearFace <= tolerance || refused ||
+                    otherLength < length - tolerance) {
+                    return false;
+                }
+                cuts.resize(wallsCuts);
+                std::erase(runningBack, wall);
+                lyingAcross.push_back(wall);
+                break;
             }
             // The wall's end is noted as mitred far from the bar, so that the joint may square it and clean again.
             if (runsBack) {
@@ -2163,7 +2212,27 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
             }
         }
     }
-    // Only where the rule holds for both walls: refused, the walls are cut face by face and meet the bar otherwise.
+    // Beside a wall lying across the bar, the other ends on the bar's face only near the joint: ended far behind it,
+    // it would run its layers back along the bar, where alone it meets the bar at the joint, or need squaring there,
+    // which the joint would do only after the first wall had met the bar alone; the two are left to the face-by-face
+    // cut.
+    const bool otherFarBehind =
+        std::any_of(endingFarBehind.begin(), endingFarBehind.end(), [&](const KalWallConnection* wall) {
+            return std::find(lyingAcross.begin(), lyingAcross.end(), wall) == lyingAcross.end();
+        });
+    if (lyingAcross.size() == std::size(pair->walls) ||
+        (!lyingAcross.empty() && (otherFarBehind || !runningBack.empty()))) {
+        return false;
+    }
+    // A wall lying across the bar is noted so, to be squared as alone (squareEndsOnBarsAlongThem).
+    for (const KalWallConnection* wall : lyingAcross) {
+        if (PairOfEnds* ends = pairOfEnds(*wall, barEnd)) {
+            ends->backToBack = true;
+            ends->lyingAcross = true;
+        }
+    }
+    // Only where the rule holds for both walls, or for one beside a wall lying across the bar: refused, the walls are
+    // cut face by face and meet the bar otherwise.
     // Nor where a face of the other wall, mitred with this one, would be refused, unless the other is squared too.
     for (const KalWallConnection* wall : runningBack) {
         const KalWallConnection* other = wall == pair->walls[0] ? pair->walls[1] : pair->walls[0];

@@ -945,7 +945,8 @@ namespace {
 
 // A bar from (barFrom,0) to (-barFrom,0) and two walls at (0,0), each drawn into the joint or out of it at its angle,
 // made in every order: each plan has no hole and nothing outside every wall, the bar's far face being its face away
-// from the walls, and every order draws the same area.
+// from the walls, and every order draws the same area; where asked, the first wall draws as many layers, and as much,
+// as it draws on the bar alone.
 struct BackToBackOnABar {
     const std::vector<KalCleanupScene::Layer>* bar;
     double barFrom;
@@ -957,6 +958,7 @@ struct BackToBackOnABar {
     double secondAngle;
     double secondLength;
     bool secondInto;
+    bool firstAsAlone = false;
 };
 
 ZyGePoint3d towardsAngle(double angle, double length)
@@ -990,9 +992,33 @@ std::array<ZyDbObjectId, 3> makeBackToBackOnABar(KalCleanupScene& cleanup, const
     return walls;
 }
 
+// The layers a wall draws with any area, and their area.
+std::pair<std::size_t, double> drawnLayers(KalCleanupScene& cleanup, ZyDbObjectId wall)
+{
+    std::size_t count = 0;
+    double area = 0.0;
+    for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall})) {
+        constexpr double kSomeArea = 1.0;
+        count += layer.area() > kSomeArea ? 1 : 0;
+        area += layer.area();
+    }
+    return {count, area};
+}
+
 void expectBackToBackOnABarWithinTheWallsInEveryOrder(std::span<const BackToBackOnABar> table)
 {
     for (const BackToBackOnABar& row : table) {
+        std::optional<std::pair<std::size_t, double>> firstAlone;
+        if (row.firstAsAlone) {
+            KalCleanupScene cleanup;
+            static_cast<void>(cleanup.wall(cleanup.layeredStyle(*row.bar), {row.barFrom, 0, 0}, {-row.barFrom, 0, 0}));
+            const ZyDbObjectId style = cleanup.layeredStyle(*row.firstLayers);
+            const ZyGePoint3d far = towardsAngle(row.firstAngle, row.firstLength);
+            const ZyDbObjectId wall =
+                row.firstInto ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
+            cleanup.cleanup();
+            firstAlone = drawnLayers(cleanup, wall);
+        }
         std::optional<double> first;
         std::array<std::size_t, 3> order{0, 1, 2};
         do {
@@ -1038,6 +1064,11 @@ void expectBackToBackOnABarWithinTheWallsInEveryOrder(std::span<const BackToBack
                                              FarFace{ZyGePoint2d(0, bottom), ZyGeVector2d(-1, 0), barHigh - barLow}),
                             0.0, 1.0);
             }
+            if (firstAlone.has_value()) {
+                const auto [count, area] = drawnLayers(cleanup, walls[1]);
+                EXPECT_GE(count, firstAlone->first);
+                EXPECT_GE(area, firstAlone->second - 1.0);
+            }
             if (!first.has_value()) {
                 first = united->area();
             }
@@ -1062,6 +1093,22 @@ TEST(KalLayeredTee, TwoBlocksBackToBackNearlyAlongACentredCavityBarDrawNothingOu
                                        &kBlockOnItsFaceLayers, 28.0, 1500.0, true},
                                       {&kCentredCavityLayers, 6000.0, &kBlockOnItsFaceLayers, 140.0, 1000.0, false,
                                        &kBlockOnItsFaceLayers, 179.0, 6000.0, true}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
+TEST(KalLayeredTee, OfTwoWallsBackToBackOnABarTheOneLyingAcrossItToItsFarEndMeetsItAsAlone)
+{
+    // A cavity wall 1 m long drawn out of (0,0) at 20 degrees, whose layers lie across a plastered block bar as far
+    // as the wall's far end and so reach the bar's upper face only past that end, and a cavity wall on its brick, 6 m
+    // long, drawn into (0,0) from 23 degrees, back to back with it: the second wall ends on the bar's face and the
+    // first meets the bar as it does alone, drawing every layer it draws there alone, with no hole and nothing outside
+    // every wall in any order, on a bar 1.5 m either side drawn either way and on one 6 m either side.
+    const BackToBackOnABar table[] = {{&kPlasteredBlockLayers, -1500.0, &kCavityLayers, 20.0, 1000.0, false,
+                                       &kCavityOnItsBrickLayers, 23.0, 6000.0, true, true},
+                                      {&kPlasteredBlockLayers, 1500.0, &kCavityLayers, 20.0, 1000.0, false,
+                                       &kCavityOnItsBrickLayers, 23.0, 6000.0, true, true},
+                                      {&kPlasteredBlockLayers, -6000.0, &kCavityLayers, 20.0, 1000.0, false,
+                                       &kCavityOnItsBrickLayers, 23.0, 6000.0, true, true}};
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
