@@ -2760,6 +2760,9 @@ void expectSliceRightOverGrid(const Body& result, const Plane& plane, const Tran
 //   the layer beside the jamb: the plane's crossings with the jamb and with the notch's slanted face beside it run
 //   down their common edge a fraction of a tolerance apart, their order about the vertex where they meet is that of no
 //   drawing in the plane, and the box's section, traced as one cycle round both its sides, had no area and was dropped.
+// - The layer less a box through it that stops half a tolerance short of the back, so that the result is open there
+//   through the layer, sliced in a plane tilted off the back by 6e-10 rad: the sheet's region over the rest of the
+//   back also ran over 274,212 mm2 of the opening, while its point well inside lay on the back.
 TEST(Boolean, SliceInAPlaneTiltedOffTheLayersFaceKeepsWhatLiesBehindItOrFails)
 {
     struct Case {
@@ -2817,6 +2820,17 @@ TEST(Boolean, SliceInAPlaneTiltedOffTheLayersFaceKeepsWhatLiesBehindItOrFails)
          0,
          {-0.12623721640346919, 0.98725977631505057, -0.096862269563850717},
          8487577.2946343254},
+        {"layer less a box half a tolerance short of the back, back tilted across it",
+         {-477478.11755630962, 252295.64351424162, 784340.6491876652},
+         1.9406030594249795,
+         {-0.86295562655641278, -0.62155441647334231, 0.59033611300903033},
+         {1415.2542290397612, -4.9999999999999998e-07, 2000.0000012999999},
+         {-571.34404767822309, -12.499999499999999, -1000.0000002999999},
+         false,
+         0,
+         {0.04104229685444518, -0.0059392150990795565, -0.9991397577881278},
+         804761.16298971581,
+         kBoolOperSubtract},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -390,6 +390,38 @@ bool sheetRunsBothWaysAgainstTheBody(const boolean::Model& model)
     return false;
 }
 
+// Whether the kept regions of the sheet keep a part lying clear outside the body, or leave one lying clear inside
+// it, at the centres of the triangles of each region's outer loop.
+bool sheetDisagreesAtRegionTriangles(const boolean::Model& model)
+{
+    const double clearance = 16 * model.tolerance();
+    boolean::WorkVector<Point2d> ring;
+    boolean::WorkVector<Point3d> corners;
+    for (const boolean::Region& region : model.regions) {
+        if (model.faces[static_cast<std::size_t>(region.face)].body != boolean::kBodyB || region.collapsed ||
+            region.loops.empty() || region.loops.front().size() < 3 || region.loops.front().size() > 256)
+            continue;
+        const Projection2d project = model.projection(region.face);
+        ring.clear();
+        corners.clear();
+        for (const boolean::WorkHalfEdge& half : region.loops.front()) {
+            corners.push_back(model.points[static_cast<std::size_t>(half.from)]);
+            ring.push_back(project(corners.back()));
+        }
+        for (const EarTriangle& ear : earClip(ring)) {
+            const Point3d& a = corners[static_cast<std::size_t>(ear.a)];
+            const Point3d& b = corners[static_cast<std::size_t>(ear.b)];
+            const Point3d& c = corners[static_cast<std::size_t>(ear.c)];
+            const Point3d probe((a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3);
+            if (clearOfBodyFaces(model, probe, clearance) &&
+                model.insideBody(boolean::kBodyA, probe) !=
+                    (keptWindingAbout(model, region.face, project, project(probe)) != 0))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool Body::slice(const Plane& plane, Body& sheet) const
@@ -425,7 +457,7 @@ bool Body::slice(const Plane& plane, Body& sheet) const
         if (boolean::assemble(model, boolean::Keep::kSlice, patch) && !model.splitNotPlanar &&
             !dropsRegionOnAFace(model) && !keepsSheetBeyondTheBody(model) &&
             !sheetSidesDisagreeBesideATiltedFace(model) && !sheetRegionsDisagreeWithPointTests(model) &&
-            !sheetRunsBothWaysAgainstTheBody(model)) {
+            !sheetRunsBothWaysAgainstTheBody(model) && !sheetDisagreesAtRegionTriangles(model)) {
             sheet.init();
             boolean::commit(sheet, patch);
             return !sheet.isEmpty();
