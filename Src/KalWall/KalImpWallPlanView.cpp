@@ -360,6 +360,109 @@ void splitCrossedRings(KalGeProfile& outline)
     }
 }
 
+// Replaces rings of the outline that run anticlockwise and overlap one another, as the pieces of a wall on either
+// side of a joint may where they close through a point far from it, by their union. A layer is hatched as one
+// region by the even-odd rule, which leaves blank where two of its rings cover the same ground, though the layer
+// covers it and its body fills it; rings that only share an edge are left as they are.
+void uniteOverlappingRings(KalGeProfile& outline, double tolerance)
+{
+    struct Piece {
+        int index;
+        KalGeProfile alone;
+        ZyGePoint2d low;
+        ZyGePoint2d high;
+    };
+    std::vector<Piece> pieces;
+    for (int index = 0; index < outline.count(); ++index) {
+        const KalGeRing* ring = outline.ringAt(index);
+        if (ring == nullptr || ring->isEmpty() || ring->area() <= 0.0) {
+            continue;
+        }
+        Piece piece{index, KalGeProfile(), ZyGePoint2d(), ZyGePoint2d()};
+        static_cast<void>(piece.alone.addRing(ring->cloneRing()));
+        ring->extent(piece.low, piece.high);
+        pieces.push_back(std::move(piece));
+    }
+    // Each piece's group, by the first piece of it: pieces that overlap, directly or through others.
+    std::vector<std::size_t> group(pieces.size());
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        group[index] = index;
+    }
+    const auto root = [&](std::size_t index) {
+        while (group[index] != index) {
+            index = group[index];
+        }
+        return index;
+    };
+    bool anyOverlap = false;
+    for (std::size_t first = 0; first < pieces.size(); ++first) {
+        for (std::size_t second = first + 1; second < pieces.size(); ++second) {
+            const Piece& one = pieces[first];
+            const Piece& other = pieces[second];
+            if (one.high.x <= other.low.x + tolerance || other.high.x <= one.low.x + tolerance ||
+                one.high.y <= other.low.y + tolerance || other.high.y <= one.low.y + tolerance) {
+                continue;
+            }
+            Hosk::ErrorStatus status = Hosk::eOk;
+            const std::unique_ptr<KalGeProfile> common = one.alone.intersectWith(other.alone, tolerance, &status);
+            // More than a seam along a shared edge: the tolerance across the shorter ring's length.
+            const double seam = tolerance * std::min(one.alone.ringAt(0)->length(), other.alone.ringAt(0)->length());
+            if (status != Hosk::eOk || common == nullptr || common->area() <= seam) {
+                continue;
+            }
+            const std::size_t a = root(first);
+            const std::size_t b = root(second);
+            if (a != b) {
+                group[std::max(a, b)] = std::min(a, b);
+            }
+            anyOverlap = true;
+        }
+    }
+    if (!anyOverlap) {
+        return;
+    }
+    std::vector<int> replaced;
+    std::vector<std::unique_ptr<KalGeRing>> united;
+    for (std::size_t lead = 0; lead < pieces.size(); ++lead) {
+        if (root(lead) != lead) {
+            continue;
+        }
+        std::unique_ptr<KalGeProfile> whole;
+        std::vector<int> members;
+        bool failed = false;
+        for (std::size_t index = lead; index < pieces.size() && !failed; ++index) {
+            if (root(index) != lead) {
+                continue;
+            }
+            members.push_back(pieces[index].index);
+            if (whole == nullptr) {
+                whole = std::make_unique<KalGeProfile>(pieces[index].alone);
+                continue;
+            }
+            Hosk::ErrorStatus status = Hosk::eOk;
+            std::unique_ptr<KalGeProfile> next = whole->unionWith(pieces[index].alone, tolerance, &status);
+            failed = status != Hosk::eOk || next == nullptr;
+            whole = std::move(next);
+        }
+        if (members.size() < 2 || failed || whole == nullptr) {
+            continue;
+        }
+        replaced.insert(replaced.end(), members.begin(), members.end());
+        for (const auto& ring : whole->rings()) {
+            if (ring != nullptr) {
+                united.push_back(ring->cloneRing());
+            }
+        }
+    }
+    std::sort(replaced.rbegin(), replaced.rend());
+    for (const int index : replaced) {
+        outline.removeRingAt(index);
+    }
+    for (std::unique_ptr<KalGeRing>& ring : united) {
+        static_cast<void>(outline.addRing(std::move(ring)));
+    }
+}
+
 // The outlines of one clipped section: each component closed into a ring, single lines handed to the result.
 std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, const KalDbWallStyle& style,
                                                     KalClippedWallSection& clipped, KalWallPlanSection& result,
@@ -1032,6 +1135,9 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
         int component = -1;
         static_cast<void>(section.getProfileAt(index, component));
         std::unique_ptr<KalGeProfile> outline = section.releaseProfileAt(index);
+        if (outline != nullptr && std::find(replaced.begin(), replaced.end(), component) == replaced.end()) {
+            uniteOverlappingRings(*outline, tolerance.equalPoint());
+        }
         if (outline != nullptr && !openingOutlines.isEmpty() &&
             std::find(replaced.begin(), replaced.end(), component) != replaced.end()) {
             outline = Plan::applySubtractiveProfiles(component, std::move(outline), openingOutlines, tolerance);

@@ -1409,37 +1409,39 @@ TEST(KalLayeredTee, AWallNearlyAlongABarEndsItsLayerOnTheBarsFaceWithoutASliverO
     }
 }
 
+namespace {
+
+// A bar whose baseline runs through its block, 45 below its plaster: plaster 45 to 57.5, block -55 to 45, and the
+// insulation and the brick below.
+const std::vector<KalCleanupScene::Layer> kBlockCentredLayers = {
+    {45.0, 12.5, 1200}, {-55.0, 100.0, 300}, {-155.0, 100.0, 800}, {-257.5, 102.5, 700}};
+
+// Two walls back to back at one point of a short bar, where the joint's point lies outside the bar's block: on such
+// a bar from (-1300,0) to (1300,0), a cavity wall drawn into (0,0) from 2.5 m out at 4 degrees with its layers on
+// its right, and a cavity wall drawn along its brick out of (0,0) at 17 degrees for 0.8 m, where the point lies 9 mm
+// below the block; and a
+// centred cavity bar from (-1000,0) to (1000,0) with two walls drawn along their brick, out of (0,0) at 4 degrees
+// and into it from 10, both 1.4 m long, mitred with each other far beyond the bar's end, where the point, the mean
+// of cuts along the bar and of that mitre, lies 1175 to the left of the joint and below the block.
+const BackToBackOnABar kJointPointOutsideTheBlock[] = {
+    {&kBlockCentredLayers, -1300.0, &kCavityLayers, 4.0, 2500.0, true, &kCavityOnItsBrickLayers, 17.0, 800.0, false},
+    {&kCentredCavityLayers, -1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false, &kCavityOnItsBrickLayers, 10.0,
+     1400.0, true}};
+
+} // namespace
+
 TEST(KalLayeredTee, ABarsLayerClosedThroughAJointPointOutsideItIsDrawnAsSimpleRings)
 {
-    // Two walls back to back at one point of a short bar, where the joint's point lies outside the bar's block, so
-    // that the block's closing through it crosses the block's own outline: a bar from (-1300,0) to (1300,0) whose
-    // baseline runs through its block, 45 below its plaster, a cavity wall drawn into (0,0) from 2.5 m out at 4
-    // degrees with its layers on its right, and a cavity wall drawn along its brick out of (0,0) at 17 degrees for
-    // 0.8 m, where the point lies 9 mm below the block and the closing crosses its lower face; and a centred cavity
-    // bar from (-1000,0) to (1000,0) with two walls drawn along their brick, out of (0,0) at 4 degrees and into it
-    // from 10, both 1.4 m long, mitred with each other far beyond the bar's end, where the closing crosses the
-    // bar's end. Every ring of every layer is simple, in every order of making; the first plan, which draws each
-    // layer's loops as the crossing outline covered them, has no hole and draws nothing twice.
-    const std::vector<KalCleanupScene::Layer> blockCentredLayers = {
-        {45.0, 12.5, 1200}, {-55.0, 100.0, 300}, {-155.0, 100.0, 800}, {-257.5, 102.5, 700}};
-    struct Row {
-        BackToBackOnABar walls;
-        bool whole; // no hole, nothing drawn twice
-    };
-    const Row table[] = {{{&blockCentredLayers, -1300.0, &kCavityLayers, 4.0, 2500.0, true, &kCavityOnItsBrickLayers,
-                           17.0, 800.0, false},
-                          true},
-                         {{&kCentredCavityLayers, -1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false,
-                           &kCavityOnItsBrickLayers, 10.0, 1400.0, true},
-                          false}};
-    for (const Row& row : table) {
+    // Every ring of every layer is simple, in every order of making; the first plan, which draws each layer's loops
+    // as the crossing outline covered them, has no hole and draws nothing twice.
+    for (const BackToBackOnABar& row : kJointPointOutsideTheBlock) {
         std::array<std::size_t, 3> order{0, 1, 2};
         do {
             SCOPED_TRACE(testing::Message()
-                         << "bar " << -row.walls.barFrom << " either side, walls at " << row.walls.firstAngle << " and "
-                         << row.walls.secondAngle << ", made in the order " << order[0] << order[1] << order[2]);
+                         << "bar " << -row.barFrom << " either side, walls at " << row.firstAngle << " and "
+                         << row.secondAngle << ", made in the order " << order[0] << order[1] << order[2]);
             KalCleanupScene cleanup;
-            const std::array<ZyDbObjectId, 3> walls = makeBackToBackOnABar(cleanup, row.walls, order);
+            const std::array<ZyDbObjectId, 3> walls = makeBackToBackOnABar(cleanup, row, order);
             cleanup.cleanup();
             for (const KalGeProfile& layer :
                  KalWallPlanMeasures::layersInWorld(cleanup.scene(), {walls.begin(), walls.end()})) {
@@ -1447,10 +1449,44 @@ TEST(KalLayeredTee, ABarsLayerClosedThroughAJointPointOutsideItIsDrawnAsSimpleRi
                     EXPECT_FALSE(ring->isSelfIntersecting()) << "a ring of " << std::fabs(ring->area()) << " mm2";
                 }
             }
-            if (row.whole) {
+            if (row.bar == &kBlockCentredLayers) {
                 const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
                 ASSERT_NE(united, nullptr);
                 expectNoHole(*united);
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+TEST(KalLayeredTee, ALayerWhosePiecesOverlapIsDrawnOnceOverTheirUnion)
+{
+    // The plan hatches each layer as one region by the even-odd rule, which leaves blank where two of its rings
+    // overlap, though the layer covers that ground and its body fills it: the centred cavity bar of the walls
+    // mitred far beyond its end, whose block's pieces on either side of the joint both close through the point 1175
+    // to the left of the joint and cover 33,585 mm2 below the block each; and a cavity bar from (-3000,0) to
+    // (3000,0) with a cavity wall leaving (0,0) at -30 degrees and a cavity wall drawn along its brick leaving it at
+    // -35, both 3 m long, whose brick's pieces cover 4,773 mm2 between the two walls each. No two rings of a layer
+    // overlap, in every order of making.
+    const BackToBackOnABar table[] = {kJointPointOutsideTheBlock[1],
+                                      {&kCavityLayers, -3000.0, &kCavityLayers, -30.0, 3000.0, false,
+                                       &kCavityOnItsBrickLayers, -35.0, 3000.0, false}};
+    for (const BackToBackOnABar& row : table) {
+        std::array<std::size_t, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message()
+                         << "bar " << -row.barFrom << " either side, walls at " << row.firstAngle << " and "
+                         << row.secondAngle << ", made in the order " << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const std::array<ZyDbObjectId, 3> walls = makeBackToBackOnABar(cleanup, row, order);
+            cleanup.cleanup();
+            for (const KalGeProfile& layer :
+                 KalWallPlanMeasures::layersInWorld(cleanup.scene(), {walls.begin(), walls.end()})) {
+                Hosk::ErrorStatus status = Hosk::eOk;
+                const std::unique_ptr<KalGeProfile> covered =
+                    layer.unionWith(layer, KalWallPlanMeasures::kUnionTolerance, &status);
+                ASSERT_EQ(status, Hosk::eOk);
+                EXPECT_NEAR(layer.area(), covered != nullptr ? covered->area() : 0.0, 1.0)
+                    << "of a layer's rings overlap";
             }
         } while (std::next_permutation(order.begin(), order.end()));
     }
