@@ -409,7 +409,13 @@ private:
     // upright side 2 tolerances beside the top joint of a round end 1.6 tolerances in radius passes within the
     // tolerance of the circle's far side and so touches the arc at that joint; its crossing with the round end's top,
     // as far from the joint, is a vertex of its own, and cut at the joint too, the side would be bent onto it, the
-    // box's bottom up to it with the side, and the two would overlap in nothing.
+    // box's bottom up to it with the side, and the two would overlap in nothing. A line that meets the piece touched
+    // only at an end of both crosses it nowhere: the top of a block notched by a quarter circle of 0.8 tolerances, cut
+    // at a box's corner just within the tolerance below it, runs on from the corner within the tolerance of the circle
+    // beyond it, 1.9 tolerances from the arc, while its other piece runs from the corner to the notch's upper joint.
+    // Taken for a crossing there, that joint would let the touch stand: the arc would be cut at the box's corner, and
+    // the block's right side, passing within the tolerance of the arc's stretch out to it, bent 2.4 tolerances onto it
+    // over its whole length.
     bool isEndTouchOffASmallCircle(std::size_t i, std::size_t j, ContactEnd touching, const Vector<Vec2>& points)
     {
         if ((touching != ContactEnd::first && touching != ContactEnd::second) || points.size() != 1 ||
@@ -432,10 +438,21 @@ private:
             contactPoints(mCurves[k], mCurves[touched], mTolerance, crossings);
             for (const Vec2 crossing : crossings)
                 if (distance(crossing, mVertices[end]) <= kCrossingSnapInTolerances * mTolerance &&
-                    !isCrossingOfItsOwn(k, touched, crossing))
+                    !isSharedEndFoundAgain(k, touched, crossing) && !isCrossingOfItsOwn(k, touched, crossing))
                     return false;
         }
         return true;
+    }
+
+    // Whether the point lies within the tolerance of a vertex that both pieces end at: it is that common end found
+    // again, where the two meet already, and no crossing of the two.
+    bool isSharedEndFoundAgain(std::size_t i, std::size_t j, Vec2 point) const
+    {
+        for (const int shared : {mPieces[i].from, mPieces[i].to})
+            if ((shared == mPieces[j].from || shared == mPieces[j].to) &&
+                distance(point, mVertices[shared]) <= mTolerance)
+                return true;
+        return false;
     }
 
     // Whether a crossing of two lines makes a vertex of its own, or lands within the tolerance of one that a crossing

@@ -899,6 +899,54 @@ TEST(BooleanChecks, ABoxsBottomBesideABlocksTopBentToItsCornerRunsAlongTheBentTo
     }
 }
 
+// A block from -100 to 0.8 tolerances each way, notched by a quarter circle of 0.8 tolerances about its top right
+// corner, and a box of 10 whose corner lies just within the tolerance below the block's top, or just beyond it three
+// million millimetres from the origin, where the tolerance gives way to the rounding, its left side 1.5 to 1.8
+// tolerances left of the notch. The top is bent down to the box's corner, and its piece from there runs on towards
+// the notch's lower joint within the tolerance of the circle while the corner lies 1.9 tolerances off it; the top's
+// other piece, from the corner to the notch's upper joint, meets the arc only at that joint. The notch keeps to its
+// circle: cut at the box's corner, it would run straight out to it, and the block's right side, passing within the
+// tolerance of that stretch, would be bent 2.4 tolerances out to the corner over its whole length, the block less the
+// box 160 square tolerances short.
+TEST(BooleanChecks, ANotchBesideABlocksTopBentToACornerKeepsToItsCircle)
+{
+    const double t = 1e-8;
+    const double r = 0.8 * t;
+    const Ring notched{Curve::line({-100 * t, -100 * t}, {r, -100 * t}), Curve::line({r, -100 * t}, {r, 0}),
+                       arcThrough({r, r}, r, 1.5 * kPi, -0.5 * kPi, {r, 0}, {0, r}), Curve::line({0, r}, {-100 * t, r}),
+                       Curve::line({-100 * t, r}, {-100 * t, -100 * t})};
+    const double low = r - r / std::sqrt(2.0);
+    const struct {
+        Vec2 corner;
+        Placement placement;
+    } rows[] = {{{-1.5 * t, -0.15 * t}, kPlacements[0]},
+                {{-1.5 * t, -0.15 * t}, kPlacements[1]},
+                {{low - 2 * t, low - 0.5 * t}, {0.4, {3e6, 0.0}}}};
+    for (const auto& row : rows) {
+        const Vec2 corners[] = {row.corner, row.corner + Vec2{10 * t, 0}, row.corner + Vec2{10 * t, 10 * t},
+                                row.corner + Vec2{0, 10 * t}};
+        const double overlap = (r - row.corner.x) * (r - row.corner.y) - 0.25 * kPi * r * r;
+        const double slack = overlap + 0.5 * t * t;
+        for (int start = 0; start < 4; ++start) {
+            Ring cutter;
+            for (int k = 0; k < 4; ++k)
+                cutter.push_back(Curve::line(corners[(start + k) % 4], corners[(start + k + 1) % 4]));
+            for (int blockStart = 0; blockStart < 5; ++blockStart) {
+                Ring block = notched;
+                std::rotate(block.begin(), block.begin() + blockStart, block.end());
+                const Profile a{row.placement.apply(block)};
+                const Profile b{row.placement.apply(cutter)};
+                const std::string what = "corner " + std::to_string(row.corner.x / t) + ", starts " +
+                                         std::to_string(start) + " and " + std::to_string(blockStart) + ", " +
+                                         std::to_string(row.placement.angle) + " rad";
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a) - overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, b, a)), overlap, slack) << what;
+            }
+        }
+    }
+}
+
 // A thin triangle whose sides cross a block's upright side 1.12 tolerances apart, one through a point of it and the
 // other passing that point 1.1 tolerances away, each crossing 1.08 to 1.1 tolerances off the other side: turned by 1.3
 // rad and moved a million millimetres away, where the rounding of the coordinates is 0.09 tolerances, one crossing
