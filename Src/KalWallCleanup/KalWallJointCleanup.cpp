@@ -1139,8 +1139,8 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     return ended;
 }
 
-// Two of three straight walls of one layout that meet nearly in line, with a third wall well clear of both. Where the
-// two are centred on their baselines and drawn so that their layers lie in reverse order across the joint, each
+// Two of three straight walls that meet nearly in line, with a third wall well clear of both. Where the two, of one
+// layout, are centred on their baselines and drawn so that their layers lie in reverse order across the joint, each
 // face's like lies on the other side of the line and the two cross only far along the walls: matched so, the two
 // walls' layers run on past one another beside the third wall, which takes partners among them, and the bands
 // between are left to nobody. The two meet as walls of different layouts in line do, each layer ending on the line
@@ -1151,7 +1151,9 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
 // the halving line, but matched by priority beside the third wall the faces that meet it run on past the joint to
 // the third's faces and enclose the ground between: they are cut on the halving line and the third ends on their
 // outer face alike, a face of it that crosses both faces on their walls' sides ending on the one it meets first,
-// coming from its far end. Walls with their layers on one side drawn in reverse order lie on either side of the line
+// coming from its far end. Centred walls of layouts with no face alike, matched by priority, run some layers on past
+// the joint over the other wall's ground: they butt on the halving line, each layer capped there, and the third ends
+// on their outer faces alike. Walls with their layers on one side drawn in reverse order lie on either side of the line
 // and meet at the joint's point alone, and their faces, matched so, run on to mitres far out over the other wall's
 // ground: each ends square at the joint, the step between the two faces on the third wall's side runs between the
 // corners of the square ends, and each face of the third ends on the face it meets first. Every new cut must lie on
@@ -1214,7 +1216,6 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     if (apart > kNearLine - rounding || std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding ||
         offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
-        one.set->componentCount() != two.set->componentCount() ||
         (sideOfLayers(*one.set) == 0.0) != (sideOfLayers(*two.set) == 0.0)) {
         return {};
     }
@@ -1276,15 +1277,29 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     const auto allFound = [](const std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>>& found) {
         return std::all_of(found.begin(), found.end(), [](const auto& pair) { return pair.second != nullptr; });
     };
-    if (!offBaseline || bothSides) {
+    const auto noneFound = [](const std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>>& found) {
+        return std::all_of(found.begin(), found.end(), [](const auto& pair) { return pair.second == nullptr; });
+    };
+    // Centred walls of layouts with no face alike butt on the halving line, each layer capped there.
+    const bool unlike = !oneSided && noneFound(reversedLikes) && noneFound(sameSideLikes);
+    if (!offBaseline || bothSides || (!unlike && one.set->componentCount() != two.set->componentCount())) {
         return {};
     }
-    const bool inOneOrder = !allFound(reversedLikes);
-    if (inOneOrder && (oneSided || !allFound(sameSideLikes))) {
+    const bool inOneOrder = !unlike && !allFound(reversedLikes);
+    if (!unlike && inOneOrder && (oneSided || !allFound(sameSideLikes))) {
         return {};
     }
-    const std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>>& likes =
-        inOneOrder ? sameSideLikes : reversedLikes;
+    std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>> likes;
+    if (unlike) {
+        for (int index = 0; index < one.set->componentCount(); ++index) {
+            likes.emplace_back(one.set->component(index), nullptr);
+        }
+        for (int index = 0; index < two.set->componentCount(); ++index) {
+            likes.emplace_back(nullptr, two.set->component(index));
+        }
+    } else {
+        likes = inOneOrder ? sameSideLikes : reversedLikes;
+    }
     // The line each wall of the pair ends on: the halving line, or the line across the wall's own end.
     const ZyGeVector2d apartAlong = oneAlong - twoAlong;
     const ZyGeVector2d halving = ZyGeVector2d(-apartAlong.y, apartAlong.x) / apartAlong.length();
@@ -1328,8 +1343,8 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     // Every cut is found before any is moved, so that the rule changes all of them or none.
     ZyGePoint2d point;
     for (const auto& [face, like] : likes) {
-        if (!face->crossingOnBody(one.connection->isStart, bottom, location, oneCut, point) ||
-            !like->crossingOnBody(two.connection->isStart, bottom, location, twoCut, point)) {
+        if ((face != nullptr && !face->crossingOnBody(one.connection->isStart, bottom, location, oneCut, point)) ||
+            (like != nullptr && !like->crossingOnBody(two.connection->isStart, bottom, location, twoCut, point))) {
             return {};
         }
     }
@@ -1356,7 +1371,7 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
         on = meetsOne == meetsTwo ? 0 : meetsOne ? 1 : 2;
         // Past the square ends the two faces do not meet: a face crossing both on their walls' sides ends on the one
         // it meets first, coming from its far end.
-        if ((oneSided || inOneOrder) && meetsOne && meetsTwo) {
+        if ((oneSided || inOneOrder || unlike) && meetsOne && meetsTwo) {
             on = (*onOne - location).dotProduct(thirdAlong) > (*onTwo - location).dotProduct(thirdAlong) ? 1 : 2;
         }
         const bool found =
@@ -1370,11 +1385,22 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     }
     std::vector<const KalWallSectionComp*> ended;
     for (const auto& [face, like] : likes) {
-        static_cast<void>(face->cutOnBodyAtLine(one.connection->isStart, bottom, location, oneCut, point));
-        static_cast<void>(like->cutOnBodyAtLine(two.connection->isStart, bottom, location, twoCut, point));
-        face->setCompSolutionPartner(one.connection->isStart, bottom, like);
-        like->setCompSolutionPartner(two.connection->isStart, bottom, face);
-        ended.insert(ended.end(), {face, like});
+        if (face != nullptr) {
+            static_cast<void>(face->cutOnBodyAtLine(one.connection->isStart, bottom, location, oneCut, point));
+            face->setCompSolutionPartner(one.connection->isStart, bottom, like);
+            if (like == nullptr) {
+                face->getCompSolutionAt(one.connection->isStart, bottom)->setEndcapRequired(true);
+            }
+            ended.push_back(face);
+        }
+        if (like != nullptr) {
+            static_cast<void>(like->cutOnBodyAtLine(two.connection->isStart, bottom, location, twoCut, point));
+            like->setCompSolutionPartner(two.connection->isStart, bottom, face);
+            if (face == nullptr) {
+                like->getCompSolutionAt(two.connection->isStart, bottom)->setEndcapRequired(true);
+            }
+            ended.push_back(like);
+        }
     }
     const bool thirdStart = third.connection->isStart;
     for (int index = 0; index < third.set->componentCount(); ++index) {

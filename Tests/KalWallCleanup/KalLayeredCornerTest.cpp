@@ -1249,6 +1249,17 @@ TEST(KalLayeredCorner, TwoCentredCavityWallsNearlyInLineDrawnOppositeWaysMeetOnT
         true);
 }
 
+TEST(KalLayeredCorner, ACentredCavityWallAndAStudWallNearlyInLineButtOnTheHalvingLineBesideAThird)
+{
+    // A centred cavity wall and a stud wall 2.2 degrees off in line, whose layers have nothing alike, beside a
+    // centred cavity wall 15.2 degrees from the stud wall and 13 from in line with the other: the two butt on the
+    // line halving their angle, each layer capped there, and the third ends on the stud wall's face, so that
+    // nothing is enclosed between them or drawn twice.
+    checkFansClosedOnce(
+        {{{{{0.0, false, 1500.0}, {167.0, false, 1500.0}, {344.8, false, 3000.0, std::nullopt, &kStudLayers}}},
+          &kCentredCavityLayers}});
+}
+
 TEST(KalLayeredCorner, TwoOneSidedWallsNearlyInLineWithTheirLayersReversedEndSquareBesideAThird)
 {
     // Two walls of layers on one side 4 to 6 degrees off in line, both leaving the joint or both running into it,
