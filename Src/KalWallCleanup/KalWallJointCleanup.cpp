@@ -1881,20 +1881,28 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // beyond the bar's face on the side away from the third wall, has that outer layer mitred with the bar's face far
     // behind its end: over a wedge closed all round where the wall lies partly within the bar, run on back over the bar
     // past the joint where it lies wholly beyond the bar's face. It ends square there where the bar's layers all lie on
-    // the third wall's side of the bar's baseline, and the third wall's layers lie on the side of its line away from
-    // the wall and it leaves the joint the other way along the bar or nearly square to it. The squared wall then meets
-    // the bar as beside a wall meeting it alone: the third wall's faces and the bar's find their partners as though
-    // the squared wall were not there, so that the third wall cuts the bar's layers as it would on the bar alone,
-    // whatever the order of its layers against the bar's, while the ground takes what it would draw beyond the bar's
-    // far face. Across a bar with layers on both sides of its baseline, the third wall's layers reach those of their
-    // priority only across others, and the squared wall leaves the bar's layers cut short of its end; and a third wall
-    // with its layers towards the wall, or leaning the wall's way along the bar by one in five or more, runs them on
-    // under the wall's end.
+    // the third wall's side of the bar's baseline and the third wall's layers lie on the side of its line away from
+    // the wall. The squared wall then meets the bar as beside a wall meeting it alone: the third wall's faces and the
+    // bar's find their partners as though the squared wall were not there, so that the third wall cuts the bar's
+    // layers as it would on the bar alone, whatever the order of its layers against the bar's and whichever way along
+    // the bar it leaves the joint, while the ground takes what it would draw beyond the bar's far face. A third wall
+    // lacking a layer of some priority of the bar, as a block on its face beside a cavity bar, must leave the joint the
+    // other way along the bar or nearly square to it: leaning the wall's way by one in five or more, it leaves the
+    // bar's outer layer open beside the squared end. Across a bar with layers on both sides of its baseline, the third
+    // wall's layers reach those of their priority only across others, and the squared wall leaves the bar's layers cut
+    // short of its end; and a third wall with its layers towards the wall runs them on under the wall's end.
     const auto endsSquareBesideThirdAsStrong = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr ||
             strongest(*thirdEnd->section) != strongest(bar) || !layerStandsOutAwayFromThird(ending, bar) ||
-            !thirdLiesAwayFromEnding(ending, bar) || !thirdLeavesTheOtherWay(ending, bar)) {
+            !thirdLiesAwayFromEnding(ending, bar)) {
+            return false;
+        }
+        const std::set<int> barPriorities = priorities(bar);
+        const std::set<int> thirdPriorities = priorities(*thirdEnd->section);
+        if (!std::includes(thirdPriorities.begin(), thirdPriorities.end(), barPriorities.begin(),
+                           barPriorities.end()) &&
+            !thirdLeavesTheOtherWay(ending, bar)) {
             return false;
         }
         const ZyGeVector2d barLeft = leftOf(*barEnd);

@@ -2957,8 +2957,9 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
     // as the block wall, as at -89.9 or -30. On a cavity bar in place of the partition, its layers below y = 0, beside
     // a cavity wall only as strong as the bar whose layers lie away from the block wall, the block wall standing out
     // above the bar ends square too, and the cavity wall reaches nowhere above y = 0, also where the cavity wall leaves
-    // the joint a little the block wall's way along the bar, as at -89.9, and where the cavity wall's layers lie the
-    // other way round, its brick on the block wall's side, as at -120 and -140.
+    // the joint the block wall's way along the bar, a little or far, as at -89.9 and -75, or from -120 drawn into
+    // (0,0) beside the block wall at 177 degrees, and where the cavity wall's layers lie the other way round, its
+    // brick on the block wall's side, as at -120 and -140.
     struct Row {
         double along;
         double rising;
@@ -2984,6 +2985,8 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
                         {12.0, -150.0, true},
                         {3.0, -120.0, false, true},
                         {3.0, -89.9, false, true},
+                        {3.0, -75.0, false, true},
+                        {177.0, -120.0, true, true},
                         {3.0, -120.0, false, true, &kCavityOnItsBrickLayers},
                         {8.0, -140.0, false, true, &kCavityOnItsBrickLayers},
                         {5.0, -89.9, true},
