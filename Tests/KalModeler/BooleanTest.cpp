@@ -2850,6 +2850,37 @@ TEST(Boolean, SliceInAPlaneTiltedOffTheLayersFaceKeepsWhatLiesBehindItOrFails)
     }
 }
 
+// The union of a box standing out of the layer's front, its back a tolerance inside the front, sliced in the front's
+// plane as the transform carries it: the box's section lies inside the front's, and the sheet must count it once,
+// the front's area, or the slice fails. Its loop was traced into the front's region through a vertex they share, a
+// second piece inside the first, and the slice gave the front and the box's section both.
+TEST(Boolean, SliceInTheLayersFrontBesideABoxStandingOutOfItCountsTheBoxOnce)
+{
+    const Transf3d matrix =
+        Transf3d::translation({-326744.66333193728, -937128.57490616513, 395070.94585460203}) *
+        Transf3d::rotation(3.796310920189939, {-0.8377789006061056, 0.80844663635471958, -0.68729124197072711});
+    Body layer = notchedLayer();
+    layer.transform(matrix);
+    Body box = Body::box({1374.3662281775155, -12.499999000000001, 1000.000001},
+                         {462.08148667595663, -2204.4945125930094, -931.7007291017436});
+    box.transform(matrix);
+    const Body result = Body(box).boolOper(layer, kBoolOperUnite);
+    const Point3d origin = matrix * Point3d(0, -12.5, 0);
+    const Plane plane(
+        origin, ((matrix * Point3d(0, -12.5, 1) - origin) * (matrix * Point3d(1, -12.5, 0) - origin)).normalized());
+    Body sheet;
+    try {
+        result.slice(plane, sheet);
+    } catch (const ErrorCode& error) {
+        EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+        return;
+    }
+    double area = 0;
+    for (const Face* face = sheet.faceList(); face; face = face->next())
+        area += face->area();
+    EXPECT_NEAR(area, 7128047.77, 1);
+}
+
 // Door walls and blocks turned about the upright by 1e-4 rad or less, at the door's head or in its opening, turned
 // and moved 1e7 to 3e7 away, sliced in planes within 1e-9 rad of a face of the wall. Each point of a grid over the
 // wall's face about the block, carried onto the plane, must lie in the slice just where the result holds it clear of

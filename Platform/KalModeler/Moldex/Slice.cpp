@@ -422,6 +422,41 @@ bool sheetDisagreesAtRegionTriangles(const boolean::Model& model)
     return false;
 }
 
+// Whether a kept region of the sheet runs twice round a part of it: where its outer loop passes a vertex more than
+// once, a counter-clockwise piece can lie inside another, as where the section of a box standing out of a face that
+// lies in the plane is traced into the face's region through a vertex they share, and the slice would count that part
+// twice.
+bool keepsRegionRunningTwiceRound(const boolean::Model& model)
+{
+    for (const boolean::Region& region : model.regions) {
+        if (model.faces[static_cast<std::size_t>(region.face)].body != boolean::kBodyB ||
+            region.status == boolean::Region::kOut || region.collapsed || region.loops.empty())
+            continue;
+        const boolean::WorkVector<Piece> pieces = piecesAtPinches(model, region.face, region.loops.front());
+        const Projection2d project = model.projection(region.face);
+        for (const Piece& piece : pieces) {
+            if (piece.loop.size() < 3 || piece.doubleArea <= 0)
+                continue;
+            // A piece no wider than the tolerance comes of rounding.
+            double perimeter = 0;
+            for (const boolean::WorkHalfEdge& half : piece.loop)
+                perimeter += model.points[static_cast<std::size_t>(half.from)].distanceTo(
+                    model.points[static_cast<std::size_t>(half.to)]);
+            if (piece.doubleArea <= 2 * model.tolerance() * perimeter)
+                continue;
+            boolean::Region part;
+            part.face = region.face;
+            part.loops.push_back(piece.loop);
+            for (const Piece& other : pieces)
+                if (other.doubleArea < 0)
+                    part.loops.push_back(other.loop);
+            if (windingAbout(model, region, project, project(boolean::interiorPoint(model, part))) > 1)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool Body::slice(const Plane& plane, Body& sheet) const
@@ -457,7 +492,8 @@ bool Body::slice(const Plane& plane, Body& sheet) const
         if (boolean::assemble(model, boolean::Keep::kSlice, patch) && !model.splitNotPlanar &&
             !dropsRegionOnAFace(model) && !keepsSheetBeyondTheBody(model) &&
             !sheetSidesDisagreeBesideATiltedFace(model) && !sheetRegionsDisagreeWithPointTests(model) &&
-            !sheetRunsBothWaysAgainstTheBody(model) && !sheetDisagreesAtRegionTriangles(model)) {
+            !sheetRunsBothWaysAgainstTheBody(model) && !sheetDisagreesAtRegionTriangles(model) &&
+            !keepsRegionRunningTwiceRound(model)) {
             sheet.init();
             boolean::commit(sheet, patch);
             return !sheet.isEmpty();
