@@ -274,6 +274,12 @@ private:
     // where the two overlap; the other meets the bar as a wall ending on it alone does, or on the side of the bar's
     // layers ends every layer on that face too, and the bar runs on whole (KalWallJointUnpairedFaces.cpp).
     void endOnBarAcrossAnother(const LyingAcross& across, double bottom, double top, KalWallCompJoint& compJoint) const;
+    // Of two such walls of which only the one that gives way ends on the bar's face, the other, lying nearly along the
+    // bar with no face mitred with the bar's near the joint, whose faces ran on past the first one's end to the bar's
+    // layers farther behind the joint than it is wide, lies along the bar behind the joint as a wall ending on the bar
+    // alone does before the joint squares it: its end is noted as mitred far from the bar, so that the joint may
+    // square it there too (KalWallJointUnpairedFaces.cpp).
+    void noteStayingWallRunningBack(double bottom);
     // Of each two such walls, the one whose outermost layer outside their corner, or face cut by an earlier pass
     // there, is the weaker ends each of its layers on the nearest layer of the other that is at least as strong, as
     // at an L; more than two end so each on the next the same way round, or none does. An ending wall's outermost

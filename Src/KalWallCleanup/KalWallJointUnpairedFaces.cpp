@@ -1859,6 +1859,11 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
         return partner != nullptr && !partner->isSameWallAs(*barEnd->section) &&
                pastBarFace(face.getPointAtSolution(*solution, wall.isStart), wall);
     };
+    // Whether the other of the two ends square on the bar.
+    const bool besideSquaredWall = std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& other) {
+        return other.get() != across.givingWay && other->section != nullptr &&
+               !other->section->isSameWallAs(*barEnd->section) && endsSquareOnABar(*other);
+    });
     std::vector<PlannedCut> cuts;
     std::vector<PlannedCut> recuts;
     for (const KalWallConnection* connection : {across.givingWay, across.alsoEnding}) {
@@ -1902,10 +1907,30 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
             // Such a face that lies beyond the bar's face all along, as far as its wall's far end, where the other
             // face of its layer reaches the bar's face before that end, ends across from that face's cut: the layer
             // keeps only its end beyond that cut, about the corner of it that comes out before the bar. Where
-            // neither face reaches the bar's face, a recut layer keeps its cuts.
+            // neither face reaches the bar's face, a recut layer keeps its cuts. Beside a wall squared on the bar,
+            // whose faces take no partner here, the face of such a layer not cut before ends across from the cut of
+            // the nearest face of its wall that reaches the bar's face, as the layers between end: the pass before
+            // the other wall was squared cut the layer against that wall's faces, which it kept.
             const std::optional<RunOn> twinCut =
                 face->twin != nullptr ? endOnFaceLine(*face->twin, connection->isStart, *line) : std::nullopt;
-            if (!pastBarFace(bodyEndPoint(*polyline, !connection->isStart), *connection) || !twinCut.has_value()) {
+            std::optional<ZyGePoint2d> from;
+            if (twinCut.has_value()) {
+                from = twinCut->point;
+            } else if (!recut && besideSquaredWall) {
+                double nearest = std::numeric_limits<double>::max();
+                for (int other = 0; other < set->componentCount(); ++other) {
+                    const KalWallSectionComp* reaching = set->component(other);
+                    const double apart = std::fabs(reaching->crossOffset - face->crossOffset);
+                    if (reaching == face || apart >= nearest) {
+                        continue;
+                    }
+                    if (const std::optional<RunOn> reach = endOnFaceLine(*reaching, connection->isStart, *line)) {
+                        nearest = apart;
+                        from = reach->point;
+                    }
+                }
+            }
+            if (!pastBarFace(bodyEndPoint(*polyline, !connection->isStart), *connection) || !from.has_value()) {
                 if (!recut) {
                     return;
                 }
@@ -1914,7 +1939,7 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
             const KalGeSegment2d& body = *polyline->segmentAt(connection->isStart ? 1 : polyline->count() - 2);
             const ZyGeVector2d way = body.endPoint() - body.startPoint();
             const ZyGePoint2d foot =
-                body.startPoint() + way * ((twinCut->point - body.startPoint()).dotProduct(way) / way.dotProduct(way));
+                body.startPoint() + way * ((*from - body.startPoint()).dotProduct(way) / way.dotProduct(way));
             (recut ? recuts : cuts)
                 .push_back({face, connection->isStart,
                             RunOn{KalWallSectionComp::locateOnPolyline(*polyline, foot, connection->isStart), false,
@@ -2247,6 +2272,62 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     }
     makeCuts(cuts, bottom, top, compJoint);
     return true;
+}
+
+void KalWallJoint::noteStayingWallRunningBack(double bottom)
+{
+    // The wall that stays finds no partner in the bar beside the other's end: its faces run on to the bar's layers,
+    // and where one ends so farther behind the joint than the wall is wide, the wall lies along the bar there.
+    const std::optional<LyingAcross> across = wallLyingAcrossAnother(bottom);
+    const std::optional<TwoEndingOnBar> pair = twoWallsEndingOnBar(bottom);
+    if (!across.has_value() || across->alsoEnding != nullptr || !pair.has_value()) {
+        return;
+    }
+    const KalWallConnection& staying = *(pair->walls[0] == across->givingWay ? pair->walls[1] : pair->walls[0]);
+    const KalWallConnection* along = nullptr;
+    for (const auto& connection : m_connections) {
+        if (connection->section->isSameWallAs(*pair->barEnd->section) &&
+            connection->direction.dotProduct(staying.direction) > 0.0) {
+            along = connection.get();
+        }
+    }
+    const KalSectionCompSet* set = staying.section->componentSetAt(bottom);
+    constexpr double kNearlyAlong = 0.2;
+    if (along == nullptr || set == nullptr || set->componentCount() == 0 ||
+        std::fabs(staying.direction.crossProduct(along->direction)) >= kNearlyAlong) {
+        return;
+    }
+    // A wall with a face mitred with the bar's near the joint meets the bar as a wall alone does that fills the wedge
+    // between its outer face and the bar's behind its end: that run back is its own.
+    const bool mitredNear = std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& ends) {
+        const KalWallConnection* other = ends.one == &staying ? ends.two : ends.two == &staying ? ends.one : nullptr;
+        return ends.mitred && other != nullptr && other->section != nullptr &&
+               other->section->isSameWallAs(*pair->barEnd->section);
+    });
+    if (mitredNear) {
+        return;
+    }
+    double low = std::numeric_limits<double>::max();
+    double high = -std::numeric_limits<double>::max();
+    for (int index = 0; index < set->componentCount(); ++index) {
+        low = std::min(low, set->component(index)->crossOffset);
+        high = std::max(high, set->component(index)->crossOffset);
+    }
+    const ZyGeVector2d out = staying.direction.normal();
+    for (int index = 0; index < set->componentCount(); ++index) {
+        const KalWallSectionComp& face = *set->component(index);
+        const KalCompSolution* solution = face.getCompSolutionAt(staying.isStart, bottom);
+        if (solution == nullptr) {
+            continue;
+        }
+        const ZyGePoint2d cut = face.getPointAtSolution(*solution, staying.isStart);
+        if (out.dotProduct(cut - m_location) < -(high - low) - ZyGeContext::gTol.equalPoint()) {
+            if (PairOfEnds* ends = pairOfEnds(staying, *along)) {
+                ends->mitredFar = true;
+            }
+            return;
+        }
+    }
 }
 
 void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired, double bottom,

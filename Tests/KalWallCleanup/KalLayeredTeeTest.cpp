@@ -1128,6 +1128,21 @@ TEST(KalLayeredTee, AWallGivingWayWhoseBrickNeverReachesTheBarsFaceEndsOnTheBarI
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, AWallStayingBesideOneGivingWayOnAPartitionEndsSquareAsItDoesAlone)
+{
+    // A partition from (-2000,0) to (2000,0), a plastered block on the right of a baseline along its plaster drawn
+    // 0.8 m into (0,0) from 164 degrees, and a cavity wall on the right of a baseline along its brick drawn 2.5 m out
+    // of (0,0) at 170 degrees, nearly along the partition, the two back to back. The block gives way and ends on the
+    // partition's face, each of its layers across the wall on one line; the cavity wall ends square as it does on the
+    // partition alone, rather than run its layers on past the block's end back along the partition's face beyond the
+    // joint, outside every wall. The same with the partition drawn the other way.
+    const BackToBackOnABar table[] = {{&kStudLayers, -2000.0, &kBlockOnItsFaceLayers, 164.0, 800.0, true,
+                                       &kCavityOnItsBrickLayers, 170.0, 2500.0, false},
+                                      {&kStudLayers, 2000.0, &kBlockOnItsFaceLayers, 164.0, 800.0, true,
+                                       &kCavityOnItsBrickLayers, 170.0, 2500.0, false}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackOnACavityBarsPlasterSideEndOnTheBarsLayersAndLeaveTheBarWhole)
 {
     // A cavity bar with its layers below the baseline, and two cavity walls leaving (0,0) upwards back to back: the
