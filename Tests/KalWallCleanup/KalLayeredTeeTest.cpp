@@ -2973,8 +2973,9 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
     // a cavity wall only as strong as the bar whose layers lie away from the block wall, the block wall standing out
     // above the bar ends square too, and the cavity wall reaches nowhere above y = 0, also where the cavity wall leaves
     // the joint the block wall's way along the bar, a little or far, as at -89.9 and -75, or from -120 drawn into
-    // (0,0) beside the block wall at 177 degrees, and where the cavity wall's layers lie the other way round, its
-    // brick on the block wall's side, as at -120 and -140.
+    // (0,0) beside the block wall at 177 degrees or from -100 beside it at 172, whichever of the three was made first,
+    // and where the cavity wall's layers lie the other way round, its brick on the block wall's side, as at -120 and
+    // -140.
     struct Row {
         double along;
         double rising;
@@ -3002,6 +3003,7 @@ TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAl
                         {3.0, -89.9, false, true},
                         {3.0, -75.0, false, true},
                         {177.0, -120.0, true, true},
+                        {172.0, -100.0, true, true},
                         {3.0, -120.0, false, true, &kCavityOnItsBrickLayers},
                         {8.0, -140.0, false, true, &kCavityOnItsBrickLayers},
                         {5.0, -89.9, true},
