@@ -900,14 +900,14 @@ TEST(BooleanChecks, ABoxsBottomBesideABlocksTopBentToItsCornerRunsAlongTheBentTo
 }
 
 // A block from -100 to 0.8 tolerances each way, notched by a quarter circle of 0.8 tolerances about its top right
-// corner, and a box of 10 whose corner lies just within the tolerance below the block's top, or just beyond it three
-// million millimetres from the origin, where the tolerance gives way to the rounding, its left side 1.5 to 1.8
-// tolerances left of the notch. The top is bent down to the box's corner, and its piece from there runs on towards
-// the notch's lower joint within the tolerance of the circle while the corner lies 1.9 tolerances off it; the top's
-// other piece, from the corner to the notch's upper joint, meets the arc only at that joint. The notch keeps to its
-// circle: cut at the box's corner, it would run straight out to it, and the block's right side, passing within the
-// tolerance of that stretch, would be bent 2.4 tolerances out to the corner over its whole length, the block less the
-// box 160 square tolerances short.
+// corner, and a box of 10 whose corner lies just within the tolerance below the block's top, or three million
+// millimetres from the origin, where the tolerance gives way to the rounding, just beyond it or well within it, its
+// left side 1.5 to 1.8 tolerances left of the notch. The top is bent down to the box's corner, and its piece from there
+// runs on towards the notch's lower joint within the tolerance of the circle while the corner lies 1.9 tolerances off
+// it; the top's other piece, from the corner to the notch's upper joint, meets the arc only at that joint. The notch
+// keeps to its circle: cut at the box's corner, it would run straight out to it, and the block's right side, passing
+// within the tolerance of that stretch, would be bent 2.4 tolerances out to the corner over its whole length, the block
+// less the box 160 square tolerances short.
 TEST(BooleanChecks, ANotchBesideABlocksTopBentToACornerKeepsToItsCircle)
 {
     const double t = 1e-8;
@@ -921,7 +921,8 @@ TEST(BooleanChecks, ANotchBesideABlocksTopBentToACornerKeepsToItsCircle)
         Placement placement;
     } rows[] = {{{-1.5 * t, -0.15 * t}, kPlacements[0]},
                 {{-1.5 * t, -0.15 * t}, kPlacements[1]},
-                {{low - 2 * t, low - 0.5 * t}, {0.4, {3e6, 0.0}}}};
+                {{low - 2 * t, low - 0.5 * t}, {0.4, {3e6, 0.0}}},
+                {{low - 2 * t, low - 0.35 * t}, {0.4, {3e6, 0.0}}}};
     for (const auto& row : rows) {
         const Vec2 corners[] = {row.corner, row.corner + Vec2{10 * t, 0}, row.corner + Vec2{10 * t, 10 * t},
                                 row.corner + Vec2{0, 10 * t}};
