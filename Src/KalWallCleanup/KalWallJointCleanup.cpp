@@ -1139,71 +1139,31 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     return ended;
 }
 
-// Two of three straight walls that meet nearly in line, with a third wall well clear of both. Where the two, of one
-// layout, are centred on their baselines and drawn so that their layers lie in reverse order across the joint, each
-// face's like lies on the other side of the line and the two cross only far along the walls: matched so, the two
-// walls' layers run on past one another beside the third wall, which takes partners among them, and the bands
-// between are left to nobody. The two meet as walls of different layouts in line do, each layer ending on the line
-// halving the angle between them, and the third ends on the pair's outer face on its side as on one straight wall:
-// each of its faces on the face of the wall on whose side of the halving line it meets that face, or on the halving
-// line itself where it passes the step between the two faces there, a layer whose faces end on different lines
-// closing round the step. Centred walls drawn so that their layers lie in one order have their like faces cross on
-// the halving line, but matched by priority beside the third wall the faces that meet it run on past the joint to
-// the third's faces and enclose the ground between: they are cut on the halving line and the third ends on their
-// outer face alike, a face of it that crosses both faces on their walls' sides ending on the one it meets first,
-// coming from its far end. Centred walls of layouts with no face alike, matched by priority, run some layers on past
-// the joint over the other wall's ground: they butt on the halving line, each layer capped there, and the third ends
-// on their outer faces alike. Walls with their layers on one side drawn in reverse order lie on either side of the line
-// and meet at the joint's point alone, and their faces, matched so, run on to mitres far out over the other wall's
-// ground: each ends square at the joint, the step between the two faces on the third wall's side runs between the
-// corners of the square ends, and each face of the third ends on the face it meets first. Every new cut must lie on
-// a straight face's body or on its extension straight on along it, and on the pair's side within the wall it ends
-// on. Returns the faces so cut, none where the rule does not hold.
-std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint& joint, double bottom)
+// One end of a wall at a joint of three: its connection, its layers where they are cut and the way to its left.
+struct NearlyInLineEnd {
+    const KalWallConnection* connection = nullptr;
+    const KalSectionCompSet* set = nullptr;
+    ZyGeVector2d left;
+};
+
+// How far two ends at a joint lie off in line: 0 for walls leaving the joint opposite ways.
+double offLineOf(const NearlyInLineEnd& one, const NearlyInLineEnd& two)
 {
-    constexpr int kThreeWalls = 3;
+    return std::numbers::pi -
+           std::acos(std::clamp(one.connection->direction.dotProduct(two.connection->direction), -1.0, 1.0));
+}
+
+// The rule below for the pair of ends at pairFirst and the one after it, the third being the end after them.
+std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& joint,
+                                                            const std::array<NearlyInLineEnd, 3>& ends,
+                                                            std::size_t pairFirst, double bottom)
+{
+    constexpr std::size_t kThreeWalls = 3;
     constexpr double kNearLine = std::numbers::pi / 12.0;
-    if (joint.connectionCount() != kThreeWalls) {
-        return {};
-    }
-    struct End {
-        const KalWallConnection* connection = nullptr;
-        const KalSectionCompSet* set = nullptr;
-        ZyGeVector2d left;
-    };
-    std::array<End, kThreeWalls> ends;
-    for (int index = 0; index < kThreeWalls; ++index) {
-        const KalWallConnection& connection = *joint.wallConnection(index);
-        const KalWallSection* section = connection.section;
-        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
-        if (set == nullptr || set->componentCount() == 0 || section->continuationAt(&joint) != nullptr ||
-            section->baseCurve() == nullptr || !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
-            return {};
-        }
-        for (int face = 0; face < set->componentCount(); ++face) {
-            const KalCompSolution* solution = set->component(face)->getCompSolutionAt(connection.isStart, bottom);
-            if (solution == nullptr || !solution->closingCorners.empty() || set->component(face)->twin == nullptr) {
-                return {};
-            }
-        }
-        End& end = ends[static_cast<std::size_t>(index)];
-        end.connection = &connection;
-        end.set = set;
-        end.left = ZyGeVector2d(-connection.direction.y, connection.direction.x) * (connection.isStart ? 1.0 : -1.0);
-    }
-    // The pair nearest to in line, less than 15 degrees off it, and the third more than 15 degrees from either,
-    // each beyond the rounding of the walls' directions, so that where the plan lies does not decide.
-    const auto offLine = [&](std::size_t one, std::size_t two) {
-        return std::numbers::pi -
-               std::acos(
-                   std::clamp(ends[one].connection->direction.dotProduct(ends[two].connection->direction), -1.0, 1.0));
-    };
-    std::size_t pairFirst = 0;
-    for (std::size_t index = 1; index < kThreeWalls; ++index) {
-        if (offLine(index, (index + 1) % kThreeWalls) < offLine(pairFirst, (pairFirst + 1) % kThreeWalls)) {
-            pairFirst = index;
-        }
-    }
+    using End = NearlyInLineEnd;
+    const auto offLine = [&](std::size_t one, std::size_t two) { return offLineOf(ends[one], ends[two]); };
+    // The pair less than 15 degrees off in line, and the third more than 15 degrees from either, each beyond the
+    // rounding of the walls' directions, so that where the plan lies does not decide.
     const End& one = ends[pairFirst];
     const End& two = ends[(pairFirst + 1) % kThreeWalls];
     const End& third = ends[(pairFirst + 2) % kThreeWalls];
@@ -1434,6 +1394,71 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
             } else {
                 corners = {stepOf(on), stepOf(twinOn)};
             }
+        }
+    }
+    return ended;
+}
+
+// Two of three straight walls that meet nearly in line, with a third wall well clear of both. Where the two, of one
+// layout, are centred on their baselines and drawn so that their layers lie in reverse order across the joint, each
+// face's like lies on the other side of the line and the two cross only far along the walls: matched so, the two
+// walls' layers run on past one another beside the third wall, which takes partners among them, and the bands
+// between are left to nobody. The two meet as walls of different layouts in line do, each layer ending on the line
+// halving the angle between them, and the third ends on the pair's outer face on its side as on one straight wall:
+// each of its faces on the face of the wall on whose side of the halving line it meets that face, or on the halving
+// line itself where it passes the step between the two faces there, a layer whose faces end on different lines
+// closing round the step. Centred walls drawn so that their layers lie in one order have their like faces cross on
+// the halving line, but matched by priority beside the third wall the faces that meet it run on past the joint to
+// the third's faces and enclose the ground between: they are cut on the halving line and the third ends on their
+// outer face alike, a face of it that crosses both faces on their walls' sides ending on the one it meets first,
+// coming from its far end. Centred walls of layouts with no face alike, matched by priority, run some layers on past
+// the joint over the other wall's ground: they butt on the halving line, each layer capped there, and the third ends
+// on their outer faces alike. Walls with their layers on one side drawn in reverse order lie on either side of the line
+// and meet at the joint's point alone, and their faces, matched so, run on to mitres far out over the other wall's
+// ground: each ends square at the joint, the step between the two faces on the third wall's side runs between the
+// corners of the square ends, and each face of the third ends on the face it meets first. Every new cut must lie on
+// a straight face's body or on its extension straight on along it, and on the pair's side within the wall it ends
+// on. Returns the faces so cut, none where the rule does not hold.
+std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint& joint, double bottom)
+{
+    constexpr std::size_t kThreeWalls = 3;
+    if (joint.connectionCount() != static_cast<int>(kThreeWalls)) {
+        return {};
+    }
+    std::array<NearlyInLineEnd, kThreeWalls> ends;
+    for (std::size_t index = 0; index < kThreeWalls; ++index) {
+        const KalWallConnection& connection = *joint.wallConnection(static_cast<int>(index));
+        const KalWallSection* section = connection.section;
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
+        if (set == nullptr || set->componentCount() == 0 || section->continuationAt(&joint) != nullptr ||
+            section->baseCurve() == nullptr || !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+            return {};
+        }
+        for (int face = 0; face < set->componentCount(); ++face) {
+            const KalCompSolution* solution = set->component(face)->getCompSolutionAt(connection.isStart, bottom);
+            if (solution == nullptr || !solution->closingCorners.empty() || set->component(face)->twin == nullptr) {
+                return {};
+            }
+        }
+        NearlyInLineEnd& end = ends[index];
+        end.connection = &connection;
+        end.set = set;
+        end.left = ZyGeVector2d(-connection.direction.y, connection.direction.x) * (connection.isStart ? 1.0 : -1.0);
+    }
+    // The pair nearest to in line. Where two pairs sharing a wall lie as near in line within the rounding of the
+    // walls' directions, the rounding would pick one of them by where the plan lies or the order the walls were
+    // made in: the pair the rule holds for is taken, the first found where it holds for both.
+    const auto offLine = [&](std::size_t index) { return offLineOf(ends[index], ends[(index + 1) % kThreeWalls]); };
+    std::size_t nearest = 0;
+    for (std::size_t index = 1; index < kThreeWalls; ++index) {
+        if (offLine(index) < offLine(nearest)) {
+            nearest = index;
+        }
+    }
+    std::vector<const KalWallSectionComp*> ended = buttPairNearlyInLine(joint, ends, nearest, bottom);
+    for (std::size_t index = 0; ended.empty() && index < kThreeWalls; ++index) {
+        if (index != nearest && offLine(index) <= offLine(nearest) + ZyGeContext::gTol.equalVector()) {
+            ended = buttPairNearlyInLine(joint, ends, index, bottom);
         }
     }
     return ended;

@@ -1280,6 +1280,17 @@ TEST(KalLayeredCorner, TwoOneSidedWallsNearlyInLineWithTheirLayersReversedEndSqu
                         false, 2);
 }
 
+TEST(KalLayeredCorner, OneSidedWallsOfTwoPairsAsNearlyInLineMeetAsOnePairWhereverTheJointLies)
+{
+    // Cavity walls drawn out of the joint along 0 and at 170 degrees, and one at 190 drawn out or in, the first
+    // lying 10 degrees off in line with each of the others. The walls at 0 and 170, their layers on either side of
+    // the line, end square at the joint, meeting at its point alone, and the one at 190 ends on their face, wherever
+    // the joint lies and whichever of the two pairs the rounding of the walls' directions finds nearer in line.
+    checkFansClosedOnce({{{{{0.0, false}, {170.0, false}, {190.0, false}}}, &kCavityLayers},
+                         {{{{0.0, false}, {170.0, false}, {190.0, true}}}, &kCavityLayers}},
+                        true, 2);
+}
+
 TEST(KalLayeredCorner, ThreeOneSidedWallsWhoseFirstEdgeWallsPlasterEndsOnTheMiddleWallsFarPlasterLeaveNoHole)
 {
     // Blocks plastered on both faces and stud partitions, each drawn along a face, at 0 and 30 degrees drawn into
