@@ -585,18 +585,22 @@ bool Model::insideBody(int body, const Point3d& probe) const
     constexpr double kGrazing = 1e-9;
     // Every face of the body, near or far, as its plane and loops in local coordinates. A's faces left
     // out of the model are found along each ray through its box tree.
+    // A face of the model carries its box: a ray's point in its plane outside the box grown well past the
+    // tolerance lies clear of the face, which its loops need not be walked to tell.
     struct Target {
         Plane plane;
         const WorkVector<WorkLoop>* loops;
+        const Interval3d* box = nullptr;
     };
+    const double clearOfBox = 16 * tolerance_;
     WorkVector<Target> targets;
     for (const WorkFace& face : faces)
         if (face.body == body)
-            targets.push_back({face.plane, &face.loops});
+            targets.push_back({face.plane, &face.loops, &face.box});
     for (const Model::FarFace& far : farFaces)
         if (far.body == body) {
             const Plane& world = far.source->plane();
-            targets.push_back({Plane(world.normal, world.d + world.normal % origin_.asVector()), &far.loops});
+            targets.push_back({Plane(world.normal, world.d + world.normal % origin_.asVector()), &far.loops, nullptr});
         }
     const std::size_t modelTargets = targets.size();
     WorkVector<WorkVector<WorkLoop>> farLoops;
@@ -633,7 +637,8 @@ bool Model::insideBody(int body, const Point3d& probe) const
             if (isNearFaceOfA(face))
                 continue;
             const Plane& world = face->plane();
-            targets.push_back({Plane(world.normal, world.d + world.normal % origin_.asVector()), &farLoops[next++]});
+            targets.push_back(
+                {Plane(world.normal, world.d + world.normal % origin_.asVector()), &farLoops[next++], nullptr});
         }
     };
     auto place = [&](const Target& target, const Point3d& p) {
@@ -656,7 +661,10 @@ bool Model::insideBody(int body, const Point3d& probe) const
             const double s = -distance / along;
             if (s <= 0)
                 continue;
-            const Model::Place where = place(target, probe + direction * s);
+            const Point3d hit = probe + direction * s;
+            if (target.box && !target.box->contains(hit, clearOfBox))
+                continue;
+            const Model::Place where = place(target, hit);
             if (where == Model::Place::kBoundary)
                 clean = false;
             else if (where == Model::Place::kInside)
