@@ -671,29 +671,33 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     const double farFace = farOnLeft ? bar.leftWidth : bar.rightWidth;
     const double nearFace = farOnLeft ? bar.rightWidth : bar.leftWidth;
     // Beside walls set aside, the ground takes only what this wall draws past the far face, as of a stem alone on the
-    // bar, where that is its own: it rises steeply, standing beyond that face only at its end; a layer of it runs on
-    // through the bar, so that nothing of it there is a piece the bar cut off, which may fill a gap between the bar
-    // and another wall; no such wall's strip reaches into what its layers may draw beyond that face, where it would
-    // close that wall's end; and nearly all of what they draw there does not lie within the hull of what such a wall
-    // draws beyond that face, where it fills a recess of that wall's outline, as between its end and a layer of it
-    // run on past its end over the bar, and taking it would leave a gap closed all round, unless it lies across the
-    // whole width of a layer of that wall not cut against it there, which it would cut in two, as a tip slanted
-    // across such a run-on layer does; one that only notches such a layer fills the recess under it. A wall whose
-    // layers, run on past its own end, were mitred with this one's out there, its outline ending square beside what
-    // this one draws, keeps them, ending where they met.
+    // bar, where that is its own: it ends square at its point, or it rises steeply, standing beyond that face only at
+    // its end; a layer of it runs on through the bar, so that nothing of it there is a piece the bar cut off, which may
+    // fill a gap between the bar and another wall; no such wall's strip reaches into what its layers may draw beyond
+    // that face, where it would close that wall's end; and nearly all of what they draw there does not lie within the
+    // hull of what such a wall draws beyond that face, where it fills a recess of that wall's outline, as between its
+    // end and a layer of it run on past its end over the bar, and taking it would leave a gap closed all round, unless
+    // it lies across the whole width of a layer of that wall not cut against it there, which it would cut in two, as a
+    // tip slanted across such a run-on layer does; one that only notches such a layer fills the recess under it. A wall
+    // whose layers, run on past its own end, were mitred with this one's out there, its outline ending square beside
+    // what this one draws, keeps them, ending where they met.
     if (!besides.empty()) {
         // A wall that outranks no layer of the bar may have a piece cut off by the bar beyond its far face, which
         // may fill a gap between the bar and a wall beside it; beside walls that all end square at their points,
         // closing their own ends with their caps, it fills none. Nor does anything this wall draws there close such
         // a wall's end, so that, as a squared wall itself, it need only rise steeply, also where its layers lie
         // towards the bar and hang over it along a wedge, which beside those walls is its own as on the bar alone.
+        // A wall that ends square at its point closes its own end with its caps and gives the faces of the walls
+        // beside no partner, so what it draws past the far face is its own as on the bar alone however little it
+        // rises: a wall lying nearly along the bar, its layers hanging over the bar's far face along a wedge, is
+        // cut there as alone, where the walls beside draw themselves, rather than drawing over their ground.
         const bool besidesCloseOwnEnds =
             std::all_of(besides.begin(), besides.end(), [&](const KalWallConnection* other) {
                 return endsSquareAtItsPoint(*other->section, *other, elevation);
             });
         const bool endsSquare = endsSquareAtItsPoint(section, *own, elevation);
-        if (!(endsSquare || besidesCloseOwnEnds ? risesFromStraightBar(section, *own, away)
-                                                : standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace)) ||
+        if (!(endsSquare || (besidesCloseOwnEnds ? risesFromStraightBar(section, *own, away)
+                                                 : standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace))) ||
             (!outranksEveryLayerOf(section, atStart, *pieces[0], elevation) && !besidesCloseOwnEnds)) {
             return nullptr;
         }

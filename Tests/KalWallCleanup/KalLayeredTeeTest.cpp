@@ -3095,6 +3095,9 @@ TEST(KalLayeredTee, AWallAlongAPartitionStandingOutOnItsOtherSideBesideAWallRisi
     // wall drawn out to -120 beside one drawn in from 177 degrees: its block then cuts through what stands out of the
     // centred cavity wall under the partition. A rising wall drawn along an arc, as a cavity wall drawn into (0,0)
     // from -50 degrees and bowed a tenth of its chord to its right, draws nothing beyond the far face either.
+    // However little it rises, the centred cavity wall draws no more beyond the partition's face on the rising wall's
+    // side than it draws there on the partition alone: drawn out at 175 degrees beside a cavity wall drawn out to
+    // -120, its layers hang over that face along a wedge, which alone it leaves undrawn.
     using Layers = std::vector<KalCleanupScene::Layer>;
     struct Wall {
         const Layers* layers;
@@ -3114,7 +3117,8 @@ TEST(KalLayeredTee, AWallAlongAPartitionStandingOutOnItsOtherSideBesideAWallRisi
                         {{&kCentredCavityLayers, -170.0, true}, {&kCavityLayers, 20.0, false}},
                         {{&kCavityLayers, 20.0, true}, {&kCavityLayers, -20.0, true}},
                         {{&kCentredCavityLayers, 177.0, true}, {&kCavityLayers, -120.0, false}},
-                        {{&kCentredCavityLayers, 170.0, false}, {&kCavityLayers, -50.0, true, -0.1}}};
+                        {{&kCentredCavityLayers, 170.0, false}, {&kCavityLayers, -50.0, true, -0.1}},
+                        {{&kCentredCavityLayers, 175.0, false}, {&kCavityLayers, -120.0, false}}};
     constexpr double kLength = 3000.0;
     const auto unitAt = [](double degrees) {
         const double radians = degrees * std::numbers::pi / 180.0;
@@ -3151,6 +3155,14 @@ TEST(KalLayeredTee, AWallAlongAPartitionStandingOutOnItsOtherSideBesideAWallRisi
         const bool risingBelow = std::sin(row.rising.degrees * std::numbers::pi / 180.0) < 0.0;
         const ZyGePoint2d risingSideFace(0.0, risingBelow ? -50.0 : 50.0);
         const ZyGeVector2d beyondRisingSide(risingBelow ? -1.0 : 1.0, 0.0);
+        double aloneBeyond = 0.0;
+        {
+            KalCleanupScene alone;
+            alone.wall(alone.layeredStyle(kStudLayers), {-kLength, 0, 0}, {kLength, 0, 0});
+            const ZyDbObjectId wall = make(alone, row.lying);
+            alone.cleanup();
+            aloneBeyond = leftOf(alone, wall, risingSideFace, beyondRisingSide);
+        }
         std::array<int, 3> order{0, 1, 2};
         do {
             SCOPED_TRACE(testing::Message() << "along at " << row.lying.degrees << ", rising at " << row.rising.degrees
@@ -3174,8 +3186,11 @@ TEST(KalLayeredTee, AWallAlongAPartitionStandingOutOnItsOtherSideBesideAWallRisi
             EXPECT_NEAR(leftOf(cleanup, rising, ZyGePoint2d(-risingSideFace.x, -risingSideFace.y), -beyondRisingSide),
                         0.0, 1.0)
                 << "of the rising wall beyond the partition's far face";
+            const double beyond = leftOf(cleanup, lying, risingSideFace, beyondRisingSide);
+            EXPECT_LE(beyond, aloneBeyond + 1.0)
+                << "of the wall along the partition beyond its face on the rising wall's side, more than alone";
             if (std::fabs(std::sin(row.lying.degrees * std::numbers::pi / 180.0)) >= 0.2) {
-                EXPECT_NEAR(leftOf(cleanup, lying, risingSideFace, beyondRisingSide), 0.0, 1.0)
+                EXPECT_NEAR(beyond, 0.0, 1.0)
                     << "of the wall along the partition beyond its face on the rising wall's side";
             }
         } while (std::next_permutation(order.begin(), order.end()));
