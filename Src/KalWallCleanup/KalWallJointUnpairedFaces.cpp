@@ -1864,6 +1864,16 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
         return other.get() != across.givingWay && other->section != nullptr &&
                !other->section->isSameWallAs(*barEnd->section) && endsSquareOnABar(*other);
     });
+    // The priority of a wall's strongest layer at the joint.
+    const auto strongestAt = [&](const KalWallConnection& wall) {
+        int strongest = KalWallSectionComp::kLowestPriority;
+        if (const KalSectionCompSet* layers = wall.section->componentSetAt(bottom)) {
+            for (int index = 0; index < layers->componentCount(); ++index) {
+                strongest = std::min(strongest, layers->component(index)->priorityAt(wall.isStart));
+            }
+        }
+        return strongest;
+    };
     std::vector<PlannedCut> cuts;
     std::vector<PlannedCut> recuts;
     for (const KalWallConnection* connection : {across.givingWay, across.alsoEnding}) {
@@ -1910,13 +1920,15 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
             // neither face reaches the bar's face, a recut layer keeps its cuts. Beside a wall squared on the bar,
             // whose faces take no partner here, the face of such a layer not cut before ends across from the cut of
             // the nearest face of its wall that reaches the bar's face, as the layers between end: the pass before
-            // the other wall was squared cut the layer against that wall's faces, which it kept.
+            // the other wall was squared cut the layer against that wall's faces, which it kept. That holds only for
+            // a wall with a layer stronger than any of the bar's, which alone ends on the bar's face; against a bar
+            // as strong as it, a wall alone runs its layers on into the bar, and cut so it would lose them.
             const std::optional<RunOn> twinCut =
                 face->twin != nullptr ? endOnFaceLine(*face->twin, connection->isStart, *line) : std::nullopt;
             std::optional<ZyGePoint2d> from;
             if (twinCut.has_value()) {
                 from = twinCut->point;
-            } else if (!recut && besideSquaredWall) {
+            } else if (!recut && besideSquaredWall && strongestAt(*connection) < strongestAt(*barEnd)) {
                 double nearest = std::numeric_limits<double>::max();
                 for (int other = 0; other < set->componentCount(); ++other) {
                     const KalWallSectionComp* reaching = set->component(other);
