@@ -992,6 +992,23 @@ std::array<ZyDbObjectId, 3> makeBackToBackOnABar(KalCleanupScene& cleanup, const
     return walls;
 }
 
+// Makes the row's bar and two walls in every order of making, cleans their joint up and hands each cleaned scene to
+// check, with the walls in the order of their roles.
+void inEveryOrderOfMaking(const BackToBackOnABar& row,
+                          const std::function<void(KalCleanupScene&, const std::array<ZyDbObjectId, 3>&)>& check)
+{
+    std::array<std::size_t, 3> order{0, 1, 2};
+    do {
+        SCOPED_TRACE(testing::Message() << "bar " << -row.barFrom << " either side, walls at " << row.firstAngle
+                                        << " and " << row.secondAngle << ", made in the order " << order[0] << order[1]
+                                        << order[2]);
+        KalCleanupScene cleanup;
+        const std::array<ZyDbObjectId, 3> walls = makeBackToBackOnABar(cleanup, row, order);
+        cleanup.cleanup();
+        check(cleanup, walls);
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
 // The layers a wall draws with any area, and their area.
 std::pair<std::size_t, double> drawnLayers(KalCleanupScene& cleanup, ZyDbObjectId wall)
 {
@@ -1450,14 +1467,7 @@ TEST(KalLayeredTee, ABarsLayerClosedThroughAJointPointOutsideItIsDrawnAsSimpleRi
     // Every ring of every layer is simple, in every order of making; the first plan, which draws each layer's loops
     // as the crossing outline covered them, has no hole and draws nothing twice.
     for (const BackToBackOnABar& row : kJointPointOutsideTheBlock) {
-        std::array<std::size_t, 3> order{0, 1, 2};
-        do {
-            SCOPED_TRACE(testing::Message()
-                         << "bar " << -row.barFrom << " either side, walls at " << row.firstAngle << " and "
-                         << row.secondAngle << ", made in the order " << order[0] << order[1] << order[2]);
-            KalCleanupScene cleanup;
-            const std::array<ZyDbObjectId, 3> walls = makeBackToBackOnABar(cleanup, row, order);
-            cleanup.cleanup();
+        inEveryOrderOfMaking(row, [&row](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
             for (const KalGeProfile& layer :
                  KalWallPlanMeasures::layersInWorld(cleanup.scene(), {walls.begin(), walls.end()})) {
                 for (const auto& ring : layer.rings()) {
@@ -1469,7 +1479,7 @@ TEST(KalLayeredTee, ABarsLayerClosedThroughAJointPointOutsideItIsDrawnAsSimpleRi
                 ASSERT_NE(united, nullptr);
                 expectNoHole(*united);
             }
-        } while (std::next_permutation(order.begin(), order.end()));
+        });
     }
 }
 
@@ -1486,14 +1496,7 @@ TEST(KalLayeredTee, ALayerWhosePiecesOverlapIsDrawnOnceOverTheirUnion)
                                       {&kCavityLayers, -3000.0, &kCavityLayers, -30.0, 3000.0, false,
                                        &kCavityOnItsBrickLayers, -35.0, 3000.0, false}};
     for (const BackToBackOnABar& row : table) {
-        std::array<std::size_t, 3> order{0, 1, 2};
-        do {
-            SCOPED_TRACE(testing::Message()
-                         << "bar " << -row.barFrom << " either side, walls at " << row.firstAngle << " and "
-                         << row.secondAngle << ", made in the order " << order[0] << order[1] << order[2]);
-            KalCleanupScene cleanup;
-            const std::array<ZyDbObjectId, 3> walls = makeBackToBackOnABar(cleanup, row, order);
-            cleanup.cleanup();
+        inEveryOrderOfMaking(row, [](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
             for (const KalGeProfile& layer :
                  KalWallPlanMeasures::layersInWorld(cleanup.scene(), {walls.begin(), walls.end()})) {
                 Hosk::ErrorStatus status = Hosk::eOk;
@@ -1503,7 +1506,7 @@ TEST(KalLayeredTee, ALayerWhosePiecesOverlapIsDrawnOnceOverTheirUnion)
                 EXPECT_NEAR(layer.area(), covered != nullptr ? covered->area() : 0.0, 1.0)
                     << "of a layer's rings overlap";
             }
-        } while (std::next_permutation(order.begin(), order.end()));
+        });
     }
 }
 
