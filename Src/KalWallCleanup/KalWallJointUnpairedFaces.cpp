@@ -2091,7 +2091,8 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     // The walls whose squaring would leave a face of the other mitred with them to a rule that refuses it.
     std::vector<const KalWallConnection*> keptByMitreWith;
     std::vector<const KalWallConnection*> lyingAcross;
-    // The walls a face of which would end on the bar's face farther behind the joint than twice the wall's width.
+    // The walls lying nearly along the bar a face of which would end on the bar's face farther behind the joint than
+    // twice the wall's width.
     std::vector<const KalWallConnection*> endingFarBehind;
     for (const KalWallConnection* wall : pair->walls) {
         const std::size_t wallsCuts = cuts.size();
@@ -2183,8 +2184,13 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                     runsBack = runsBack || (squareWithinBar &&
                                             along.dotProduct(planned.back().runOn.point - m_location) < -(high - low));
                 }
+                // Only a wall lying nearly along the bar (rising from its line by less than one in five), which the
+                // joint squares there alone, runs its layers back so: a wall rising further from the bar ends on
+                // that face as far behind the joint where it meets the bar alone.
                 constexpr double kFarBehind = 2.0;
-                if (along.dotProduct(planned.back().runOn.point - m_location) < -kFarBehind * (high - low)) {
+                constexpr double kNearlyAlongBar = 0.2;
+                if (along.dotProduct(planned.back().runOn.point - m_location) < -kFarBehind * (high - low) &&
+                    std::fabs(along.crossProduct(barAlong)) < kNearlyAlongBar) {
                     endingFarBehind.push_back(wall);
                 }
                 // A centred wall at a shallow angle to the bar reaches the bar's face on its far side only farther

@@ -1119,13 +1119,19 @@ TEST(KalLayeredTee, OfTwoWallsBackToBackOnABarTheOneLyingAcrossItToItsFarEndMeet
     // as the wall's far end and so reach the bar's upper face only past that end, and a cavity wall on its brick, 6 m
     // long, drawn into (0,0) from 23 degrees, back to back with it: the second wall ends on the bar's face and the
     // first meets the bar as it does alone, drawing every layer it draws there alone, with no hole and nothing outside
-    // every wall in any order, on a bar 1.5 m either side drawn either way and on one 6 m either side.
-    const BackToBackOnABar table[] = {{&kPlasteredBlockLayers, -1500.0, &kCavityLayers, 20.0, 1000.0, false,
-                                       &kCavityOnItsBrickLayers, 23.0, 6000.0, true, true},
-                                      {&kPlasteredBlockLayers, 1500.0, &kCavityLayers, 20.0, 1000.0, false,
-                                       &kCavityOnItsBrickLayers, 23.0, 6000.0, true, true},
-                                      {&kPlasteredBlockLayers, -6000.0, &kCavityLayers, 20.0, 1000.0, false,
-                                       &kCavityOnItsBrickLayers, 23.0, 6000.0, true, true}};
+    // every wall in any order, on a bar 1.5 m either side drawn either way and on one 6 m either side. So too on a
+    // stud partition 1.5 m either side, drawn either way, with a cavity wall 0.8 m long at 16 degrees and a cavity
+    // wall on its brick, 3 m long, drawn in from 17.5, which ends on the partition's face more than twice its width
+    // behind the joint, as it does there alone.
+    const BackToBackOnABar table[] = {
+        {&kPlasteredBlockLayers, -1500.0, &kCavityLayers, 20.0, 1000.0, false, &kCavityOnItsBrickLayers, 23.0, 6000.0,
+         true, true},
+        {&kPlasteredBlockLayers, 1500.0, &kCavityLayers, 20.0, 1000.0, false, &kCavityOnItsBrickLayers, 23.0, 6000.0,
+         true, true},
+        {&kPlasteredBlockLayers, -6000.0, &kCavityLayers, 20.0, 1000.0, false, &kCavityOnItsBrickLayers, 23.0, 6000.0,
+         true, true},
+        {&kStudLayers, -1500.0, &kCavityLayers, 16.0, 800.0, false, &kCavityOnItsBrickLayers, 17.5, 3000.0, true, true},
+        {&kStudLayers, 1500.0, &kCavityLayers, 16.0, 800.0, false, &kCavityOnItsBrickLayers, 17.5, 3000.0, true, true}};
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
