@@ -1166,6 +1166,36 @@ TEST(KalLayeredTee, AWallStayingBesideOneGivingWayOnAPartitionEndsSquareAsItDoes
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, AWallGivingWayOnABarAsStrongAsItDrawsEveryLayerItDrawsThereAlone)
+{
+    // A cavity wall on its brick drawn 1.4 m out of (0,0) gives way beside a wall drawn 1.4 m into (0,0) that ends
+    // square on the bar; its plaster and block lie beyond the bar's face nearest the walls as far as the wall's far
+    // end. No layer of it is stronger than every layer of the bar, so it runs its layers on into the bar as it does
+    // alone and draws every layer it draws there alone, in every order of making: at 13.5 degrees beside a plastered
+    // block drawn in from 7.5 on a block bar 2 m either side, and at 17 degrees beside a cavity wall on its brick
+    // drawn in from 4 on a centred cavity bar 2 m either side, each bar drawn either way.
+    const BackToBackOnABar table[] = {{&kPlasteredBlockLayers, -2000.0, &kCavityOnItsBrickLayers, 13.5, 1400.0, false,
+                                       &kBlockOnItsFaceLayers, 7.5, 1400.0, true},
+                                      {&kPlasteredBlockLayers, 2000.0, &kCavityOnItsBrickLayers, 13.5, 1400.0, false,
+                                       &kBlockOnItsFaceLayers, 7.5, 1400.0, true},
+                                      {&kCentredCavityLayers, -2000.0, &kCavityOnItsBrickLayers, 17.0, 1400.0, false,
+                                       &kCavityOnItsBrickLayers, 4.0, 1400.0, true},
+                                      {&kCentredCavityLayers, 2000.0, &kCavityOnItsBrickLayers, 17.0, 1400.0, false,
+                                       &kCavityOnItsBrickLayers, 4.0, 1400.0, true}};
+    for (const BackToBackOnABar& row : table) {
+        KalCleanupScene alone;
+        static_cast<void>(alone.wall(alone.layeredStyle(*row.bar), {row.barFrom, 0, 0}, {-row.barFrom, 0, 0}));
+        const ZyDbObjectId wall =
+            alone.wall(alone.layeredStyle(*row.firstLayers), {0, 0, 0}, towardsAngle(row.firstAngle, row.firstLength));
+        alone.cleanup();
+        const std::size_t layersAlone = drawnLayers(alone, wall).first;
+        ASSERT_EQ(layersAlone, row.firstLayers->size());
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            EXPECT_EQ(drawnLayers(cleanup, walls[1]).first, layersAlone);
+        });
+    }
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackOnACavityBarsPlasterSideEndOnTheBarsLayersAndLeaveTheBarWhole)
 {
     // A cavity bar with its layers below the baseline, and two cavity walls leaving (0,0) upwards back to back: the
