@@ -1447,7 +1447,8 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     }
     // The pair nearest to in line. Where two pairs sharing a wall lie as near in line within the rounding of the
     // walls' directions, the rounding would pick one of them by where the plan lies or the order the walls were
-    // made in: the pair the rule holds for is taken, the first found where it holds for both.
+    // made in: the pair the rule holds for is taken, and where it holds for both, the one whose other wall lies
+    // nearer anticlockwise of the shared wall, which the walls alone decide.
     const auto offLine = [&](std::size_t index) { return offLineOf(ends[index], ends[(index + 1) % kThreeWalls]); };
     std::size_t nearest = 0;
     for (std::size_t index = 1; index < kThreeWalls; ++index) {
@@ -1455,11 +1456,28 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
             nearest = index;
         }
     }
-    std::vector<const KalWallSectionComp*> ended = buttPairNearlyInLine(joint, ends, nearest, bottom);
-    for (std::size_t index = 0; ended.empty() && index < kThreeWalls; ++index) {
+    std::vector<std::size_t> tried = {nearest};
+    for (std::size_t index = 0; index < kThreeWalls; ++index) {
         if (index != nearest && offLine(index) <= offLine(nearest) + ZyGeContext::gTol.equalVector()) {
-            ended = buttPairNearlyInLine(joint, ends, index, bottom);
+            tried.push_back(index);
         }
+    }
+    if (tried.size() == 2) {
+        // Pair i holds the ends i and i + 1, so two pairs share the end of the one that comes second.
+        const bool firstShares = tried[0] == (tried[1] + 1) % kThreeWalls;
+        const std::size_t shared = firstShares ? tried[0] : tried[1];
+        const auto otherOf = [&](std::size_t pair) { return pair == shared ? (pair + 1) % kThreeWalls : pair; };
+        const auto fromShared = [&](std::size_t pair) {
+            return KalWallAngles::anticlockwise(ends[shared].connection->direction,
+                                                ends[otherOf(pair)].connection->direction);
+        };
+        if (fromShared(tried[1]) < fromShared(tried[0])) {
+            std::swap(tried[0], tried[1]);
+        }
+    }
+    std::vector<const KalWallSectionComp*> ended;
+    for (std::size_t index = 0; ended.empty() && index < tried.size(); ++index) {
+        ended = buttPairNearlyInLine(joint, ends, tried[index], bottom);
     }
     return ended;
 }

@@ -1006,11 +1006,12 @@ struct FanWall {
 
 // Three walls of one layout leaving one joint: their layers leave nothing enclosed between them and none is drawn
 // over another, in every order of making, as built and turned and moved far away. Where asked, they also leave
-// none of the walls' strips undrawn. They fall into the pieces given, more than one where a wall meets the others
-// at the joint's point alone.
+// none of the walls' strips undrawn, and each wall draws as much in every order and placement. They fall into the
+// pieces given, more than one where a wall meets the others at the joint's point alone.
 void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const std::array<FanWall, 3>& fan,
-                        bool stripsDrawn = false, std::size_t pieces = 1)
+                        bool stripsDrawn = false, std::size_t pieces = 1, bool sameEverywhere = false)
 {
+    std::optional<std::array<double, 3>> firstAreas;
     struct Placement {
         double turn;
         ZyGePoint2d shift;
@@ -1075,6 +1076,21 @@ void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const
                     strips->subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance);
                 EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0) << "strips left undrawn";
             }
+            if (sameEverywhere) {
+                std::array<double, 3> areas{};
+                for (std::size_t madeIndex = 0; madeIndex < order.size(); ++madeIndex) {
+                    for (const KalGeProfile& layer :
+                         KalWallPlanMeasures::layersInWorld(cleanup.scene(), {made[madeIndex]})) {
+                        areas[static_cast<std::size_t>(order[madeIndex])] += layer.area();
+                    }
+                }
+                if (!firstAreas) {
+                    firstAreas = areas;
+                }
+                for (std::size_t wall = 0; wall < areas.size(); ++wall) {
+                    EXPECT_NEAR(areas[wall], (*firstAreas)[wall], 1.0) << "the wall at " << fan[wall].degrees;
+                }
+            }
         } while (std::next_permutation(order.begin(), order.end()));
     }
 }
@@ -1086,10 +1102,11 @@ struct LayeredFan {
 };
 
 // Each fan as checkFanClosedOnce checks it.
-void checkFansClosedOnce(std::initializer_list<LayeredFan> fans, bool stripsDrawn = false, std::size_t pieces = 1)
+void checkFansClosedOnce(std::initializer_list<LayeredFan> fans, bool stripsDrawn = false, std::size_t pieces = 1,
+                         bool sameEverywhere = false)
 {
     for (const LayeredFan& fan : fans) {
-        checkFanClosedOnce(*fan.layers, fan.walls, stripsDrawn, pieces);
+        checkFanClosedOnce(*fan.layers, fan.walls, stripsDrawn, pieces, sameEverywhere);
     }
 }
 
@@ -1289,6 +1306,18 @@ TEST(KalLayeredCorner, OneSidedWallsOfTwoPairsAsNearlyInLineMeetAsOnePairWhereve
     checkFansClosedOnce({{{{{0.0, false}, {170.0, false}, {190.0, false}}}, &kCavityLayers},
                          {{{{0.0, false}, {170.0, false}, {190.0, true}}}, &kCavityLayers}},
                         true, 2);
+}
+
+TEST(KalLayeredCorner, CentredWallsOfTwoPairsAsNearlyInLineMeetAsTheSamePairWhereverTheJointLies)
+{
+    // Centred cavity walls along 0, 170 and 190 degrees, the first lying 10 degrees off in line with each of the
+    // others and the two pairs meeting on their halving lines alike: the pair whose other wall lies nearer
+    // anticlockwise of the first meets so, the same pair wherever the joint lies and in whatever order the walls
+    // were made, so that each wall draws the same. Drawn out of the joint, or the one at 170 into it.
+    checkFansClosedOnce({{{{{0.0, false}, {170.0, false}, {190.0, false}}}, &kCentredCavityLayers},
+                         {{{{0.0, false}, {170.0, true}, {190.0, false}}}, &kCentredCavityLayers},
+                         {{{{0.0, true}, {170.0, false}, {190.0, true}}}, &kCentredCavityLayers}},
+                        true, 1, true);
 }
 
 TEST(KalLayeredCorner, ThreeOneSidedWallsWhoseFirstEdgeWallsPlasterEndsOnTheMiddleWallsFarPlasterLeaveNoHole)
