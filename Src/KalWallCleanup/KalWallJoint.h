@@ -326,6 +326,10 @@ private:
         // Such a wall that, rising from the bar, would end square as alone but cannot here: the rule leaves both
         // walls to the face-by-face cut.
         bool lyingAcrossRefused = false;
+        // The ending wall lies nearly along the bar back to back with a wall lying across it, also nearly along it,
+        // and a face of it would end on the bar's face far behind the joint: both walls are to end square, as each
+        // does on the bar alone. Cleared with what the pass found.
+        bool besideLyingAcross = false;
         // The ending wall lies along the bar beside a wall rising from the bar's other side, the two meeting only
         // through the bar (meetOnlyThroughBar): squared there, it takes no face of the bar, nor the bar one of it.
         bool besideRisingWall = false;

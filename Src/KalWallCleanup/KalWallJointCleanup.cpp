@@ -2077,6 +2077,36 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         alone[index] = besideAlone || besideRising || besideThirdAsStrong;
         rising[index] = besideRising;
     }
+    // Of two walls back to back on the bar, both nearly along it, one lying across it to its far end and the other
+    // ending on the bar's face far behind the joint, each ends square at the joint as it does on the bar alone, where
+    // both are straight and the joint has no more walls; elsewhere the lying wall is refused, and the two are cut
+    // face by face.
+    for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
+        const PairOfEnds& beside = m_pairsOfEnds[index];
+        if (!beside.besideLyingAcross) {
+            continue;
+        }
+        const KalWallConnection& besideEnd =
+            beside.one->section->continuationAt(this) == nullptr ? *beside.one : *beside.two;
+        const KalWallConnection& barEnd = &besideEnd == beside.one ? *beside.two : *beside.one;
+        for (std::size_t at = 0; at < m_pairsOfEnds.size(); ++at) {
+            PairOfEnds& lying = m_pairsOfEnds[at];
+            const KalWallConnection* lyingEnd = lying.one == &barEnd   ? lying.two
+                                                : lying.two == &barEnd ? lying.one
+                                                                       : nullptr;
+            if (!lying.lyingAcross || lyingEnd == nullptr || lyingEnd->section == nullptr) {
+                continue;
+            }
+            const bool squareBoth = walls.size() == kBarEndingAndThird && isStraight(*besideEnd.section) &&
+                                    isStraight(*lyingEnd->section) && isStraight(*barEnd.section) && !beside.square &&
+                                    !lying.square;
+            marks[index] = squareBoth;
+            marks[at] = squareBoth;
+            alone[index] = false;
+            alone[at] = false;
+            refuse[at] = !squareBoth;
+        }
+    }
     bool marked = false;
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         PairOfEnds& pair = m_pairsOfEnds[index];
@@ -2092,8 +2122,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             pair.square = true;
             pair.squareBesideAlone = alone[index];
             pair.besideRisingWall = rising[index];
+            pair.backToBack = pair.backToBack || pair.besideLyingAcross;
             marked = true;
         }
+        pair.besideLyingAcross = false;
         pair.mitred = false;
         pair.metBeyondEnds = false;
         pair.mitredFar = false;

@@ -2085,6 +2085,10 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
         farFace = std::min(farFace, across);
         nearFace = std::max(nearFace, across);
     }
+    constexpr double kNearlyAlongBar = 0.2;
+    const auto nearlyAlongBar = [&](const KalWallConnection& wall) {
+        return std::fabs(wall.direction.normal().crossProduct(barAlong)) < kNearlyAlongBar;
+    };
     std::vector<PlannedCut> cuts;
     bool acrossToOwnEnd = false;
     std::vector<const KalWallConnection*> runningBack;
@@ -2188,9 +2192,8 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 // joint squares there alone, runs its layers back so: a wall rising further from the bar ends on
                 // that face as far behind the joint where it meets the bar alone.
                 constexpr double kFarBehind = 2.0;
-                constexpr double kNearlyAlongBar = 0.2;
                 if (along.dotProduct(planned.back().runOn.point - m_location) < -kFarBehind * (high - low) &&
-                    std::fabs(along.crossProduct(barAlong)) < kNearlyAlongBar) {
+                    nearlyAlongBar(*wall)) {
                     endingFarBehind.push_back(wall);
                 }
                 // A centred wall at a shallow angle to the bar reaches the bar's face on its far side only farther
@@ -2263,8 +2266,12 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
         std::any_of(endingFarBehind.begin(), endingFarBehind.end(), [&](const KalWallConnection* wall) {
             return std::find(lyingAcross.begin(), lyingAcross.end(), wall) == lyingAcross.end();
         });
+    // Where the wall lying across the bar lies nearly along it too, the two are squared at the joint instead, each as
+    // it is on the bar alone (squareEndsOnBarsAlongThem), or where that cannot be done, left to the face-by-face cut.
+    const bool squareBoth =
+        otherFarBehind && runningBack.empty() && lyingAcross.size() == 1 && nearlyAlongBar(*lyingAcross.front());
     if (lyingAcross.size() == std::size(pair->walls) ||
-        (!lyingAcross.empty() && (otherFarBehind || !runningBack.empty()))) {
+        (!lyingAcross.empty() && ((otherFarBehind && !squareBoth) || !runningBack.empty()))) {
         return false;
     }
     // A wall lying across the bar is noted so, to be squared as alone (squareEndsOnBarsAlongThem).
@@ -2273,6 +2280,13 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
             ends->backToBack = true;
             ends->lyingAcross = true;
         }
+    }
+    if (squareBoth) {
+        const KalWallConnection* other = lyingAcross.front() == pair->walls[0] ? pair->walls[1] : pair->walls[0];
+        if (PairOfEnds* ends = pairOfEnds(*other, barEnd)) {
+            ends->besideLyingAcross = true;
+        }
+        return true;
     }
     // Only where the rule holds for both walls, or for one beside a wall lying across the bar: refused, the walls are
     // cut face by face and meet the bar otherwise.

@@ -1135,6 +1135,47 @@ TEST(KalLayeredTee, OfTwoWallsBackToBackOnABarTheOneLyingAcrossItToItsFarEndMeet
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSquareAsEachDoesAlone)
+{
+    // A cavity wall 3 m long drawn out of (0,0) at 5 degrees, its layers lying across a stud partition as far as its
+    // far end, and a cavity wall on its brick, 3 m long, drawn into (0,0) from 8 degrees back to back with it, a face
+    // of which would end on the partition's face far behind the joint: both lie nearly along the partition, and each
+    // ends square at the joint as it does on the partition alone, drawing every layer it draws there alone and as
+    // much, with no hole, in every order of making, on a partition 3 m either side drawn either way. So too a block
+    // plastered on both faces, on the right of a baseline along its plaster, in the second wall's place beside the
+    // cavity wall on a partition 1.5 m either side.
+    const BackToBackOnABar table[] = {
+        {&kStudLayers, -3000.0, &kCavityLayers, 5.0, 3000.0, false, &kCavityOnItsBrickLayers, 8.0, 3000.0, true},
+        {&kStudLayers, 3000.0, &kCavityLayers, 5.0, 3000.0, false, &kCavityOnItsBrickLayers, 8.0, 3000.0, true},
+        {&kStudLayers, -1500.0, &kCavityLayers, 5.0, 3000.0, false, &kBlockOnItsFaceLayers, 8.0, 3000.0, true}};
+    for (const BackToBackOnABar& row : table) {
+        const auto alone = [&](const std::vector<KalCleanupScene::Layer>& layers, double angle, double length,
+                               bool into) {
+            KalCleanupScene cleanup;
+            static_cast<void>(cleanup.wall(cleanup.layeredStyle(*row.bar), {row.barFrom, 0, 0}, {-row.barFrom, 0, 0}));
+            const ZyDbObjectId style = cleanup.layeredStyle(layers);
+            const ZyGePoint3d far = towardsAngle(angle, length);
+            const ZyDbObjectId wall = into ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
+            cleanup.cleanup();
+            return drawnLayers(cleanup, wall);
+        };
+        const std::array<std::pair<std::size_t, double>, 2> lone = {
+            alone(*row.firstLayers, row.firstAngle, row.firstLength, row.firstInto),
+            alone(*row.secondLayers, row.secondAngle, row.secondLength, row.secondInto)};
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            for (std::size_t index = 0; index < lone.size(); ++index) {
+                SCOPED_TRACE(testing::Message() << "wall " << index + 1);
+                const auto [count, area] = drawnLayers(cleanup, walls[index + 1]);
+                EXPECT_EQ(count, lone[index].first);
+                EXPECT_NEAR(area, lone[index].second, 1.0);
+            }
+        });
+    }
+}
+
 TEST(KalLayeredTee, AWallGivingWayWhoseBrickNeverReachesTheBarsFaceEndsOnTheBarInEveryOrder)
 {
     // A plastered block wall from (1300,0) to (-1300,0), a cavity wall 2.2 m long drawn into (0,0) from 7.5 degrees
