@@ -1162,8 +1162,10 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     constexpr double kNearLine = std::numbers::pi / 12.0;
     using End = NearlyInLineEnd;
     const auto offLine = [&](std::size_t one, std::size_t two) { return offLineOf(ends[one], ends[two]); };
-    // The pair less than 15 degrees off in line, and the third more than 15 degrees from either, each beyond the
-    // rounding of the walls' directions, so that where the plan lies does not decide.
+    // The pair less than 15 degrees off in line, beyond the rounding of the walls' directions, so that where the plan
+    // lies does not decide, and the third along neither. A third that lies near along one of the pair ends on the
+    // pair's face all the same, its faces reaching that face far out along the wall, where the checks below find
+    // them within it.
     const End& one = ends[pairFirst];
     const End& two = ends[(pairFirst + 1) % kThreeWalls];
     const End& third = ends[(pairFirst + 2) % kThreeWalls];
@@ -1172,7 +1174,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const ZyGeVector2d& thirdAlong = third.connection->direction;
     const double apart = offLine(pairFirst, (pairFirst + 1) % kThreeWalls);
     const double rounding = ZyGeContext::gTol.equalVector();
-    const double clearOfPair = std::numbers::pi - kNearLine - rounding;
+    const double clearOfPair = std::numbers::pi - rounding;
     if (apart > kNearLine - rounding || std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding ||
         offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
@@ -1399,7 +1401,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     return ended;
 }
 
-// Two of three straight walls that meet nearly in line, with a third wall well clear of both. Where the two, of one
+// Two of three straight walls that meet nearly in line, with a third wall along neither. Where the two, of one
 // layout, are centred on their baselines and drawn so that their layers lie in reverse order across the joint, each
 // face's like lies on the other side of the line and the two cross only far along the walls: matched so, the two
 // walls' layers run on past one another beside the third wall, which takes partners among them, and the bands

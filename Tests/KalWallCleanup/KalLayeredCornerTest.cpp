@@ -1293,6 +1293,11 @@ TEST(KalLayeredCorner, TwoOneSidedWallsNearlyInLineWithTheirLayersReversedEndSqu
     // wall alone, which the other meets at the joint's point alone. The stud wall's faces cross that face before
     // they reach the other's square end, and it leaves open the corner of its strip past that end.
     checkFansClosedOnce({{{{{0.0, true}, {165.0, true}, {185.0, true}}}, &kCavityLayers}}, true, 2);
+    // A third lying 10 degrees from one of the pair, on that wall's side away from its layers, ends on that wall's
+    // baseline far out along it, as a wall ending on a bar at such an angle does.
+    checkFansClosedOnce({{{{{0.0, false}, {185.0, false}, {195.0, false}}}, &kCavityLayers},
+                         {{{{0.0, true}, {175.0, true}, {165.0, true}}}, &kCavityLayers}},
+                        true, 2);
     checkFansClosedOnce({{{{{0.0, true}, {176.0, true}, {240.0, false, 3000.0, std::nullopt, stud}}}, &kCavityLayers}},
                         false, 2);
 }
