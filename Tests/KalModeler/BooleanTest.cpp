@@ -400,6 +400,10 @@ TEST(Boolean, CornerCutBetweenTwoEdgesWhereThreeLumpsTouch)
 // tolerances off, the last two united first: their union touches itself along the vertical edge at the point, where
 // the first prism's side passes within the tolerance of that edge without taking it, and the corner of one prism
 // there lies inside the first while the other only touches it from outside. The union must hold every prism.
+// United the other way round, the first two first, the third prism's apex goes onto the corner of the second a
+// fraction of the tolerance away, which turns its sides; the first prism's corner at its apex then lies within the
+// tolerance of the turned bottom and top edges but not of the plane of the side beside them, and its own edges from
+// that corner must meet those edges where they cross that side just along from the corner.
 TEST(Boolean, ThirdPrismAboutTheEdgeWhereTwoTouchJoinsThem)
 {
     struct Corner {
@@ -411,6 +415,7 @@ TEST(Boolean, ThirdPrismAboutTheEdgeWhereTwoTouchJoinsThem)
     const struct {
         const char* name;
         Triangle first, second, third;
+        bool firstTwoFirst = false;
     } cases[] = {
         {"apex 3 tolerances behind",
          {{-3e-6, 0}, {919.85601793208798, -378.95315989532702}, {649.7675078457064, 753.3543501357849}},
@@ -428,6 +433,11 @@ TEST(Boolean, ThirdPrismAboutTheEdgeWhereTwoTouchJoinsThem)
          {{-3e-6, 0}, {220.97487278988885, -630.12602425869568}, {618.10660229478231, -252.65179408066288}},
          {{0, 0}, {359.01635257714685, 417.76259741879039}, {5.7266520282147502, 550.80444322503456}},
          {{0, 0}, {-466.34179243004348, 87.90603705146529}, {-364.8109326426636, -303.50473166220866}}},
+        {"apex 1.5 tolerances behind, the first two united first",
+         {{-1.5e-6, 0}, {71.56051083599715, -71.144695719248503}, {92.310694326665072, 40.757945888161842}},
+         {{0, 0}, {47.83500183686624, 180.6262534307277}, {-150.36144067447344, 110.93001391621327}},
+         {{0, 0}, {-198.7364410154041, -53.872409045705488}, {-120.57457442272437, -166.91369460483435}},
+         true},
     };
     // Built in place, so that as built the prisms' planes are those of the extrusion.
     const auto prism = [](const Triangle& t, const Transf3d& matrix) {
@@ -442,12 +452,13 @@ TEST(Boolean, ThirdPrismAboutTheEdgeWhereTwoTouchJoinsThem)
         for (const Placement& placement : placements()) {
             const Body first = prism(each.first, placement.matrix), second = prism(each.second, placement.matrix),
                        third = prism(each.third, placement.matrix);
-            Body body = third + second;
-            const double volume = body.volume() + first.volume();
-            const double area = body.surfaceArea() + first.surfaceArea();
+            Body body = each.firstTwoFirst ? first + second : third + second;
+            const Body& last = each.firstTwoFirst ? third : first;
+            const double volume = body.volume() + last.volume();
+            const double area = body.surfaceArea() + last.surfaceArea();
             bool united = true;
             try {
-                body += first;
+                body += last;
             } catch (const ErrorCode&) {
                 united = false;
             }

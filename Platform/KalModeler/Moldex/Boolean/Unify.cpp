@@ -907,8 +907,22 @@ private:
         const double along = (offEnd == own.low ? (ofA ? s : r) : 1 - (ofA ? s : r)) * length;
         const Point3d& at = ofA ? onA : onB;
         const int farEnd = offEnd == own.low ? own.high : own.low;
-        return along <= kNearEndAlong * t_ && along >= kSamePointFraction * t_ && withinPlanesBeside(-1, ea, at) &&
-               withinPlanesBeside(-1, eb, at) && crossesPlanesBeside(ofA ? eb : ea, offEnd, farEnd);
+        const int ownEdge = ofA ? ea : eb, otherEdge = ofA ? eb : ea;
+        if (!(along <= kNearEndAlong * t_ && along >= kSamePointFraction * t_ && withinPlanesBeside(-1, ea, at) &&
+              withinPlanesBeside(-1, eb, at) && crossesPlanesBeside(otherEdge, offEnd, farEnd)))
+            return false;
+        // Where another edge from the end, of a face along the end's edge, crosses those planes too, the corner
+        // between the two reaches past them by less than the tolerance: both would meet the other edge within the
+        // tolerance of each other and of the end, and neither is taken.
+        for (int k = facesOfStart_[static_cast<std::size_t>(ownEdge)];
+             k < facesOfStart_[static_cast<std::size_t>(ownEdge) + 1]; ++k)
+            for (int e : edges_[static_cast<std::size_t>(facesOf_[static_cast<std::size_t>(k)])]) {
+                const WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
+                if (e != ownEdge && (edge.low == offEnd || edge.high == offEnd) &&
+                    crossesPlanesBeside(otherEdge, offEnd, edge.low == offEnd ? edge.high : edge.low))
+                    return false;
+            }
+        return true;
     }
 
     // Whether the end, `distance` from the other edge and within the tolerance of it, lies inside it yet was not put
@@ -926,19 +940,34 @@ private:
     }
 
     // Whether a segment from the first vertex to the second crosses the plane of every face along the edge from
-    // beyond the tolerance on one side to beyond twice the tolerance on the other.
+    // beyond the tolerance on one side to beyond twice the tolerance on the other. Where an end of the edge was
+    // joined to a vertex of the other body or moved onto it, the edge turned off the planes of its faces, which keep
+    // theirs, and a point within the tolerance of it can lie farther than that from them; there faces in whose plane
+    // the segment lies, both its ends within the tolerance, as where the two edges lie in one plane, are passed
+    // over: the segment meets such a plane all along, and the faces it crosses decide where it meets the edge. At
+    // least one must be crossed.
     bool crossesPlanesBeside(int e, int from, int to) const
     {
         const Point3d& p = model_.points[static_cast<std::size_t>(from)];
         const Point3d& q = model_.points[static_cast<std::size_t>(to)];
+        const WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
+        const auto moved = [&](int v) {
+            const auto i = static_cast<std::size_t>(v);
+            return model_.ownerBody[i] != edge.body || model_.snapped[i];
+        };
+        const bool turned = moved(edge.low) || moved(edge.high);
+        bool crossed = false;
         for (int k = facesOfStart_[static_cast<std::size_t>(e)]; k < facesOfStart_[static_cast<std::size_t>(e) + 1];
              ++k) {
             const Plane& plane = model_.faces[static_cast<std::size_t>(facesOf_[static_cast<std::size_t>(k)])].plane;
             const double dp = plane.distance(p), dq = plane.distance(q);
+            if (turned && std::fabs(dp) < t_ && std::fabs(dq) < t_)
+                continue;
             if (!((dp <= -t_ && dq >= 2 * t_) || (dp >= t_ && dq <= -2 * t_)))
                 return false;
+            crossed = true;
         }
-        return true;
+        return crossed;
     }
 
     // Whether the point lies inside another face of the body along the edge, farther than the tolerance from its
