@@ -822,6 +822,87 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         {{at(second, faceRadius), &faceMiddle}, {at(second, beyondRadius)}, {at(first, beyondRadius), &beyondMiddle}});
 }
 
+// Where the straight section's wall ends at the joint lying nearly along a straight wall that runs on through it,
+// beside other walls ending there that all leave that wall on the section's side, rising from it, and are given the
+// ground beyond its far face: the ground beyond that wall's far face behind the line across the section through the
+// joint's point, in graph coordinates. Null at any other end; asked only where the ground beyond the far face is not
+// given to the section. Nothing else stands there, and on that wall alone the section ends square at its point; cut
+// against a wall beside it, a layer reaching over the far face would run on past its end there, outside every wall,
+// where its faces meet that wall's faces' lines beyond its end.
+std::unique_ptr<KalGeProfile> groundPastEndBeyondFarFace(const KalWallSection& section, bool atStart, double elevation)
+{
+    const KalWallConnection* own = section.connection(atStart);
+    const KalWallJoint* joint = own != nullptr ? own->joint : nullptr;
+    constexpr int kTeeAndOneMore = 4;
+    if (joint == nullptr || joint->connectionCount() < kTeeAndOneMore || section.continuationAt(joint) != nullptr ||
+        section.baseCurve() == nullptr || !section.baseCurve()->isKindOf(ZyGe::kLineSeg2d) ||
+        section.componentSetAt(elevation) == nullptr) {
+        return nullptr;
+    }
+    const KalWallConnection* pieces[2] = {nullptr, nullptr};
+    int found = 0;
+    std::vector<const KalWallConnection*> ending;
+    for (int index = 0; index < joint->connectionCount(); ++index) {
+        const KalWallConnection* connection = joint->wallConnection(index);
+        if (connection == own) {
+            continue;
+        }
+        const KalWallSection* other = connection->section;
+        if (other == nullptr || other->isSameWallAs(section) || other->isMergedWith(section)) {
+            return nullptr;
+        }
+        if (other->continuationAt(joint) == nullptr) {
+            ending.push_back(connection);
+            continue;
+        }
+        if (found == 2 || other->componentSetAt(elevation) == nullptr || other->baseCurve() == nullptr ||
+            other->parentCurveIsClosed() || !other->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+            return nullptr;
+        }
+        pieces[found++] = connection;
+    }
+    if (found != 2 || ending.empty() || !pieces[0]->section->isSameWallAs(*pieces[1]->section)) {
+        return nullptr;
+    }
+    const KalWallSection& bar = *pieces[0]->section;
+    const ZyGeVector2d along = pieces[0]->direction.normal();
+    const double side = along.crossProduct(own->direction);
+    if (own->direction.isParallelTo(along) ||
+        std::any_of(ending.begin(), ending.end(), [&](const KalWallConnection* other) {
+            return side * along.crossProduct(other->direction) <= 0.0;
+        })) {
+        return nullptr;
+    }
+    // Each wall beside it rises from the bar and is given the ground beyond the far face in turn, so that nothing of
+    // it stands there next to what this one would draw: beside another lying nearly along the bar, the two may be
+    // mitred with each other out there across the line of this one's end, and a layer of a wall left standing beyond
+    // the far face would meet this one's there.
+    const ZyGeVector2d away = along.perpVector() * (side > 0.0 ? -1.0 : 1.0);
+    if (risesFromStraightBar(section, *own, away) ||
+        !std::all_of(ending.begin(), ending.end(), [&](const KalWallConnection* other) {
+            return risesFromStraightBar(*other->section, *other, away) &&
+                   groundBeyondFarFace(*other->section, other->isStart, elevation) != nullptr;
+        })) {
+        return nullptr;
+    }
+    const ZyGeVector2d barLeft = (pieces[0]->isStart ? along : -along).perpVector();
+    const double farFace = away.dotProduct(barLeft) > 0.0 ? bar.leftWidth : bar.rightWidth;
+    const ZyGePoint2d& point = joint->location();
+    const ZyGeVector2d out = own->direction.normal();
+    // Across the section, pointing beyond the far face; lying nearly along the bar, the section's end line crosses
+    // that face steeply.
+    const ZyGeVector2d endLine = out.perpVector() * (out.perpVector().dotProduct(away) > 0.0 ? 1.0 : -1.0);
+    const ZyGeVector2d back = along * (along.dotProduct(out) > 0.0 ? -1.0 : 1.0);
+    const double width = std::fabs(section.leftWidth) + std::fabs(section.rightWidth);
+    const double depth = std::max(width + std::fabs(bar.leftWidth) + std::fabs(bar.rightWidth),
+                                  reachBeyond(section, atStart, elevation, point, away) - farFace + width);
+    const double run = std::max(point.distanceTo(farEndOfRun(*pieces[0])), point.distanceTo(farEndOfRun(*pieces[1])));
+    const double steep = endLine.dotProduct(away);
+    const ZyGePoint2d onFace = point + endLine * (farFace / steep);
+    const ZyGePoint2d onFar = point + endLine * ((farFace + depth) / steep);
+    return ringThrough(onFace, {{onFace + back * run}, {onFace + back * run + away * depth}, {onFar}});
+}
+
 // The outlines of another section as it draws them: nothing of it beyond the far face of a wall it ends on, which
 // the ground there takes from it. An outline left empty goes.
 void withoutGroundBeyondFarFaces(KalPlanProfileList& outlines, const KalWallSection& other, double elevation,
@@ -933,6 +1014,9 @@ void KalImpWall::getBeyondFarFaceProfiles(KalPlanProfileList& startProfiles, Kal
         if (std::unique_ptr<KalGeProfile> beyond = groundBeyondFarFace(section, atStart, elevation)) {
             beyond->transformBy(graphToWall);
             (atStart ? startProfiles : endProfiles).append(std::move(beyond), std::numeric_limits<int>::min());
+        } else if (std::unique_ptr<KalGeProfile> past = groundPastEndBeyondFarFace(section, atStart, elevation)) {
+            past->transformBy(graphToWall);
+            (atStart ? startProfiles : endProfiles).append(std::move(past), std::numeric_limits<int>::min());
         }
     }
 }

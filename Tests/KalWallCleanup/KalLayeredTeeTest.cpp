@@ -3277,6 +3277,88 @@ TEST(KalLayeredTee, AWallAlongAPartitionStandingOutOnItsOtherSideBesideAWallRisi
     }
 }
 
+TEST(KalLayeredTee, AWallAlongAPartitionEndingOnAWallOnItsOwnSideDrawsBeyondThePartitionWhatItDrawsAlone)
+{
+    // A stud partition from (-L,0) to (L,0), a wall lying a degree or two off it below, standing out above its top
+    // face, and a cavity wall drawn into (0,0) from -120 degrees, on the same side, which the lying wall ends on or is
+    // mitred with below the partition. Above the partition nothing stands against the lying wall: it draws nothing
+    // there behind the line across its end at (0,0), outside every wall, and just what it draws there on the
+    // partition alone, in every order of making; the plan has no hole.
+    using Layers = std::vector<KalCleanupScene::Layer>;
+    struct Wall {
+        const char* name;
+        const Layers* layers;
+        double degrees;
+        bool intoTheJoint;
+    };
+    const Wall lyingWalls[] = {{"plastered block", &kPlasteredBlockLayers, -179.0, false},
+                               {"centred cavity", &kCentredCavityLayers, -179.0, false},
+                               {"centred cavity", &kCentredCavityLayers, -178.0, true}};
+    const Wall third{"cavity", &kCavityLayers, -120.0, true};
+    constexpr double kLength = 3000.0;
+    const auto unitAt = [](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        return ZyGeVector2d(std::cos(radians), std::sin(radians));
+    };
+    const auto make = [&](KalCleanupScene& cleanup, const Wall& wall) {
+        const ZyGeVector2d unit = unitAt(wall.degrees);
+        const ZyGePoint3d far(kLength * unit.x, kLength * unit.y, 0.0);
+        const ZyDbObjectId style = cleanup.layeredStyle(*wall.layers);
+        return wall.intoTheJoint ? cleanup.wall(style, far, ZyGePoint3d::kOrigin)
+                                 : cleanup.wall(style, ZyGePoint3d::kOrigin, far);
+    };
+    const ZyGePoint2d topFace(0.0, 50.0);
+    const ZyGeVector2d aboveIt(1.0, 0.0);
+    // What the wall's layers draw above the partition's top face, and of that on the left of the line through the
+    // joint along the direction, if one is given.
+    const auto above = [&](KalCleanupScene& cleanup, ZyDbObjectId wall, const ZyGeVector2d* direction) {
+        std::unique_ptr<KalGeProfile> drawn;
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall})) {
+            std::unique_ptr<KalGeProfile> part = layer.split(topFace, aboveIt);
+            if (part != nullptr && direction != nullptr) {
+                part = part->split(ZyGePoint2d(0.0, 0.0), *direction);
+            }
+            if (part != nullptr) {
+                KalWallPlanMeasures::unite(drawn, *part);
+            }
+        }
+        return drawn != nullptr ? drawn->area() : 0.0;
+    };
+    for (const Wall& lying : lyingWalls) {
+        const ZyGeVector2d across = unitAt(lying.degrees + 90.0);
+        double aloneAbove = 0.0;
+        {
+            KalCleanupScene alone;
+            alone.wall(alone.layeredStyle(kStudLayers), {-kLength, 0, 0}, {kLength, 0, 0});
+            const ZyDbObjectId wall = make(alone, lying);
+            alone.cleanup();
+            aloneAbove = above(alone, wall, nullptr);
+        }
+        ASSERT_GT(aloneAbove, 0.0);
+        std::array<int, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message()
+                         << lying.name << " lying at " << lying.degrees << (lying.intoTheJoint ? " drawn in" : "")
+                         << ", made " << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            ZyDbObjectId wall;
+            std::vector<ZyDbObjectId> walls;
+            for (const int index : order) {
+                walls.push_back(index == 0
+                                    ? cleanup.wall(cleanup.layeredStyle(kStudLayers), {-kLength, 0, 0}, {kLength, 0, 0})
+                                : index == 1 ? (wall = make(cleanup, lying))
+                                             : make(cleanup, third));
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            EXPECT_NEAR(above(cleanup, wall, &across), 0.0, 1.0) << "above the partition behind the lying wall's end";
+            EXPECT_NEAR(above(cleanup, wall, nullptr), aloneAbove, 1.0) << "above the partition, against alone";
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
 TEST(KalLayeredTee, AWallRisingThroughAPartitionBesideAWallEndingSquareOnItsOtherSideDrawsAsAlone)
 {
     // A stud partition from (-L,0) to (L,0), a wall leaving (0,0) on one side of it that ends square there, and a
