@@ -1349,6 +1349,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     for (const auto& [face, like] : likes) {
         if (face != nullptr) {
             static_cast<void>(face->cutOnBodyAtLine(one.connection->isStart, bottom, location, oneCut, point));
+            face->getCompSolutionAt(one.connection->isStart, bottom)->closingCorners.clear();
             face->setCompSolutionPartner(one.connection->isStart, bottom, like);
             if (like == nullptr) {
                 face->getCompSolutionAt(one.connection->isStart, bottom)->setEndcapRequired(true);
@@ -1357,6 +1358,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         }
         if (like != nullptr) {
             static_cast<void>(like->cutOnBodyAtLine(two.connection->isStart, bottom, location, twoCut, point));
+            like->getCompSolutionAt(two.connection->isStart, bottom)->closingCorners.clear();
             like->setCompSolutionPartner(two.connection->isStart, bottom, face);
             if (face == nullptr) {
                 like->getCompSolutionAt(two.connection->isStart, bottom)->setEndcapRequired(true);
@@ -1375,6 +1377,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
                                                     lineOf(on == 1 ? one : two, on == 1 ? *oneFace : *twoFace),
                                                     on == 1 ? oneAlong : twoAlong, point));
         }
+        face->getCompSolutionAt(thirdStart, bottom)->closingCorners.clear();
         face->setCompSolutionPartner(thirdStart, bottom, on == 2 ? twoFace : oneFace);
         ended.push_back(face);
     }
@@ -1438,7 +1441,8 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
         }
         for (int face = 0; face < set->componentCount(); ++face) {
             const KalCompSolution* solution = set->component(face)->getCompSolutionAt(connection.isStart, bottom);
-            if (solution == nullptr || !solution->closingCorners.empty() || set->component(face)->twin == nullptr) {
+            // A layer closed round a corner here is closed anew where the rule holds, which cuts every face.
+            if (solution == nullptr || set->component(face)->twin == nullptr) {
                 return {};
             }
         }

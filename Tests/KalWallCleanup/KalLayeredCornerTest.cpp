@@ -1006,10 +1006,12 @@ struct FanWall {
 
 // Three walls of one layout leaving one joint: their layers leave nothing enclosed between them and none is drawn
 // over another, in every order of making, as built and turned and moved far away. Where asked, they also leave
-// none of the walls' strips undrawn, and each wall draws as much in every order and placement. They fall into the
-// pieces given, more than one where a wall meets the others at the joint's point alone.
+// none of the walls' strips undrawn, each wall draws as much in every order and placement, and each wall's layers
+// lie in one piece. They fall into the pieces given, more than one where a wall meets the others at the joint's
+// point alone.
 void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const std::array<FanWall, 3>& fan,
-                        bool stripsDrawn = false, std::size_t pieces = 1, bool sameEverywhere = false)
+                        bool stripsDrawn = false, std::size_t pieces = 1, bool sameEverywhere = false,
+                        bool eachWallWhole = false)
 {
     std::optional<std::array<double, 3>> firstAreas;
     struct Placement {
@@ -1076,6 +1078,18 @@ void checkFanClosedOnce(const std::vector<KalCleanupScene::Layer>& layers, const
                     strips->subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance);
                 EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0) << "strips left undrawn";
             }
+            for (std::size_t madeIndex = 0; eachWallWhole && madeIndex < order.size(); ++madeIndex) {
+                std::unique_ptr<KalGeProfile> own;
+                for (const KalGeProfile& layer :
+                     KalWallPlanMeasures::layersInWorld(cleanup.scene(), {made[madeIndex]})) {
+                    KalWallPlanMeasures::unite(own, layer);
+                }
+                ASSERT_NE(own, nullptr);
+                EXPECT_EQ(std::count_if(own->rings().begin(), own->rings().end(),
+                                        [](const auto& ring) { return ring->isCounterClockwise(); }),
+                          1)
+                    << "the wall at " << fan[static_cast<std::size_t>(order[madeIndex])].degrees << " in pieces";
+            }
             if (sameEverywhere) {
                 std::array<double, 3> areas{};
                 for (std::size_t madeIndex = 0; madeIndex < order.size(); ++madeIndex) {
@@ -1103,10 +1117,10 @@ struct LayeredFan {
 
 // Each fan as checkFanClosedOnce checks it.
 void checkFansClosedOnce(std::initializer_list<LayeredFan> fans, bool stripsDrawn = false, std::size_t pieces = 1,
-                         bool sameEverywhere = false)
+                         bool sameEverywhere = false, bool eachWallWhole = false)
 {
     for (const LayeredFan& fan : fans) {
-        checkFanClosedOnce(*fan.layers, fan.walls, stripsDrawn, pieces, sameEverywhere);
+        checkFanClosedOnce(*fan.layers, fan.walls, stripsDrawn, pieces, sameEverywhere, eachWallWhole);
     }
 }
 
@@ -1264,6 +1278,11 @@ TEST(KalLayeredCorner, TwoCentredCavityWallsNearlyInLineDrawnOppositeWaysMeetOnT
         {{{{{0.0, false}, {193.0, true}, {30.0, false, 3000.0, std::nullopt, stud}}}, &kCentredCavityLayers},
          {{{{0.0, true}, {167.0, false}, {150.0, true, 3000.0, std::nullopt, block}}}, &kCentredCavityLayers}},
         true);
+    // A third of the pair's layout, 43 degrees from the wall it meets, where the joint closes a layer of each of the
+    // three round a corner before it looks for such a pair: the pair meets on the halving line all the same and the
+    // third ends on its face, none of its layers running on into the pair's.
+    checkFansClosedOnce({{{{{0.0, true}, {189.0, false}, {232.0, true}}}, &kCentredCavityLayers}}, true, 1, false,
+                        true);
 }
 
 TEST(KalLayeredCorner, ACentredCavityWallAndAStudWallNearlyInLineButtOnTheHalvingLineBesideAThird)
