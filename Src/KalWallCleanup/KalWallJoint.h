@@ -333,6 +333,9 @@ private:
         // The ending wall lies along the bar beside a wall rising from the bar's other side, the two meeting only
         // through the bar (meetOnlyThroughBar): squared there, it takes no face of the bar, nor the bar one of it.
         bool besideRisingWall = false;
+        // Some face of the ending wall was mitred with a face of the bar more than the ending wall is wide behind
+        // its end, however steeply the wall rises from the bar: a layer of it runs back along the bar.
+        bool mitredBehind = false;
     };
     // The entry of the two ends, in either order, made if there is none; null for two ends of one wall.
     PairOfEnds* pairOfEnds(const KalWallConnection& one, const KalWallConnection& two);
@@ -346,8 +349,10 @@ private:
     // lies across it and gives way to it on the bar's face away from the bar's layers; the third wall may lie nearly
     // along the bar too where it so gives way or where the two end back to back on the bar. Marks too the ends of a
     // straight wall lying along a straight bar beside a wall rising from the bar's other side that it meets only
-    // through the bar. Clears what the pass found; true when that marked any, so that the joint is to be cleaned
-    // again.
+    // through the bar, and the ends of a straight wall rising from a straight bar beside a steeper wall ending over
+    // its end, both stronger than the bar and their layers towards each other, that meets that wall's faces only
+    // beyond an end while a layer of it is mitred with the bar's face farther behind its end than it is wide. Clears
+    // what the pass found; true when that marked any, so that the joint is to be cleaned again.
     bool squareEndsOnBarsAlongThem();
     // Whether two faces, one of a wall ending here and one of a wall running on through that it lies nearly
     // along, meet so far from the ending wall's end that one wall's layer would run along the other's past the

@@ -2018,6 +2018,48 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         return everywhere;
     };
+    // Whether every layer of the wall lies on the side of its line towards the other wall.
+    const auto layersToward = [&](const KalWallConnection& own, const KalWallConnection& other) {
+        const double side = own.direction.crossProduct(other.direction) > 0.0 ? 1.0 : -1.0;
+        const auto [low, high] = crossExtent(*own.section);
+        for (const double offset : {low, high}) {
+            if (ZyGeVector2d(-own.direction.y, own.direction.x).dotProduct(leftOf(own) * offset) * side <
+                -ZyGeContext::gTol.equalPoint()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // Whether the ending wall, beside one other wall ending here that rises from the bar more steeply, the layers of
+    // each lying on the side of its line towards the other and each holding a layer stronger than any of the bar's,
+    // had a face mitred with the bar's more than it is wide behind its end, while every pair of its faces and the
+    // other wall's met only beyond an end of one of them.
+    const auto runsBackOverSquareEnd = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
+        if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr ||
+            std::fabs(tangentAtJoint(*thirdEnd).crossProduct(tangentAtJoint(*barEnd))) <=
+                std::fabs(tangentAtJoint(*endingEnd).crossProduct(tangentAtJoint(*barEnd))) ||
+            !layersToward(*endingEnd, *thirdEnd) || !layersToward(*thirdEnd, *endingEnd) ||
+            strongest(ending) >= strongest(bar) || strongest(*thirdEnd->section) >= strongest(bar)) {
+            return false;
+        }
+        bool behind = false;
+        bool squareOnOther = false;
+        bool mitredWithOther = false;
+        for (const PairOfEnds& pair : m_pairsOfEnds) {
+            const KalWallSection& one = *pair.one->section;
+            const KalWallSection& two = *pair.two->section;
+            const bool withEnding = one.isSameWallAs(ending) || two.isSameWallAs(ending);
+            const bool withBar = one.isSameWallAs(bar) || two.isSameWallAs(bar);
+            if (withEnding && withBar) {
+                behind = behind || pair.mitredBehind;
+            } else if (withEnding) {
+                squareOnOther = squareOnOther || pair.metBeyondEnds;
+                mitredWithOther = mitredWithOther || pair.mitred || pair.mitredFar;
+            }
+        }
+        return behind && squareOnOther && !mitredWithOther;
+    };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     std::vector<bool> alone(m_pairsOfEnds.size(), false);
     std::vector<bool> rising(m_pairsOfEnds.size(), false);
@@ -2078,6 +2120,16 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
              (!cutBothWays || nearlyAlong) && alongAlone && (meetsBarFree || givesWay || besideAlone || cutThrough) &&
              (thirdRisesFromBar(ending, bar) || backToBack || (thirdGivesWay(ending) && clearOfBarsLayers(ending)))) ||
             (besideRising && !squared && alongAlone);
+        // Cut face by face, a wall rising from the bar beside a steeper one ending over its end, their layers towards
+        // each other, ends square at the joint on the faces that meet the other wall's only beyond an end, while a
+        // layer whose faces find the bar's more than the wall is wide behind its end runs back along the bar, over a
+        // wedge that the layers ended square leave open, closed all round. The wall ends square on the bar with every
+        // layer. Only on a bar weaker than both walls, whose layers give way to theirs: on one as strong, the squared
+        // end leaves small wedges open between the bar's layers and the other wall's in some orders of making.
+        if (!marks[index] && barHere && !nearlyAlong && !squared && alongAlone && walls.size() == kBarEndingAndThird &&
+            runsBackOverSquareEnd(ending, bar)) {
+            marks[index] = true;
+        }
         const bool besideThirdAsStrong = cutThrough && beyond && endsSquareBesideThirdAsStrong(ending, bar);
         refuse[index] = lyingAcross && beyond && !squared && !marks[index];
         alone[index] = besideAlone || besideRising || besideThirdAsStrong;
@@ -2135,6 +2187,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         pair.mitred = false;
         pair.metBeyondEnds = false;
         pair.mitredFar = false;
+        pair.mitredBehind = false;
     }
     return marked;
 }
@@ -4037,6 +4090,50 @@ bool KalWallJoint::mitredFarFromEnd(const KalWallSectionComp& face, const KalWal
     return bodiesCrossFar();
 }
 
+namespace {
+
+// Whether the cut of a face of a wall ending at the joint and a face of a wall running on through it lies on the bar
+// behind the ending wall's end, back along the bar past the joint, by more than the ending wall is wide.
+bool mitredBehindEnd(const KalWallJoint& joint, const KalWallConnection& mine, const KalWallConnection& theirs,
+                     double elevation, const ZyGePoint2d& cut)
+{
+    const bool mineRunsOn = mine.section->continuationAt(&joint) != nullptr;
+    if (mineRunsOn == (theirs.section->continuationAt(&joint) != nullptr)) {
+        return false;
+    }
+    const KalWallConnection& ending = mineRunsOn ? theirs : mine;
+    const KalSectionCompSet* set = ending.section->componentSetAt(elevation);
+    if (set == nullptr || set->componentCount() == 0) {
+        return false;
+    }
+    double low = std::numeric_limits<double>::max();
+    double high = -std::numeric_limits<double>::max();
+    for (int index = 0; index < set->componentCount(); ++index) {
+        low = std::min(low, set->component(index)->crossOffset);
+        high = std::max(high, set->component(index)->crossOffset);
+    }
+    if ((cut - joint.location()).dotProduct(ending.direction) >= -(high - low)) {
+        return false;
+    }
+    // On the bar: past the bar's end the wall's layer meets only the line of the bar's face.
+    const KalWallSection& bar = mineRunsOn ? *mine.section : *theirs.section;
+    for (const KalWallSection* piece : {&bar, bar.continuationAt(&joint)}) {
+        const ZyGeCurve2d* base = piece != nullptr ? piece->baseCurve() : nullptr;
+        if (base == nullptr || !base->isKindOf(ZyGe::kLineSeg2d)) {
+            continue;
+        }
+        const auto& line = static_cast<const ZyGeLineSeg2d&>(*base);
+        const ZyGeVector2d along = line.endPoint() - line.startPoint();
+        const double share = (cut - line.startPoint()).dotProduct(along) / along.dotProduct(along);
+        if (share >= 0.0 && share <= 1.0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
                                            bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,
                                            const KalWallSection& section)
@@ -4093,6 +4190,9 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
                 pair->mitredFar = true;
             } else {
                 pair->mitred = true;
+            }
+            if (mitredBehindEnd(*this, *mine, *theirs, bottom, point)) {
+                pair->mitredBehind = true;
             }
         }
     } else {

@@ -1237,6 +1237,22 @@ TEST(KalLayeredTee, AWallGivingWayOnABarAsStrongAsItDrawsEveryLayerItDrawsThereA
     }
 }
 
+TEST(KalLayeredTee, AWallRisingFromAPartitionOverAnotherWallsEndEndsSquareWithItsPlaster)
+{
+    // A partition from (-1300,0) to (1300,0), a cavity wall on the right of a baseline along its brick drawn 2.5 m into
+    // (0,0) from 12 degrees, and a cavity wall 0.8 m long drawn out of (0,0) at 18 degrees, their layers towards each
+    // other, so that the short wall's end lies across the long one's. The long wall's plaster, mitred with the
+    // partition's board more than the wall is wide behind the joint, must not run back along the partition over
+    // the wedge that its other layers, ended square against the short wall, leave: the wall ends square there with
+    // every layer, leaving no hole, in every order of making. The same with the partition drawn the other way, and
+    // with both walls 1.4 m long, the short one at 14.5 degrees.
+    const BackToBackOnABar table[] = {
+        {&kStudLayers, -1300.0, &kCavityOnItsBrickLayers, 12.0, 2500.0, true, &kCavityLayers, 18.0, 800.0, false},
+        {&kStudLayers, 1300.0, &kCavityOnItsBrickLayers, 12.0, 2500.0, true, &kCavityLayers, 18.0, 800.0, false},
+        {&kStudLayers, -1300.0, &kCavityOnItsBrickLayers, 12.0, 1400.0, true, &kCavityLayers, 14.5, 1400.0, false}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackOnACavityBarsPlasterSideEndOnTheBarsLayersAndLeaveTheBarWhole)
 {
     // A cavity bar with its layers below the baseline, and two cavity walls leaving (0,0) upwards back to back: the
