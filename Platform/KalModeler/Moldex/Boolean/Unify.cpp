@@ -894,9 +894,9 @@ private:
     // tolerance. An edge that stays about the tolerance from the planes, as a block's bottom edge sloping from one
     // tolerance under a top to one over it, has no one place where it crosses them; nor has a meeting about the
     // tolerance from the end, which rounding may put on either side of the reach within which the end keeps its own
-    // piece of the edge. Out of line, as it is seldom called.
-    [[gnu::noinline]] bool meetsBesideOffEnd(int ea, int eb, int offEnd, double s, double r, const Point3d& onA,
-                                             const Point3d& onB) const
+    // piece of the edge. Out of line and cold, as it is seldom called.
+    [[gnu::noinline, gnu::cold]] bool meetsBesideOffEnd(int ea, int eb, int offEnd, double s, double r,
+                                                        const Point3d& onA, const Point3d& onB) const
     {
         const WorkEdge& edgeA = model_.edges[static_cast<std::size_t>(ea)];
         const WorkEdge& edgeB = model_.edges[static_cast<std::size_t>(eb)];
