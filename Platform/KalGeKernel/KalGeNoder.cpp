@@ -387,8 +387,10 @@ private:
                     mCrossedInstead.push_back(vertex);
                 if (besideEnd || crossedInstead || touchesASmallCircle)
                     mCrossedAgain.push_back(vertex);
-                else if (!(endOfFirst && endOfSecond) && !arcEndTouched && !endOnTheOther && !besideAPiece)
+                else if (!(endOfFirst && endOfSecond) && !arcEndTouched && !endOnTheOther && !besideAPiece) {
                     mJoinedByCrossing.push_back(vertex);
+                    mJoinedAt.push_back({vertex, point});
+                }
             }
         }
     }
@@ -939,7 +941,10 @@ private:
             if (static_cast<std::size_t>(vertex) >= mEndsPiece.size() || !mEndsPiece[static_cast<std::size_t>(vertex)])
                 madeVertex.push_back(vertex);
         mEndsPiece.clear();
+        const Vector<int> madeThisRound = madeVertex;
         std::sort(mJoinedByCrossing.begin(), mJoinedByCrossing.end());
+        std::sort(mJoinedAt.begin(), mJoinedAt.end(),
+                  [](const std::pair<int, Vec2>& a, const std::pair<int, Vec2>& b) { return a.first < b.first; });
         madeVertex.insert(madeVertex.end(), mJoinedByCrossing.begin(), mJoinedByCrossing.end());
         std::sort(madeVertex.begin(), madeVertex.end());
         madeVertex.erase(std::unique(madeVertex.begin(), madeVertex.end()), madeVertex.end());
@@ -964,17 +969,41 @@ private:
                 for (const int k : found) {
                     const int vertex = madeVertex[static_cast<std::size_t>(k)];
                     request(static_cast<int>(i), vertex,
-                            isCrossing(vertex) && !crossesALineThroughElsewhere(static_cast<int>(i), vertex), -1);
+                            isCrossing(vertex) &&
+                                (std::binary_search(madeThisRound.begin(), madeThisRound.end(), vertex) ||
+                                 isWithinReachOfAJoiningCrossing(i, vertex)) &&
+                                !crossesALineThroughElsewhere(static_cast<int>(i), vertex),
+                            -1);
                 }
             }
         }
         mJoinedByCrossing.clear();
+        mJoinedAt.clear();
         mCrossedAgain.clear();
         mCrossedInstead.clear();
         mContacts.clear();
         mLinesThrough.clear();
         mArcVertices.clear();
         mCheckedVertices = mVertices.size();
+    }
+
+    // Whether a crossing that joined the vertex this round would itself cut the piece with a crossing's reach. A vertex
+    // that was there before stands for the crossings that joined it, up to the snap distance away, and cuts a piece
+    // with their reach only where one of them would. Judged from the vertex alone, a box's corner 1.07 tolerances below
+    // a notched block's top, which the crossing of the box's side with the top joins a million millimetres from the
+    // origin, where the rounding of the coordinates lets it lie within the tolerance of the top, would bend the block's
+    // right side 1.97 tolerances out to it over its whole length; the crossing lies beyond the side's end, and near the
+    // origin, where it makes a vertex of its own, it leaves the side as it lies. A crossing within the tolerance of the
+    // vertex is that vertex found again, as where it joins it (see joinedVertex), and cuts as the vertex does.
+    bool isWithinReachOfAJoiningCrossing(std::size_t piece, int vertex) const
+    {
+        const auto [begin, end] = std::equal_range(
+            mJoinedAt.begin(), mJoinedAt.end(), std::pair{vertex, Vec2{}},
+            [](const std::pair<int, Vec2>& a, const std::pair<int, Vec2>& b) { return a.first < b.first; });
+        return std::any_of(begin, end, [&](const std::pair<int, Vec2>& joined) {
+            return distance(joined.second, mVertices[vertex]) <= mTolerance ||
+                   cutFraction(mCurves[piece], joined.second, kCrossingSnapInTolerances * mTolerance) > 0.0;
+        });
     }
 
     // Sorts this round's contacts by piece and the piece met, and lists by vertex the lines among them that end at
@@ -1028,15 +1057,38 @@ private:
     // crossing's reach at such a vertex: where a box's side runs from its corner through the joint of a fillet of 2
     // tolerances 1.5 tolerances away and the box's other side passes the joint a tolerance away, that side must be cut
     // there too, or the filleted ring less the box would leave the arc at the joint for the box's corner and lose 55
-    // square tolerances along the ring's side.
+    // square tolerances along the ring's side. A line meets a circle twice at most, so an arc that shares an end other
+    // than the vertex with a line that ends or is cut there meets it there and once more at most; where no contact of
+    // the two lies at the vertex this round, the vertex stands for no contact of the arc either. Cut with a crossing's
+    // reach, the notch of a block, whose arc meets the top at its upper joint, would run out along a stretch 1.44 to
+    // 1.52 tolerances off its circle to a box's corner 1 to 1.05 tolerances below the top, which the crossing of the
+    // box's side with the top joins three million millimetres from the origin, where the tolerance gives way to the
+    // rounding of the coordinates, and the block's right side, passing within the tolerance of that stretch, would be
+    // bent 1.94 to 2.05 tolerances out to the corner over its whole length.
     bool crossesALineThroughElsewhere(int piece, int vertex) const
     {
-        if (mCurves[static_cast<std::size_t>(piece)].isArc())
-            return false;
         const auto [begin, end] = std::equal_range(
             mLinesThrough.begin(), mLinesThrough.end(), std::pair{vertex, 0},
             [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
         const NodedPiece& own = mPieces[static_cast<std::size_t>(piece)];
+        if (mCurves[static_cast<std::size_t>(piece)].isArc()) {
+            for (auto line = begin; line != end; ++line) {
+                const NodedPiece& through = mPieces[static_cast<std::size_t>(line->second)];
+                auto endsThrough = [&](int shared) {
+                    return shared != vertex && (shared == through.from || shared == through.to);
+                };
+                if (!endsThrough(own.from) && !endsThrough(own.to))
+                    continue;
+                const auto [first, last] =
+                    std::equal_range(mContacts.begin(), mContacts.end(), Contact{piece, line->second, 0},
+                                     [](const Contact& a, const Contact& b) {
+                                         return a.piece < b.piece || (a.piece == b.piece && a.other < b.other);
+                                     });
+                if (std::none_of(first, last, [&](const Contact& contact) { return contact.vertex == vertex; }))
+                    return true;
+            }
+            return false;
+        }
         const bool atAnArc = std::binary_search(mArcVertices.begin(), mArcVertices.end(), vertex);
         for (auto line = begin; line != end; ++line) {
             const NodedPiece& through = mPieces[static_cast<std::size_t>(line->second)];
@@ -1078,6 +1130,7 @@ private:
         requests.push_back({first, vertex, CutReason::crossing});
         requests.push_back({second, vertex, CutReason::crossing});
         mJoinedByCrossing.push_back(vertex);
+        mJoinedAt.push_back({vertex, crossing});
         const NodedPiece& p = mPieces[static_cast<std::size_t>(first)];
         const NodedPiece& q = mPieces[static_cast<std::size_t>(second)];
         if (vertex == p.from || vertex == p.to)
@@ -1669,6 +1722,8 @@ private:
     Vector<Contact> mContacts;             // this round, each contact once for either piece
     // This round: a piece cut where it crosses another that it could not be parted from, at an end of that other.
     Vector<std::pair<int, int>> mCutAtEndOfOther;
+    // This round: the vertices that a crossing joined or made, each with such a crossing.
+    Vector<std::pair<int, Vec2>> mJoinedAt;
     // This round: a vertex and a line among the contacts that ends there or meets another piece there.
     Vector<std::pair<int, int>> mLinesThrough;
     // This round: the vertices that an arc ends at or meets another piece at.

@@ -907,7 +907,11 @@ TEST(BooleanChecks, ABoxsBottomBesideABlocksTopBentToItsCornerRunsAlongTheBentTo
 // it; the top's other piece, from the corner to the notch's upper joint, meets the arc only at that joint. The notch
 // keeps to its circle: cut at the box's corner, it would run straight out to it, and the block's right side, passing
 // within the tolerance of that stretch, would be bent 2.4 tolerances out to the corner over its whole length, the block
-// less the box 160 square tolerances short.
+// less the box 160 square tolerances short. So too where the crossing of the box's side with the top joins a corner
+// 1.07 or 1.12 tolerances below the top within the tolerance and the rounding, 1.4 to 1.6 tolerances left of the
+// notch's lowest point: the corner stands for that crossing, which lies beyond the right side's end, and neither the
+// arc, which meets the top only at the joint they share, nor the right side, 1.97 tolerances from the corner, is bent
+// out to it.
 TEST(BooleanChecks, ANotchBesideABlocksTopBentToACornerKeepsToItsCircle)
 {
     const double t = 1e-8;
@@ -922,7 +926,10 @@ TEST(BooleanChecks, ANotchBesideABlocksTopBentToACornerKeepsToItsCircle)
     } rows[] = {{{-1.5 * t, -0.15 * t}, kPlacements[0]},
                 {{-1.5 * t, -0.15 * t}, kPlacements[1]},
                 {{low - 2 * t, low - 0.5 * t}, {0.4, {3e6, 0.0}}},
-                {{low - 2 * t, low - 0.35 * t}, {0.4, {3e6, 0.0}}}};
+                {{low - 2 * t, low - 0.35 * t}, {0.4, {3e6, 0.0}}},
+                {{low - 1.6 * t, low - 0.5 * t}, {0.4, {3e6, 0.0}}},
+                {{low - 1.5 * t, low - 0.55 * t}, {0.4, {3e6, 0.0}}},
+                {{low - 1.4 * t, low - 0.5 * t}, kPlacements[2]}};
     for (const auto& row : rows) {
         const Vec2 corners[] = {row.corner, row.corner + Vec2{10 * t, 0}, row.corner + Vec2{10 * t, 10 * t},
                                 row.corner + Vec2{0, 10 * t}};
