@@ -330,6 +330,9 @@ private:
         // and a face of it would end on the bar's face far behind the joint: both walls are to end square, as each
         // does on the bar alone. Cleared with what the pass found.
         bool besideLyingAcross = false;
+        // Of two such walls, this one lies across the bar nearly along it, and the other ends on the bar's face: it
+        // is to end square, as it does on the bar alone. Cleared with what the pass found.
+        bool squareLyingAcross = false;
         // The ending wall lies along the bar beside a wall rising from the bar's other side, the two meeting only
         // through the bar (meetOnlyThroughBar): squared there, it takes no face of the bar, nor the bar one of it.
         bool besideRisingWall = false;

@@ -2165,6 +2165,16 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             refuse[at] = !squareBoth;
         }
     }
+    // A wall lying across the bar nearly along it, beside a wall that ends on the bar's face, ends square at the joint
+    // as it does on the bar alone, where the walls are straight and the joint has no more walls.
+    for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
+        const PairOfEnds& pair = m_pairsOfEnds[index];
+        if (pair.squareLyingAcross && pair.lyingAcross && !pair.square && walls.size() == kBarEndingAndThird &&
+            isStraight(*pair.one->section) && isStraight(*pair.two->section)) {
+            marks[index] = true;
+            refuse[index] = false;
+        }
+    }
     bool marked = false;
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         PairOfEnds& pair = m_pairsOfEnds[index];
@@ -2184,6 +2194,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             marked = true;
         }
         pair.besideLyingAcross = false;
+        pair.squareLyingAcross = false;
         pair.mitred = false;
         pair.metBeyondEnds = false;
         pair.mitredFar = false;

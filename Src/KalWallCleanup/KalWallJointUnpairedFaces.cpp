@@ -2226,10 +2226,12 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 // A wall whose layer lies across the bar as far as its own far end, beyond the face it would end
                 // on, meets the bar as it does alone, and the other wall still ends on the bar's face: mitred face
                 // by face, two walls lying along one another, by less than one in ten, meet far from the joint,
-                // beyond the bar or under the other wall. Only where the wall's far end stands clear of the bar,
-                // beyond its face nearest the walls, as a wall leaving it does, the other wall reaches at least as
-                // far, the bar has a layer on the walls' side of its baseline, and the joint has not found that it
-                // cannot square such a wall as it squares it alone (squareEndsOnBarsAlongThem).
+                // beyond the bar or under the other wall, and a wall nearly along the bar, squared there alone, runs
+                // its layers back along the bar with the other's, however far apart the two lie. Only where the
+                // wall's far end stands clear of the bar, beyond its face nearest the walls, as a wall leaving it
+                // does, the other wall reaches at least as far, the bar has a layer on the walls' side of its
+                // baseline, and the joint has not found that it cannot square such a wall as it squares it alone
+                // (squareEndsOnBarsAlongThem).
                 constexpr double kAlongOneAnother = 0.1;
                 const bool farEndClear =
                     (wall->section->pointAt(!wall->isStart) - m_location).dotProduct(barNormal) > nearFace + tolerance;
@@ -2243,8 +2245,8 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 const KalWallConnection* other = wall == pair->walls[0] ? pair->walls[1] : pair->walls[0];
                 const double otherLength =
                     other->direction.normal().dotProduct(other->section->pointAt(!other->isStart) - m_location);
-                if (!acrossToOwnEnd || !farEndClear || !alongOneAnother || nearFace <= tolerance || refused ||
-                    otherLength < length - tolerance) {
+                if (!acrossToOwnEnd || !farEndClear || !(alongOneAnother || nearlyAlongBar(*wall)) ||
+                    nearFace <= tolerance || refused || otherLength < length - tolerance) {
                     return false;
                 }
                 cuts.resize(wallsCuts);
@@ -2287,6 +2289,11 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
             ends->besideLyingAcross = true;
         }
         return true;
+    }
+    if (lyingAcross.size() == 1 && nearlyAlongBar(*lyingAcross.front())) {
+        if (PairOfEnds* ends = pairOfEnds(*lyingAcross.front(), barEnd)) {
+            ends->squareLyingAcross = true;
+        }
     }
     // Only where the rule holds for both walls, or for one beside a wall lying across the bar: refused, the walls are
     // cut face by face and meet the bar otherwise.

@@ -1143,12 +1143,23 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSq
     // ends square at the joint as it does on the partition alone, drawing every layer it draws there alone and as
     // much, with no hole, in every order of making, on a partition 3 m either side drawn either way. So too a block
     // plastered on both faces, on the right of a baseline along its plaster, in the second wall's place beside the
-    // cavity wall on a partition 1.5 m either side.
-    const BackToBackOnABar table[] = {
-        {&kStudLayers, -3000.0, &kCavityLayers, 5.0, 3000.0, false, &kCavityOnItsBrickLayers, 8.0, 3000.0, true},
-        {&kStudLayers, 3000.0, &kCavityLayers, 5.0, 3000.0, false, &kCavityOnItsBrickLayers, 8.0, 3000.0, true},
-        {&kStudLayers, -1500.0, &kCavityLayers, 5.0, 3000.0, false, &kBlockOnItsFaceLayers, 8.0, 3000.0, true}};
-    for (const BackToBackOnABar& row : table) {
+    // cavity wall on a partition 1.5 m either side. Beside such a block drawn in from 15 degrees, ten off the cavity
+    // wall, on a partition 3 m either side drawn either way, the cavity wall still ends square as alone, and the block
+    // ends on the partition's face.
+    struct Row {
+        BackToBackOnABar walls;
+        bool bothAsAlone;
+    };
+    const Row table[] = {
+        {{&kStudLayers, -3000.0, &kCavityLayers, 5.0, 3000.0, false, &kCavityOnItsBrickLayers, 8.0, 3000.0, true},
+         true},
+        {{&kStudLayers, 3000.0, &kCavityLayers, 5.0, 3000.0, false, &kCavityOnItsBrickLayers, 8.0, 3000.0, true}, true},
+        {{&kStudLayers, -1500.0, &kCavityLayers, 5.0, 3000.0, false, &kBlockOnItsFaceLayers, 8.0, 3000.0, true}, true},
+        {{&kStudLayers, -3000.0, &kCavityLayers, 5.0, 3000.0, false, &kBlockOnItsFaceLayers, 15.0, 3000.0, true},
+         false},
+        {{&kStudLayers, 3000.0, &kCavityLayers, 5.0, 3000.0, false, &kBlockOnItsFaceLayers, 15.0, 3000.0, true},
+         false}};
+    for (const auto& [row, bothAsAlone] : table) {
         const auto alone = [&](const std::vector<KalCleanupScene::Layer>& layers, double angle, double length,
                                bool into) {
             KalCleanupScene cleanup;
@@ -1166,7 +1177,7 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSq
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
             ASSERT_NE(united, nullptr);
             expectNoHole(*united);
-            for (std::size_t index = 0; index < lone.size(); ++index) {
+            for (std::size_t index = 0; index < (bothAsAlone ? lone.size() : 1); ++index) {
                 SCOPED_TRACE(testing::Message() << "wall " << index + 1);
                 const auto [count, area] = drawnLayers(cleanup, walls[index + 1]);
                 EXPECT_EQ(count, lone[index].first);
