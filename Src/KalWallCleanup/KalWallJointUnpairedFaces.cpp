@@ -1874,6 +1874,30 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
         }
         return strongest;
     };
+    // The bar's far face: the one lying farthest beyond its face nearest the walls.
+    std::optional<FaceLine> farLine;
+    if (const KalSectionCompSet* barSet = barEnd->section->componentSetAt(bottom)) {
+        const double leaves = line->along.crossProduct(across.givingWay->direction) > 0.0 ? 1.0 : -1.0;
+        double farthest = 0.0;
+        for (int index = 0; index < barSet->componentCount(); ++index) {
+            const KalWallSectionComp* face = barSet->component(index);
+            const KalGePolyline2d* polyline = face->polyline();
+            if (face->isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments) {
+                continue;
+            }
+            const double beyond =
+                -leaves * line->along.crossProduct(bodyEndPoint(*polyline, barEnd->isStart) - line->through);
+            if (beyond > farthest) {
+                farthest = beyond;
+                farLine = lineOf(*face, barEnd->isStart);
+            }
+        }
+    }
+    // Whether a point lies beyond the bar's far face, on the far side of it from where the wall leaves the joint.
+    const auto pastFarFace = [&](const ZyGePoint2d& point, const KalWallConnection& wall) {
+        const double leaves = farLine->along.crossProduct(wall.direction) > 0.0 ? 1.0 : -1.0;
+        return leaves * farLine->along.crossProduct(point - farLine->through) < -tolerance * farLine->along.length();
+    };
     std::vector<PlannedCut> cuts;
     std::vector<PlannedCut> recuts;
     for (const KalWallConnection* connection : {across.givingWay, across.alsoEnding}) {
@@ -1914,9 +1938,34 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
             if (!recut && std::fabs(connection->direction.crossProduct(barEnd->direction)) < kNearlyAlong) {
                 return;
             }
-            // Such a face that lies beyond the bar's face all along, as far as its wall's far end, where the other
-            // face of its layer reaches the bar's face before that end, ends across from that face's cut: the layer
-            // keeps only its end beyond that cut, about the corner of it that comes out before the bar. Where
+            // A wall with a layer stronger than any of the bar's cuts through the bar alone and ends on its far face.
+            // Beside a wall squared on the bar, a face of such a wall not cut before that crosses the far face between
+            // the joint and the wall's far end ends on it, as alone, where the other face of its layer ends on the
+            // near or the far face too: cut across from another face's end, the layer would stand on past the far
+            // face, where the wall alone draws nothing. A layer whose other face lies beyond the far face as far as
+            // the wall's far end is cut across, as below.
+            const auto endOnFarFace = [&](const KalWallSectionComp& end) -> std::optional<RunOn> {
+                const KalGePolyline2d* body = end.polyline();
+                if (!besideSquaredWall || !farLine.has_value() || body == nullptr || body->count() < kLeastSegments ||
+                    strongestAt(*connection) >= strongestAt(*barEnd) ||
+                    !pastFarFace(bodyEndPoint(*body, connection->isStart), *connection) ||
+                    pastFarFace(bodyEndPoint(*body, !connection->isStart), *connection)) {
+                    return std::nullopt;
+                }
+                return endOnFaceLine(end, connection->isStart, *farLine);
+            };
+            if (!recut) {
+                const std::optional<RunOn> onFarFace = endOnFarFace(*face);
+                if (onFarFace.has_value() &&
+                    (face->twin == nullptr || endOnFaceLine(*face->twin, connection->isStart, *line).has_value() ||
+                     endOnFarFace(*face->twin).has_value())) {
+                    cuts.push_back({face, connection->isStart, *onFarFace});
+                    continue;
+                }
+            }
+            // Otherwise such a face that lies beyond the bar's face all along, as far as its wall's far end, where the
+            // other face of its layer reaches the bar's face before that end, ends across from that face's cut: the
+            // layer keeps only its end beyond that cut, about the corner of it that comes out before the bar. Where
             // neither face reaches the bar's face, a recut layer keeps its cuts. Beside a wall squared on the bar,
             // whose faces take no partner here, the face of such a layer not cut before ends across from the cut of
             // the nearest face of its wall that reaches the bar's face, as the layers between end: the pass before

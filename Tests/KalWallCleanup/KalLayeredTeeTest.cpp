@@ -1218,6 +1218,48 @@ TEST(KalLayeredTee, AWallStayingBesideOneGivingWayOnAPartitionEndsSquareAsItDoes
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, AWallGivingWayOnAPartitionDrawsNoMorePastItsFarFaceThanAlone)
+{
+    // A wall giving way on a partition 100 wide beside a wall squared on it, whose block, stronger than the stud,
+    // cuts through the partition alone and ends on its far face: faces of its layers that never reach the
+    // partition's upper face but cross its lower face end there, and the wall draws no more below the partition than
+    // alone, in every order of making. A block on its face drawn 0.8 m into (0,0) from 164 degrees beside a cavity
+    // wall on its brick drawn 2.5 m out at 170, on a partition 2 m either side drawn either way; the block drawn 0.8 m
+    // out at 13.5 beside the cavity wall drawn 2.5 m in from 7.5, on one 1.3 m either side; and the cavity wall drawn
+    // 1.4 m out at 13.5 beside the block drawn 1.4 m in from 7.5, on one 2 m either side.
+    const BackToBackOnABar table[] = {{&kStudLayers, -2000.0, &kBlockOnItsFaceLayers, 164.0, 800.0, true,
+                                       &kCavityOnItsBrickLayers, 170.0, 2500.0, false},
+                                      {&kStudLayers, 2000.0, &kBlockOnItsFaceLayers, 164.0, 800.0, true,
+                                       &kCavityOnItsBrickLayers, 170.0, 2500.0, false},
+                                      {&kStudLayers, -1300.0, &kBlockOnItsFaceLayers, 13.5, 800.0, false,
+                                       &kCavityOnItsBrickLayers, 7.5, 2500.0, true},
+                                      {&kStudLayers, -2000.0, &kCavityOnItsBrickLayers, 13.5, 1400.0, false,
+                                       &kBlockOnItsFaceLayers, 7.5, 1400.0, true}};
+    // The area of the wall's layers below the partition's lower face.
+    const auto belowPartition = [](KalCleanupScene& cleanup, ZyDbObjectId wall) {
+        std::unique_ptr<KalGeProfile> below;
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall})) {
+            if (std::unique_ptr<KalGeProfile> part = layer.split(ZyGePoint2d(0, -50), ZyGeVector2d(-1, 0))) {
+                KalWallPlanMeasures::unite(below, *part);
+            }
+        }
+        return below != nullptr ? below->area() : 0.0;
+    };
+    for (const BackToBackOnABar& row : table) {
+        KalCleanupScene alone;
+        static_cast<void>(alone.wall(alone.layeredStyle(*row.bar), {row.barFrom, 0, 0}, {-row.barFrom, 0, 0}));
+        const ZyGePoint3d far = towardsAngle(row.firstAngle, row.firstLength);
+        const ZyDbObjectId style = alone.layeredStyle(*row.firstLayers);
+        const ZyDbObjectId wall = row.firstInto ? alone.wall(style, far, {0, 0, 0}) : alone.wall(style, {0, 0, 0}, far);
+        alone.cleanup();
+        const double belowAlone = belowPartition(alone, wall);
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            EXPECT_LE(belowPartition(cleanup, walls[1]), belowAlone + 1.0)
+                << "below the partition, alone " << belowAlone;
+        });
+    }
+}
+
 TEST(KalLayeredTee, AWallGivingWayOnABarAsStrongAsItDrawsEveryLayerItDrawsThereAlone)
 {
     // A cavity wall on its brick drawn 1.4 m out of (0,0) gives way beside a wall drawn 1.4 m into (0,0) that ends
