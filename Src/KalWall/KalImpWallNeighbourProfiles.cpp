@@ -272,17 +272,21 @@ std::unique_ptr<KalGeProfile> ringThrough(const ZyGePoint2d& from, std::vector<R
 // the bar even where its far end does not come wholly clear of it, as a short wall at an acute angle does not: one
 // wall's width out from the joint, its line already lies clear of the bar's near face. A wall lying along the bar
 // runs on within it farther than it is wide, across it for metres, and is left as drawn. Beside other walls
-// ending on the bar, or on a curved bar, only walls that come wholly clear are stems.
+// ending on the bar, or on a curved bar, only walls that come wholly clear are stems. On a bar drawn along its near
+// face, or clear of it, the wall's line leaves that face at once however little it rises, while its layers lie
+// over the bar as along a centred one; there it must rise as far as from the middle of a bar so thick.
 bool leavesStraightBarSteeply(const KalWallSection& section, const KalWallConnection& own, const ZyGeVector2d& away,
-                              double nearFace, bool onlyWhollyClear)
+                              double nearFace, double barThickness, bool onlyWhollyClear)
 {
     if (onlyWhollyClear || section.baseCurve() == nullptr || !section.baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
         return false;
     }
     // Reaching the near face just there counts as clear, so that rounding does not decide by placement at the
     // angle where it does: a wall of a centred bar's width leaving it at 30 degrees.
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const double rise = nearFace > tolerance ? nearFace : barThickness / 2.0;
     const double width = section.leftWidth + section.rightWidth;
-    return own.direction.normal().dotProduct(-away) * width > nearFace - ZyGeContext::gTol.equalPoint();
+    return own.direction.normal().dotProduct(-away) * width > rise - tolerance;
 }
 
 // Whether the straight or curved section rises from a straight bar it leaves by one in five or more, away pointing
@@ -778,7 +782,8 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         const double clearance = !curved   ? (corner - point).dotProduct(-away) - nearFace
                                  : outside ? corner.distanceTo(circle->center()) - circle->radius() - nearFace
                                            : circle->radius() - nearFace - corner.distanceTo(circle->center());
-        if (clearance < 0.0 && !leavesStraightBarSteeply(section, *own, away, nearFace, curved || othersEnding > 0)) {
+        if (clearance < 0.0 && !leavesStraightBarSteeply(section, *own, away, nearFace, bar.leftWidth + bar.rightWidth,
+                                                         curved || othersEnding > 0)) {
             return nullptr;
         }
     }

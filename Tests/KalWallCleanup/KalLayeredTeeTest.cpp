@@ -3428,6 +3428,68 @@ TEST(KalLayeredTee, AWallAlongAPartitionEndingOnAWallOnItsOwnSideDrawsBeyondTheP
     }
 }
 
+TEST(KalLayeredTee, AWallLyingAlongABarDrawnAlongOneFaceDrawsItsWholeStrip)
+{
+    // A bar from (-L,0) to (L,0) with its layers below a baseline along its top face, and a wall ending at (0,0) a
+    // degree or two off it above, its layers hanging down over the bar and past its lower face for metres. Its line
+    // leaves the bar's top face at once, but the wall lies along the bar as along a centred one: each wall's strip is
+    // drawn whole, with no hole, in either order.
+    using Layers = std::vector<KalCleanupScene::Layer>;
+    struct Row {
+        const char* name;
+        const Layers* bar;
+        double barDepth;
+        const Layers* wall;
+        double low;
+        double high;
+        double degrees;
+        bool intoTheJoint;
+    };
+    const Row rows[] = {
+        {"centred cavity wall at 2 on a block plastered on one face", &kBlockPlasteredOnOneFaceLayers, 112.5,
+         &kCentredCavityLayers, -157.5, 157.5, 2.0, false},
+        {"cavity wall on its brick drawn in from 178 on a block plastered on one face", &kBlockPlasteredOnOneFaceLayers,
+         112.5, &kCavityOnItsBrickLayers, -315.0, 0.0, 178.0, true},
+        {"cavity wall on its brick drawn in from 178 on a block on its face", &kBlockOnItsFaceLayers, 225.0,
+         &kCavityOnItsBrickLayers, -315.0, 0.0, 178.0, true},
+    };
+    constexpr double kLength = 3000.0;
+    for (const Row& row : rows) {
+        const double radians = row.degrees * std::numbers::pi / 180.0;
+        const ZyGePoint3d far(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
+        const ZyGePoint3d start = row.intoTheJoint ? far : ZyGePoint3d::kOrigin;
+        const ZyGePoint3d end = row.intoTheJoint ? ZyGePoint3d::kOrigin : far;
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << row.name << (barFirst ? ", bar made first" : ", wall made first"));
+            KalCleanupScene cleanup;
+            const auto makeBar = [&] {
+                return cleanup.wall(cleanup.layeredStyle(*row.bar), {-kLength, 0, 0}, {kLength, 0, 0});
+            };
+            const auto makeWall = [&] { return cleanup.wall(cleanup.layeredStyle(*row.wall), start, end); };
+            std::vector<ZyDbObjectId> walls;
+            if (barFirst) {
+                walls.push_back(makeBar());
+                walls.push_back(makeWall());
+            } else {
+                walls.push_back(makeWall());
+                walls.push_back(makeBar());
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            for (const KalGeProfile& strip :
+                 {KalWallPlanMeasures::strip({-kLength, 0, 0}, {kLength, 0, 0}, -row.barDepth, 0.0),
+                  KalWallPlanMeasures::strip(start, end, row.low, row.high)}) {
+                Hosk::ErrorStatus status = Hosk::eOk;
+                const std::unique_ptr<KalGeProfile> undrawn =
+                    strip.subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
+                EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0) << "of a strip undrawn";
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, AWallRisingThroughAPartitionBesideAWallEndingSquareOnItsOtherSideDrawsAsAlone)
 {
     // A stud partition from (-L,0) to (L,0), a wall leaving (0,0) on one side of it that ends square there, and a
