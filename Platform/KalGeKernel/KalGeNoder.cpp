@@ -909,7 +909,9 @@ private:
     // piece passing within that distance: where two nearly collinear lines and a nearly tangent arc meet, a line
     // passing such a vertex just over the tolerance away is cut there, so that the arc does not leave that vertex on
     // the far side of the line without crossing it. A vertex that a crossing joined this round stands for that crossing
-    // too, and cuts alike; but not a line that crosses a line through it elsewhere (see crossesALineThroughElsewhere).
+    // too, and cuts with its reach only a piece that the crossing itself would cut (see
+    // isWithinReachOfAJoiningCrossing); but not a line that crosses a line through it elsewhere (see
+    // crossesALineThroughElsewhere).
     // The ends of an edge too short to keep are merged ends that no piece ends, and are searched for with the new
     // vertices, but they are no crossing and cut only within the tolerance: taken for one, such an end 1.9 tolerances
     // beside a short line would cut it, and that cut, passed on to a line beside it, would leave a vertex three
