@@ -1908,6 +1908,19 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
         if (set == nullptr) {
             return;
         }
+        // Whether a face of the wall ends beyond the bar's far face at the wall's far end. Such a wall lies across the
+        // whole bar there, and alone it may run its layers on past the far face, as a block rising gently from a
+        // partition does, so none of its faces is ended on that face.
+        const bool farEndPastFarFace = farLine.has_value() && [&] {
+            for (int index = 0; index < set->componentCount(); ++index) {
+                const KalGePolyline2d* body = set->component(index)->polyline();
+                if (body != nullptr && body->count() >= kLeastSegments &&
+                    pastFarFace(bodyEndPoint(*body, !connection->isStart), *connection)) {
+                    return true;
+                }
+            }
+            return false;
+        }();
         // A face an earlier pass has cut, as a wall's plaster mitred with a partition's board, keeps that cut, but
         // a layer whose two faces were cut against the other wall's beyond the bar's face: the wall ends on that
         // face, and the layer cut there would stand on past the bar apart from the rest of its wall.
@@ -1942,12 +1955,12 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
             // Beside a wall squared on the bar, a face of such a wall not cut before that crosses the far face between
             // the joint and the wall's far end ends on it, as alone, where the other face of its layer ends on the
             // near or the far face too: cut across from another face's end, the layer would stand on past the far
-            // face, where the wall alone draws nothing. A layer whose other face lies beyond the far face as far as
-            // the wall's far end is cut across, as below.
+            // face, where the wall alone draws nothing. A wall with a face ending beyond the far face at its far end is
+            // cut across, as below.
             const auto endOnFarFace = [&](const KalWallSectionComp& end) -> std::optional<RunOn> {
                 const KalGePolyline2d* body = end.polyline();
-                if (!besideSquaredWall || !farLine.has_value() || body == nullptr || body->count() < kLeastSegments ||
-                    strongestAt(*connection) >= strongestAt(*barEnd) ||
+                if (!besideSquaredWall || !farLine.has_value() || farEndPastFarFace || body == nullptr ||
+                    body->count() < kLeastSegments || strongestAt(*connection) >= strongestAt(*barEnd) ||
                     !pastFarFace(bodyEndPoint(*body, connection->isStart), *connection) ||
                     pastFarFace(bodyEndPoint(*body, !connection->isStart), *connection)) {
                     return std::nullopt;

@@ -1260,6 +1260,36 @@ TEST(KalLayeredTee, AWallGivingWayOnAPartitionDrawsNoMorePastItsFarFaceThanAlone
     }
 }
 
+TEST(KalLayeredTee, AWallGivingWayAcrossAWholePartitionAtItsFarEndKeepsItsLayersTogether)
+{
+    // A block on its face 0.8 m long giving way on a partition 100 wide beside a wall squared on it, rising so gently
+    // that its far end lies across the whole partition, its outer plaster's end below the partition's lower face.
+    // Alone such a block draws its layers on past the lower face, so its faces are not ended there: ended on it, the
+    // block would stop at the partition while its plaster stood on below it, apart from the rest of the wall. The
+    // block drawn out at 12 degrees beside a cavity wall drawn 2.5 m into (0,0) from 3, on a partition 2.6 m either
+    // side drawn either way, and the block drawn into (0,0) from 168 beside a cavity wall on its brick drawn out at
+    // 177: the block's layers make one piece, but for specks of no more than a square millimetre, in every order of
+    // making.
+    const BackToBackOnABar table[] = {
+        {&kStudLayers, -2600.0, &kBlockOnItsFaceLayers, 12.0, 800.0, false, &kCavityLayers, 3.0, 2500.0, true},
+        {&kStudLayers, 2600.0, &kBlockOnItsFaceLayers, 12.0, 800.0, false, &kCavityLayers, 3.0, 2500.0, true},
+        {&kStudLayers, -2600.0, &kBlockOnItsFaceLayers, 168.0, 800.0, true, &kCavityOnItsBrickLayers, 177.0, 2500.0,
+         false}};
+    for (const BackToBackOnABar& row : table) {
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            std::unique_ptr<KalGeProfile> united;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {walls[1]})) {
+                KalWallPlanMeasures::unite(united, layer);
+            }
+            ASSERT_NE(united, nullptr);
+            constexpr double kSomeArea = 1.0;
+            const auto pieces = std::count_if(united->rings().begin(), united->rings().end(),
+                                              [&](const auto& ring) { return ring->area() > kSomeArea; });
+            EXPECT_EQ(pieces, 1);
+        });
+    }
+}
+
 TEST(KalLayeredTee, AWallGivingWayOnABarAsStrongAsItDrawsEveryLayerItDrawsThereAlone)
 {
     // A cavity wall on its brick drawn 1.4 m out of (0,0) gives way beside a wall drawn 1.4 m into (0,0) that ends
