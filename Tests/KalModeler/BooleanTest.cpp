@@ -438,6 +438,13 @@ TEST(Boolean, ThirdPrismAboutTheEdgeWhereTwoTouchJoinsThem)
          {{0, 0}, {47.83500183686624, 180.6262534307277}, {-150.36144067447344, 110.93001391621327}},
          {{0, 0}, {-198.7364410154041, -53.872409045705488}, {-120.57457442272437, -166.91369460483435}},
          true},
+        {"apex 2 tolerances behind, its corner met past the third's turned side, the first two united first",
+         {{-1.9996240161551e-06, 3.8778783061716157e-08},
+          {400.82188233520924, -210.96372012392823},
+          {535.55923514250253, 240.68785945160289}},
+         {{0, 0}, {-22.67146762391133, 579.36830652147398}, {-195.55988182612478, 45.979007385409417}},
+         {{0, 0}, {-136.70356519121583, -86.223234422423729}, {-152.55994185565137, -394.34717041930151}},
+         true},
     };
     // Built in place, so that as built the prisms' planes are those of the extrusion.
     const auto prism = [](const Triangle& t, const Transf3d& matrix) {

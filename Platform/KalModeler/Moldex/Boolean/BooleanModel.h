@@ -129,6 +129,12 @@ public:
     // left one off the edge, and with `followOverlaps` it puts them on it.
     bool overlapTied = false;
     bool followOverlaps = false;
+    // An edge from a vertex left off an edge of the other body that met that edge just along from the vertex,
+    // passing over a face along it in whose plane both edges lie, where the other edge turned off its faces'
+    // planes: `metBesideTurned` where unification took such a meeting, and with `keepTurnedPlanes` every face
+    // along the other edge must be crossed, as for an edge that did not turn.
+    bool metBesideTurned = false;
+    bool keepTurnedPlanes = false;
     const Point3d& origin() const { return origin_; }
 
     // Vertex pool, in local coordinates. A's vertices come first and keep their world coordinates.

@@ -483,7 +483,8 @@ bool decidesBeyondFirstTolerance(const boolean::Model& model, BoolOperType opera
 // tolerance decides. Its regions are tested at points clear of the other body; at the first tolerance only
 // where a face dropped a span that the other body imprinted on it, a sign of a lost cut that costs nothing to see.
 bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tolerance, double firstTolerance,
-                boolean::Patch& patch, bool followOverlaps, bool& overlapTied)
+                boolean::Patch& patch, bool followOverlaps, bool& overlapTied, bool keepTurnedPlanes,
+                bool& metBesideTurned)
 {
     bool weldedChangesA = false;
     for (const bool weld : {true, false}) {
@@ -493,8 +494,10 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
         model.retrying = tolerance > firstTolerance;
         model.firstTolerance = firstTolerance;
         model.followOverlaps = followOverlaps;
+        model.keepTurnedPlanes = keepTurnedPlanes;
         boolean::runPhases(model);
         overlapTied = overlapTied || model.overlapTied;
+        metBesideTurned = metBesideTurned || model.metBesideTurned;
         const bool assembled =
             boolean::assemble(model, boolean::keepFor(operation), patch) && !(weld && detail::weldedAttemptFails());
         if (assembled && plausibleVolume(operation, patch, b, tolerance) && soundFaces(operation, patch, a) &&
@@ -567,17 +570,30 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
 
     // Where the first attempt fails after leaving a vertex off an edge of the other body that runs along an edge
     // from it, by a distance that is the tolerance to rounding, it is made once more with such vertices on those
-    // edges.
+    // edges. Where an attempt fails after an edge met a turned edge past a face in whose plane both lie, it is made
+    // once more at that tolerance with every face along the turned edge to be crossed: the meeting can leave a
+    // corner of the turned edge's body farther than the planarity allowance from a face there, where without it
+    // that corner is kept.
     double tolerance = firstTolerance;
     for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
-        bool overlapTied = false;
+        bool overlapTied = false, metBesideTurned = false;
         for (const bool followOverlaps : {false, true}) {
             if (followOverlaps && (attempt > 0 || !overlapTied))
                 break;
             boolean::Patch patch;
-            if (tryBoolean(*this, other, operation, tolerance, firstTolerance, patch, followOverlaps, overlapTied)) {
+            if (tryBoolean(*this, other, operation, tolerance, firstTolerance, patch, followOverlaps, overlapTied,
+                           false, metBesideTurned)) {
                 boolean::commit(*this, patch);
                 knownUsable_ = true; // closed where it changed, and closed before
+                return;
+            }
+        }
+        if (metBesideTurned) {
+            boolean::Patch patch;
+            bool tied = false, met = false;
+            if (tryBoolean(*this, other, operation, tolerance, firstTolerance, patch, false, tied, true, met)) {
+                boolean::commit(*this, patch);
+                knownUsable_ = true;
                 return;
             }
         }

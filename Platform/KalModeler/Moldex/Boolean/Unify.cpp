@@ -896,7 +896,7 @@ private:
     // tolerance from the end, which rounding may put on either side of the reach within which the end keeps its own
     // piece of the edge. Out of line and cold, as it is seldom called.
     [[gnu::noinline, gnu::cold]] bool meetsBesideOffEnd(int ea, int eb, int offEnd, double s, double r,
-                                                        const Point3d& onA, const Point3d& onB) const
+                                                        const Point3d& onA, const Point3d& onB)
     {
         const WorkEdge& edgeA = model_.edges[static_cast<std::size_t>(ea)];
         const WorkEdge& edgeB = model_.edges[static_cast<std::size_t>(eb)];
@@ -908,8 +908,9 @@ private:
         const Point3d& at = ofA ? onA : onB;
         const int farEnd = offEnd == own.low ? own.high : own.low;
         const int ownEdge = ofA ? ea : eb, otherEdge = ofA ? eb : ea;
+        bool passedOver = false;
         if (!(along <= kNearEndAlong * t_ && along >= kSamePointFraction * t_ && withinPlanesBeside(-1, ea, at) &&
-              withinPlanesBeside(-1, eb, at) && crossesPlanesBeside(otherEdge, offEnd, farEnd)))
+              withinPlanesBeside(-1, eb, at) && crossesPlanesBeside(otherEdge, offEnd, farEnd, &passedOver)))
             return false;
         // Where another edge from the end, of a face along the end's edge, crosses those planes too, the corner
         // between the two reaches past them by less than the tolerance: both would meet the other edge within the
@@ -922,6 +923,7 @@ private:
                     crossesPlanesBeside(otherEdge, offEnd, edge.low == offEnd ? edge.high : edge.low))
                     return false;
             }
+        model_.metBesideTurned = model_.metBesideTurned || passedOver;
         return true;
     }
 
@@ -945,8 +947,8 @@ private:
     // theirs, and a point within the tolerance of it can lie farther than that from them; there faces in whose plane
     // the segment lies, both its ends within the tolerance, as where the two edges lie in one plane, are passed
     // over: the segment meets such a plane all along, and the faces it crosses decide where it meets the edge. At
-    // least one must be crossed.
-    bool crossesPlanesBeside(int e, int from, int to) const
+    // least one must be crossed. `passedOver`, when given, is set where a face was passed over so.
+    bool crossesPlanesBeside(int e, int from, int to, bool* passedOver = nullptr) const
     {
         const Point3d& p = model_.points[static_cast<std::size_t>(from)];
         const Point3d& q = model_.points[static_cast<std::size_t>(to)];
@@ -955,18 +957,22 @@ private:
             const auto i = static_cast<std::size_t>(v);
             return model_.ownerBody[i] != edge.body || model_.snapped[i];
         };
-        const bool turned = moved(edge.low) || moved(edge.high);
-        bool crossed = false;
+        const bool turned = !model_.keepTurnedPlanes && (moved(edge.low) || moved(edge.high));
+        bool crossed = false, passed = false;
         for (int k = facesOfStart_[static_cast<std::size_t>(e)]; k < facesOfStart_[static_cast<std::size_t>(e) + 1];
              ++k) {
             const Plane& plane = model_.faces[static_cast<std::size_t>(facesOf_[static_cast<std::size_t>(k)])].plane;
             const double dp = plane.distance(p), dq = plane.distance(q);
-            if (turned && std::fabs(dp) < t_ && std::fabs(dq) < t_)
+            if (turned && std::fabs(dp) < t_ && std::fabs(dq) < t_) {
+                passed = true;
                 continue;
+            }
             if (!((dp <= -t_ && dq >= 2 * t_) || (dp >= t_ && dq <= -2 * t_)))
                 return false;
             crossed = true;
         }
+        if (passedOver)
+            *passedOver = passed;
         return crossed;
     }
 
