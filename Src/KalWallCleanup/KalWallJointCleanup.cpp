@@ -3486,6 +3486,11 @@ KalWallJoint::sectorsOfCrossedPairs(double bottom) const
             KalWallAngles::anticlockwise(first.direction, second.direction) >= std::numbers::pi) {
             continue;
         }
+        // Two walls that both end square on the bar keep apart, each meeting the bar as it does alone: ended on the
+        // other as at an L, the one would run its layers back along the bar to where their faces meet.
+        if (endsSquareOnABar(first) && endsSquareOnABar(second)) {
+            continue;
+        }
         const int sides[] = {around[step], around[(step + 1) % count]};
         std::vector<MatchedPair> pairs;
         bool measurable = true;

@@ -1187,6 +1187,22 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSq
     }
 }
 
+TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongABarBothEndingSquareThereKeepApart)
+{
+    // A cavity wall on its brick, 3 m long, drawn out of (0,0) at 5 degrees, its layers lying across the bar as far as
+    // its far end, and a cavity wall 3 m long drawn into (0,0) from 10 degrees back to back with it: both end square
+    // at the joint, and the first is not ended on the second as at an L, which would run its layers back along the
+    // bar far behind the joint, outside every wall. It draws every layer it draws on the bar alone, with no hole and
+    // nothing outside every wall, in every order of making, on a stud partition 3 m either side drawn either way and
+    // on a plastered block 1.5 m either side.
+    const BackToBackOnABar table[] = {
+        {&kStudLayers, -3000.0, &kCavityOnItsBrickLayers, 5.0, 3000.0, false, &kCavityLayers, 10.0, 3000.0, true, true},
+        {&kStudLayers, 3000.0, &kCavityOnItsBrickLayers, 5.0, 3000.0, false, &kCavityLayers, 10.0, 3000.0, true, true},
+        {&kPlasteredBlockLayers, -1500.0, &kCavityOnItsBrickLayers, 5.0, 3000.0, false, &kCavityLayers, 10.0, 3000.0,
+         true, true}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, AWallGivingWayWhoseBrickNeverReachesTheBarsFaceEndsOnTheBarInEveryOrder)
 {
     // A plastered block wall from (1300,0) to (-1300,0), a cavity wall 2.2 m long drawn into (0,0) from 7.5 degrees
