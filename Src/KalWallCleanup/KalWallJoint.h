@@ -352,7 +352,7 @@ private:
     // lies across it and gives way to it on the bar's face away from the bar's layers; the third wall may lie nearly
     // along the bar too where it so gives way or where the two end back to back on the bar. Marks too the ends of a
     // straight wall lying along a straight bar beside a wall rising from the bar's other side that it meets only
-    // through the bar, and the ends of a straight wall rising from a straight bar beside a steeper wall ending over
+    // through the bar, and the ends of a straight wall ending on a straight bar beside a steeper wall ending over
     // its end, both stronger than the bar and their layers towards each other, that meets that wall's faces only
     // beyond an end while a layer of it is mitred with the bar's face farther behind its end than it is wide. Clears
     // what the pass found; true when that marked any, so that the joint is to be cleaned again.

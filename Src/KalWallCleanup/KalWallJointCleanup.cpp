@@ -2120,13 +2120,14 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
              (!cutBothWays || nearlyAlong) && alongAlone && (meetsBarFree || givesWay || besideAlone || cutThrough) &&
              (thirdRisesFromBar(ending, bar) || backToBack || (thirdGivesWay(ending) && clearOfBarsLayers(ending)))) ||
             (besideRising && !squared && alongAlone);
-        // Cut face by face, a wall rising from the bar beside a steeper one ending over its end, their layers towards
-        // each other, ends square at the joint on the faces that meet the other wall's only beyond an end, while a
-        // layer whose faces find the bar's more than the wall is wide behind its end runs back along the bar, over a
-        // wedge that the layers ended square leave open, closed all round. The wall ends square on the bar with every
-        // layer. Only on a bar weaker than both walls, whose layers give way to theirs: on one as strong, the squared
-        // end leaves small wedges open between the bar's layers and the other wall's in some orders of making.
-        if (!marks[index] && barHere && !nearlyAlong && !squared && alongAlone && walls.size() == kBarEndingAndThird &&
+        // Cut face by face, a wall beside a steeper one ending over its end, their layers towards each other, ends
+        // square at the joint on the faces that meet the other wall's only beyond an end, while a layer whose faces
+        // find the bar's more than the wall is wide behind its end runs back along the bar, over a wedge that the
+        // layers ended square leave open, closed all round. The wall ends square on the bar with every layer, however
+        // little it rises from the bar: just under one in five the wedge is the same. Only on a bar weaker than both
+        // walls, whose layers give way to theirs: on one as strong, the squared end leaves small wedges open between
+        // the bar's layers and the other wall's in some orders of making.
+        if (!marks[index] && barHere && !squared && alongAlone && walls.size() == kBarEndingAndThird &&
             runsBackOverSquareEnd(ending, bar)) {
             marks[index] = true;
         }

@@ -1343,12 +1343,14 @@ TEST(KalLayeredTee, AWallRisingFromAPartitionOverAnotherWallsEndEndsSquareWithIt
     // other, so that the short wall's end lies across the long one's. The long wall's plaster, mitred with the
     // partition's board more than the wall is wide behind the joint, must not run back along the partition over
     // the wedge that its other layers, ended square against the short wall, leave: the wall ends square there with
-    // every layer, leaving no hole, in every order of making. The same with the partition drawn the other way, and
-    // with both walls 1.4 m long, the short one at 14.5 degrees.
+    // every layer, leaving no hole, in every order of making. The same with the partition drawn the other way, with
+    // both walls 1.4 m long, the short one at 14.5 degrees, and with the long wall at 11.3 degrees, rising from the
+    // partition by just under one in five, beside the short one at 13.8.
     const BackToBackOnABar table[] = {
         {&kStudLayers, -1300.0, &kCavityOnItsBrickLayers, 12.0, 2500.0, true, &kCavityLayers, 18.0, 800.0, false},
         {&kStudLayers, 1300.0, &kCavityOnItsBrickLayers, 12.0, 2500.0, true, &kCavityLayers, 18.0, 800.0, false},
-        {&kStudLayers, -1300.0, &kCavityOnItsBrickLayers, 12.0, 1400.0, true, &kCavityLayers, 14.5, 1400.0, false}};
+        {&kStudLayers, -1300.0, &kCavityOnItsBrickLayers, 12.0, 1400.0, true, &kCavityLayers, 14.5, 1400.0, false},
+        {&kStudLayers, 1300.0, &kCavityOnItsBrickLayers, 11.3, 2500.0, true, &kCavityLayers, 13.8, 800.0, false}};
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
