@@ -2060,7 +2060,41 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         return behind && squareOnOther && !mitredWithOther;
     };
+    // Whether every layer of the wall lies on the side of its line away from the other wall.
+    const auto layersAway = [&](const KalWallConnection& own, const KalWallConnection& other) {
+        const double side = own.direction.crossProduct(other.direction) > 0.0 ? 1.0 : -1.0;
+        const auto [low, high] = crossExtent(*own.section);
+        for (const double offset : {low, high}) {
+            if (ZyGeVector2d(-own.direction.y, own.direction.x).dotProduct(leftOf(own) * offset) * side >
+                ZyGeContext::gTol.equalPoint()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // Whether the wall and the third, both straight and ending here nearly along the bar, leave it the same way on
+    // the same side with every layer of each on the side of its line away from the other: back to back so, the two
+    // never lie on one another, and each meets the bar as it does alone. Cut face by face, faces of one layer of the
+    // two meet only far behind the joint, beyond the bar's far face and past its end, round a hole that nothing
+    // fills.
+    const auto backToBackAlongBar = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
+        if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr || !isStraight(*thirdEnd->section) ||
+            thirdEnd->section->continuationAt(this) != nullptr) {
+            return false;
+        }
+        const ZyGeVector2d along = tangentAtJoint(*barEnd);
+        for (const KalWallConnection* end : {endingEnd, thirdEnd}) {
+            if (std::fabs(tangentAtJoint(*end).crossProduct(along)) >= kNearlyAlong) {
+                return false;
+            }
+        }
+        return endingEnd->direction.dotProduct(thirdEnd->direction) > 0.0 &&
+               along.crossProduct(endingEnd->direction) * along.crossProduct(thirdEnd->direction) > 0.0 &&
+               layersAway(*endingEnd, *thirdEnd) && layersAway(*thirdEnd, *endingEnd);
+    };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
+    std::vector<bool> backToBackReady(m_pairsOfEnds.size(), false);
     std::vector<bool> alone(m_pairsOfEnds.size(), false);
     std::vector<bool> rising(m_pairsOfEnds.size(), false);
     std::vector<bool> refuse(m_pairsOfEnds.size(), false);
@@ -2131,10 +2165,29 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             runsBackOverSquareEnd(ending, bar)) {
             marks[index] = true;
         }
+        backToBackReady[index] = !marks[index] && barHere && beyond && !squared && alongAlone &&
+                                 walls.size() == kBarEndingAndThird && backToBackAlongBar(ending, bar);
         const bool besideThirdAsStrong = cutThrough && beyond && endsSquareBesideThirdAsStrong(ending, bar);
         refuse[index] = lyingAcross && beyond && !squared && !marks[index];
         alone[index] = besideAlone || besideRising || besideThirdAsStrong;
         rising[index] = besideRising;
+    }
+    // Two walls lying back to back so along the bar end square on it as each does alone, where the joint would square
+    // each of them: squaring only one, the bar's faces would run on past its end to the other's, cut face by face,
+    // and leave a notch open between the bar's pieces.
+    const auto endingOf = [&](const PairOfEnds& pair) {
+        return pair.one->section->continuationAt(this) != nullptr ? pair.two : pair.one;
+    };
+    for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
+        if (!backToBackReady[index]) {
+            continue;
+        }
+        const KalWallSection& ending = *endingOf(m_pairsOfEnds[index])->section;
+        for (std::size_t other = 0; other < m_pairsOfEnds.size(); ++other) {
+            if (backToBackReady[other] && !endingOf(m_pairsOfEnds[other])->section->isSameWallAs(ending)) {
+                marks[index] = true;
+            }
+        }
     }
     // Of two walls back to back on the bar, both nearly along it, one lying across it to its far end and the other
     // ending on the bar's face far behind the joint, each ends square at the joint as it does on the bar alone, where

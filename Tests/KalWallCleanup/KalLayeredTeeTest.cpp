@@ -1203,6 +1203,47 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongABarBothEndingSquareThereKeepAp
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongACentredBarEachWithItsLayersAwayFromTheOtherEndSquareAsAlone)
+{
+    // Two cavity walls on their brick, 1.4 m long, one drawn out of (0,0) at 4 degrees and one drawn into (0,0) from
+    // 6.5 or 10, on a centred cavity bar 1 m either side, drawn either way: each has all its layers on the side of its
+    // line away from the other, so the two never lie on one another, and each ends square at the joint as it does on
+    // the bar alone, drawing the same layers and as much, with no hole, in every order of making. Cut face by face,
+    // their insulations would meet 4.7 m behind the joint, past the bar's end, round a hole.
+    const BackToBackOnABar table[] = {{&kCentredCavityLayers, -1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false,
+                                       &kCavityOnItsBrickLayers, 6.5, 1400.0, true},
+                                      {&kCentredCavityLayers, 1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false,
+                                       &kCavityOnItsBrickLayers, 6.5, 1400.0, true},
+                                      {&kCentredCavityLayers, -1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false,
+                                       &kCavityOnItsBrickLayers, 10.0, 1400.0, true}};
+    for (const BackToBackOnABar& row : table) {
+        const auto alone = [&](const std::vector<KalCleanupScene::Layer>& layers, double angle, double length,
+                               bool into) {
+            KalCleanupScene cleanup;
+            static_cast<void>(cleanup.wall(cleanup.layeredStyle(*row.bar), {row.barFrom, 0, 0}, {-row.barFrom, 0, 0}));
+            const ZyDbObjectId style = cleanup.layeredStyle(layers);
+            const ZyGePoint3d far = towardsAngle(angle, length);
+            const ZyDbObjectId wall = into ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
+            cleanup.cleanup();
+            return drawnLayers(cleanup, wall);
+        };
+        const std::array<std::pair<std::size_t, double>, 2> lone = {
+            alone(*row.firstLayers, row.firstAngle, row.firstLength, row.firstInto),
+            alone(*row.secondLayers, row.secondAngle, row.secondLength, row.secondInto)};
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            for (std::size_t index = 0; index < lone.size(); ++index) {
+                SCOPED_TRACE(testing::Message() << "wall " << index + 1);
+                const auto [count, area] = drawnLayers(cleanup, walls[index + 1]);
+                EXPECT_EQ(count, lone[index].first);
+                EXPECT_NEAR(area, lone[index].second, 1.0);
+            }
+        });
+    }
+}
+
 TEST(KalLayeredTee, AWallGivingWayWhoseBrickNeverReachesTheBarsFaceEndsOnTheBarInEveryOrder)
 {
     // A plastered block wall from (1300,0) to (-1300,0), a cavity wall 2.2 m long drawn into (0,0) from 7.5 degrees
