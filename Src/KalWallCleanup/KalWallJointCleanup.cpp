@@ -1146,6 +1146,9 @@ struct NearlyInLineEnd {
     ZyGeVector2d left;
 };
 
+// How far off in line two walls at a joint of three may lie and still meet as one wall bent there.
+constexpr double kPairNearLine = std::numbers::pi / 12.0;
+
 // How far two ends at a joint lie off in line: 0 for walls leaving the joint opposite ways.
 double offLineOf(const NearlyInLineEnd& one, const NearlyInLineEnd& two)
 {
@@ -1159,7 +1162,6 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
                                                             std::size_t pairFirst, double bottom)
 {
     constexpr std::size_t kThreeWalls = 3;
-    constexpr double kNearLine = std::numbers::pi / 12.0;
     using End = NearlyInLineEnd;
     const auto offLine = [&](std::size_t one, std::size_t two) { return offLineOf(ends[one], ends[two]); };
     // The pair less than 15 degrees off in line, beyond the rounding of the walls' directions, so that where the plan
@@ -1175,7 +1177,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const double apart = offLine(pairFirst, (pairFirst + 1) % kThreeWalls);
     const double rounding = ZyGeContext::gTol.equalVector();
     const double clearOfPair = std::numbers::pi - rounding;
-    if (apart > kNearLine - rounding || std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding ||
+    if (apart > kPairNearLine - rounding || std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding ||
         offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
         (sideOfLayers(*one.set) == 0.0) != (sideOfLayers(*two.set) == 0.0)) {
@@ -1267,8 +1269,19 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const ZyGeVector2d halving = ZyGeVector2d(-apartAlong.y, apartAlong.x) / apartAlong.length();
     const ZyGeVector2d oneCut = oneSided ? ZyGeVector2d(-oneAlong.y, oneAlong.x) : halving;
     const ZyGeVector2d twoCut = oneSided ? ZyGeVector2d(-twoAlong.y, twoAlong.x) : halving;
-    // The faces of the pair on the third wall's side, farthest out.
-    const double thirdSide = thirdAlong.dotProduct(across) > 0.0 ? 1.0 : -1.0;
+    // The faces of the pair on the third wall's side, farthest out. That side is the bent wall's: the first wall's
+    // left where the third comes before the second going anticlockwise from the first. A third lying between one
+    // wall of the pair and the line of the other on past the joint lies across that line from its side of the bent
+    // wall, so the side of either wall's line alone may name the other side.
+    const double thirdSide =
+        KalWallAngles::anticlockwise(oneAlong, thirdAlong) < KalWallAngles::anticlockwise(oneAlong, twoAlong) ? 1.0
+                                                                                                              : -1.0;
+    // Such a third leaves the joint inside the pair's strip, or beside it beyond the far face, and ends on the pair
+    // only where each of its faces leaves the strip ahead of the joint through the face on its side; a face that
+    // meets the pair's face only behind the joint, or on neither wall's side of the halving line, leaves the joint
+    // to the other rules.
+    const bool acrossLine = thirdAlong.dotProduct(across) * thirdSide <= 0.0 ||
+                            thirdAlong.dotProduct(ZyGeVector2d(-twoAlong.y, twoAlong.x)) * thirdSide >= 0.0;
     const auto outermost = [&](const End& end) {
         KalWallSectionComp* found = nullptr;
         for (int index = 0; index < end.set->componentCount(); ++index) {
@@ -1325,12 +1338,18 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             crossingOfLines(lineOf(third, face), thirdAlong, lineOf(one, *oneFace), oneAlong);
         const std::optional<ZyGePoint2d> onTwo =
             crossingOfLines(lineOf(third, face), thirdAlong, lineOf(two, *twoFace), twoAlong);
+        const auto ahead = [&](const ZyGePoint2d& at) {
+            return !acrossLine || (at - location).dotProduct(thirdAlong) >= -tolerance;
+        };
         const bool meetsOne = onOne && onFirstsSide(*onOne) >= -tolerance &&
-                              (!oneSided || (*onOne - location).dotProduct(oneAlong) >= -tolerance);
+                              (!oneSided || (*onOne - location).dotProduct(oneAlong) >= -tolerance) && ahead(*onOne);
         const bool meetsTwo = onTwo && onFirstsSide(*onTwo) <= tolerance &&
-                              (!oneSided || (*onTwo - location).dotProduct(twoAlong) >= -tolerance);
+                              (!oneSided || (*onTwo - location).dotProduct(twoAlong) >= -tolerance) && ahead(*onTwo);
         int& on = endsOn[static_cast<std::size_t>(index)];
         on = meetsOne == meetsTwo ? 0 : meetsOne ? 1 : 2;
+        if (acrossLine && on == 0) {
+            return {};
+        }
         // Past the square ends the two faces do not meet: a face crossing both on their walls' sides ends on the one
         // it meets first, coming from its far end.
         if ((oneSided || inOneOrder || unlike) && meetsOne && meetsTwo) {
@@ -1479,6 +1498,67 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
         };
         if (fromShared(tried[1]) < fromShared(tried[0])) {
             std::swap(tried[0], tried[1]);
+        }
+    }
+    // Where both pairs sharing a wall lie nearly in line, the walls rather than which pair lies nearer in line decide
+    // which two meet as one wall bent at the joint: first tried is the pair that leaves as the third the wall whose
+    // strongest layer is the weaker, and of thirds as strong, the pair of walls of one layout beside a pair of two.
+    // So a stud partition lying nearer in line with one of two cavity walls ends on their face, rather than one of
+    // them ending on the partition's. Where that pair does not meet so, the pairs are tried as they lie.
+    const auto strongest = [&](std::size_t index) {
+        int found = std::numeric_limits<int>::max();
+        for (int face = 0; face < ends[index].set->componentCount(); ++face) {
+            found = std::min(found, ends[index].set->component(face)->priorityAt(ends[index].connection->isStart));
+        }
+        return found;
+    };
+    // Walls of one layout: each face has one in the other wall as far from the baseline, of the layer as far from it
+    // on its other face and of one priority, whichever way each wall was drawn.
+    const auto oneLayout = [&](std::size_t pair) {
+        const NearlyInLineEnd& one = ends[pair];
+        const NearlyInLineEnd& two = ends[(pair + 1) % kThreeWalls];
+        if (one.set->componentCount() != two.set->componentCount() ||
+            (sideOfLayers(*one.set) == 0.0) != (sideOfLayers(*two.set) == 0.0)) {
+            return false;
+        }
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        for (int index = 0; index < one.set->componentCount(); ++index) {
+            const KalWallSectionComp& face = *one.set->component(index);
+            bool found = false;
+            for (int other = 0; !found && other < two.set->componentCount(); ++other) {
+                const KalWallSectionComp& candidate = *two.set->component(other);
+                found = std::fabs(std::fabs(candidate.crossOffset) - std::fabs(face.crossOffset)) <= tolerance &&
+                        std::fabs(std::fabs(candidate.twin->crossOffset) - std::fabs(face.twin->crossOffset)) <=
+                            tolerance &&
+                        candidate.priorityAt(two.connection->isStart) == face.priorityAt(one.connection->isStart);
+            }
+            if (!found) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<std::size_t> nearLine;
+    for (std::size_t index = 0; index < kThreeWalls; ++index) {
+        if (offLine(index) <= kPairNearLine - ZyGeContext::gTol.equalVector()) {
+            nearLine.push_back(index);
+        }
+    }
+    if (nearLine.size() == 2) {
+        // Pair i leaves the end i + 2 as its third.
+        const int firstThird = strongest((nearLine[0] + 2) % kThreeWalls);
+        const int secondThird = strongest((nearLine[1] + 2) % kThreeWalls);
+        const bool firstAlike = oneLayout(nearLine[0]);
+        const bool secondAlike = oneLayout(nearLine[1]);
+        std::optional<std::size_t> preferred;
+        if (firstThird != secondThird) {
+            preferred = firstThird > secondThird ? nearLine[0] : nearLine[1];
+        } else if (firstAlike != secondAlike) {
+            preferred = firstAlike ? nearLine[0] : nearLine[1];
+        }
+        if (preferred) {
+            tried.erase(std::remove(tried.begin(), tried.end(), *preferred), tried.end());
+            tried.insert(tried.begin(), *preferred);
         }
     }
     std::vector<const KalWallSectionComp*> ended;

@@ -1287,13 +1287,34 @@ TEST(KalLayeredCorner, TwoCentredCavityWallsNearlyInLineDrawnOppositeWaysMeetOnT
 
 TEST(KalLayeredCorner, ACentredCavityWallAndAStudWallNearlyInLineButtOnTheHalvingLineBesideAThird)
 {
-    // A centred cavity wall and a stud wall 2.2 degrees off in line, whose layers have nothing alike, beside a
-    // centred cavity wall 15.2 degrees from the stud wall and 13 from in line with the other: the two butt on the
-    // line halving their angle, each layer capped there, and the third ends on the stud wall's face, so that
-    // nothing is enclosed between them or drawn twice.
+    // A stud wall and a centred cavity wall 10 degrees off in line, whose layers have nothing alike, beside a second
+    // stud wall 4 degrees off in line with the first, all drawn into the joint: the first stud wall and the cavity
+    // wall butt on the line halving their angle, each layer capped there, and the second stud wall ends on the
+    // cavity wall's face, rather than the cavity wall on the face of the two stud walls met as one, wherever the
+    // joint lies and in whatever order the walls were made: nothing is enclosed between them or drawn twice, and
+    // each wall lies in one piece.
     checkFansClosedOnce(
-        {{{{{0.0, false, 1500.0}, {167.0, false, 1500.0}, {344.8, false, 3000.0, std::nullopt, &kStudLayers}}},
-          &kCentredCavityLayers}});
+        {{{{{0.0, true}, {190.0, true, 3000.0, std::nullopt, &kCentredCavityLayers}, {184.0, true}}}, &kStudLayers}},
+        false, 1, true, true);
+}
+
+TEST(KalLayeredCorner, TwoCentredCavityWallsNearlyInLineMeetAsOneWallBesideAStudWallNearerInLineWithOne)
+{
+    // Two centred cavity walls 8 or 13 degrees off in line beside a stud wall lying nearer in line with one of
+    // them, 3 or 2.2 degrees: the two cavity walls meet on their halving line as one wall bent at the joint and the
+    // stud wall ends on their face, rather than one of them butting against the stud wall and the other ending on
+    // the stud wall's face with its strip beyond that face left undrawn. The first fan's stud wall lies between the
+    // cavity wall it lies beside and the line of the other on past the joint, within the two walls' strips there,
+    // and leaves them through the face of the wall it lies beside; drawn either way, the first cavity wall 800 mm
+    // long. Nothing is enclosed, drawn twice or left undrawn, each wall lies in one piece and draws the same wherever
+    // the joint lies and in whatever order the walls were made.
+    const std::vector<KalCleanupScene::Layer>* stud = &kStudLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, true, 800.0}, {183.0, true, 3000.0, std::nullopt, stud}, {188.0, false}}}, &kCentredCavityLayers},
+         {{{{0.0, false, 800.0}, {183.0, false, 3000.0, std::nullopt, stud}, {188.0, true}}}, &kCentredCavityLayers},
+         {{{{0.0, false, 1500.0}, {167.0, false, 1500.0}, {344.8, false, 3000.0, std::nullopt, stud}}},
+          &kCentredCavityLayers}},
+        true, 1, true, true);
 }
 
 TEST(KalLayeredCorner, TwoOneSidedWallsNearlyInLineWithTheirLayersReversedEndSquareBesideAThird)
