@@ -268,13 +268,17 @@ std::unique_ptr<KalGeProfile> ringThrough(const ZyGePoint2d& from, std::vector<R
     return KalWallPlanProfiles::markedCopy(outline, KalWallPlanProfiles::kFirstPartnerMarker);
 }
 
-// Whether a straight wall ending alone on a straight bar leaves it so steeply that it is a stem standing out of
-// the bar even where its far end does not come wholly clear of it, as a short wall at an acute angle does not: one
-// wall's width out from the joint, its line already lies clear of the bar's near face. A wall lying along the bar
-// runs on within it farther than it is wide, across it for metres, and is left as drawn. Beside other walls
-// ending on the bar, or on a curved bar, only walls that come wholly clear are stems. On a bar drawn along its near
-// face, or clear of it, the wall's line leaves that face at once however little it rises, while its layers lie
-// over the bar as along a centred one; there it must rise as far as from the middle of a bar so thick.
+// Whether a straight wall ending on a straight bar leaves it so steeply that it is a stem standing out of the bar
+// even where its far end does not come wholly clear of it, as a short wall at an acute angle does not: one wall's
+// width out from the joint, its line already lies clear of the bar's near face. A wall lying along the bar runs on
+// within it farther than it is wide, across it for metres, and is left as drawn. Beside walls set aside, or on a
+// curved bar, only walls that come wholly clear are stems. Beside walls ending on the bar that all leave it on the
+// wall's own side and are given the ground beyond the far face too, nothing of theirs stands there, and the wall is
+// a stem as on the bar alone: taken for a wall lying along the bar, a short wall at an acute angle beside a longer
+// one would stand on beyond the far face where alone it draws nothing, and the longer wall, setting it aside, would
+// keep its own layers mitred with it out there. On a bar drawn along its near face, or clear of it, the wall's line
+// leaves that face at once however little it rises, while its layers lie over the bar as along a centred one; there
+// it must rise as far as from the middle of a bar so thick.
 bool leavesStraightBarSteeply(const KalWallSection& section, const KalWallConnection& own, const ZyGeVector2d& away,
                               double nearFace, double barThickness, bool onlyWhollyClear)
 {
@@ -783,7 +787,7 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
                                  : outside ? corner.distanceTo(circle->center()) - circle->radius() - nearFace
                                            : circle->radius() - nearFace - corner.distanceTo(circle->center());
         if (clearance < 0.0 && !leavesStraightBarSteeply(section, *own, away, nearFace, bar.leftWidth + bar.rightWidth,
-                                                         curved || othersEnding > 0)) {
+                                                         curved || !besides.empty())) {
             return nullptr;
         }
     }

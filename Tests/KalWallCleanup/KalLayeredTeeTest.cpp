@@ -1279,19 +1279,32 @@ TEST(KalLayeredTee, AWallGivingWayOnAPartitionDrawsNoMorePastItsFarFaceThanAlone
 {
     // A wall giving way on a partition 100 wide beside a wall squared on it, whose block, stronger than the stud,
     // cuts through the partition alone and ends on its far face: faces of its layers that never reach the
-    // partition's upper face but cross its lower face end there, and the wall draws no more below the partition than
-    // alone, in every order of making. A block on its face drawn 0.8 m into (0,0) from 164 degrees beside a cavity
+    // partition's upper face but cross its lower face end there, and neither wall draws more below the partition
+    // than alone, in every order of making. A block on its face drawn 0.8 m into (0,0) from 164 degrees beside a cavity
     // wall on its brick drawn 2.5 m out at 170, on a partition 2 m either side drawn either way; the block drawn 0.8 m
     // out at 13.5 beside the cavity wall drawn 2.5 m in from 7.5, on one 1.3 m either side; and the cavity wall drawn
-    // 1.4 m out at 13.5 beside the block drawn 1.4 m in from 7.5, on one 2 m either side.
-    const BackToBackOnABar table[] = {{&kStudLayers, -2000.0, &kBlockOnItsFaceLayers, 164.0, 800.0, true,
-                                       &kCavityOnItsBrickLayers, 170.0, 2500.0, false},
-                                      {&kStudLayers, 2000.0, &kBlockOnItsFaceLayers, 164.0, 800.0, true,
-                                       &kCavityOnItsBrickLayers, 170.0, 2500.0, false},
-                                      {&kStudLayers, -1300.0, &kBlockOnItsFaceLayers, 13.5, 800.0, false,
-                                       &kCavityOnItsBrickLayers, 7.5, 2500.0, true},
-                                      {&kStudLayers, -2000.0, &kCavityOnItsBrickLayers, 13.5, 1400.0, false,
-                                       &kBlockOnItsFaceLayers, 7.5, 1400.0, true}};
+    // 1.4 m out at 13.5 beside the block drawn 1.4 m in from 7.5, on one 2 m either side. So too a short cavity wall
+    // that does not come clear of the partition beside a cavity wall on its brick rising from it more gently and
+    // squared at the joint: drawn 0.8 m out at 14.5 degrees beside that wall drawn 2.5 m in from 12, on a partition
+    // 1.3 m either side, where the short wall's outer face would reach the upper face only past the partition's end,
+    // and on one 2 m either side; both walls 1.4 m long on one 1.3 m either side; a cavity wall drawn 0.9 m out at
+    // 12 degrees beside a cavity wall drawn 2.2 m in from 7.5, on one 2 m either side; and a cavity wall drawn 1 m out
+    // at 10 degrees beside one drawn 3 m out at 15, on one 3 m either side, where the longer wall, its layers cut
+    // against the short one's, runs them on below the partition unless the short wall stands nowhere there.
+    const BackToBackOnABar table[] = {
+        {&kStudLayers, -2000.0, &kBlockOnItsFaceLayers, 164.0, 800.0, true, &kCavityOnItsBrickLayers, 170.0, 2500.0,
+         false},
+        {&kStudLayers, 2000.0, &kBlockOnItsFaceLayers, 164.0, 800.0, true, &kCavityOnItsBrickLayers, 170.0, 2500.0,
+         false},
+        {&kStudLayers, -1300.0, &kBlockOnItsFaceLayers, 13.5, 800.0, false, &kCavityOnItsBrickLayers, 7.5, 2500.0,
+         true},
+        {&kStudLayers, -2000.0, &kCavityOnItsBrickLayers, 13.5, 1400.0, false, &kBlockOnItsFaceLayers, 7.5, 1400.0,
+         true},
+        {&kStudLayers, -1300.0, &kCavityLayers, 14.5, 800.0, false, &kCavityOnItsBrickLayers, 12.0, 2500.0, true},
+        {&kStudLayers, -2000.0, &kCavityLayers, 14.5, 800.0, false, &kCavityOnItsBrickLayers, 12.0, 2500.0, true},
+        {&kStudLayers, -1300.0, &kCavityLayers, 14.5, 1400.0, false, &kCavityOnItsBrickLayers, 12.0, 1400.0, true},
+        {&kStudLayers, -2000.0, &kCavityLayers, 12.0, 900.0, false, &kCavityLayers, 7.5, 2200.0, true},
+        {&kStudLayers, -3000.0, &kCavityLayers, 10.0, 1000.0, false, &kCavityLayers, 15.0, 3000.0, false}};
     // The area of the wall's layers below the partition's lower face.
     const auto belowPartition = [](KalCleanupScene& cleanup, ZyDbObjectId wall) {
         std::unique_ptr<KalGeProfile> below;
@@ -1303,16 +1316,24 @@ TEST(KalLayeredTee, AWallGivingWayOnAPartitionDrawsNoMorePastItsFarFaceThanAlone
         return below != nullptr ? below->area() : 0.0;
     };
     for (const BackToBackOnABar& row : table) {
-        KalCleanupScene alone;
-        static_cast<void>(alone.wall(alone.layeredStyle(*row.bar), {row.barFrom, 0, 0}, {-row.barFrom, 0, 0}));
-        const ZyGePoint3d far = towardsAngle(row.firstAngle, row.firstLength);
-        const ZyDbObjectId style = alone.layeredStyle(*row.firstLayers);
-        const ZyDbObjectId wall = row.firstInto ? alone.wall(style, far, {0, 0, 0}) : alone.wall(style, {0, 0, 0}, far);
-        alone.cleanup();
-        const double belowAlone = belowPartition(alone, wall);
+        // What each wall draws below the partition on it alone.
+        const auto belowAlone = [&](const std::vector<KalCleanupScene::Layer>& layers, double angle, double length,
+                                    bool into) {
+            KalCleanupScene alone;
+            static_cast<void>(alone.wall(alone.layeredStyle(*row.bar), {row.barFrom, 0, 0}, {-row.barFrom, 0, 0}));
+            const ZyGePoint3d far = towardsAngle(angle, length);
+            const ZyDbObjectId style = alone.layeredStyle(layers);
+            const ZyDbObjectId wall = into ? alone.wall(style, far, {0, 0, 0}) : alone.wall(style, {0, 0, 0}, far);
+            alone.cleanup();
+            return belowPartition(alone, wall);
+        };
+        const double firstAlone = belowAlone(*row.firstLayers, row.firstAngle, row.firstLength, row.firstInto);
+        const double secondAlone = belowAlone(*row.secondLayers, row.secondAngle, row.secondLength, row.secondInto);
         inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
-            EXPECT_LE(belowPartition(cleanup, walls[1]), belowAlone + 1.0)
-                << "below the partition, alone " << belowAlone;
+            EXPECT_LE(belowPartition(cleanup, walls[1]), firstAlone + 1.0)
+                << "below the partition, alone " << firstAlone;
+            EXPECT_LE(belowPartition(cleanup, walls[2]), secondAlone + 1.0)
+                << "the other wall below the partition, alone " << secondAlone;
         });
     }
 }
