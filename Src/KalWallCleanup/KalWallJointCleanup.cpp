@@ -1329,6 +1329,34 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         const ZyGePoint2d far = end.connection->section->pointAt(!end.connection->isStart);
         return (at - location).dotProduct(along) <= (far - location).dotProduct(along) + tolerance;
     };
+    // A face of the third wall that meets the face of a wall of the pair only beyond that wall's far end may lie
+    // within that wall's strip from its far end to the joint: it enters the strip across the wall's end, and ends on
+    // the line across that end, its layer closing round the outer face's far corner where its other face ends on the
+    // outer face. Where another wall meets that wall at its far end, which may take the ground beyond it, or where
+    // the face leaves the strip on the way, which would leave the face's layer undrawn beyond the wall's other face,
+    // the joint is left alone.
+    const auto farOf = [&](const End& end) { return end.connection->section->pointAt(!end.connection->isStart); };
+    const auto acrossEnd = [&](const End& end) {
+        return ZyGeVector2d(-end.connection->direction.y, end.connection->direction.x);
+    };
+    const auto enteringAcrossEnd = [&](const End& end, const KalWallSectionComp& face, ZyGePoint2d& at) {
+        const KalWallJoint* far = end.connection->section->joint(!end.connection->isStart);
+        if ((far != nullptr && far->connectionCount() > 1) ||
+            !face.crossingOnBody(third.connection->isStart, bottom, farOf(end), acrossEnd(end), at) ||
+            (at - location).dotProduct(thirdAlong) < -tolerance) {
+            return false;
+        }
+        double low = std::numeric_limits<double>::max();
+        double high = -std::numeric_limits<double>::max();
+        for (int index = 0; index < end.set->componentCount(); ++index) {
+            low = std::min(low, end.set->component(index)->crossOffset);
+            high = std::max(high, end.set->component(index)->crossOffset);
+        }
+        const auto within = [&](double offset) { return offset >= low - tolerance && offset <= high + tolerance; };
+        return within((at - farOf(end)).dotProduct(end.left)) &&
+               within((lineOf(third, face) - location).dotProduct(end.left));
+    };
+    std::vector<bool> pastEnd(static_cast<std::size_t>(third.set->componentCount()), false);
     // Where each face of the third wall ends: on the first wall's face (1), on the second's (2), or on the
     // halving line (0).
     std::vector<int> endsOn(static_cast<std::size_t>(third.set->componentCount()), 0);
@@ -1355,13 +1383,28 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         if ((oneSided || inOneOrder || unlike) && meetsOne && meetsTwo) {
             on = (*onOne - location).dotProduct(thirdAlong) > (*onTwo - location).dotProduct(thirdAlong) ? 1 : 2;
         }
+        if (on != 0 && !alongWall(on == 1 ? one : two, on == 1 ? *onOne : *onTwo)) {
+            if (!enteringAcrossEnd(on == 1 ? one : two, face, point)) {
+                return {};
+            }
+            pastEnd[static_cast<std::size_t>(index)] = true;
+            continue;
+        }
         const bool found =
             on == 0   ? face.crossingOnBody(third.connection->isStart, bottom, *oneStep, stepAlong, point)
             : on == 1 ? face.crossingOnBody(third.connection->isStart, bottom, lineOf(one, *oneFace), oneAlong, point)
                       : face.crossingOnBody(third.connection->isStart, bottom, lineOf(two, *twoFace), twoAlong, point);
-        if (!found || (point - location).dotProduct(thirdAlong) < -tolerance || (on == 1 && !alongWall(one, point)) ||
-            (on == 2 && !alongWall(two, point))) {
+        if (!found || (point - location).dotProduct(thirdAlong) < -tolerance) {
             return {};
+        }
+    }
+    for (int index = 0; index < third.set->componentCount(); ++index) {
+        const KalWallSectionComp* face = third.set->component(index);
+        for (int other = 0; other < third.set->componentCount(); ++other) {
+            if (third.set->component(other) == face->twin && pastEnd[static_cast<std::size_t>(index)] &&
+                endsOn[static_cast<std::size_t>(index)] != endsOn[static_cast<std::size_t>(other)]) {
+                return {};
+            }
         }
     }
     std::vector<const KalWallSectionComp*> ended;
@@ -1391,6 +1434,9 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         const int on = endsOn[static_cast<std::size_t>(index)];
         if (on == 0) {
             static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, *oneStep, stepAlong, point));
+        } else if (pastEnd[static_cast<std::size_t>(index)]) {
+            const End& wall = on == 1 ? one : two;
+            static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, farOf(wall), acrossEnd(wall), point));
         } else {
             static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom,
                                                     lineOf(on == 1 ? one : two, on == 1 ? *oneFace : *twoFace),
@@ -1418,6 +1464,21 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             } else {
                 corners = {stepOf(on), stepOf(twinOn)};
             }
+        }
+    }
+    // A layer with one face on the line across a wall's end and the other on that wall's outer face closes round
+    // the outer face's far corner.
+    for (int index = 0; index < third.set->componentCount(); ++index) {
+        KalWallSectionComp* face = third.set->component(index);
+        for (int other = 0; other < third.set->componentCount(); ++other) {
+            if (!pastEnd[static_cast<std::size_t>(index)] || pastEnd[static_cast<std::size_t>(other)] ||
+                third.set->component(other) != face->twin) {
+                continue;
+            }
+            const bool onFirst = endsOn[static_cast<std::size_t>(index)] == 1;
+            const End& wall = onFirst ? one : two;
+            face->getCompSolutionAt(thirdStart, bottom)->closingCorners = {
+                farOf(wall) + wall.left * (onFirst ? oneFace : twoFace)->crossOffset};
         }
     }
     return ended;

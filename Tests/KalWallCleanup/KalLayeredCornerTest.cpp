@@ -1317,6 +1317,21 @@ TEST(KalLayeredCorner, TwoCentredCavityWallsNearlyInLineMeetAsOneWallBesideAStud
         true, 1, true, true);
 }
 
+TEST(KalLayeredCorner, AWallLyingWithinTheStripOfOneOfAPairNearlyInLineEntersItAcrossItsFarEnd)
+{
+    // Centred cavity walls drawn out of the joint along 0, 178 and 182 degrees, 3 m long, the walls at 178 and 182
+    // lying on one another over their whole length, and a stud wall drawn out at 183 degrees beside centred cavity
+    // walls along 0 and, 800 mm long, at 188: the faces of the wall that ends on the pair's face meet that face only
+    // beyond the far end of the wall it lies beside, within whose strip they run from that end to the joint. Those
+    // faces end on the line across that end, where they enter the strip, each layer closing round the face's far
+    // corner, and the layers lie over no other layer, enclose nothing and leave nothing undrawn, the same wherever the
+    // joint lies and in whatever order the walls were made.
+    checkFansClosedOnce({{{{{0.0, false}, {178.0, false}, {182.0, false}}}, &kCentredCavityLayers},
+                         {{{{0.0, false}, {183.0, false, 3000.0, std::nullopt, &kStudLayers}, {188.0, false, 800.0}}},
+                          &kCentredCavityLayers}},
+                        true, 1, true);
+}
+
 TEST(KalLayeredCorner, TwoOneSidedWallsNearlyInLineWithTheirLayersReversedEndSquareBesideAThird)
 {
     // Two walls of layers on one side 4 to 6 degrees off in line, both leaving the joint or both running into it,
