@@ -2314,11 +2314,13 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         rising[index] = besideRising;
     }
     // Two walls lying back to back so along the bar end square on it as each does alone, where the joint would square
-    // each of them: squaring only one, the bar's faces would run on past its end to the other's, cut face by face,
-    // and leave a notch open between the bar's pieces.
+    // each of them, or one of them where no face of the other met the bar: squaring only one beside a wall met by the
+    // bar, the bar's faces would run on past its end to the other's, cut face by face, and leave a notch open between
+    // the bar's pieces.
     const auto endingOf = [&](const PairOfEnds& pair) {
         return pair.one->section->continuationAt(this) != nullptr ? pair.two : pair.one;
     };
+    std::vector<std::pair<const KalWallConnection*, const KalWallConnection*>> squareToo;
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         if (!backToBackReady[index]) {
             continue;
@@ -2328,6 +2330,29 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             if (backToBackReady[other] && !endingOf(m_pairsOfEnds[other])->section->isSameWallAs(ending)) {
                 marks[index] = true;
             }
+        }
+        // Where no face of the other wall met the bar, its faces all taken by this wall's or ended on the bar's face
+        // by the rules for walls back to back, and some of them met this wall's only beyond an end or far from it,
+        // the joint squares it with this one.
+        if (marks[index]) {
+            continue;
+        }
+        const PairOfEnds& pair = m_pairsOfEnds[index];
+        const KalWallSection& bar = *(pair.one == endingOf(pair) ? pair.two : pair.one)->section;
+        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
+        const bool thirdMetBar = std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& ends) {
+            return (ends.one == thirdEnd && ends.two->section->isSameWallAs(bar)) ||
+                   (ends.two == thirdEnd && ends.one->section->isSameWallAs(bar));
+        });
+        const bool metOtherBeyond =
+            std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& ends) {
+                return ((ends.one == thirdEnd && ends.two == endingEnd) ||
+                        (ends.one == endingEnd && ends.two == thirdEnd)) &&
+                       (ends.metBeyondEnds || ends.mitredFar);
+            });
+        if (!thirdMetBar && thirdEnd != nullptr && barEnd != nullptr && metOtherBeyond) {
+            marks[index] = true;
+            squareToo.emplace_back(thirdEnd, barEnd);
         }
     }
     // Of two walls back to back on the bar, both nearly along it, one lying across it to its far end and the other
@@ -2370,8 +2395,14 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             refuse[index] = false;
         }
     }
+    // Made after the pass, as the entries are counted by the marks above.
+    for (const auto& [third, barEnd] : squareToo) {
+        if (PairOfEnds* ends = pairOfEnds(*third, *barEnd)) {
+            ends->square = true;
+        }
+    }
     bool marked = false;
-    for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
+    for (std::size_t index = 0; index < m_pairsOfEnds.size() && index < marks.size(); ++index) {
         PairOfEnds& pair = m_pairsOfEnds[index];
         // A wall lying across the bar beside another ended on it meets the bar as alone only where it ends square as
         // it does alone; elsewhere the joint is cleaned again without that.

@@ -1203,19 +1203,24 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongABarBothEndingSquareThereKeepAp
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
-TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongACentredBarEachWithItsLayersAwayFromTheOtherEndSquareAsAlone)
+TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongABarEachWithItsLayersAwayFromTheOtherEndSquareAsAlone)
 {
     // Two cavity walls on their brick, 1.4 m long, one drawn out of (0,0) at 4 degrees and one drawn into (0,0) from
     // 6.5 or 10, on a centred cavity bar 1 m either side, drawn either way: each has all its layers on the side of its
     // line away from the other, so the two never lie on one another, and each ends square at the joint as it does on
     // the bar alone, drawing the same layers and as much, with no hole, in every order of making. Cut face by face,
-    // their insulations would meet 4.7 m behind the joint, past the bar's end, round a hole.
-    const BackToBackOnABar table[] = {{&kCentredCavityLayers, -1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false,
-                                       &kCavityOnItsBrickLayers, 6.5, 1400.0, true},
-                                      {&kCentredCavityLayers, 1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false,
-                                       &kCavityOnItsBrickLayers, 6.5, 1400.0, true},
-                                      {&kCentredCavityLayers, -1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false,
-                                       &kCavityOnItsBrickLayers, 10.0, 1400.0, true}};
+    // their insulations would meet 4.7 m behind the joint, past the bar's end, round a hole. So too, on a stud
+    // partition 2 m either side, a cavity wall 2.5 m long drawn out at 4 degrees, none of whose faces meets the
+    // partition's, and a block on its face 0.8 m long drawn in from 6.5, whose plaster would run back along the
+    // partition round a hole.
+    const BackToBackOnABar table[] = {
+        {&kCentredCavityLayers, -1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false, &kCavityOnItsBrickLayers, 6.5,
+         1400.0, true},
+        {&kCentredCavityLayers, 1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false, &kCavityOnItsBrickLayers, 6.5,
+         1400.0, true},
+        {&kCentredCavityLayers, -1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false, &kCavityOnItsBrickLayers, 10.0,
+         1400.0, true},
+        {&kStudLayers, -2000.0, &kCavityLayers, 4.0, 2500.0, false, &kBlockOnItsFaceLayers, 6.5, 800.0, true}};
     for (const BackToBackOnABar& row : table) {
         const auto alone = [&](const std::vector<KalCleanupScene::Layer>& layers, double angle, double length,
                                bool into) {
