@@ -1284,6 +1284,7 @@ private:
                                     throughStretch ? limit - mTolerance : limit,
                                     request.reason});
         }
+        keepOffEndsOfLinesMetElsewhere(accepted);
         keepNearCrossingsNearTheBentPiece(accepted);
         mCutAtEndOfOther.clear();
         shareCutsOfCoincidentPieces(accepted);
@@ -1380,6 +1381,132 @@ private:
         mFresh = std::move(fresh);
         mThroughStretch = std::move(throughStretch);
         return anyCut;
+    }
+
+    // A line meets another line once. Where a line leaving a vertex within the tolerance of a line's piece crosses the
+    // piece's line and already ends, or is cut this round, at an end of the piece, the two meet there, and the vertex
+    // is no contact of them: cut there too, the piece would run from its end along the other line to the vertex and be
+    // bent to it over its whole length. A box of 10 tolerances turned by 30 degrees about its corner, which lies 1.05
+    // tolerances below the top of a block notched by a quarter circle of 0.8 tolerances, its side crossing the top
+    // beside the notch's upper joint and cut at that joint, would bend the top, 100 tolerances long, down to the corner
+    // three million millimetres from the origin, where the rounding raises the tolerance to 1.066 of them, and the
+    // union with the box first would come out 56.5 square tolerances short and the block less the box 50.3; a box
+    // turned by 45 degrees with its corner half a tolerance inside the right side of a block notched by one tolerance
+    // would bend that side likewise near the origin, 24.3 short. Such a cut is left out only where nothing else asks
+    // for it (see isEndOfALineMetElsewhere). The other line's cut at the piece's end must stand: where it is one that
+    // this would leave out as well, or a cut beside a crossing that keepNearCrossingsNearTheBentPiece may drop, both
+    // pieces are cut as asked, or two lines each ending within the tolerance of the other beside their crossing would
+    // cross with no vertex.
+    void keepOffEndsOfLinesMetElsewhere(Vector<PieceCut>& accepted) const
+    {
+        Vector<bool> leftOut(accepted.size(), false);
+        bool any = false;
+        for (std::size_t k = 0; k < accepted.size(); ++k)
+            if (isEndOfALineMetElsewhere(accepted, k, nullptr))
+                leftOut[k] = any = true;
+        if (!any)
+            return;
+        Vector<bool> confirmed(accepted.size(), false);
+        any = false;
+        for (std::size_t k = 0; k < accepted.size(); ++k)
+            if (leftOut[k] && isEndOfALineMetElsewhere(accepted, k, &leftOut))
+                confirmed[k] = any = true;
+        if (!any)
+            return;
+        Vector<PieceCut> kept;
+        for (std::size_t k = 0; k < accepted.size(); ++k)
+            if (!confirmed[k])
+                kept.push_back(accepted[k]);
+        accepted = std::move(kept);
+    }
+
+    // Whether the accepted cut is one of a line's piece at a vertex within the tolerance of its line, off its chord,
+    // where a line of another edge leaving the vertex runs from it to an end of the piece within the snap distance once
+    // this round's cuts are made, crossing the piece's line there (see crossesItsLineBy), and is bent at that end less
+    // far than the vertex lies off the piece's line (see isBentToTheEndAsFar); no arc ends at the vertex, and no other
+    // line leaving it crosses the piece or runs along it (see runsAlong). A cut that ends the other line's piece there
+    // and may itself be left out, as the unsure ones may, or dropped beside a crossing, makes it no such cut.
+    bool isEndOfALineMetElsewhere(const Vector<PieceCut>& accepted, std::size_t cut, const Vector<bool>* unsure) const
+    {
+        const auto piece = static_cast<std::size_t>(accepted[cut].piece);
+        if (accepted[cut].reason != CutReason::nearVertex || mCurves[piece].isArc())
+            return false;
+        const int vertex = accepted[cut].cut.vertex;
+        const double rounding = 4.0 * std::numeric_limits<double>::epsilon() * magnitudeOf(mCurves[piece]);
+        if (liesOnChord(piece, mVertices[vertex]) || !isNearItsLine(piece, mVertices[vertex], mTolerance + rounding))
+            return false;
+        const NodedPiece& own = mPieces[piece];
+        bool metElsewhere = false;
+        for (std::size_t k = 0; k < mPieces.size(); ++k) {
+            const NodedPiece& other = mPieces[k];
+            if (k == piece || (other.from != vertex && other.to != vertex))
+                continue;
+            if (mCurves[k].isArc())
+                return false;
+            const bool fromVertex = other.from == vertex;
+            int reaches = fromVertex ? other.to : other.from;
+            double nearest = 1.0;
+            std::size_t endingCut = accepted.size();
+            for (std::size_t q = 0; q < accepted.size(); ++q)
+                if (accepted[q].piece == static_cast<int>(k)) {
+                    const double along = fromVertex ? accepted[q].cut.at : 1.0 - accepted[q].cut.at;
+                    if (along < nearest) {
+                        nearest = along;
+                        reaches = accepted[q].cut.vertex;
+                        endingCut = q;
+                    }
+                }
+            if (endingCut < accepted.size() &&
+                (accepted[endingCut].reason == CutReason::nearCrossing || (unsure && (*unsure)[endingCut])))
+                return false;
+            const bool reachesAnEnd = reaches == own.from || reaches == own.to;
+            const auto [edgeFrom, edgeTo] = mEdgeEnds[static_cast<std::size_t>(other.edge)];
+            if (reachesAnEnd && other.edge != own.edge &&
+                distance(mVertices[vertex], mVertices[reaches]) <= kCrossingSnapInTolerances * mTolerance &&
+                crossesItsLineBy(piece, vertex, mVertices[fromVertex ? edgeTo : edgeFrom], reaches) &&
+                !isBentToTheEndAsFar(k, reaches, piece, vertex, rounding))
+                metElsewhere = true;
+            else if (linesCross(mCurves[piece], mCurves[k]) || runsAlong(piece, vertex, reaches))
+                return false;
+        }
+        return metElsewhere;
+    }
+
+    // Whether a line from the vertex to the other vertex stays within the tolerance of the piece for the snap distance
+    // from the vertex, or all the way where it is shorter: such a line runs along the piece there, and the piece is cut
+    // at the vertex to run with it. Left uncut, the bottom of a square of 10,000 tolerances, turned by a ten-thousandth
+    // of a radian and running 0.97 tolerances above the corner of a round-topped block's bottom, whose side is cut at
+    // the square's corner beside it, would pass within the tolerance of the block's bottom for 300 tolerances with no
+    // vertex between them, and the intersection of the two would come out 2,500 square tolerances short.
+    bool runsAlong(std::size_t piece, int vertex, int other) const
+    {
+        const Vec2 away = mVertices[other] - mVertices[vertex];
+        const double length = std::sqrt(dot(away, away));
+        const double reach = kCrossingSnapInTolerances * mTolerance;
+        const Vec2 at = length > reach ? mVertices[vertex] + away * (reach / length) : mVertices[other];
+        return distanceTo(mCurves[piece], at) <= mTolerance;
+    }
+
+    // Whether the line from the vertex to the point crosses the line that the piece is cut from, the point lying more
+    // than the tolerance off it on the other side from the vertex, no farther from the vertex than the foot of the
+    // given end on it and the tolerance: the two lines cross beside that end, not far beyond it, where a line nearly
+    // along the piece's line reaches it at last. The bottom of a square of 100,000 tolerances, leaving its corner 0.97
+    // tolerances above another square's bottom turned by a ten-thousandth of a radian, reaches that bottom's line only
+    // 9,700 tolerances on; taken for crossing it beside the corner, it would leave the turned bottom uncut there, and
+    // the union of the two would come out 97,000 square tolerances too large.
+    bool crossesItsLineBy(std::size_t piece, int vertex, Vec2 point, int end) const
+    {
+        const auto [from, to] = mEdgeEnds[static_cast<std::size_t>(mPieces[piece].edge)];
+        const Vec2 along = mVertices[to] - mVertices[from];
+        const double length = std::sqrt(dot(along, along));
+        const double atVertex = cross(along, mVertices[vertex] - mVertices[from]);
+        const double atPoint = cross(along, point - mVertices[from]);
+        if (length == 0.0 || (atVertex < 0.0) == (atPoint < 0.0) || std::abs(atPoint) <= mTolerance * length)
+            return false;
+        const Vec2 away = point - mVertices[vertex];
+        const double reach = std::sqrt(dot(away, away));
+        const double crossing = reach * atVertex / (atVertex - atPoint);
+        return crossing <= dot(mVertices[end] - mVertices[vertex], away) / reach + mTolerance;
     }
 
     // A line's piece cut at several vertices in one round runs on as chords through them. A vertex that a crossing made

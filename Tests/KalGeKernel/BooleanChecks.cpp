@@ -955,6 +955,69 @@ TEST(BooleanChecks, ANotchBesideABlocksTopBentToACornerKeepsToItsCircle)
     }
 }
 
+// A box of 10 tolerances turned about its corner, which lies inside a block notched by a quarter circle about its top
+// right corner, within the tolerance of the block's top or right side. The box's side that crosses that side of the
+// block does so beside the notch's joint at its end, passes the joint within the tolerance and is cut there: the box
+// meets the block's side at that joint, not at its corner. Bent down to the corner as well, the block's side, 100
+// tolerances long, would run along the box's side from the joint and lose 24 to 57 square tolerances over its length,
+// in the union with the box first and in the block less the box. Beyond the overlap, which may go, no more is lost
+// than a tolerance over the box's side, 5 square tolerances (the rounding raises the tolerance to 1.066 three million
+// millimetres from the origin).
+TEST(BooleanChecks, ABoxTurnedBesideANotchedBlocksSideMeetsItAtTheJointAndLeavesTheSideStraight)
+{
+    const double t = 1e-8;
+    const struct {
+        double radius;
+        Vec2 corner;
+        double turn;
+        Placement placement;
+    } rows[] = {{0.8 * t, {-1.25 * t, -0.25 * t}, -kPi / 6, {0.4, {3e6, 0.0}}},
+                {0.8 * t, {-0.25 * t, -1.25 * t}, kPi / 6, {0.4, {3e6, 0.0}}},
+                {t, {0.5 * t, -t}, kPi / 4, kPlacements[0]},
+                {t, {0.5 * t, -t}, kPi / 4, kPlacements[2]}};
+    for (const auto& row : rows) {
+        const double r = row.radius;
+        const Ring notched{Curve::line({-100 * t, -100 * t}, {r, -100 * t}), Curve::line({r, -100 * t}, {r, 0}),
+                           arcThrough({r, r}, r, 1.5 * kPi, -0.5 * kPi, {r, 0}, {0, r}),
+                           Curve::line({0, r}, {-100 * t, r}), Curve::line({-100 * t, r}, {-100 * t, -100 * t})};
+        const Vec2 along{std::cos(row.turn), std::sin(row.turn)};
+        const Vec2 across{-along.y, along.x};
+        const Vec2 corners[] = {row.corner, row.corner + along * (10 * t), row.corner + (along + across) * (10 * t),
+                                row.corner + across * (10 * t)};
+        // The box within the block: from its corner along its first side to the block's right side, up that to the
+        // block's top right corner, along the top to the box's other side and back down it, less the notch.
+        const Vec2 overlapCorners[] = {row.corner,
+                                       row.corner + along * ((r - row.corner.x) / along.x),
+                                       {r, r},
+                                       row.corner + across * ((r - row.corner.y) / across.y)};
+        double overlap = -0.25 * kPi * r * r;
+        for (int k = 0; k < 4; ++k)
+            overlap += 0.5 * cross(overlapCorners[k], overlapCorners[(k + 1) % 4]);
+        const double blockArea = (100 * t + r) * (100 * t + r) - 0.25 * kPi * r * r;
+        const double boxArea = 100 * t * t;
+        const double slack = overlap + 5 * t * t * 1.066 * 1.066;
+        for (int start = 0; start < 4; ++start) {
+            Ring cutter;
+            for (int k = 0; k < 4; ++k)
+                cutter.push_back(Curve::line(corners[(start + k) % 4], corners[(start + k + 1) % 4]));
+            for (int blockStart = 0; blockStart < 5; ++blockStart) {
+                Ring block = notched;
+                std::rotate(block.begin(), block.begin() + blockStart, block.end());
+                const Profile a{row.placement.apply(block)};
+                const Profile b{row.placement.apply(cutter)};
+                const std::string what = "corner " + std::to_string(row.corner.x / t) + " " +
+                                         std::to_string(row.corner.y / t) + ", starts " + std::to_string(start) +
+                                         " and " + std::to_string(blockStart) + ", " +
+                                         std::to_string(row.placement.angle) + " rad";
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), blockArea + boxArea - overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), blockArea + boxArea - overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), blockArea - overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, b, a)), boxArea - overlap, slack) << what;
+            }
+        }
+    }
+}
+
 // A thin triangle whose sides cross a block's upright side 1.12 tolerances apart, one through a point of it and the
 // other passing that point 1.1 tolerances away, each crossing 1.08 to 1.1 tolerances off the other side: turned by 1.3
 // rad and moved a million millimetres away, where the rounding of the coordinates is 0.09 tolerances, one crossing
