@@ -1898,6 +1898,24 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
         const double leaves = farLine->along.crossProduct(wall.direction) > 0.0 ? 1.0 : -1.0;
         return leaves * farLine->along.crossProduct(point - farLine->through) < -tolerance * farLine->along.length();
     };
+    // Whether a straight wall leaves the straight bar steeply, as the plan judges a stem alone on the bar: its line
+    // rises, one wall's width out from the joint, by the bar's width on the wall's side, or by half the bar's
+    // thickness where the bar lies wholly on the other side of its baseline. Alone, only such a wall loses to the
+    // plan's ground what it would draw beyond the far face; a wall rising less runs its layers on past that face.
+    const auto leavesSteeply = [&](const KalWallConnection& wall) {
+        const KalWallSection& bar = *barEnd->section;
+        if (wall.section->baseCurve() == nullptr || !wall.section->baseCurve()->isKindOf(ZyGe::kLineSeg2d) ||
+            bar.baseCurve() == nullptr || !bar.baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+            return false;
+        }
+        const ZyGeVector2d along = barEnd->direction.normal();
+        const ZyGeVector2d barLeft = (barEnd->isStart ? along : -along).perpVector();
+        const ZyGeVector2d leaving = along.perpVector() * (along.crossProduct(wall.direction) > 0.0 ? 1.0 : -1.0);
+        const double nearFace = leaving.dotProduct(barLeft) > 0.0 ? bar.leftWidth : bar.rightWidth;
+        const double rise = nearFace > tolerance ? nearFace : (bar.leftWidth + bar.rightWidth) / 2.0;
+        return wall.direction.normal().dotProduct(leaving) * (wall.section->leftWidth + wall.section->rightWidth) >
+               rise - tolerance;
+    };
     std::vector<PlannedCut> cuts;
     std::vector<PlannedCut> recuts;
     for (const KalWallConnection* connection : {across.givingWay, across.alsoEnding}) {
@@ -1951,16 +1969,18 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
             if (!recut && std::fabs(connection->direction.crossProduct(barEnd->direction)) < kNearlyAlong) {
                 return;
             }
-            // A wall with a layer stronger than any of the bar's cuts through the bar alone and ends on its far face.
-            // Beside a wall squared on the bar, a face of such a wall not cut before that crosses the far face between
-            // the joint and the wall's far end ends on it, as alone, where the other face of its layer ends on the
-            // near or the far face too: cut across from another face's end, the layer would stand on past the far
-            // face, where the wall alone draws nothing. A wall with a face ending beyond the far face at its far end is
-            // cut across, as below.
+            // A wall with a layer stronger than any of the bar's that leaves the bar steeply cuts through the bar
+            // alone and ends on its far face. Beside a wall squared on the bar, a face of such a wall not cut before
+            // that crosses the far face between the joint and the wall's far end ends on it, as alone, where the other
+            // face of its layer ends on the near or the far face too: cut across from another face's end, the layer
+            // would stand on past the far face, where the wall alone draws nothing. A wall rising less steeply, which
+            // alone runs its layers on past the far face, and a wall with a face ending beyond the far face at its far
+            // end are cut across, as below.
             const auto endOnFarFace = [&](const KalWallSectionComp& end) -> std::optional<RunOn> {
                 const KalGePolyline2d* body = end.polyline();
-                if (!besideSquaredWall || !farLine.has_value() || farEndPastFarFace || body == nullptr ||
-                    body->count() < kLeastSegments || strongestAt(*connection) >= strongestAt(*barEnd) ||
+                if (!besideSquaredWall || !farLine.has_value() || farEndPastFarFace || !leavesSteeply(*connection) ||
+                    body == nullptr || body->count() < kLeastSegments ||
+                    strongestAt(*connection) >= strongestAt(*barEnd) ||
                     !pastFarFace(bodyEndPoint(*body, connection->isStart), *connection) ||
                     pastFarFace(bodyEndPoint(*body, !connection->isStart), *connection)) {
                     return std::nullopt;

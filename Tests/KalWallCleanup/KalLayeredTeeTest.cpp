@@ -1373,6 +1373,46 @@ TEST(KalLayeredTee, AWallGivingWayAcrossAWholePartitionAtItsFarEndKeepsItsLayers
     }
 }
 
+TEST(KalLayeredTee, AWallGivingWayOnAPartitionItRisesFromGentlyRunsOnPastItsFarFaceAsAlone)
+{
+    // A block on its face 0.9 m long giving way on a partition 100 wide beside a wall squared on it, rising so gently
+    // that, one wall's width out from the joint, its line has not risen by half the partition's width: alone such a
+    // block runs its layers on past the partition's lower face and draws its whole strip there. Its far end lies
+    // within the partition, but its faces are not ended on the lower face, where it would draw nothing below the
+    // partition: cut across beside the squared wall, it keeps below the partition the part of its strip the other
+    // wall leaves it, some two fifths of what it draws there alone, in every order of making. The block drawn out at
+    // 12 degrees beside a cavity wall drawn 2.5 m into (0,0) from 3, on a partition 2.6 m either side drawn either
+    // way, and the block drawn into (0,0) from 168 beside a cavity wall on its brick drawn out at 177.
+    const BackToBackOnABar table[] = {
+        {&kStudLayers, -2600.0, &kBlockOnItsFaceLayers, 12.0, 900.0, false, &kCavityLayers, 3.0, 2500.0, true},
+        {&kStudLayers, 2600.0, &kBlockOnItsFaceLayers, 12.0, 900.0, false, &kCavityLayers, 3.0, 2500.0, true},
+        {&kStudLayers, -2600.0, &kBlockOnItsFaceLayers, 168.0, 900.0, true, &kCavityOnItsBrickLayers, 177.0, 2500.0,
+         false}};
+    // The area of the wall's layers below the partition's lower face.
+    const auto belowPartition = [](KalCleanupScene& cleanup, ZyDbObjectId wall) {
+        std::unique_ptr<KalGeProfile> below;
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall})) {
+            if (std::unique_ptr<KalGeProfile> part = layer.split(ZyGePoint2d(0, -50), ZyGeVector2d(-1, 0))) {
+                KalWallPlanMeasures::unite(below, *part);
+            }
+        }
+        return below != nullptr ? below->area() : 0.0;
+    };
+    for (const BackToBackOnABar& row : table) {
+        KalCleanupScene alone;
+        static_cast<void>(alone.wall(alone.layeredStyle(*row.bar), {row.barFrom, 0, 0}, {-row.barFrom, 0, 0}));
+        const ZyGePoint3d far = towardsAngle(row.firstAngle, row.firstLength);
+        const ZyDbObjectId style = alone.layeredStyle(*row.firstLayers);
+        const ZyDbObjectId wall = row.firstInto ? alone.wall(style, far, {0, 0, 0}) : alone.wall(style, {0, 0, 0}, far);
+        alone.cleanup();
+        const double belowAlone = belowPartition(alone, wall);
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            EXPECT_GT(belowPartition(cleanup, walls[1]), belowAlone / 3.0)
+                << "below the partition, alone " << belowAlone;
+        });
+    }
+}
+
 TEST(KalLayeredTee, AWallGivingWayOnABarAsStrongAsItDrawsEveryLayerItDrawsThereAlone)
 {
     // A cavity wall on its brick drawn 1.4 m out of (0,0) gives way beside a wall drawn 1.4 m into (0,0) that ends
