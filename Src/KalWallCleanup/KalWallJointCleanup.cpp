@@ -1357,6 +1357,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
                within((lineOf(third, face) - location).dotProduct(end.left));
     };
     std::vector<bool> pastEnd(static_cast<std::size_t>(third.set->componentCount()), false);
+    std::vector<ZyGePoint2d> cuts(static_cast<std::size_t>(third.set->componentCount()));
     // Where each face of the third wall ends: on the first wall's face (1), on the second's (2), or on the
     // halving line (0).
     std::vector<int> endsOn(static_cast<std::size_t>(third.set->componentCount()), 0);
@@ -1388,6 +1389,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
                 return {};
             }
             pastEnd[static_cast<std::size_t>(index)] = true;
+            cuts[static_cast<std::size_t>(index)] = point;
             continue;
         }
         const bool found =
@@ -1397,12 +1399,35 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         if (!found || (point - location).dotProduct(thirdAlong) < -tolerance) {
             return {};
         }
+        cuts[static_cast<std::size_t>(index)] = point;
     }
+    // Whether two segments cross each other inside both.
+    const auto segmentsCross = [](const ZyGePoint2d& from, const ZyGePoint2d& to, const ZyGePoint2d& otherFrom,
+                                  const ZyGePoint2d& otherTo) {
+        const ZyGeVector2d along = to - from;
+        const ZyGeVector2d otherAlong = otherTo - otherFrom;
+        return along.crossProduct(otherFrom - from) * along.crossProduct(otherTo - from) < 0.0 &&
+               otherAlong.crossProduct(from - otherFrom) * otherAlong.crossProduct(to - otherFrom) < 0.0;
+    };
     for (int index = 0; index < third.set->componentCount(); ++index) {
         const KalWallSectionComp* face = third.set->component(index);
         for (int other = 0; other < third.set->componentCount(); ++other) {
-            if (third.set->component(other) == face->twin && pastEnd[static_cast<std::size_t>(index)] &&
-                endsOn[static_cast<std::size_t>(index)] != endsOn[static_cast<std::size_t>(other)]) {
+            const auto at = static_cast<std::size_t>(index);
+            const auto twinAt = static_cast<std::size_t>(other);
+            if (third.set->component(other) != face->twin || !pastEnd[at]) {
+                continue;
+            }
+            if (endsOn[at] != endsOn[twinAt]) {
+                return {};
+            }
+            // The closing round the corner does not cross the layer's end at the third wall's far end, where the
+            // layer's outline would cross itself.
+            const End& wall = endsOn[at] == 1 ? one : two;
+            const ZyGePoint2d corner = farOf(wall) + wall.left * (endsOn[at] == 1 ? oneFace : twoFace)->crossOffset;
+            const ZyGePoint2d farFace = farOf(third) + third.left * face->crossOffset;
+            const ZyGePoint2d farTwin = farOf(third) + third.left * face->twin->crossOffset;
+            if (!pastEnd[twinAt] && (segmentsCross(cuts[at], corner, farFace, farTwin) ||
+                                     segmentsCross(corner, cuts[twinAt], farFace, farTwin))) {
                 return {};
             }
         }

@@ -1319,17 +1319,15 @@ TEST(KalLayeredCorner, TwoCentredCavityWallsNearlyInLineMeetAsOneWallBesideAStud
 
 TEST(KalLayeredCorner, AWallLyingWithinTheStripOfOneOfAPairNearlyInLineEntersItAcrossItsFarEnd)
 {
-    // Centred cavity walls drawn out of the joint along 0, 178 and 182 degrees, 3 m long, the walls at 178 and 182
-    // lying on one another over their whole length, and a stud wall drawn out at 183 degrees beside centred cavity
-    // walls along 0 and, 800 mm long, at 188: the faces of the wall that ends on the pair's face meet that face only
-    // beyond the far end of the wall it lies beside, within whose strip they run from that end to the joint. Those
-    // faces end on the line across that end, where they enter the strip, each layer closing round the face's far
-    // corner, and the layers lie over no other layer, enclose nothing and leave nothing undrawn, the same wherever the
-    // joint lies and in whatever order the walls were made.
-    checkFansClosedOnce({{{{{0.0, false}, {178.0, false}, {182.0, false}}}, &kCentredCavityLayers},
-                         {{{{0.0, false}, {183.0, false, 3000.0, std::nullopt, &kStudLayers}, {188.0, false, 800.0}}},
+    // A stud wall drawn out at 183 degrees beside centred cavity walls drawn out along 0 and, 800 mm long, at 188:
+    // the stud wall's faces that end on the pair's face meet it only beyond the short wall's far end, within whose
+    // strip they run from that end to the joint. Those faces end on the line across that end, where they enter the
+    // strip, each layer closing round the face's far corner, and the layers lie over no other layer, enclose nothing
+    // and leave nothing undrawn, each wall whole and drawing the same wherever the joint lies and in whatever order
+    // the walls were made.
+    checkFansClosedOnce({{{{{0.0, false}, {183.0, false, 3000.0, std::nullopt, &kStudLayers}, {188.0, false, 800.0}}},
                           &kCentredCavityLayers}},
-                        true, 1, true);
+                        true, 1, true, true);
 }
 
 TEST(KalLayeredCorner, TwoOneSidedWallsNearlyInLineWithTheirLayersReversedEndSquareBesideAThird)
