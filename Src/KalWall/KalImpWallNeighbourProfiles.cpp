@@ -833,17 +833,19 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
 
 // Where the straight section's wall ends at the joint lying nearly along a straight wall that runs on through it,
 // beside other walls ending there that all leave that wall on the section's side, rising from it, and are given the
-// ground beyond its far face: the ground beyond that wall's far face behind the line across the section through the
-// joint's point, in graph coordinates. Null at any other end; asked only where the ground beyond the far face is not
-// given to the section. Nothing else stands there, and on that wall alone the section ends square at its point; cut
-// against a wall beside it, a layer reaching over the far face would run on past its end there, outside every wall,
-// where its faces meet that wall's faces' lines beyond its end.
+// ground beyond its far face, or ends there alone on that wall with its end reaching past the far face: the ground
+// beyond that wall's far face behind the line across the section through the joint's point, in graph coordinates.
+// Null at any other end; asked only where the ground beyond the far face is not given to the section. Nothing else
+// stands there, and on that wall alone a wall lying nearly along it ends square at its point; cut against a wall
+// beside it, a layer reaching over the far face would run on past its end there, outside every wall, where its
+// faces meet that wall's faces' lines beyond its end. Alone, a short wall lying over the bar runs a layer on past
+// its end to a stronger layer of the bar within it, the layer's closing edge crossing the far face past the end.
 std::unique_ptr<KalGeProfile> groundPastEndBeyondFarFace(const KalWallSection& section, bool atStart, double elevation)
 {
     const KalWallConnection* own = section.connection(atStart);
     const KalWallJoint* joint = own != nullptr ? own->joint : nullptr;
-    constexpr int kTeeAndOneMore = 4;
-    if (joint == nullptr || joint->connectionCount() < kTeeAndOneMore || section.continuationAt(joint) != nullptr ||
+    constexpr int kTee = 3;
+    if (joint == nullptr || joint->connectionCount() < kTee || section.continuationAt(joint) != nullptr ||
         section.baseCurve() == nullptr || !section.baseCurve()->isKindOf(ZyGe::kLineSeg2d) ||
         section.componentSetAt(elevation) == nullptr) {
         return nullptr;
@@ -870,7 +872,7 @@ std::unique_ptr<KalGeProfile> groundPastEndBeyondFarFace(const KalWallSection& s
         }
         pieces[found++] = connection;
     }
-    if (found != 2 || ending.empty() || !pieces[0]->section->isSameWallAs(*pieces[1]->section)) {
+    if (found != 2 || !pieces[0]->section->isSameWallAs(*pieces[1]->section)) {
         return nullptr;
     }
     const KalWallSection& bar = *pieces[0]->section;
@@ -887,11 +889,11 @@ std::unique_ptr<KalGeProfile> groundPastEndBeyondFarFace(const KalWallSection& s
     // mitred with each other out there across the line of this one's end, and a layer of a wall left standing beyond
     // the far face would meet this one's there.
     const ZyGeVector2d away = along.perpVector() * (side > 0.0 ? -1.0 : 1.0);
-    if (risesFromStraightBar(section, *own, away) ||
-        !std::all_of(ending.begin(), ending.end(), [&](const KalWallConnection* other) {
-            return risesFromStraightBar(*other->section, *other, away) &&
-                   groundBeyondFarFace(*other->section, other->isStart, elevation) != nullptr;
-        })) {
+    if (!ending.empty() && (risesFromStraightBar(section, *own, away) ||
+                            !std::all_of(ending.begin(), ending.end(), [&](const KalWallConnection* other) {
+                                return risesFromStraightBar(*other->section, *other, away) &&
+                                       groundBeyondFarFace(*other->section, other->isStart, elevation) != nullptr;
+                            }))) {
         return nullptr;
     }
     const ZyGeVector2d barLeft = (pieces[0]->isStart ? along : -along).perpVector();
@@ -907,6 +909,11 @@ std::unique_ptr<KalGeProfile> groundPastEndBeyondFarFace(const KalWallSection& s
                                   reachBeyond(section, atStart, elevation, point, away) - farFace + width);
     const double run = std::max(point.distanceTo(farEndOfRun(*pieces[0])), point.distanceTo(farEndOfRun(*pieces[1])));
     const double steep = endLine.dotProduct(away);
+    // Alone on the bar, the section's end stands past the far face only where its line across the section crosses
+    // that face within the section's width; elsewhere nothing of it stands there behind that line.
+    if (ending.empty() && width * steep <= farFace + ZyGeContext::gTol.equalPoint()) {
+        return nullptr;
+    }
     const ZyGePoint2d onFace = point + endLine * (farFace / steep);
     const ZyGePoint2d onFar = point + endLine * ((farFace + depth) / steep);
     return ringThrough(onFace, {{onFace + back * run}, {onFace + back * run + away * depth}, {onFar}});

@@ -3645,6 +3645,54 @@ TEST(KalLayeredTee, AWallLyingAlongABarDrawnAlongOneFaceDrawsItsWholeStrip)
     }
 }
 
+TEST(KalLayeredTee, AShortWallOverABarDrawnAlongOneFaceStandsBeyondItNoFartherThanItsEnd)
+{
+    // A block plastered on both faces from (-3000,0) to (3000,0), its layers below a baseline along its top face, and
+    // a cavity wall 400 long ending at (0,0) at 20 degrees off it above, its layers on the bar's side: its brick
+    // reaches past the bar's lower face at the wall's end, while the brick's inner face runs on within the bar to the
+    // block. Beyond that face the wall draws its strip and nothing past its end, in either order.
+    constexpr double kLength = 3000.0;
+    constexpr double kShort = 400.0;
+    for (const double degrees : {20.0, 160.0}) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        const ZyGeVector2d along(std::cos(radians), std::sin(radians));
+        const ZyGePoint3d far(kShort * along.x, kShort * along.y, 0.0);
+        // Drawn out of the joint at 20 degrees and into it from 160, so that its layers lie on the bar's side.
+        const bool intoTheJoint = degrees > 90.0;
+        const ZyGePoint3d start = intoTheJoint ? far : ZyGePoint3d::kOrigin;
+        const ZyGePoint3d end = intoTheJoint ? ZyGePoint3d::kOrigin : far;
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << degrees << (barFirst ? ", bar made first" : ", wall made first"));
+            KalCleanupScene cleanup;
+            const auto makeBar = [&] {
+                return cleanup.wall(cleanup.layeredStyle(kBlockOnItsFaceLayers), {-kLength, 0, 0}, {kLength, 0, 0});
+            };
+            const auto makeWall = [&] { return cleanup.wall(cleanup.layeredStyle(kCavityLayers), start, end); };
+            std::vector<ZyDbObjectId> walls;
+            if (barFirst) {
+                walls.push_back(makeBar());
+                walls.push_back(makeWall());
+            } else {
+                walls.push_back(makeWall());
+                walls.push_back(makeBar());
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            const WayOut wall = intoTheJoint ? WayOut{along, 0.0, 315.0, kShort} : WayOut{along, -315.0, 0.0, kShort};
+            EXPECT_NEAR(outsideEveryWall(*united,
+                                         {{ZyGeVector2d(1, 0), -225.0, 0.0}, {ZyGeVector2d(-1, 0), 0.0, 225.0}, wall},
+                                         kLength, FarFace{ZyGePoint2d(0, -225), ZyGeVector2d(-1, 0), 225.0}),
+                        0.0, 1.0);
+            Hosk::ErrorStatus status = Hosk::eOk;
+            const std::unique_ptr<KalGeProfile> undrawn =
+                KalWallPlanMeasures::strip(start, end, -315.0, 0.0)
+                    .subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
+            EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0) << "of the wall's strip undrawn";
+        }
+    }
+}
 TEST(KalLayeredTee, AWallRisingThroughAPartitionBesideAWallEndingSquareOnItsOtherSideDrawsAsAlone)
 {
     // A stud partition from (-L,0) to (L,0), a wall leaving (0,0) on one side of it that ends square there, and a
