@@ -3585,15 +3585,22 @@ TEST(KalLayeredTee, AWallAlongAPartitionEndingOnAWallOnItsOwnSideDrawsBeyondTheP
 
 TEST(KalLayeredTee, AWallLyingAlongABarDrawnAlongOneFaceDrawsItsWholeStrip)
 {
-    // A bar from (-L,0) to (L,0) with its layers below a baseline along its top face, and a wall ending at (0,0) a
-    // degree or two off it above, its layers hanging down over the bar and past its lower face for metres. Its line
-    // leaves the bar's top face at once, but the wall lies along the bar as along a centred one: each wall's strip is
-    // drawn whole, with no hole, in either order.
+    // A bar from (-L,0) to (L,0) with its layers below a baseline along its top face, or just inside it, and a wall
+    // ending at (0,0) a few degrees off it above, its layers hanging down over the bar and past its lower face for
+    // metres. Its line leaves the bar's top face at once, or within a plaster's thickness, but the wall lies along the
+    // bar as along a centred one: each wall's strip is drawn whole, with no hole, in either order.
     using Layers = std::vector<KalCleanupScene::Layer>;
+    // A block plastered on one face with its baseline along the block under the plaster; a block plastered on both
+    // faces with its baseline half a millimetre inside its top face; a stud partition with its baseline along the
+    // stud under its top board.
+    const Layers blockUnderItsPlaster = {{0.0, 12.5, 1200}, {-100.0, 100.0, 300}};
+    const Layers blockJustInsideItsFace = {{-12.0, 12.5, 1200}, {-212.0, 200.0, 300}, {-224.5, 12.5, 1200}};
+    const Layers studUnderItsBoard = {{0.0, 12.5, 1200}, {-75.0, 75.0, 500}, {-87.5, 12.5, 1200}};
     struct Row {
         const char* name;
         const Layers* bar;
-        double barDepth;
+        double barLow;
+        double barHigh;
         const Layers* wall;
         double low;
         double high;
@@ -3601,12 +3608,18 @@ TEST(KalLayeredTee, AWallLyingAlongABarDrawnAlongOneFaceDrawsItsWholeStrip)
         bool intoTheJoint;
     };
     const Row rows[] = {
-        {"centred cavity wall at 2 on a block plastered on one face", &kBlockPlasteredOnOneFaceLayers, 112.5,
+        {"centred cavity wall at 2 on a block plastered on one face", &kBlockPlasteredOnOneFaceLayers, -112.5, 0.0,
          &kCentredCavityLayers, -157.5, 157.5, 2.0, false},
         {"cavity wall on its brick drawn in from 178 on a block plastered on one face", &kBlockPlasteredOnOneFaceLayers,
-         112.5, &kCavityOnItsBrickLayers, -315.0, 0.0, 178.0, true},
-        {"cavity wall on its brick drawn in from 178 on a block on its face", &kBlockOnItsFaceLayers, 225.0,
+         -112.5, 0.0, &kCavityOnItsBrickLayers, -315.0, 0.0, 178.0, true},
+        {"cavity wall on its brick drawn in from 178 on a block on its face", &kBlockOnItsFaceLayers, -225.0, 0.0,
          &kCavityOnItsBrickLayers, -315.0, 0.0, 178.0, true},
+        {"cavity wall on its brick drawn in from 177 on a block under its plaster", &blockUnderItsPlaster, -100.0, 12.5,
+         &kCavityOnItsBrickLayers, -315.0, 0.0, 177.0, true},
+        {"cavity wall on its brick drawn in from 178 on a block just inside its face", &blockJustInsideItsFace, -224.5,
+         0.5, &kCavityOnItsBrickLayers, -315.0, 0.0, 178.0, true},
+        {"cavity wall at 3 on a stud partition under its board", &studUnderItsBoard, -87.5, 12.5, &kCavityLayers,
+         -315.0, 0.0, 3.0, false},
     };
     constexpr double kLength = 3000.0;
     for (const Row& row : rows) {
@@ -3634,7 +3647,7 @@ TEST(KalLayeredTee, AWallLyingAlongABarDrawnAlongOneFaceDrawsItsWholeStrip)
             ASSERT_NE(united, nullptr);
             expectNoHole(*united);
             for (const KalGeProfile& strip :
-                 {KalWallPlanMeasures::strip({-kLength, 0, 0}, {kLength, 0, 0}, -row.barDepth, 0.0),
+                 {KalWallPlanMeasures::strip({-kLength, 0, 0}, {kLength, 0, 0}, row.barLow, row.barHigh),
                   KalWallPlanMeasures::strip(start, end, row.low, row.high)}) {
                 Hosk::ErrorStatus status = Hosk::eOk;
                 const std::unique_ptr<KalGeProfile> undrawn =
