@@ -1018,6 +1018,76 @@ TEST(BooleanChecks, ABoxTurnedBesideANotchedBlocksSideMeetsItAtTheJointAndLeaves
     }
 }
 
+// A box turned about its corner, which lies within the tolerance of a side of a square of the box's size or of a
+// round-topped block as wide, its half-disc on top, and 0.5 to 1.5 tolerances beside the end of that side. The side
+// is still cut at the corner where the box's side leaving it runs to the side's end but an arc ends at that end, where
+// the box's other side crosses the side or runs along it, where the box's side reaches the side's line only beyond the
+// foot of that end and a tolerance, or where the end lies beyond the snap distance, or where the box's side is bent at
+// that end as far as the corner lies off the side: left straight there, the side would pass the box's side within the
+// tolerance with no vertex and the result would lose or gain up to the side's length in square tolerances, or fail.
+// Each row is one Boolean, in the order given, within a fiftieth of a tolerance over the box's side.
+TEST(BooleanChecks, ABoxCornerBesideTheEndOfASideCutsItWhereTheBoxDoesNotMeetItAtThatEnd)
+{
+    const double t = 1e-8;
+    const Placement turnedFar{1.3, {1e6, 1e6}};
+    const Placement turnedBack{-2.2, {-1e6, 3e5}};
+    const struct {
+        bool round;
+        double size; // in tolerances
+        Vec2 corner; // in tolerances, from the square's top left corner or the block's right joint
+        double turn; // off a quarter turn
+        int quarter;
+        Placement placement;
+        bool boxFirst;
+        BooleanOperation operation;
+        double expected; // in square tolerances
+    } rows[] = {
+        // the block's arc ends at its joint, 0.5 tolerances beside the corner
+        {true, 1000, {-0.5, -0.97}, 0.0, 3, turnedFar, false, BooleanOperation::unite, 2392199.57},
+        // the box's side runs 0.97 tolerances inside the block's side, nearly along it, to the box's far corner
+        {true, 1000, {-0.97, 0.97}, 1e-4, 3, {}, false, BooleanOperation::unite, 2391779.08},
+        // the box's side crosses the square's top 0.97 tolerances from the corner and is bent there
+        {false, 1000, {0.5, 0.97}, 0.3, 3, {}, true, BooleanOperation::subtract, 263922.76},
+        // the box's other side crosses the block's side
+        {true, 1000, {0.5, -1.47}, 0.3, 1, turnedBack, true, BooleanOperation::subtract, 459027.49},
+        // the box's other side runs along the square's top
+        {false, 1000, {0.5, -0.97}, 0.0, 2, turnedFar, false, BooleanOperation::unite, 1999500.49},
+        // the box's side, a hundredth of a radian off the top's line, reaches it some 50 tolerances on
+        {false, 10000, {0.97, 0.5}, 0.01, 2, {}, false, BooleanOperation::subtract, 99490283.33},
+        // the box's side, a ten-thousandth of a radian off the top's line, reaches it 9,700 tolerances on
+        {false, 100000, {0.5, -0.97}, 1e-4, 2, {}, false, BooleanOperation::unite, 19999450010.18},
+    };
+    for (const auto& row : rows) {
+        const double size = row.size * t;
+        const double radius = size / 2;
+        const Ring square = box(0, -size, size, 0);
+        const Ring roundTopped{Curve::arc({0, 0}, radius, 0.0, kPi), Curve::line({-radius, 0}, {-radius, -size}),
+                               Curve::line({-radius, -size}, {radius, -size}),
+                               Curve::line({radius, -size}, {radius, 0})};
+        const Vec2 corner = Vec2{row.round ? radius : 0.0, 0.0} + row.corner * t;
+        const double angle = row.quarter * kPi / 2 + row.turn;
+        const Vec2 along{std::cos(angle), std::sin(angle)};
+        const Vec2 across{-along.y, along.x};
+        const Vec2 corners[] = {corner, corner + along * size, corner + (along + across) * size,
+                                corner + across * size};
+        Ring turned;
+        for (int k = 0; k < 4; ++k)
+            turned.push_back(Curve::line(corners[k], corners[(k + 1) % 4]));
+        const Profile boxProfile{row.placement.apply(turned)};
+        const Profile other{row.placement.apply(row.round ? roundTopped : square)};
+        Region result;
+        const Hosk::ErrorStatus status =
+            booleanOf(row.operation, row.boxFirst ? boxProfile : other, row.boxFirst ? other : boxProfile, t, result);
+        const std::string what = std::string(row.round ? "block" : "square") + " of " + std::to_string(row.size) +
+                                 ", corner " + std::to_string(row.corner.x) + " " + std::to_string(row.corner.y) +
+                                 ", " + std::to_string(row.placement.angle) + " rad";
+        EXPECT_EQ(status, Hosk::eOk) << what;
+        if (status == Hosk::eOk) {
+            EXPECT_NEAR(area(result), row.expected * t * t, row.size / 50 * t * t) << what;
+        }
+    }
+}
+
 // A thin triangle whose sides cross a block's upright side 1.12 tolerances apart, one through a point of it and the
 // other passing that point 1.1 tolerances away, each crossing 1.08 to 1.1 tolerances off the other side: turned by 1.3
 // rad and moved a million millimetres away, where the rounding of the coordinates is 0.09 tolerances, one crossing
