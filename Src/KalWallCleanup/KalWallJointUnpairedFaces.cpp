@@ -2180,6 +2180,12 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     // The walls lying nearly along the bar a face of which would end on the bar's face farther behind the joint than
     // twice the wall's width.
     std::vector<const KalWallConnection*> endingFarBehind;
+    // Whether the face last planned would reach even the bar's face nearest the walls only past the bar's far end,
+    // behind the joint.
+    bool pastBarsEnd = false;
+    // The walls nearly along the bar with such a face, which no cut on the bar ends: squared beside a wall lying
+    // across the bar, or else left with it to the face-by-face cut.
+    std::vector<const KalWallConnection*> pastBarsEndWalls;
     for (const KalWallConnection* wall : pair->walls) {
         const std::size_t wallsCuts = cuts.size();
         // A wall whose layers this rule ran back along the bar, marked since to end square there, meets it as it
@@ -2260,9 +2266,11 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                         along.dotProduct(planned.back().runOn.point - m_location) > length + tolerance;
                     planned.pop_back();
                     const std::optional<FaceLine> near = lineOf(*nearestFace, barEnd.isStart);
-                    if (!near.has_value() || !planCutAt(*face, wall->isStart, *near, planned) ||
-                        pastAnEnd(planned.back().runOn.point)) {
+                    const bool nearPlanned = near.has_value() && planCutAt(*face, wall->isStart, *near, planned);
+                    if (!nearPlanned || pastAnEnd(planned.back().runOn.point)) {
                         acrossToOwnEnd = acrossToOwnEnd || pastOwnEnd;
+                        pastBarsEnd = nearPlanned && !pastOwnEnd &&
+                                      along.dotProduct(planned.back().runOn.point - m_location) < 0.0;
                         return false;
                     }
                     // Ended there farther behind the joint than its wall is wide, the face runs its layer back
@@ -2304,7 +2312,17 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
             }
             bool runsBack = false;
             acrossToOwnEnd = false;
+            pastBarsEnd = false;
             if (!plan(cuts, runsBack)) {
+                // Such a wall, as a wall at a shallow angle to a short bar, ends farther behind the joint than the
+                // bar reaches: it counts as ending far behind, its faces left uncut.
+                if (pastBarsEnd && nearlyAlongBar(*wall)) {
+                    cuts.resize(wallsCuts);
+                    std::erase(runningBack, wall);
+                    endingFarBehind.push_back(wall);
+                    pastBarsEndWalls.push_back(wall);
+                    break;
+                }
                 // A wall whose layer lies across the bar as far as its own far end, beyond the face it would end
                 // on, meets the bar as it does alone, and the other wall still ends on the bar's face: mitred face
                 // by face, two walls lying along one another, by less than one in ten, meet far from the joint,
@@ -2351,11 +2369,14 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
             return std::find(lyingAcross.begin(), lyingAcross.end(), wall) == lyingAcross.end();
         });
     // Where the wall lying across the bar lies nearly along it too, the two are squared at the joint instead, each as
-    // it is on the bar alone (squareEndsOnBarsAlongThem), or where that cannot be done, left to the face-by-face cut.
-    const bool squareBoth =
-        otherFarBehind && runningBack.empty() && lyingAcross.size() == 1 && nearlyAlongBar(*lyingAcross.front());
+    // it is on the bar alone (squareEndsOnBarsAlongThem), or where that cannot be done, left to the face-by-face cut;
+    // so too where the other wall's faces would run its layers back along the bar, ended on its face nearest the walls,
+    // or reach even that face only past the bar's end: left to the face-by-face cut, the two would be mitred with
+    // each other far behind the joint, beyond the bar.
+    const bool squareBoth = otherFarBehind && lyingAcross.size() == 1 && nearlyAlongBar(*lyingAcross.front());
     if (lyingAcross.size() == std::size(pair->walls) ||
-        (!lyingAcross.empty() && ((otherFarBehind && !squareBoth) || !runningBack.empty()))) {
+        (!squareBoth &&
+         ((!lyingAcross.empty() && (otherFarBehind || !runningBack.empty())) || !pastBarsEndWalls.empty()))) {
         return false;
     }
     // A wall lying across the bar is noted so, to be squared as alone (squareEndsOnBarsAlongThem).

@@ -1135,6 +1135,23 @@ TEST(KalLayeredTee, OfTwoWallsBackToBackOnABarTheOneLyingAcrossItToItsFarEndMeet
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAShortPartitionOneLyingAcrossItEndSquare)
+{
+    // A cavity wall 3 m long drawn out of (0,0) at 5 degrees, its layers lying across a stud partition 1.5 m either
+    // side as far as its far end, and a cavity wall 3 m long drawn into (0,0) from 10 or 10.5 degrees back to back
+    // with it: the second wall's faces would reach the partition's faces only past the partition's end, or run its
+    // layers back along it far behind the joint. Both end square at the joint, the first drawing every layer it draws
+    // on the partition alone, with no hole and nothing outside every wall in any order, the partition drawn either way.
+    // So too a cavity wall on its brick at 5 degrees beside a cavity wall drawn in from 8.
+    const BackToBackOnABar table[] = {
+        {&kStudLayers, -1500.0, &kCavityLayers, 5.0, 3000.0, false, &kCavityLayers, 10.0, 3000.0, true, true},
+        {&kStudLayers, 1500.0, &kCavityLayers, 5.0, 3000.0, false, &kCavityLayers, 10.0, 3000.0, true, true},
+        {&kStudLayers, -1500.0, &kCavityLayers, 5.0, 3000.0, false, &kCavityLayers, 10.5, 3000.0, true, true},
+        {&kStudLayers, 1500.0, &kCavityLayers, 5.0, 3000.0, false, &kCavityLayers, 10.5, 3000.0, true, true},
+        {&kStudLayers, -1500.0, &kCavityOnItsBrickLayers, 5.0, 3000.0, false, &kCavityLayers, 8.0, 3000.0, true, true}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSquareAsEachDoesAlone)
 {
     // A cavity wall 3 m long drawn out of (0,0) at 5 degrees, its layers lying across a stud partition as far as its
