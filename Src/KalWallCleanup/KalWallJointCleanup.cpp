@@ -1279,9 +1279,10 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     // Such a third leaves the joint inside the pair's strip, or beside it beyond the far face, and ends on the pair
     // only where each of its faces leaves the strip ahead of the joint through the face on its side; a face that
     // meets the pair's face only behind the joint, or on neither wall's side of the halving line, leaves the joint
-    // to the other rules.
-    const bool acrossLine = thirdAlong.dotProduct(across) * thirdSide <= 0.0 ||
-                            thirdAlong.dotProduct(ZyGeVector2d(-twoAlong.y, twoAlong.x)) * thirdSide >= 0.0;
+    // to the other rules. A third along the line of either wall on past the joint, within the rounding of the walls'
+    // directions, lies across neither line, so that where the plan lies does not decide.
+    const bool acrossLine = thirdAlong.dotProduct(across) * thirdSide < -rounding ||
+                            thirdAlong.dotProduct(ZyGeVector2d(-twoAlong.y, twoAlong.x)) * thirdSide > rounding;
     const auto outermost = [&](const End& end) {
         KalWallSectionComp* found = nullptr;
         for (int index = 0; index < end.set->componentCount(); ++index) {

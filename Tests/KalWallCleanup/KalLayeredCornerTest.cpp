@@ -1317,6 +1317,21 @@ TEST(KalLayeredCorner, TwoCentredCavityWallsNearlyInLineMeetAsOneWallBesideAStud
         true, 1, true, true);
 }
 
+TEST(KalLayeredCorner, AThirdInLineWithOneOfAPairNearlyInLineEndsOnThePairWhereverTheJointLies)
+{
+    // Cavity walls drawn into the joint along 0 and, 800 mm long, from 185 or 188 degrees, 5 or 8 degrees off in
+    // line, beside a centred cavity wall drawn in from 180, in line with the first: the two cavity walls meet as one
+    // wall bent at the joint and the centred wall ends on their face, lying along the line of the first on past the
+    // joint and so across neither wall's line, as built and turned and moved far away. Nothing is enclosed, drawn
+    // twice or left undrawn, and each wall lies in one piece and draws the same wherever the joint lies and in
+    // whatever order the walls were made.
+    const std::vector<KalCleanupScene::Layer>* centred = &kCentredCavityLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, true}, {180.0, true, 3000.0, std::nullopt, centred}, {185.0, true, 800.0}}}, &kCavityLayers},
+         {{{{0.0, true}, {180.0, true, 3000.0, std::nullopt, centred}, {188.0, true, 800.0}}}, &kCavityLayers}},
+        true, 1, true, true);
+}
+
 TEST(KalLayeredCorner, AWallLyingWithinTheStripOfOneOfAPairNearlyInLineEntersItAcrossItsFarEnd)
 {
     // A stud wall drawn out at 183 degrees beside centred cavity walls drawn out along 0 and, 800 mm long, at 188:
