@@ -276,24 +276,14 @@ std::unique_ptr<KalGeProfile> ringThrough(const ZyGePoint2d& from, std::vector<R
 // wall's own side and are given the ground beyond the far face too, nothing of theirs stands there, and the wall is
 // a stem as on the bar alone: taken for a wall lying along the bar, a short wall at an acute angle beside a longer
 // one would stand on beyond the far face where alone it draws nothing, and the longer wall, setting it aside, would
-// keep its own layers mitred with it out there. On a bar drawn along its near face, or clear of it, the wall's line
-// leaves that face at once however little it rises, while its layers lie over the bar as along a centred one; there
-// it must rise as far as from the middle of a bar so thick. Ending alone, so must a wall on any bar whose near face
-// lies nearer the joint's point than its middle, as one drawn along its core under a plaster, whose line leaves
-// that face after little rise: a face a millimetre off the point decides as one through it.
-bool leavesStraightBarSteeply(const KalWallSection& section, const KalWallConnection& own, const ZyGeVector2d& away,
-                              double nearFace, double barThickness, bool onlyWhollyClear, bool alone)
+// keep its own layers mitred with it out there. Ending alone, a bar whose near face lies nearer the joint's point
+// than its middle, as one drawn along its core under a plaster, asks a rise as from the middle, so that a face a
+// millimetre off the point decides as one through it; beside other walls ending on the bar only one drawn along its
+// near face or clear of it does.
+bool leavesStraightBarSteeply(const KalWallConnection& own, const KalWallConnection& barEnd, bool onlyWhollyClear,
+                              bool alone)
 {
-    if (onlyWhollyClear || section.baseCurve() == nullptr || !section.baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
-        return false;
-    }
-    // Reaching the near face just there counts as clear, so that rounding does not decide by placement at the
-    // angle where it does: a wall of a centred bar's width leaving it at 30 degrees.
-    const double tolerance = ZyGeContext::gTol.equalPoint();
-    const double fromTheMiddle = barThickness / 2.0;
-    const double rise = alone ? std::max(nearFace, fromTheMiddle) : nearFace > tolerance ? nearFace : fromTheMiddle;
-    const double width = section.leftWidth + section.rightWidth;
-    return own.direction.normal().dotProduct(-away) * width > rise - tolerance;
+    return !onlyWhollyClear && own.leavesStraightBarSteeply(barEnd, alone);
 }
 
 // Whether the straight or curved section rises from a straight bar it leaves by one in five or more, away pointing
@@ -789,8 +779,8 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         const double clearance = !curved   ? (corner - point).dotProduct(-away) - nearFace
                                  : outside ? corner.distanceTo(circle->center()) - circle->radius() - nearFace
                                            : circle->radius() - nearFace - corner.distanceTo(circle->center());
-        if (clearance < 0.0 && !leavesStraightBarSteeply(section, *own, away, nearFace, bar.leftWidth + bar.rightWidth,
-                                                         curved || !besides.empty(), othersEnding == 0)) {
+        if (clearance < 0.0 &&
+            !leavesStraightBarSteeply(*own, *pieces[0], curved || !besides.empty(), othersEnding == 0)) {
             return nullptr;
         }
     }

@@ -21,6 +21,15 @@ public:
     void getElevationVariations(ZyGeDoubleArray& elevations) const;
     const ZyGeDoubleArray& elevationVariations() const { return m_elevationVariations; }
 
+    // Whether this end's straight section, ending on the straight bar that barEnd at the same joint belongs to,
+    // leaves the bar steeply: one section's width out from the joint, its line rises across the bar by the bar's
+    // width on the side the section leaves on. A bar drawn along its near face, or clear of it, asks a rise as from
+    // the middle of a bar so thick, since the section's line leaves that face at once while its layers lie over the
+    // bar as along a centred one; ending alone, so does any bar whose near face lies nearer the joint than its middle.
+    // Reaching the near face just there counts as clear, so that rounding does not decide by placement at the angle
+    // where it does. A curved section or bar is never so judged.
+    bool leavesStraightBarSteeply(const KalWallConnection& barEnd, bool alone) const;
+
     KalWallSection* section = nullptr;
     KalWallJoint* joint = nullptr;
     // True for the section's start.

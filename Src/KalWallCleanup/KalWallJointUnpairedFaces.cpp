@@ -1898,24 +1898,6 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
         const double leaves = farLine->along.crossProduct(wall.direction) > 0.0 ? 1.0 : -1.0;
         return leaves * farLine->along.crossProduct(point - farLine->through) < -tolerance * farLine->along.length();
     };
-    // Whether a straight wall leaves the straight bar steeply, as the plan judges a stem alone on the bar: its line
-    // rises, one wall's width out from the joint, by the bar's width on the wall's side, or by half the bar's
-    // thickness where the bar lies wholly on the other side of its baseline. Alone, only such a wall loses to the
-    // plan's ground what it would draw beyond the far face; a wall rising less runs its layers on past that face.
-    const auto leavesSteeply = [&](const KalWallConnection& wall) {
-        const KalWallSection& bar = *barEnd->section;
-        if (wall.section->baseCurve() == nullptr || !wall.section->baseCurve()->isKindOf(ZyGe::kLineSeg2d) ||
-            bar.baseCurve() == nullptr || !bar.baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
-            return false;
-        }
-        const ZyGeVector2d along = barEnd->direction.normal();
-        const ZyGeVector2d barLeft = (barEnd->isStart ? along : -along).perpVector();
-        const ZyGeVector2d leaving = along.perpVector() * (along.crossProduct(wall.direction) > 0.0 ? 1.0 : -1.0);
-        const double nearFace = leaving.dotProduct(barLeft) > 0.0 ? bar.leftWidth : bar.rightWidth;
-        const double rise = nearFace > tolerance ? nearFace : (bar.leftWidth + bar.rightWidth) / 2.0;
-        return wall.direction.normal().dotProduct(leaving) * (wall.section->leftWidth + wall.section->rightWidth) >
-               rise - tolerance;
-    };
     std::vector<PlannedCut> cuts;
     std::vector<PlannedCut> recuts;
     for (const KalWallConnection* connection : {across.givingWay, across.alsoEnding}) {
@@ -1978,9 +1960,9 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
             // end are cut across, as below.
             const auto endOnFarFace = [&](const KalWallSectionComp& end) -> std::optional<RunOn> {
                 const KalGePolyline2d* body = end.polyline();
-                if (!besideSquaredWall || !farLine.has_value() || farEndPastFarFace || !leavesSteeply(*connection) ||
-                    body == nullptr || body->count() < kLeastSegments ||
-                    strongestAt(*connection) >= strongestAt(*barEnd) ||
+                if (!besideSquaredWall || !farLine.has_value() || farEndPastFarFace ||
+                    !connection->leavesStraightBarSteeply(*barEnd, true) || body == nullptr ||
+                    body->count() < kLeastSegments || strongestAt(*connection) >= strongestAt(*barEnd) ||
                     !pastFarFace(bodyEndPoint(*body, connection->isStart), *connection) ||
                     pastFarFace(bodyEndPoint(*body, !connection->isStart), *connection)) {
                     return std::nullopt;
