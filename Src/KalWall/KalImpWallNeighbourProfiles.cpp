@@ -838,8 +838,9 @@ std::unique_ptr<KalGeProfile> groundPastEndBeyondFarFace(const KalWallSection& s
     const KalWallConnection* own = section.connection(atStart);
     const KalWallJoint* joint = own != nullptr ? own->joint : nullptr;
     constexpr int kTee = 3;
+    const ZyGeCurve2d* curve = section.baseCurve();
     if (joint == nullptr || joint->connectionCount() < kTee || section.continuationAt(joint) != nullptr ||
-        section.baseCurve() == nullptr || !section.baseCurve()->isKindOf(ZyGe::kLineSeg2d) ||
+        curve == nullptr || !(curve->isKindOf(ZyGe::kLineSeg2d) || curve->isKindOf(ZyGe::kCircArc2d)) ||
         section.componentSetAt(elevation) == nullptr) {
         return nullptr;
     }
@@ -865,7 +866,9 @@ std::unique_ptr<KalGeProfile> groundPastEndBeyondFarFace(const KalWallSection& s
         }
         pieces[found++] = connection;
     }
-    if (found != 2 || !pieces[0]->section->isSameWallAs(*pieces[1]->section)) {
+    // A curved wall is judged so only alone on the bar.
+    const bool curvedSection = curve->isKindOf(ZyGe::kCircArc2d);
+    if (found != 2 || !pieces[0]->section->isSameWallAs(*pieces[1]->section) || (curvedSection && !ending.empty())) {
         return nullptr;
     }
     const KalWallSection& bar = *pieces[0]->section;
@@ -892,7 +895,17 @@ std::unique_ptr<KalGeProfile> groundPastEndBeyondFarFace(const KalWallSection& s
     const ZyGeVector2d barLeft = (pieces[0]->isStart ? along : -along).perpVector();
     const double farFace = away.dotProduct(barLeft) > 0.0 ? bar.leftWidth : bar.rightWidth;
     const ZyGePoint2d& point = joint->location();
-    const ZyGeVector2d out = own->direction.normal();
+    // Along the section at its end: a curved one along its tangent there, square to its radius through the point,
+    // since its end line runs through the circle's centre.
+    ZyGeVector2d out = own->direction.normal();
+    if (curvedSection) {
+        const ZyGeVector2d tangent = (point - static_cast<const ZyGeCircArc2d*>(curve)->center()).perpVector().normal();
+        out = tangent.dotProduct(out) > 0.0 ? tangent : -tangent;
+        // Only one that leaves the bar on its near side along its tangent lies wholly ahead of its end line there.
+        if (out.dotProduct(away) >= 0.0) {
+            return nullptr;
+        }
+    }
     // Across the section, pointing beyond the far face; lying nearly along the bar, the section's end line crosses
     // that face steeply.
     const ZyGeVector2d endLine = out.perpVector() * (out.perpVector().dotProduct(away) > 0.0 ? 1.0 : -1.0);

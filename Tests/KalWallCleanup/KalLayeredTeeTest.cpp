@@ -3723,6 +3723,63 @@ TEST(KalLayeredTee, AShortWallOverABarDrawnAlongOneFaceStandsBeyondItNoFartherTh
         }
     }
 }
+TEST(KalLayeredTee, AShortCurvedWallOverABarDrawnAlongOneFaceDrawsNothingBeyondItBehindItsEnd)
+{
+    // The same bar and a cavity wall whose chord runs 400 long from (0,0) at 20 degrees, or into (0,0) from 160,
+    // bowed a hundredth of its chord to either side or a twentieth away from the bar: its end at the joint lies along
+    // its radius there, and beyond the bar's lower face it draws nothing behind that line, in either order.
+    constexpr double kLength = 3000.0;
+    constexpr double kChord = 400.0;
+    const std::pair<double, double> rows[] = {{20.0, -0.01}, {20.0, 0.01},   {20.0, 0.05},
+                                              {160.0, 0.01}, {160.0, -0.01}, {160.0, -0.05}};
+    for (const auto& [degrees, sag] : rows) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        const ZyGeVector2d along(std::cos(radians), std::sin(radians));
+        const ZyGePoint2d far = ZyGePoint2d::kOrigin + along * kChord;
+        const ZyGePoint2d middle = ZyGePoint2d::kOrigin + along * (kChord / 2.0) + along.perpVector() * (sag * kChord);
+        // Drawn out of the joint at 20 degrees and into it from 160, so that its layers lie on the bar's side.
+        const bool intoTheJoint = degrees > 90.0;
+        const ZyGePoint2d start = intoTheJoint ? far : ZyGePoint2d::kOrigin;
+        const ZyGePoint2d end = intoTheJoint ? ZyGePoint2d::kOrigin : far;
+        // Leaving the joint, a wall bowed to its left turns to the left of its chord by twice the angle the sag
+        // subtends at the chord's end.
+        const double turn = 2.0 * std::atan(2.0 * sag);
+        const ZyGeVector2d tangent(std::cos(radians + turn), std::sin(radians + turn));
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << degrees << ", bowed " << sag << (barFirst ? ", bar made first" : ", wall made first"));
+            KalCleanupScene cleanup;
+            const auto makeBar = [&] {
+                return cleanup.wall(cleanup.layeredStyle(kBlockOnItsFaceLayers), {-kLength, 0, 0}, {kLength, 0, 0});
+            };
+            const auto makeWall = [&] {
+                const ZyGeCircArc3d arc({start.x, start.y, 0}, {middle.x, middle.y, 0}, {end.x, end.y, 0});
+                return cleanup.wall(cleanup.layeredStyle(kCavityLayers), arc.startPoint(), arc.endPoint(), 0.0,
+                                    KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                                        EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
+                                    });
+            };
+            const ZyDbObjectId bar = barFirst ? makeBar() : ZyDbObjectId();
+            const ZyDbObjectId wall = makeWall();
+            const std::vector<ZyDbObjectId> walls = {barFirst ? bar : makeBar(), wall};
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            // Behind the wall's end line, on the side away from the wall, and below the bar's lower face.
+            double behind = 0.0;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall})) {
+                if (std::unique_ptr<KalGeProfile> back = layer.split(ZyGePoint2d::kOrigin, tangent.perpVector())) {
+                    if (std::unique_ptr<KalGeProfile> part = back->split(ZyGePoint2d(0, -225), ZyGeVector2d(-1, 0))) {
+                        behind += part->area();
+                    }
+                }
+            }
+            EXPECT_NEAR(behind, 0.0, 1.0) << "of the wall beyond the bar behind its end";
+        }
+    }
+}
+
 TEST(KalLayeredTee, AWallRisingThroughAPartitionBesideAWallEndingSquareOnItsOtherSideDrawsAsAlone)
 {
     // A stud partition from (-L,0) to (L,0), a wall leaving (0,0) on one side of it that ends square there, and a
