@@ -1022,19 +1022,48 @@ std::pair<std::size_t, double> drawnLayers(KalCleanupScene& cleanup, ZyDbObjectI
     return {count, area};
 }
 
+// The layers the row's first (index 0) or second (index 1) wall draws on the row's bar alone, and their area.
+std::pair<std::size_t, double> drawnOnTheBarAlone(const BackToBackOnABar& row, std::size_t index)
+{
+    const bool first = index == 0;
+    KalCleanupScene cleanup;
+    static_cast<void>(cleanup.wall(cleanup.layeredStyle(*row.bar), {row.barFrom, 0, 0}, {-row.barFrom, 0, 0}));
+    const ZyDbObjectId style = cleanup.layeredStyle(first ? *row.firstLayers : *row.secondLayers);
+    const ZyGePoint3d far =
+        first ? towardsAngle(row.firstAngle, row.firstLength) : towardsAngle(row.secondAngle, row.secondLength);
+    const bool into = first ? row.firstInto : row.secondInto;
+    const ZyDbObjectId wall = into ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
+    cleanup.cleanup();
+    return drawnLayers(cleanup, wall);
+}
+
+// In every order of making, the row's joint leaves no hole, and each of its first `wallsAsAlone` walls draws the
+// layers it draws on the bar alone, and as much.
+void expectBackToBackOnABarAsAloneInEveryOrder(const BackToBackOnABar& row, std::size_t wallsAsAlone)
+{
+    std::vector<std::pair<std::size_t, double>> lone;
+    for (std::size_t index = 0; index < wallsAsAlone; ++index) {
+        lone.push_back(drawnOnTheBarAlone(row, index));
+    }
+    inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+        const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+        ASSERT_NE(united, nullptr);
+        expectNoHole(*united);
+        for (std::size_t index = 0; index < lone.size(); ++index) {
+            SCOPED_TRACE(testing::Message() << "wall " << index + 1);
+            const auto [count, area] = drawnLayers(cleanup, walls[index + 1]);
+            EXPECT_EQ(count, lone[index].first);
+            EXPECT_NEAR(area, lone[index].second, 1.0);
+        }
+    });
+}
+
 void expectBackToBackOnABarWithinTheWallsInEveryOrder(std::span<const BackToBackOnABar> table)
 {
     for (const BackToBackOnABar& row : table) {
         std::optional<std::pair<std::size_t, double>> firstAlone;
         if (row.firstAsAlone) {
-            KalCleanupScene cleanup;
-            static_cast<void>(cleanup.wall(cleanup.layeredStyle(*row.bar), {row.barFrom, 0, 0}, {-row.barFrom, 0, 0}));
-            const ZyDbObjectId style = cleanup.layeredStyle(*row.firstLayers);
-            const ZyGePoint3d far = towardsAngle(row.firstAngle, row.firstLength);
-            const ZyDbObjectId wall =
-                row.firstInto ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
-            cleanup.cleanup();
-            firstAlone = drawnLayers(cleanup, wall);
+            firstAlone = drawnOnTheBarAlone(row, 0);
         }
         std::optional<double> first;
         std::array<std::size_t, 3> order{0, 1, 2};
@@ -1177,30 +1206,7 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSq
         {{&kStudLayers, 3000.0, &kCavityLayers, 5.0, 3000.0, false, &kBlockOnItsFaceLayers, 15.0, 3000.0, true},
          false}};
     for (const auto& [row, bothAsAlone] : table) {
-        const auto alone = [&](const std::vector<KalCleanupScene::Layer>& layers, double angle, double length,
-                               bool into) {
-            KalCleanupScene cleanup;
-            static_cast<void>(cleanup.wall(cleanup.layeredStyle(*row.bar), {row.barFrom, 0, 0}, {-row.barFrom, 0, 0}));
-            const ZyDbObjectId style = cleanup.layeredStyle(layers);
-            const ZyGePoint3d far = towardsAngle(angle, length);
-            const ZyDbObjectId wall = into ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
-            cleanup.cleanup();
-            return drawnLayers(cleanup, wall);
-        };
-        const std::array<std::pair<std::size_t, double>, 2> lone = {
-            alone(*row.firstLayers, row.firstAngle, row.firstLength, row.firstInto),
-            alone(*row.secondLayers, row.secondAngle, row.secondLength, row.secondInto)};
-        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
-            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
-            ASSERT_NE(united, nullptr);
-            expectNoHole(*united);
-            for (std::size_t index = 0; index < (bothAsAlone ? lone.size() : 1); ++index) {
-                SCOPED_TRACE(testing::Message() << "wall " << index + 1);
-                const auto [count, area] = drawnLayers(cleanup, walls[index + 1]);
-                EXPECT_EQ(count, lone[index].first);
-                EXPECT_NEAR(area, lone[index].second, 1.0);
-            }
-        });
+        expectBackToBackOnABarAsAloneInEveryOrder(row, bothAsAlone ? 2 : 1);
     }
 }
 
@@ -1239,30 +1245,7 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongABarEachWithItsLayersAwayFromTh
          1400.0, true},
         {&kStudLayers, -2000.0, &kCavityLayers, 4.0, 2500.0, false, &kBlockOnItsFaceLayers, 6.5, 800.0, true}};
     for (const BackToBackOnABar& row : table) {
-        const auto alone = [&](const std::vector<KalCleanupScene::Layer>& layers, double angle, double length,
-                               bool into) {
-            KalCleanupScene cleanup;
-            static_cast<void>(cleanup.wall(cleanup.layeredStyle(*row.bar), {row.barFrom, 0, 0}, {-row.barFrom, 0, 0}));
-            const ZyDbObjectId style = cleanup.layeredStyle(layers);
-            const ZyGePoint3d far = towardsAngle(angle, length);
-            const ZyDbObjectId wall = into ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
-            cleanup.cleanup();
-            return drawnLayers(cleanup, wall);
-        };
-        const std::array<std::pair<std::size_t, double>, 2> lone = {
-            alone(*row.firstLayers, row.firstAngle, row.firstLength, row.firstInto),
-            alone(*row.secondLayers, row.secondAngle, row.secondLength, row.secondInto)};
-        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
-            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
-            ASSERT_NE(united, nullptr);
-            expectNoHole(*united);
-            for (std::size_t index = 0; index < lone.size(); ++index) {
-                SCOPED_TRACE(testing::Message() << "wall " << index + 1);
-                const auto [count, area] = drawnLayers(cleanup, walls[index + 1]);
-                EXPECT_EQ(count, lone[index].first);
-                EXPECT_NEAR(area, lone[index].second, 1.0);
-            }
-        });
+        expectBackToBackOnABarAsAloneInEveryOrder(row, 2);
     }
 }
 
