@@ -226,6 +226,18 @@ std::vector<ZyDbObjectId> barAndStems(KalCleanupScene& cleanup, ZyDbObjectId bar
     return walls;
 }
 
+// The bar and a wall, each made by its own maker, the bar first or last; the joint cleaned up. The two, in the order
+// made.
+std::vector<ZyDbObjectId> barAndWall(KalCleanupScene& cleanup, bool barFirst, const std::function<ZyDbObjectId()>& bar,
+                                     const std::function<ZyDbObjectId()>& wall)
+{
+    std::vector<ZyDbObjectId> walls;
+    walls.push_back(barFirst ? bar() : wall());
+    walls.push_back(barFirst ? wall() : bar());
+    cleanup.cleanup();
+    return walls;
+}
+
 // The bar and two walls, each made by its own maker, the bar first or last and either wall before the other; the
 // joint cleaned up. The walls, in the order made.
 std::vector<ZyDbObjectId> barAndTwoWalls(KalCleanupScene& cleanup, bool barFirst, bool firstMadeFirst,
@@ -3634,15 +3646,7 @@ TEST(KalLayeredTee, AWallLyingAlongABarDrawnAlongOneFaceDrawsItsWholeStrip)
                 return cleanup.wall(cleanup.layeredStyle(*row.bar), {-kLength, 0, 0}, {kLength, 0, 0});
             };
             const auto makeWall = [&] { return cleanup.wall(cleanup.layeredStyle(*row.wall), start, end); };
-            std::vector<ZyDbObjectId> walls;
-            if (barFirst) {
-                walls.push_back(makeBar());
-                walls.push_back(makeWall());
-            } else {
-                walls.push_back(makeWall());
-                walls.push_back(makeBar());
-            }
-            cleanup.cleanup();
+            const std::vector<ZyDbObjectId> walls = barAndWall(cleanup, barFirst, makeBar, makeWall);
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
             expectNoHole(*united);
@@ -3681,15 +3685,7 @@ TEST(KalLayeredTee, AShortWallOverABarDrawnAlongOneFaceStandsBeyondItNoFartherTh
                 return cleanup.wall(cleanup.layeredStyle(kBlockOnItsFaceLayers), {-kLength, 0, 0}, {kLength, 0, 0});
             };
             const auto makeWall = [&] { return cleanup.wall(cleanup.layeredStyle(kCavityLayers), start, end); };
-            std::vector<ZyDbObjectId> walls;
-            if (barFirst) {
-                walls.push_back(makeBar());
-                walls.push_back(makeWall());
-            } else {
-                walls.push_back(makeWall());
-                walls.push_back(makeBar());
-            }
-            cleanup.cleanup();
+            const std::vector<ZyDbObjectId> walls = barAndWall(cleanup, barFirst, makeBar, makeWall);
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
             expectNoHole(*united);
