@@ -384,6 +384,11 @@ private:
     // other, and the other rises from the bar with layers on the side of its line towards it, its strongest layer
     // either weaker than the bar's strongest or stronger and all its layers on one side of its line.
     bool meetOnlyThroughBar(const KalWallConnection& one, const KalWallConnection& two) const;
+    // Whether two straight walls ending here on a straight bar from either side of it, the only walls besides the
+    // bar, both rising from it by one in five or more, more than a degree and less than 30 off line with each other,
+    // with layers that do not line up as one wall bent at the joint, end each on the bar as it would alone rather than
+    // take partners in each other's faces across the bar.
+    bool endOnBarApart(const KalWallConnection& one, const KalWallConnection& two) const;
     // Of two such walls, the bar keeps its layers whole: the bar's face runs on into the same face of its piece
     // beyond the joint, and only the ending wall's face is ended, square. False, with nothing set, where the bar
     // lies wholly within the ending wall's strip or that face of the piece beyond is cut already.

@@ -3223,6 +3223,69 @@ bool KalWallJoint::meetOnlyThroughBar(const KalWallConnection& one, const KalWal
     return false;
 }
 
+bool KalWallJoint::endOnBarApart(const KalWallConnection& one, const KalWallConnection& two) const
+{
+    constexpr std::size_t kTwoPiecesAndTwoEnds = 4;
+    if (m_connections.size() != kTwoPiecesAndTwoEnds || one.section == nullptr || two.section == nullptr ||
+        one.section->continuationAt(this) != nullptr || two.section->continuationAt(this) != nullptr ||
+        one.section->isSameWallAs(*two.section) || one.section->baseCurve() == nullptr ||
+        two.section->baseCurve() == nullptr || !one.section->baseCurve()->isKindOf(ZyGe::kLineSeg2d) ||
+        !two.section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+        return false;
+    }
+    const KalWallConnection* barEnd = nullptr;
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        if (section != nullptr && section->continuationAt(this) != nullptr && !section->isSameWallAs(*one.section) &&
+            !section->isSameWallAs(*two.section)) {
+            barEnd = connection.get();
+        }
+    }
+    if (barEnd == nullptr || barEnd->section->baseCurve() == nullptr ||
+        !barEnd->section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+        return false;
+    }
+    const ZyGeVector2d along = barEnd->direction;
+    const double oneRise = along.crossProduct(one.direction);
+    const double twoRise = along.crossProduct(two.direction);
+    if (oneRise * twoRise >= 0.0 || std::fabs(oneRise) < kNearlyAlong || std::fabs(twoRise) < kNearlyAlong) {
+        return false;
+    }
+    // Walls within a degree of lying in line pass through the bar as one wall, whatever their layers; walls 30
+    // degrees or more off line are left to the matching by priority, where a strong layer ended on the bar alone
+    // would run on past the bar's far face beside the other wall.
+    constexpr double kInLine = std::numbers::pi / 180.0;
+    constexpr double kOffLine = std::numbers::pi / 6.0;
+    const double offLine = std::numbers::pi - std::acos(std::clamp(one.direction.dotProduct(two.direction), -1.0, 1.0));
+    if (offLine <= kInLine || offLine >= kOffLine - ZyGeContext::gTol.equalVector()) {
+        return false;
+    }
+    // Each wall's faces as met walking from the first wall's far end through the joint and on along the second:
+    // where every face of one finds a face of the same priority at the same offset in the other, the two are one
+    // wall bent at the joint and their faces meet just about the bar. Otherwise faces of one priority lie at other
+    // offsets in the two walls, and paired across the bar they meet only far beyond it, running the layers past the
+    // bar's far face and through the other wall.
+    const auto facesOf = [](const KalWallConnection& end, double sign) {
+        std::vector<std::pair<double, int>> faces;
+        const KalSectionCompSet* set = end.section->componentSet(0);
+        for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
+            const KalWallSectionComp& face = *set->component(index);
+            faces.emplace_back(sign * face.crossOffset, face.priorityAt(end.isStart));
+        }
+        std::sort(faces.begin(), faces.end());
+        return faces;
+    };
+    const std::vector<std::pair<double, int>> oneFaces = facesOf(one, one.isStart ? -1.0 : 1.0);
+    const std::vector<std::pair<double, int>> twoFaces = facesOf(two, two.isStart ? 1.0 : -1.0);
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const bool lineUp =
+        oneFaces.size() == twoFaces.size() &&
+        std::equal(oneFaces.begin(), oneFaces.end(), twoFaces.begin(), [&](const auto& a, const auto& b) {
+            return std::fabs(a.first - b.first) <= tolerance && a.second == b.second;
+        });
+    return !lineUp;
+}
+
 KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSectionComp& face, bool& otherIsStart,
                                                   double elevation, bool useEdgeRule, const KalWallSection* bar,
                                                   const std::vector<const KalWallSectionComp*>* taken) const
@@ -3290,8 +3353,9 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
         }
         // Two walls on either side of the bar that meet only through it take no partner in each other: paired, the
         // rising wall's faces cross the bar to meet the other wall's, drawing the rising wall past the bar's far face
-        // and through the other wall.
-        if (meetOnlyThroughBar(connection, other)) {
+        // and through the other wall. So also two walls rising from either side off line whose layers do not line
+        // up as one wall.
+        if (meetOnlyThroughBar(connection, other) || endOnBarApart(connection, other)) {
             continue;
         }
         KalWallSectionComp* candidate = getMatchingCompFromConnection(other, face, atStart, byPriority, priority,

@@ -3271,6 +3271,81 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallLyingAlongItsOtherSideStopsAtT
     }
 }
 
+TEST(KalLayeredTee, TwoWallsRisingOffLineFromEitherSideOfABarEachEndOnTheBar)
+{
+    // A bar from (-3000,0) to (3000,0) and two walls ending at (0,0), one on each side, rising steeply and some
+    // degrees off line with each other, each drawn out of the joint or into it. Where their layers do not line up as
+    // one wall bent at the joint, each ends on the bar as it does alone rather than taking partners in the other's
+    // faces across the bar, whose faces would meet far beyond the bar: the plan has no hole and nothing outside every
+    // wall, in every order of making. Walls whose layers line up, as a cavity wall drawn into (0,0) from 35 degrees
+    // and one drawn out to -150, still meet as one wall bent at the joint.
+    using Layers = std::vector<KalCleanupScene::Layer>;
+    struct Stem {
+        const Layers* layers;
+        double degrees;
+        bool drawnIn;
+    };
+    struct Row {
+        const Layers* bar;
+        Stem first;
+        Stem second;
+    };
+    const Row rows[] = {
+        {&kStudLayers, {&kCentredCavityLayers, 30.0, true}, {&kCavityLayers, -130.0, true}},
+        {&kStudLayers, {&kCentredCavityLayers, 30.0, true}, {&kCavityLayers, -130.0, false}},
+        {&kPlasteredBlockLayers, {&kCentredCavityLayers, 35.0, false}, {&kCavityLayers, -140.0, true}},
+        {&kStudLayers, {&kCavityLayers, 35.0, true}, {&kCavityLayers, -150.0, false}},
+    };
+    constexpr double kLength = 3000.0;
+    const auto along = [](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        return ZyGeVector2d(std::cos(radians), std::sin(radians));
+    };
+    // The strip of the layers across the way out of the joint, on its left.
+    const auto way = [&](const Layers& layers, double degrees, bool drawnIn) {
+        double low = std::numeric_limits<double>::max();
+        double high = std::numeric_limits<double>::lowest();
+        for (const KalCleanupScene::Layer& layer : layers) {
+            low = std::min(low, layer.edgeOffset);
+            high = std::max(high, layer.edgeOffset + layer.width);
+        }
+        return drawnIn ? WayOut{along(degrees), -high, -low} : WayOut{along(degrees), low, high};
+    };
+    for (const Row& row : rows) {
+        std::array<int, 3> order{0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message()
+                         << row.first.degrees << (row.first.drawnIn ? " drawn in" : "") << " and " << row.second.degrees
+                         << (row.second.drawnIn ? " drawn in" : "") << ", made " << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId barStyle = cleanup.layeredStyle(*row.bar);
+            std::vector<ZyDbObjectId> walls;
+            for (const int index : order) {
+                if (index == 0) {
+                    walls.push_back(cleanup.wall(barStyle, {-kLength, 0, 0}, {kLength, 0, 0}));
+                    continue;
+                }
+                const Stem& stem = index == 1 ? row.first : row.second;
+                const ZyDbObjectId style = cleanup.layeredStyle(*stem.layers);
+                const ZyGeVector2d out = along(stem.degrees) * kLength;
+                const ZyGePoint3d far(out.x, out.y, 0.0);
+                walls.push_back(stem.drawnIn ? cleanup.wall(style, far, {0, 0, 0})
+                                             : cleanup.wall(style, {0, 0, 0}, far));
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            EXPECT_NEAR(outsideEveryWall(*united,
+                                         {way(*row.bar, 0.0, false), way(*row.bar, 180.0, true),
+                                          way(*row.first.layers, row.first.degrees, row.first.drawnIn),
+                                          way(*row.second.layers, row.second.degrees, row.second.drawnIn)},
+                                         kLength),
+                        0.0, 1.0);
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
 TEST(KalLayeredTee, AWallAlongAPartitionBesideAWallRisingThroughItEndsSquareAsAlone)
 {
     // A stud partition from (-L,0) to (L,0), a plastered block wall leaving (0,0) at a shallow angle and standing out
