@@ -794,9 +794,28 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     if (!curved) {
         depth = std::max(depth, reachBeyond(section, atStart, elevation, point, away) - farFace + width);
     }
-    const ZyGePoint2d first = farEndOfRun(*pieces[0]);
-    const ZyGePoint2d second = farEndOfRun(*pieces[1]);
+    ZyGePoint2d first = farEndOfRun(*pieces[0]);
+    ZyGePoint2d second = farEndOfRun(*pieces[1]);
     if (!curved) {
+        // A straight wall leaving the bar has nothing of its strip beyond the far face behind the joint past the
+        // bar's end; the cuts of its faces lie there only where they were mitred with the faces of a wall beside it
+        // far back past that end. Where every wall ending there is given the ground too, the ground reaches past
+        // those cuts along the bar's line, so that no tip of those layers is left standing apart out there; beside a
+        // wall set aside, such a tip may close that wall's layers round, and is left.
+        if (besides.empty() && section.baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+            for (ZyGePoint2d* end : {&first, &second}) {
+                const ZyGeVector2d back = *end - point;
+                const double run = back.length();
+                if (run <= ZyGeContext::gTol.equalPoint() || back.dotProduct(own->direction) >= 0.0) {
+                    continue;
+                }
+                const ZyGeVector2d unit = back / run;
+                const double reach = reachBeyond(section, atStart, elevation, point, unit) + width;
+                if (reach > run) {
+                    *end = point + unit * reach;
+                }
+            }
+        }
         return ringThrough(
             first + away * farFace,
             {{second + away * farFace}, {second + away * (farFace + depth)}, {first + away * (farFace + depth)}});

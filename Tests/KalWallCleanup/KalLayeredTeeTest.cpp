@@ -1307,7 +1307,11 @@ TEST(KalLayeredTee, AWallGivingWayOnAPartitionDrawsNoMorePastItsFarFaceThanAlone
     // and on one 2 m either side; both walls 1.4 m long on one 1.3 m either side; a cavity wall drawn 0.9 m out at
     // 12 degrees beside a cavity wall drawn 2.2 m in from 7.5, on one 2 m either side; and a cavity wall drawn 1 m out
     // at 10 degrees beside one drawn 3 m out at 15, on one 3 m either side, where the longer wall, its layers cut
-    // against the short one's, runs them on below the partition unless the short wall stands nowhere there.
+    // against the short one's, runs them on below the partition unless the short wall stands nowhere there. Nor do
+    // two walls whose outer faces are mitred with each other far back past the partition's end, out there beyond its
+    // far face: a cavity wall drawn 1.4 m out at 12 degrees beside one drawn 1.4 m in from 25, on a partition 1.3 m
+    // either side, or in from 18 on one 1 m either side drawn the other way, and a cavity wall drawn 3 m out at 10
+    // degrees beside a cavity wall on its brick drawn 1 m out at 15, on one 3 m either side.
     const BackToBackOnABar table[] = {
         {&kStudLayers, -2000.0, &kBlockOnItsFaceLayers, 164.0, 800.0, true, &kCavityOnItsBrickLayers, 170.0, 2500.0,
          false},
@@ -1321,7 +1325,10 @@ TEST(KalLayeredTee, AWallGivingWayOnAPartitionDrawsNoMorePastItsFarFaceThanAlone
         {&kStudLayers, -2000.0, &kCavityLayers, 14.5, 800.0, false, &kCavityOnItsBrickLayers, 12.0, 2500.0, true},
         {&kStudLayers, -1300.0, &kCavityLayers, 14.5, 1400.0, false, &kCavityOnItsBrickLayers, 12.0, 1400.0, true},
         {&kStudLayers, -2000.0, &kCavityLayers, 12.0, 900.0, false, &kCavityLayers, 7.5, 2200.0, true},
-        {&kStudLayers, -3000.0, &kCavityLayers, 10.0, 1000.0, false, &kCavityLayers, 15.0, 3000.0, false}};
+        {&kStudLayers, -3000.0, &kCavityLayers, 10.0, 1000.0, false, &kCavityLayers, 15.0, 3000.0, false},
+        {&kStudLayers, -1300.0, &kCavityLayers, 12.0, 1400.0, false, &kCavityLayers, 25.0, 1400.0, true},
+        {&kStudLayers, 1000.0, &kCavityLayers, 12.0, 1400.0, false, &kCavityLayers, 18.0, 1400.0, true},
+        {&kStudLayers, -3000.0, &kCavityLayers, 10.0, 3000.0, false, &kCavityOnItsBrickLayers, 15.0, 1000.0, false}};
     // The area of the wall's layers below the partition's lower face.
     const auto belowPartition = [](KalCleanupScene& cleanup, ZyDbObjectId wall) {
         std::unique_ptr<KalGeProfile> below;
