@@ -2359,7 +2359,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         // Where no face of the other wall met the bar, its faces all taken by this wall's or ended on the bar's face
         // by the rules for walls back to back, and some of them met this wall's only beyond an end or far from it,
-        // the joint squares it with this one.
+        // the joint squares it with this one; so too where its faces met neither wall's, as where it lies over the bar
+        // along its whole length, and cut face by face it runs its layers on past the joint beyond the bar's end.
         if (marks[index]) {
             continue;
         }
@@ -2370,13 +2371,14 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             return (ends.one == thirdEnd && ends.two->section->isSameWallAs(bar)) ||
                    (ends.two == thirdEnd && ends.one->section->isSameWallAs(bar));
         });
-        const bool metOtherBeyond =
-            std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& ends) {
+        const auto metOther = [&](bool beyondOnly) {
+            return std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& ends) {
                 return ((ends.one == thirdEnd && ends.two == endingEnd) ||
                         (ends.one == endingEnd && ends.two == thirdEnd)) &&
-                       (ends.metBeyondEnds || ends.mitredFar);
+                       (!beyondOnly || ends.metBeyondEnds || ends.mitredFar);
             });
-        if (!thirdMetBar && thirdEnd != nullptr && barEnd != nullptr && metOtherBeyond) {
+        };
+        if (!thirdMetBar && thirdEnd != nullptr && barEnd != nullptr && (metOther(true) || !metOther(false))) {
             marks[index] = true;
             squareToo.emplace_back(thirdEnd, barEnd);
         }

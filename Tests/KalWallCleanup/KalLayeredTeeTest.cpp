@@ -1247,7 +1247,9 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongABarEachWithItsLayersAwayFromTh
     // their insulations would meet 4.7 m behind the joint, past the bar's end, round a hole. So too, on a stud
     // partition 2 m either side, a cavity wall 2.5 m long drawn out at 4 degrees, none of whose faces meets the
     // partition's, and a block on its face 0.8 m long drawn in from 6.5, whose plaster would run back along the
-    // partition round a hole.
+    // partition round a hole. So too a cavity wall on its brick drawn 1.4 m into (0,0) from 178 degrees, lying over
+    // the centred cavity bar from (1000,0), none of whose faces meets either wall's, beside a cavity wall drawn out at
+    // 172, whose layers would run on past the joint far beyond the bar's other end.
     const BackToBackOnABar table[] = {
         {&kCentredCavityLayers, -1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false, &kCavityOnItsBrickLayers, 6.5,
          1400.0, true},
@@ -1255,7 +1257,9 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongABarEachWithItsLayersAwayFromTh
          1400.0, true},
         {&kCentredCavityLayers, -1000.0, &kCavityOnItsBrickLayers, 4.0, 1400.0, false, &kCavityOnItsBrickLayers, 10.0,
          1400.0, true},
-        {&kStudLayers, -2000.0, &kCavityLayers, 4.0, 2500.0, false, &kBlockOnItsFaceLayers, 6.5, 800.0, true}};
+        {&kStudLayers, -2000.0, &kCavityLayers, 4.0, 2500.0, false, &kBlockOnItsFaceLayers, 6.5, 800.0, true},
+        {&kCentredCavityLayers, 1000.0, &kCavityLayers, 172.0, 1400.0, false, &kCavityOnItsBrickLayers, 178.0, 1400.0,
+         true}};
     for (const BackToBackOnABar& row : table) {
         expectBackToBackOnABarAsAloneInEveryOrder(row, 2);
     }
