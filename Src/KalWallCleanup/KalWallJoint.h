@@ -378,6 +378,9 @@ private:
     // Whether a face at the one end and a face of the other wall at the joint lie on either side of a squared end:
     // one of the two ends square on a bar and the other is not that bar's. A squared end meets the bar alone.
     bool endsSquareApart(const KalWallConnection& own, const KalWallSectionComp& match, bool matchIsStart) const;
+    // The end of the straight bar running on through here where, besides it, only the two given walls end here, each
+    // its own wall; null otherwise.
+    const KalWallConnection* straightBarBetween(const KalWallConnection& one, const KalWallConnection& two) const;
     // Whether two walls ending here on a straight bar from either side of it, the only walls besides the bar, meet
     // only through the bar, so that neither takes a partner in the other and each meets the bar as it would alone:
     // one lies nearly along the bar, standing out of it on its own side with no layer past the bar's face on the

@@ -3126,13 +3126,14 @@ bool KalWallJoint::endingWallsMeetPastTheirEnds(const KalWallSection& bar, doubl
     return false;
 }
 
-bool KalWallJoint::meetOnlyThroughBar(const KalWallConnection& one, const KalWallConnection& two) const
+const KalWallConnection* KalWallJoint::straightBarBetween(const KalWallConnection& one,
+                                                          const KalWallConnection& two) const
 {
     constexpr std::size_t kTwoPiecesAndTwoEnds = 4;
     if (m_connections.size() != kTwoPiecesAndTwoEnds || one.section == nullptr || two.section == nullptr ||
         one.section->continuationAt(this) != nullptr || two.section->continuationAt(this) != nullptr ||
         one.section->isSameWallAs(*two.section)) {
-        return false;
+        return nullptr;
     }
     const KalWallConnection* barEnd = nullptr;
     for (const auto& connection : m_connections) {
@@ -3144,6 +3145,15 @@ bool KalWallJoint::meetOnlyThroughBar(const KalWallConnection& one, const KalWal
     }
     if (barEnd == nullptr || barEnd->section->baseCurve() == nullptr ||
         !barEnd->section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+        return nullptr;
+    }
+    return barEnd;
+}
+
+bool KalWallJoint::meetOnlyThroughBar(const KalWallConnection& one, const KalWallConnection& two) const
+{
+    const KalWallConnection* barEnd = straightBarBetween(one, two);
+    if (barEnd == nullptr) {
         return false;
     }
     const ZyGeVector2d along = tangentAtJoint(*barEnd);
@@ -3227,24 +3237,10 @@ bool KalWallJoint::meetOnlyThroughBar(const KalWallConnection& one, const KalWal
 
 bool KalWallJoint::endOnBarApart(const KalWallConnection& one, const KalWallConnection& two) const
 {
-    constexpr std::size_t kTwoPiecesAndTwoEnds = 4;
-    if (m_connections.size() != kTwoPiecesAndTwoEnds || one.section == nullptr || two.section == nullptr ||
-        one.section->continuationAt(this) != nullptr || two.section->continuationAt(this) != nullptr ||
-        one.section->isSameWallAs(*two.section) || one.section->baseCurve() == nullptr ||
-        two.section->baseCurve() == nullptr || !one.section->baseCurve()->isKindOf(ZyGe::kLineSeg2d) ||
+    const KalWallConnection* barEnd = straightBarBetween(one, two);
+    if (barEnd == nullptr || one.section->baseCurve() == nullptr || two.section->baseCurve() == nullptr ||
+        !one.section->baseCurve()->isKindOf(ZyGe::kLineSeg2d) ||
         !two.section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
-        return false;
-    }
-    const KalWallConnection* barEnd = nullptr;
-    for (const auto& connection : m_connections) {
-        const KalWallSection* section = connection->section;
-        if (section != nullptr && section->continuationAt(this) != nullptr && !section->isSameWallAs(*one.section) &&
-            !section->isSameWallAs(*two.section)) {
-            barEnd = connection.get();
-        }
-    }
-    if (barEnd == nullptr || barEnd->section->baseCurve() == nullptr ||
-        !barEnd->section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
         return false;
     }
     const ZyGeVector2d along = barEnd->direction;
