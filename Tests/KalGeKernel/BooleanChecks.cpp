@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <span>
+
 using namespace KernelFixtures;
 
 namespace {
@@ -43,6 +47,24 @@ void expectAreasAtEveryPlacement(const Ring& first, const Ring& second, double f
                         (firstFirst ? firstArea : secondArea) - overlap, slack)
                 << trace;
         }
+}
+
+// Calls check with the block's ring and with the closed ring through the box's corners, each begun at every one of
+// its curves in turn, and with the box's start and the block's.
+void forEveryStart(const Ring& block, std::span<const Vec2> corners,
+                   const std::function<void(const Ring& block, const Ring& box, int boxStart, int blockStart)>& check)
+{
+    const int cornerCount = static_cast<int>(corners.size());
+    for (int start = 0; start < cornerCount; ++start) {
+        Ring box;
+        for (int k = 0; k < cornerCount; ++k)
+            box.push_back(Curve::line(corners[(start + k) % cornerCount], corners[(start + k + 1) % cornerCount]));
+        for (int blockStart = 0; blockStart < static_cast<int>(block.size()); ++blockStart) {
+            Ring turned = block;
+            std::rotate(turned.begin(), turned.begin() + blockStart, turned.end());
+            check(turned, box, start, blockStart);
+        }
+    }
 }
 
 KalGeKernel::Vector<SourceKey> keysInOrder(const Region& region)
@@ -935,23 +957,16 @@ TEST(BooleanChecks, ANotchBesideABlocksTopBentToACornerKeepsToItsCircle)
                                 row.corner + Vec2{0, 10 * t}};
         const double overlap = (r - row.corner.x) * (r - row.corner.y) - 0.25 * kPi * r * r;
         const double slack = overlap + 0.5 * t * t;
-        for (int start = 0; start < 4; ++start) {
-            Ring cutter;
-            for (int k = 0; k < 4; ++k)
-                cutter.push_back(Curve::line(corners[(start + k) % 4], corners[(start + k + 1) % 4]));
-            for (int blockStart = 0; blockStart < 5; ++blockStart) {
-                Ring block = notched;
-                std::rotate(block.begin(), block.begin() + blockStart, block.end());
-                const Profile a{row.placement.apply(block)};
-                const Profile b{row.placement.apply(cutter)};
-                const std::string what = "corner " + std::to_string(row.corner.x / t) + ", starts " +
-                                         std::to_string(start) + " and " + std::to_string(blockStart) + ", " +
-                                         std::to_string(row.placement.angle) + " rad";
-                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a) - overlap, slack) << what;
-                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << what;
-                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, b, a)), overlap, slack) << what;
-            }
-        }
+        forEveryStart(notched, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+            const Profile a{row.placement.apply(block)};
+            const Profile b{row.placement.apply(cutter)};
+            const std::string what = "corner " + std::to_string(row.corner.x / t) + ", starts " +
+                                     std::to_string(start) + " and " + std::to_string(blockStart) + ", " +
+                                     std::to_string(row.placement.angle) + " rad";
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a) - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::intersect, b, a)), overlap, slack) << what;
+        });
     }
 }
 
@@ -996,25 +1011,17 @@ TEST(BooleanChecks, ABoxTurnedBesideANotchedBlocksSideMeetsItAtTheJointAndLeaves
         const double blockArea = (100 * t + r) * (100 * t + r) - 0.25 * kPi * r * r;
         const double boxArea = 100 * t * t;
         const double slack = overlap + 5 * t * t * 1.066 * 1.066;
-        for (int start = 0; start < 4; ++start) {
-            Ring cutter;
-            for (int k = 0; k < 4; ++k)
-                cutter.push_back(Curve::line(corners[(start + k) % 4], corners[(start + k + 1) % 4]));
-            for (int blockStart = 0; blockStart < 5; ++blockStart) {
-                Ring block = notched;
-                std::rotate(block.begin(), block.begin() + blockStart, block.end());
-                const Profile a{row.placement.apply(block)};
-                const Profile b{row.placement.apply(cutter)};
-                const std::string what = "corner " + std::to_string(row.corner.x / t) + " " +
-                                         std::to_string(row.corner.y / t) + ", starts " + std::to_string(start) +
-                                         " and " + std::to_string(blockStart) + ", " +
-                                         std::to_string(row.placement.angle) + " rad";
-                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), blockArea + boxArea - overlap, slack) << what;
-                EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), blockArea + boxArea - overlap, slack) << what;
-                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), blockArea - overlap, slack) << what;
-                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, b, a)), boxArea - overlap, slack) << what;
-            }
-        }
+        forEveryStart(notched, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+            const Profile a{row.placement.apply(block)};
+            const Profile b{row.placement.apply(cutter)};
+            const std::string what = "corner " + std::to_string(row.corner.x / t) + " " +
+                                     std::to_string(row.corner.y / t) + ", starts " + std::to_string(start) + " and " +
+                                     std::to_string(blockStart) + ", " + std::to_string(row.placement.angle) + " rad";
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), blockArea + boxArea - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), blockArea + boxArea - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), blockArea - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, b, a)), boxArea - overlap, slack) << what;
+        });
     }
 }
 
