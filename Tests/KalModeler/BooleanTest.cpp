@@ -403,7 +403,10 @@ TEST(Boolean, CornerCutBetweenTwoEdgesWhereThreeLumpsTouch)
 // United the other way round, the first two first, the third prism's apex goes onto the corner of the second a
 // fraction of the tolerance away, which turns its sides; the first prism's corner at its apex then lies within the
 // tolerance of the turned bottom and top edges but not of the plane of the side beside them, and its own edges from
-// that corner must meet those edges where they cross that side just along from the corner.
+// that corner must meet those edges where they cross that side just along from the corner. Where the first two
+// united leave the second's side with a corner of its own within the tolerance of the first's apex, the third's
+// union takes the two corners as one; the side must keep its own corner, which the result keeps where it was, or
+// it leans off its plane by more than the allowance.
 TEST(Boolean, ThirdPrismAboutTheEdgeWhereTwoTouchJoinsThem)
 {
     struct Corner {
@@ -444,6 +447,13 @@ TEST(Boolean, ThirdPrismAboutTheEdgeWhereTwoTouchJoinsThem)
           {535.55923514250253, 240.68785945160289}},
          {{0, 0}, {-22.67146762391133, 579.36830652147398}, {-195.55988182612478, 45.979007385409417}},
          {{0, 0}, {-136.70356519121583, -86.223234422423729}, {-152.55994185565137, -394.34717041930151}},
+         true},
+        {"apex 1.1 tolerances off, the second's apex split by it, the first two united first",
+         {{-1.092626606463642e-06, 1.2714990699070755e-07},
+          {502.35190552235923, 434.64652378111208},
+          {353.07646464206374, 510.39250013417069}},
+         {{0, 0}, {-220.17202868172609, -230.60594845438868}, {-136.42598487944304, -285.58231940370831}},
+         {{0, 0}, {248.88015051986909, -528.06715214382007}, {365.73335459572172, -454.82448126059387}},
          true},
     };
     // Built in place, so that as built the prisms' planes are those of the extrusion.

@@ -188,7 +188,9 @@ private:
 
     // Each fan's vertex is the one that staying faces use, else the first in the number's list that one of its
     // corners came from (the Boolean may have joined lumps), else the first. Each vertex but the first of its
-    // number gets a number of its own at the same point: A's stands for that vertex, B's for a new one.
+    // number gets a number of its own: A's stands for that vertex at its own place, where the result keeps it and
+    // where the checks of the result must see it, which may lie up to the tolerance from the number's point; B's
+    // for a new one at the number's point.
     void renumber()
     {
         WorkVector<const Vertex*> fanVertex(corners_.size(), nullptr);
@@ -217,7 +219,7 @@ private:
             const auto [found, added] = numberOf.emplace(vertex, static_cast<int>(patch_.points.size()));
             if (added) {
                 const auto welded = static_cast<std::size_t>(corner.welded);
-                patch_.points.push_back(patch_.points[welded]);
+                patch_.points.push_back(patch_.existing[welded] ? vertex->point() : patch_.points[welded]);
                 patch_.existing.push_back(patch_.existing[welded] ? vertex : nullptr);
             }
             patch_.faces[static_cast<std::size_t>(corner.face)].cycle[corner.place].vertex = found->second;
