@@ -558,6 +558,73 @@ TEST(Boolean, PrismBesideTheEdgeWhereTwoTouchLeavesEachAsItLies)
         }
 }
 
+// Two bodies a little more than the tolerance apart whose corners and edges each pass within the tolerance of the
+// other's faces, with no face against a face: two prisms whose apexes lie 1.1 tolerances apart, each apex within the
+// tolerance of a side of the other, and a box turned obliquely whose corner lies 1.5 tolerances from the corner of
+// another box, each beside the other's faces. The tolerance takes them as touching along a strip between the
+// corners, which turns the faces beside it; the union must still hold both, the difference leave the first as it is
+// and the intersection hold nothing.
+TEST(Boolean, BodiesPassingWithinTheToleranceOfEachOtherOnlyTouch)
+{
+    const auto prism = [](std::vector<Point3d> corners) {
+        if ((corners[1] - corners[0]).x * (corners[2] - corners[0]).y <
+            (corners[1] - corners[0]).y * (corners[2] - corners[0]).x)
+            std::reverse(corners.begin(), corners.end());
+        return Body::extrusion(corners.data(), 3, Vector3d(0, 0, 3000));
+    };
+    const auto turnedBox = [](const Point3d& corner, const Vector3d& across, const Vector3d& third,
+                              const Vector3d& along) {
+        const Point3d ring[] = {corner, corner + across, corner + across + third, corner + third};
+        return Body::extrusion(ring, 4, along);
+    };
+    const struct {
+        const char* name;
+        Body first, second;
+    } cases[] = {
+        {"prisms",
+         prism({{-1.0174367991952876e-06, 4.1811763852204117e-07, 0},
+                {64.690930840418773, -120.73809194887919, 0},
+                {125.35181184836354, -101.09898658504677, 0}}),
+         prism({{0, 0, 0}, {53.801851450405998, 263.67948998496524, 0}, {-46.728868888860596, 237.71138773928021, 0}})},
+        {"boxes",
+         turnedBox({-5.6357408651669646e-07, -6.8705764566362876e-07, -1.2084436439247067e-06},
+                   Vector3d(0.4322816826104679, 0.88346177485546162, 0.18063177806991859) * 249.56105107996967,
+                   Vector3d(0.096459564962031591, -0.24446984331346383, 0.9648471630458505) * 297.03387644022024,
+                   Vector3d(0.89656460961092943, -0.39966209237245415, -0.19089817367820372) * 187.2056460290687),
+         Body::box({-112.7395816466541, -220.12767801062591, -185.09150927881956},
+                   {112.7395816466541, 220.12767801062591, 185.09150927881956})},
+    };
+    const BoolOperType operations[] = {kBoolOperUnite, kBoolOperSubtract, kBoolOperIntersect};
+    for (const auto& each : cases)
+        for (const Placement& placement : placements())
+            for (const BoolOperType operation : operations)
+                for (const bool firstFirst : {true, false}) {
+                    SCOPED_TRACE(::testing::Message() << each.name << ", " << placement.name << ", operation "
+                                                      << operation << (firstFirst ? "" : ", second first"));
+                    Body a = firstFirst ? each.first : each.second, b = firstFirst ? each.second : each.first;
+                    a.transform(placement.matrix);
+                    b.transform(placement.matrix);
+                    const double area = a.surfaceArea() + b.surfaceArea();
+                    const double volume = operation == kBoolOperUnite      ? a.volume() + b.volume()
+                                          : operation == kBoolOperSubtract ? a.volume()
+                                                                           : 0;
+                    Body result;
+                    try {
+                        result = a.boolOper(b, operation);
+                    } catch (const ErrorCode&) {
+                        ADD_FAILURE() << "threw";
+                        continue;
+                    }
+                    EXPECT_TRUE(result.isEmpty() || result.isValid(-1));
+                    EXPECT_NEAR(result.isEmpty() ? 0 : result.volume(), volume, 1e-6 * area);
+                    EXPECT_NEAR(result.isEmpty() ? 0 : result.surfaceArea(),
+                                operation == kBoolOperUnite      ? area
+                                : operation == kBoolOperSubtract ? a.surfaceArea()
+                                                                 : 0,
+                                1e-6 * area);
+                }
+}
+
 // Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that
 // attempt misses the corner cut out of the second and third cube, which the volume check would let through unchanged;
 // it must throw and leave the body as it was instead. At the first cube it finds the cut, and the result stands.

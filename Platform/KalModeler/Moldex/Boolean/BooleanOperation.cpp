@@ -515,6 +515,44 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
     return false;
 }
 
+// Whether two bodies whose Boolean failed at every tolerance only touch, so that their union is the two side by
+// side, the difference leaves the first as it is and they have nothing in common: at the first tolerance every region
+// that is taken as inside the other body, or as coinciding with one of its faces, is a strip narrower than the
+// tolerance, the regions agree with the tests at points clear of the other body, and the two side by side make a valid
+// body, no face of one crossing the other. Such are two bodies whose corners and edges pass within the tolerance of
+// each other with no face against a face, as prisms whose apexes lie a little more than the tolerance apart, each
+// beside the other's faces: the tolerance takes them as touching along a strip between the apexes, which turns the
+// faces beside it so that no attempt assembles or keeps them planar.
+bool onlyTouch(const Body& a, const Body& b, double firstTolerance)
+{
+    boolean::Model model(a, b, firstTolerance, true);
+    model.firstTolerance = firstTolerance;
+    boolean::runPhases(model);
+    if (model.splitLostArea || model.crossingLost || model.partsCrossCut)
+        return false;
+    for (const boolean::Region& region : model.regions) {
+        if (region.status == boolean::Region::kOut && !region.collapsed)
+            continue;
+        double perimeter = 0;
+        Vector3d area;
+        for (const boolean::WorkLoop& loop : region.loops)
+            for (const boolean::WorkHalfEdge& half : loop) {
+                const Point3d &from = model.points[static_cast<std::size_t>(half.from)],
+                              &to = model.points[static_cast<std::size_t>(half.to)];
+                perimeter += from.distanceTo(to);
+                area += (from - Point3d::kNull) * (to - Point3d::kNull);
+            }
+        // Twice the area over the perimeter is a strip's width.
+        if (area.length() > firstTolerance * perimeter)
+            return false;
+    }
+    if (!boolean::agreesWithPointTests(model))
+        return false;
+    Body both(a);
+    both.combine(b);
+    return both.isValid(-1);
+}
+
 } // namespace
 
 void Body::requireUsable() const
@@ -597,6 +635,13 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
                 return;
             }
         }
+    }
+    if (onlyTouch(*this, other, firstTolerance)) {
+        if (operation == kBoolOperUnite)
+            combine(other);
+        else if (intersecting)
+            init();
+        return;
     }
     throw ErrorCode(ErrorCode::kBooleanFailed);
 }
