@@ -562,8 +562,10 @@ TEST(Boolean, PrismBesideTheEdgeWhereTwoTouchLeavesEachAsItLies)
 // other's faces, with no face against a face: two prisms whose apexes lie 1.1 tolerances apart, each apex within the
 // tolerance of a side of the other, and a box turned obliquely whose corner lies 1.5 tolerances from the corner of
 // another box, each beside the other's faces. The tolerance takes them as touching along a strip between the
-// corners, which turns the faces beside it; the union must still hold both, the difference leave the first as it is
-// and the intersection hold nothing.
+// corners, which turns the faces beside it. And a prism whose apex lies 0.5 and 0.6 tolerances from the two sides
+// of another's tip but 1.1 from its edge, beside the union of that prism and a third touching it along the edge: the
+// apex goes onto one side, and its edges, taken as lying in that side alone, would take the whole prism as inside.
+// The union must still hold both, the difference leave the first as it is and the intersection hold nothing.
 TEST(Boolean, BodiesPassingWithinTheToleranceOfEachOtherOnlyTouch)
 {
     const auto prism = [](std::vector<Point3d> corners) {
@@ -593,6 +595,15 @@ TEST(Boolean, BodiesPassingWithinTheToleranceOfEachOtherOnlyTouch)
                    Vector3d(0.89656460961092943, -0.39966209237245415, -0.19089817367820372) * 187.2056460290687),
          Body::box({-112.7395816466541, -220.12767801062591, -185.09150927881956},
                    {112.7395816466541, 220.12767801062591, 185.09150927881956})},
+        {"two prisms touching along an edge, and one whose apex lies in the cusp of the tip of one of them",
+         prism({{0, 0, 0},
+                {-63.347589728913547, -151.26926622084625, 0},
+                {-45.457532649681433, -158.57607242642729, 0}}) +
+             prism(
+                 {{0, 0, 0}, {201.70556708903385, 356.6407903697305, 0}, {190.61895141681288, 365.83109599706438, 0}}),
+         prism({{2.0548806483613175e-07, -1.0806362270486316e-06, 0},
+                {37.215649146132179, -22.619480344782342, 0},
+                {45.450373450111485, 1.159808241253282, 0}})},
     };
     const BoolOperType operations[] = {kBoolOperUnite, kBoolOperSubtract, kBoolOperIntersect};
     for (const auto& each : cases)

@@ -516,13 +516,17 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
 }
 
 // Whether two bodies whose Boolean failed at every tolerance only touch, so that their union is the two side by
-// side, the difference leaves the first as it is and they have nothing in common: at the first tolerance every region
-// that is taken as inside the other body, or as coinciding with one of its faces, is a strip narrower than the
-// tolerance, the regions agree with the tests at points clear of the other body, and the two side by side make a valid
-// body, no face of one crossing the other. Such are two bodies whose corners and edges pass within the tolerance of
-// each other with no face against a face, as prisms whose apexes lie a little more than the tolerance apart, each
-// beside the other's faces: the tolerance takes them as touching along a strip between the apexes, which turns the
-// faces beside it so that no attempt assembles or keeps them planar.
+// side, the difference leaves the first as it is and they have nothing in common: at the first tolerance every
+// region of either body is a strip narrower than the tolerance, or has a point well inside it, clear of the other
+// body by many tolerances, that lies outside that body, or has no such point and was taken as outside it, and the two
+// side by side make a valid body, no face of one crossing the other. Where a region has such a point, the point
+// decides, not what the model decided for the region, which may be what failed: where a corner of one body lies within
+// the tolerance of two faces of the other along a sharp edge but farther than it from the edge, as the apex of a prism
+// in the cusp of another's tip, the corner is moved onto one face, its edges are taken as lying in that face alone, and
+// the whole prism is taken as inside the other. Such are also two bodies whose corners and edges pass within the
+// tolerance of each other with no face against a face, as prisms whose apexes lie a little more than the tolerance
+// apart, each beside the other's faces: the tolerance takes them as touching along a strip between the apexes, which
+// turns the faces beside it so that no attempt assembles or keeps them planar.
 bool onlyTouch(const Body& a, const Body& b, double firstTolerance)
 {
     boolean::Model model(a, b, firstTolerance, true);
@@ -530,8 +534,9 @@ bool onlyTouch(const Body& a, const Body& b, double firstTolerance)
     boolean::runPhases(model);
     if (model.splitLostArea || model.crossingLost || model.partsCrossCut)
         return false;
+    const double clearance = 16 * boolean::pointTestTolerance(model);
     for (const boolean::Region& region : model.regions) {
-        if (region.status == boolean::Region::kOut && !region.collapsed)
+        if (region.loops.empty() || region.loops.front().size() < 3)
             continue;
         double perimeter = 0;
         Vector3d area;
@@ -543,11 +548,17 @@ bool onlyTouch(const Body& a, const Body& b, double firstTolerance)
                 area += (from - Point3d::kNull) * (to - Point3d::kNull);
             }
         // Twice the area over the perimeter is a strip's width.
-        if (area.length() > firstTolerance * perimeter)
+        if (area.length() <= firstTolerance * perimeter)
+            continue;
+        const int other = model.faces[static_cast<std::size_t>(region.face)].body == boolean::kBodyA ? boolean::kBodyB
+                                                                                                     : boolean::kBodyA;
+        // A region with no point clear of the other body, as one lying along its face, is left to its decision.
+        const Point3d probe = boolean::interiorPoint(model, region);
+        if (boolean::clearOfBody(model, other, probe, clearance)
+                ? model.insideBody(other, probe)
+                : region.status != boolean::Region::kOut || region.collapsed)
             return false;
     }
-    if (!boolean::agreesWithPointTests(model))
-        return false;
     Body both(a);
     both.combine(b);
     return both.isValid(-1);
