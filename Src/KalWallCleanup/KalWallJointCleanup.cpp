@@ -2227,23 +2227,13 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         return behind && squareOnOther && !mitredWithOther;
     };
-    // Whether every layer of the wall lies on the side of its line away from the other wall.
-    const auto layersAway = [&](const KalWallConnection& own, const KalWallConnection& other) {
-        const double side = own.direction.crossProduct(other.direction) > 0.0 ? 1.0 : -1.0;
-        const auto [low, high] = crossExtent(*own.section);
-        for (const double offset : {low, high}) {
-            if (ZyGeVector2d(-own.direction.y, own.direction.x).dotProduct(leftOf(own) * offset) * side >
-                ZyGeContext::gTol.equalPoint()) {
-                return false;
-            }
-        }
-        return true;
-    };
     // Whether the wall and the third, both straight and ending here nearly along the bar, leave it the same way on
-    // the same side with every layer of each on the side of its line away from the other: back to back so, the two
-    // never lie on one another, and each meets the bar as it does alone. Cut face by face, faces of one layer of the
+    // the same side: back to back so, each meets the bar as it does alone. Cut face by face, faces of one layer of the
     // two meet only far behind the joint, beyond the bar's far face and past its end, round a hole that nothing
-    // fills.
+    // fills; where a wall keeps its layers towards the other, its faces find the other's near the joint and end
+    // there while its layers without a partner run back along the bar, over the ground its cut layers leave open.
+    // Where the two so lie on one another, each squared as alone, the plan's cut by priority settles what both
+    // cover, as it does along their length.
     const auto backToBackAlongBar = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr || !isStraight(*thirdEnd->section) ||
@@ -2257,8 +2247,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             }
         }
         return endingEnd->direction.dotProduct(thirdEnd->direction) > 0.0 &&
-               along.crossProduct(endingEnd->direction) * along.crossProduct(thirdEnd->direction) > 0.0 &&
-               layersAway(*endingEnd, *thirdEnd) && layersAway(*thirdEnd, *endingEnd);
+               along.crossProduct(endingEnd->direction) * along.crossProduct(thirdEnd->direction) > 0.0;
     };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     std::vector<bool> backToBackReady(m_pairsOfEnds.size(), false);

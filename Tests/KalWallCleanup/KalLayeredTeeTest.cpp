@@ -1265,6 +1265,29 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongABarEachWithItsLayersAwayFromTh
     }
 }
 
+TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongABarWithTheirLayersTowardsEachOtherLeaveNoHole)
+{
+    // Two walls back to back nearly along a bar, each keeping its layers on the side of its line towards the other, so
+    // that near the joint they lie on one another. Cut face by face, the layers of one that found a partner in the
+    // other ended near the joint while its layers without one ran back along the bar's face, over an open wedge. Each
+    // ends square at the joint as it does on the bar alone instead, with no hole and nothing outside every wall, the
+    // same in every order of making. A block on its face 2.5 m long drawn into (0,0) from 4 degrees beside a cavity
+    // wall 0.8 m long drawn out at 6.5, on a plastered block from (-2600,0) and on a centred cavity bar from (-2600,0),
+    // the block drawing what it draws on the bar alone, and on the centred cavity bar from (2600,0); the same block
+    // from 3 degrees beside the cavity wall out at 9 on the plastered block from (2600,0); and, below a stud partition
+    // from (-2000,0), a cavity wall 1.4 m long drawn into (0,0) from 172 degrees beside a block on its face drawn out
+    // at 174.5.
+    const BackToBackOnABar table[] = {
+        {&kPlasteredBlockLayers, -2600.0, &kBlockOnItsFaceLayers, 4.0, 2500.0, true, &kCavityLayers, 6.5, 800.0, false,
+         true},
+        {&kCentredCavityLayers, -2600.0, &kBlockOnItsFaceLayers, 4.0, 2500.0, true, &kCavityLayers, 6.5, 800.0, false,
+         true},
+        {&kCentredCavityLayers, 2600.0, &kBlockOnItsFaceLayers, 4.0, 2500.0, true, &kCavityLayers, 6.5, 800.0, false},
+        {&kPlasteredBlockLayers, 2600.0, &kBlockOnItsFaceLayers, 3.0, 2500.0, true, &kCavityLayers, 9.0, 800.0, false},
+        {&kStudLayers, -2000.0, &kCavityLayers, 172.0, 1400.0, true, &kBlockOnItsFaceLayers, 174.5, 1400.0, false}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, AWallGivingWayWhoseBrickNeverReachesTheBarsFaceEndsOnTheBarInEveryOrder)
 {
     // A plastered block wall from (1300,0) to (-1300,0), a cavity wall 2.2 m long drawn into (0,0) from 7.5 degrees
