@@ -25,9 +25,12 @@ public:
     // leaves the bar steeply: one section's width out from the joint, its line rises across the bar by the bar's
     // width on the side the section leaves on. A bar drawn along its near face, or clear of it, asks a rise as from
     // the middle of a bar so thick, since the section's line leaves that face at once while its layers lie over the
-    // bar as along a centred one; ending alone, so does any bar whose near face lies nearer the joint than its middle.
-    // Reaching the near face just there counts as clear, so that rounding does not decide by placement at the angle
-    // where it does. A curved section or bar is never so judged.
+    // bar as along a centred one. So does any bar whose near face lies nearer the joint than its middle, where the
+    // section ends there alone, or beside other walls that close round the joint's point with it: the faces bounding
+    // each two of them run through the point, so that none of them carries the section's layers away from it, and
+    // they lie over the bar as alone. Beside walls that do not, the rise asked is only that to a near face off the
+    // point. Reaching the near face just there counts as clear, so that rounding does not decide by placement at the
+    // angle where it does. A curved section or bar is never so judged.
     bool leavesStraightBarSteeply(const KalWallConnection& barEnd, bool alone) const;
 
     KalWallSection* section = nullptr;
@@ -38,6 +41,12 @@ public:
     ZyGeVector2d direction;
 
 private:
+    // Whether this end's section and every other wall ending at the joint on its side of the bar that barEnd
+    // belongs to close round the joint's point: of each two, the steeper has no layer on its side away from the bar
+    // and the shallower none on the bar's side, so that the faces bounding the two both run through the point. The
+    // section leaves the bar towards leaving.
+    bool closesRoundThePointWithWallsBeside(const KalWallConnection& barEnd, const ZyGeVector2d& leaving) const;
+
     // Ascending world elevations at which the wall's layout changes at this end; the first and the last give
     // the vertical extent of the end.
     ZyGeDoubleArray m_elevationVariations;

@@ -49,6 +49,11 @@ const std::vector<KalCleanupScene::Layer> kCavityOnItsBrickLayers = {
     {-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}};
 // A block 100 wide plastered on one face, on the right of a baseline along the plaster.
 const std::vector<KalCleanupScene::Layer> kBlockPlasteredOnOneFaceLayers = {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}};
+// The stud partition with its baseline along the stud under its top board, and half a millimetre inside its top face.
+const std::vector<KalCleanupScene::Layer> kStudUnderItsBoardLayers = {
+    {0.0, 12.5, 1200}, {-75.0, 75.0, 500}, {-87.5, 12.5, 1200}};
+const std::vector<KalCleanupScene::Layer> kStudJustInsideItsFaceLayers = {
+    {-12.0, 12.5, 1200}, {-87.0, 75.0, 500}, {-99.5, 12.5, 1200}};
 
 // The wall's component bodies in world coordinates, in style order; a component without solid is empty.
 std::vector<Moldex::Body> bodiesInWorld(KalCleanupScene& cleanup, ZyDbObjectId id)
@@ -3712,11 +3717,9 @@ TEST(KalLayeredTee, AWallLyingAlongABarDrawnAlongOneFaceDrawsItsWholeStrip)
     // bar as along a centred one: each wall's strip is drawn whole, with no hole, in either order.
     using Layers = std::vector<KalCleanupScene::Layer>;
     // A block plastered on one face with its baseline along the block under the plaster; a block plastered on both
-    // faces with its baseline half a millimetre inside its top face; a stud partition with its baseline along the
-    // stud under its top board.
+    // faces with its baseline half a millimetre inside its top face; and the stud partition under its board.
     const Layers blockUnderItsPlaster = {{0.0, 12.5, 1200}, {-100.0, 100.0, 300}};
     const Layers blockJustInsideItsFace = {{-12.0, 12.5, 1200}, {-212.0, 200.0, 300}, {-224.5, 12.5, 1200}};
-    const Layers studUnderItsBoard = {{0.0, 12.5, 1200}, {-75.0, 75.0, 500}, {-87.5, 12.5, 1200}};
     struct Row {
         const char* name;
         const Layers* bar;
@@ -3739,7 +3742,7 @@ TEST(KalLayeredTee, AWallLyingAlongABarDrawnAlongOneFaceDrawsItsWholeStrip)
          &kCavityOnItsBrickLayers, -315.0, 0.0, 177.0, true},
         {"cavity wall on its brick drawn in from 178 on a block just inside its face", &blockJustInsideItsFace, -224.5,
          0.5, &kCavityOnItsBrickLayers, -315.0, 0.0, 178.0, true},
-        {"cavity wall at 3 on a stud partition under its board", &studUnderItsBoard, -87.5, 12.5, &kCavityLayers,
+        {"cavity wall at 3 on a stud partition under its board", &kStudUnderItsBoardLayers, -87.5, 12.5, &kCavityLayers,
          -315.0, 0.0, 3.0, false},
     };
     constexpr double kLength = 3000.0;
@@ -3768,6 +3771,40 @@ TEST(KalLayeredTee, AWallLyingAlongABarDrawnAlongOneFaceDrawsItsWholeStrip)
                 EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0) << "of a strip undrawn";
             }
         }
+    }
+}
+
+TEST(KalLayeredTee, AWallLyingAlongAPartitionDrawnInsideItsFaceBesideAWallUnderItDrawsItsWholeStrip)
+{
+    // A stud partition from (-2600,0) to (2600,0) drawn along its stud under its top board, or half a millimetre
+    // inside its top face; a cavity wall drawn 0.8 m into (0,0) from 3 degrees, its layers above its line, and a
+    // cavity wall on its brick drawn 2.5 m out of (0,0) at 5.5 degrees, its layers hanging down over the first wall,
+    // the partition and past the partition's lower face. The faces bounding the two walls both run through the
+    // joint's point, so the longer wall lies along the partition as it does there alone: each wall's strip is drawn
+    // whole, with no hole, and the longer wall draws every layer it draws alone, in every order of making.
+    const BackToBackOnABar table[] = {{&kStudUnderItsBoardLayers, -2600.0, &kCavityLayers, 3.0, 800.0, true,
+                                       &kCavityOnItsBrickLayers, 5.5, 2500.0, false},
+                                      {&kStudJustInsideItsFaceLayers, -2600.0, &kCavityLayers, 3.0, 800.0, true,
+                                       &kCavityOnItsBrickLayers, 5.5, 2500.0, false}};
+    for (const BackToBackOnABar& row : table) {
+        const std::size_t layersAlone = drawnOnTheBarAlone(row, 1).first;
+        const ZyGePoint3d firstFar = towardsAngle(row.firstAngle, row.firstLength);
+        const ZyGePoint3d secondFar = towardsAngle(row.secondAngle, row.secondLength);
+        // Both layouts lie on the right of their baselines, 315 wide.
+        const KalGeProfile strips[] = {KalWallPlanMeasures::strip(firstFar, ZyGePoint3d::kOrigin, -315.0, 0.0),
+                                       KalWallPlanMeasures::strip(ZyGePoint3d::kOrigin, secondFar, -315.0, 0.0)};
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            for (const KalGeProfile& strip : strips) {
+                Hosk::ErrorStatus status = Hosk::eOk;
+                const std::unique_ptr<KalGeProfile> undrawn =
+                    strip.subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
+                EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0) << "of a strip undrawn";
+            }
+            EXPECT_EQ(drawnLayers(cleanup, walls[2]).first, layersAlone);
+        });
     }
 }
 
