@@ -1276,13 +1276,6 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const double thirdSide =
         KalWallAngles::anticlockwise(oneAlong, thirdAlong) < KalWallAngles::anticlockwise(oneAlong, twoAlong) ? 1.0
                                                                                                               : -1.0;
-    // Such a third leaves the joint inside the pair's strip, or beside it beyond the far face, and ends on the pair
-    // only where each of its faces leaves the strip ahead of the joint through the face on its side; a face that
-    // meets the pair's face only behind the joint, or on neither wall's side of the halving line, leaves the joint
-    // to the other rules. A third along the line of either wall on past the joint, within the rounding of the walls'
-    // directions, lies across neither line, so that where the plan lies does not decide.
-    const bool acrossLine = thirdAlong.dotProduct(across) * thirdSide < -rounding ||
-                            thirdAlong.dotProduct(ZyGeVector2d(-twoAlong.y, twoAlong.x)) * thirdSide > rounding;
     const auto outermost = [&](const End& end) {
         KalWallSectionComp* found = nullptr;
         for (int index = 0; index < end.set->componentCount(); ++index) {
@@ -1299,6 +1292,36 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         (sideOf(one, *oneFace) * thirdSide < -tolerance || sideOf(two, *twoFace) * thirdSide < -tolerance)) {
         return {};
     }
+    // Whether the third lies so nearly along the line of a wall of the pair on past the joint that none of its faces
+    // meets that wall's face on its side within the wall's length of the joint, on either side of it: lines so nearly
+    // parallel meet far out on the one side or the other by a turn too small to matter, or not at all.
+    const auto alongLineOf = [&](const End& end, const KalWallSectionComp& outer) {
+        const ZyGeVector2d& along = end.connection->direction;
+        if (thirdAlong.dotProduct(along) >= 0.0) {
+            return false;
+        }
+        const double length = end.connection->section->pointAt(!end.connection->isStart).distanceTo(location);
+        for (int index = 0; index < third.set->componentCount(); ++index) {
+            const std::optional<ZyGePoint2d> at =
+                crossingOfLines(lineOf(third, *third.set->component(index)), thirdAlong, lineOf(end, outer), along);
+            if (at && std::fabs((*at - location).dotProduct(along)) <= length + tolerance) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const bool alongOne = alongLineOf(one, *oneFace);
+    const bool alongTwo = alongLineOf(two, *twoFace);
+    // Such a third leaves the joint inside the pair's strip, or beside it beyond the far face, and ends on the pair
+    // only where each of its faces leaves the strip ahead of the joint through the face on its side; a face that
+    // meets the pair's face only behind the joint, or on neither wall's side of the halving line, leaves the joint
+    // to the other rules. A third along the line of either wall on past the joint lies across neither line and meets
+    // that wall's face nowhere, so that neither where the plan lies nor so small a turn decides; its cuts lie ahead of
+    // the joint along that line, which a cut on the step would otherwise miss by no more than that turn.
+    const ZyGeVector2d aheadAlong = alongOne ? -oneAlong : alongTwo ? -twoAlong : thirdAlong;
+    const bool acrossLine =
+        (!alongOne && thirdAlong.dotProduct(across) * thirdSide < -rounding) ||
+        (!alongTwo && thirdAlong.dotProduct(ZyGeVector2d(-twoAlong.y, twoAlong.x)) * thirdSide > rounding);
     const std::optional<ZyGePoint2d> oneStep = crossingOfLines(lineOf(one, *oneFace), oneAlong, location, oneCut);
     const std::optional<ZyGePoint2d> twoStep = crossingOfLines(lineOf(two, *twoFace), twoAlong, location, twoCut);
     if (!oneStep || !twoStep) {
@@ -1371,9 +1394,9 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         const auto ahead = [&](const ZyGePoint2d& at) {
             return !acrossLine || (at - location).dotProduct(thirdAlong) >= -tolerance;
         };
-        const bool meetsOne = onOne && onFirstsSide(*onOne) >= -tolerance &&
+        const bool meetsOne = onOne && !alongOne && onFirstsSide(*onOne) >= -tolerance &&
                               (!oneSided || (*onOne - location).dotProduct(oneAlong) >= -tolerance) && ahead(*onOne);
-        const bool meetsTwo = onTwo && onFirstsSide(*onTwo) <= tolerance &&
+        const bool meetsTwo = onTwo && !alongTwo && onFirstsSide(*onTwo) <= tolerance &&
                               (!oneSided || (*onTwo - location).dotProduct(twoAlong) >= -tolerance) && ahead(*onTwo);
         int& on = endsOn[static_cast<std::size_t>(index)];
         on = meetsOne == meetsTwo ? 0 : meetsOne ? 1 : 2;
@@ -1397,7 +1420,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             on == 0   ? face.crossingOnBody(third.connection->isStart, bottom, *oneStep, stepAlong, point)
             : on == 1 ? face.crossingOnBody(third.connection->isStart, bottom, lineOf(one, *oneFace), oneAlong, point)
                       : face.crossingOnBody(third.connection->isStart, bottom, lineOf(two, *twoFace), twoAlong, point);
-        if (!found || (point - location).dotProduct(thirdAlong) < -tolerance) {
+        if (!found || (point - location).dotProduct(aheadAlong) < -tolerance) {
             return {};
         }
         cuts[static_cast<std::size_t>(index)] = point;
