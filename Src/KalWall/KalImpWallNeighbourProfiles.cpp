@@ -849,13 +849,15 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
 
 // Where the straight section's wall ends at the joint lying nearly along a straight wall that runs on through it,
 // beside other walls ending there that all leave that wall on the section's side, rising from it, and are given the
-// ground beyond its far face, or ends there alone on that wall with its end reaching past the far face: the ground
-// beyond that wall's far face behind the line across the section through the joint's point, in graph coordinates.
-// Null at any other end; asked only where the ground beyond the far face is not given to the section. Nothing else
-// stands there, and on that wall alone a wall lying nearly along it ends square at its point; cut against a wall
-// beside it, a layer reaching over the far face would run on past its end there, outside every wall, where its
-// faces meet that wall's faces' lines beyond its end. Alone, a short wall lying over the bar runs a layer on past
-// its end to a stronger layer of the bar within it, the layer's closing edge crossing the far face past the end.
+// ground beyond its far face, or the straight or curved section's wall ends there alone on that wall with its end
+// reaching past the far face, a curved one leaving it on its near side along its tangent at the joint: the ground
+// beyond that wall's far face behind the line across the section through the joint's point, along a curved
+// section's radius there, in graph coordinates. Null at any other end; asked only where the ground beyond the far face
+// is not given to the section. Nothing else stands there, and on that wall alone a wall lying nearly along it ends
+// square at its point; cut against a wall beside it, a layer reaching over the far face would run on past its end
+// there, outside every wall, where its faces meet that wall's faces' lines beyond its end. Alone, a short wall lying
+// over the bar runs a layer on past its end to a stronger layer of the bar within it, the layer's closing edge crossing
+// the far face past the end.
 std::unique_ptr<KalGeProfile> groundPastEndBeyondFarFace(const KalWallSection& section, bool atStart, double elevation)
 {
     const KalWallConnection* own = section.connection(atStart);
