@@ -354,7 +354,8 @@ private:
     // straight wall lying along a straight bar beside a wall rising from the bar's other side that it meets only
     // through the bar, and the ends of a straight wall ending on a straight bar beside a steeper wall ending over
     // its end, both stronger than the bar and their layers towards each other, that meets that wall's faces only
-    // beyond an end while a layer of it is mitred with the bar's face farther behind its end than it is wide. Clears
+    // beyond an end while a layer of it is mitred with the bar's face farther behind its end than it is wide, or,
+    // lying nearly along the bar beside that wall, which does not, meets some face of it only beyond an end. Clears
     // what the pass found; true when that marked any, so that the joint is to be cleaned again.
     bool squareEndsOnBarsAlongThem();
     // Whether two faces, one of a wall ending here and one of a wall running on through that it lies nearly

@@ -2223,7 +2223,11 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // Whether the ending wall, beside one other wall ending here that rises from the bar more steeply, the layers of
     // each lying on the side of its line towards the other and each holding a layer stronger than any of the bar's,
     // had a face mitred with the bar's more than it is wide behind its end, while every pair of its faces and the
-    // other wall's met only beyond an end of one of them.
+    // other wall's met only beyond an end of one of them; or, lying nearly along the bar beside a wall that does not,
+    // had some face meet the other wall's only beyond an end, whatever its other faces met. Such a wall lies over
+    // the other near the joint: the faces of its layers that find a partner there end on the other wall's faces, and
+    // those that find none run back along the bar, over the ground its cut layers leave open, however its faces meet
+    // the bar's.
     const auto runsBackOverSquareEnd = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr ||
@@ -2248,7 +2252,11 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                 mitredWithOther = mitredWithOther || pair.mitred || pair.mitredFar;
             }
         }
-        return behind && squareOnOther && !mitredWithOther;
+        const auto nearlyAlong = [&](const KalWallConnection& end) {
+            return std::fabs(tangentAtJoint(end).crossProduct(tangentAtJoint(*barEnd))) < kNearlyAlong;
+        };
+        return (behind && squareOnOther && !mitredWithOther) ||
+               (squareOnOther && nearlyAlong(*endingEnd) && !nearlyAlong(*thirdEnd));
     };
     // Whether the wall and the third, both straight and ending here nearly along the bar, leave it the same way on
     // the same side: back to back so, each meets the bar as it does alone. Cut face by face, faces of one layer of the

@@ -1512,6 +1512,25 @@ TEST(KalLayeredTee, AWallRisingFromAPartitionOverAnotherWallsEndEndsSquareWithIt
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, AWallNearlyAlongAPartitionOverASteeperWallsEndEndsSquareWithEveryLayer)
+{
+    // A wall nearly along a partition beside a wall rising from it by more than one in five, their layers towards
+    // each other, so that near the joint the first lies over the other. Cut face by face, the first wall's layers
+    // that found a partner in the other ended on its faces while the rest ran back along the partition, over the
+    // wedge the cut layers left open, whatever the first wall's faces met of the partition's. The first wall ends
+    // square at the joint with every layer, leaving no hole and nothing outside every wall, in every order of making:
+    // a cavity wall drawn 2.5 m into (0,0) from 10 degrees beside a block on its face drawn 0.8 m out at 16, on a
+    // partition from (-2600,0) and from (2600,0); the block drawn 1.4 m into (0,0) from 10 degrees beside a cavity wall
+    // drawn 1.4 m out at 12.5, on one from (-1300,0); and a cavity wall drawn 2.5 m out at 170 beside the block drawn
+    // 0.8 m into (0,0) from 164, on one from (2000,0).
+    const BackToBackOnABar table[] = {
+        {&kStudLayers, -2600.0, &kCavityLayers, 10.0, 2500.0, true, &kBlockOnItsFaceLayers, 16.0, 800.0, false},
+        {&kStudLayers, 2600.0, &kCavityLayers, 10.0, 2500.0, true, &kBlockOnItsFaceLayers, 16.0, 800.0, false},
+        {&kStudLayers, -1300.0, &kBlockOnItsFaceLayers, 10.0, 1400.0, true, &kCavityLayers, 12.5, 1400.0, false},
+        {&kStudLayers, 2000.0, &kBlockOnItsFaceLayers, 164.0, 800.0, true, &kCavityLayers, 170.0, 2500.0, false}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackOnACavityBarsPlasterSideEndOnTheBarsLayersAndLeaveTheBarWhole)
 {
     // A cavity bar with its layers below the baseline, and two cavity walls leaving (0,0) upwards back to back: the
