@@ -583,10 +583,11 @@ double reachBeyond(const KalWallSection& section, bool atStart, double elevation
 
 // Where the section's wall ends at the joint of that end and one straight or curved wall runs on through it, as
 // the stem of a T, or one straight wall with other walls ending there too, all on the section's side of it or none
-// of them lying over what the section draws beyond it, and
-// that wall stands at the world elevation: the ground beyond that wall's far face as seen from the section, along
-// the wall's whole run and as deep as the two walls are wide, in graph coordinates. Null at any other end. The
-// other walls ending there are asked the same where askOthers, and then do not ask theirs.
+// of them lying over what the section draws beyond it, and that wall stands at the world elevation: the ground
+// beyond that wall's far face as seen from the section, along the wall's whole run (for a straight section on a
+// straight bar, where every wall ending there is given it too, also past the run's end behind the joint as far as the
+// section's cuts lie there), and at least as deep as the two walls are wide, in graph coordinates. Null at any other
+// end. The other walls ending there are asked the same where askOthers, and then do not ask theirs.
 std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section, bool atStart, double elevation,
                                                   bool askOthers = true)
 {
@@ -687,10 +688,10 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     // whose layers, run on past its own end, were mitred with this one's out there, its outline ending square beside
     // what this one draws, keeps them, ending where they met.
     if (!besides.empty()) {
-        // A wall that outranks no layer of the bar may have a piece cut off by the bar beyond its far face, which
-        // may fill a gap between the bar and a wall beside it; beside walls that all end square at their points,
-        // closing their own ends with their caps, it fills none. Nor does anything this wall draws there close such
-        // a wall's end, so that, as a squared wall itself, it need only rise steeply, also where its layers lie
+        // A wall with no layer as strong as the bar's strongest may have a piece cut off by the bar beyond its far
+        // face, which may fill a gap between the bar and a wall beside it; beside walls that all end square at their
+        // points, closing their own ends with their caps, it fills none. Nor does anything this wall draws there close
+        // such a wall's end, so that, as a squared wall itself, it need only rise steeply, also where its layers lie
         // towards the bar and hang over it along a wedge, which beside those walls is its own as on the bar alone.
         // A wall that ends square at its point closes its own end with its caps and gives the faces of the walls
         // beside no partner, so what it draws past the far face is its own as on the bar alone however little it

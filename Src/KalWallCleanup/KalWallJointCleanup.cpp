@@ -2378,9 +2378,9 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             }
         }
         // Where no face of the other wall met the bar, its faces all taken by this wall's or ended on the bar's face
-        // by the rules for walls back to back, and some of them met this wall's only beyond an end or far from it,
-        // the joint squares it with this one; so too where its faces met neither wall's, as where it lies over the bar
-        // along its whole length, and cut face by face it runs its layers on past the joint beyond the bar's end.
+        // by the rules for walls back to back, the joint squares it with this one where none of its faces met this
+        // wall's either, as where it lies over the bar along its whole length, or some met them only beyond an end or
+        // far from it: cut face by face, it runs its layers on past the joint beyond the bar's end.
         if (marks[index]) {
             continue;
         }
@@ -2391,14 +2391,13 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             return (ends.one == thirdEnd && ends.two->section->isSameWallAs(bar)) ||
                    (ends.two == thirdEnd && ends.one->section->isSameWallAs(bar));
         });
-        const auto metOther = [&](bool beyondOnly) {
-            return std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& ends) {
-                return ((ends.one == thirdEnd && ends.two == endingEnd) ||
-                        (ends.one == endingEnd && ends.two == thirdEnd)) &&
-                       (!beyondOnly || ends.metBeyondEnds || ends.mitredFar);
-            });
-        };
-        if (!thirdMetBar && thirdEnd != nullptr && barEnd != nullptr && (metOther(true) || !metOther(false))) {
+        // The entry of the two walls' ends, made once a face of one has been matched with a face of the other.
+        const auto withEnding = std::find_if(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& ends) {
+            return (ends.one == thirdEnd && ends.two == endingEnd) || (ends.one == endingEnd && ends.two == thirdEnd);
+        });
+        const bool metEndingNowhereOrFar =
+            withEnding == m_pairsOfEnds.end() || withEnding->metBeyondEnds || withEnding->mitredFar;
+        if (!thirdMetBar && thirdEnd != nullptr && barEnd != nullptr && metEndingNowhereOrFar) {
             marks[index] = true;
             squareToo.emplace_back(thirdEnd, barEnd);
         }
