@@ -516,17 +516,19 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
 }
 
 // Whether two bodies whose Boolean failed at every tolerance only touch, so that their union is the two side by
-// side, the difference leaves the first as it is and they have nothing in common: at the first tolerance every
-// region of either body is a strip narrower than the tolerance, or has a point well inside it, clear of the other
-// body by many tolerances, that lies outside that body, or has no such point and was taken as outside it, and the two
-// side by side make a valid body, no face of one crossing the other. Where a region has such a point, the point
-// decides, not what the model decided for the region, which may be what failed: where a corner of one body lies within
-// the tolerance of two faces of the other along a sharp edge but farther than it from the edge, as the apex of a prism
-// in the cusp of another's tip, the corner is moved onto one face, its edges are taken as lying in that face alone, and
-// the whole prism is taken as inside the other. Such are also two bodies whose corners and edges pass within the
-// tolerance of each other with no face against a face, as prisms whose apexes lie a little more than the tolerance
-// apart, each beside the other's faces: the tolerance takes them as touching along a strip between the apexes, which
-// turns the faces beside it so that no attempt assembles or keeps them planar.
+// side, the difference leaves the first as it is and they have nothing in common. Each region of either body, as
+// the first tolerance split it, must be one of these:
+// - a strip narrower than the tolerance, where the bodies may overlap by less than it, as flush contact allows;
+// - a region with a point well inside it, clear of the other body by many tolerances, that lies outside that body;
+// - a region with no such point, as one lying along the other body's face, that was taken as outside it.
+// And the two side by side must make a valid body, no face of one crossing the other.
+// A point clear of the other body decides over the model's decision for its region, which may be what failed:
+// a corner of one body within the tolerance of two faces of the other along a sharp edge, yet farther than it from
+// the edge, as the apex of a prism in the cusp of another's tip, is moved onto one face, its edges are taken as
+// lying in that face alone, and the whole prism is taken as inside the other. Bodies whose corners and edges pass
+// within the tolerance of each other with no face against a face fail so too, as prisms whose apexes lie a little
+// more than the tolerance apart, each beside the other's faces: the tolerance takes them as touching along a strip
+// between the apexes, which turns the faces beside it so that no attempt assembles them or keeps them planar.
 bool onlyTouch(const Body& a, const Body& b, double firstTolerance)
 {
     boolean::Model model(a, b, firstTolerance, true);
@@ -552,11 +554,10 @@ bool onlyTouch(const Body& a, const Body& b, double firstTolerance)
             continue;
         const int other = model.faces[static_cast<std::size_t>(region.face)].body == boolean::kBodyA ? boolean::kBodyB
                                                                                                      : boolean::kBodyA;
-        // A region with no point clear of the other body, as one lying along its face, is left to its decision.
         const Point3d probe = boolean::interiorPoint(model, region);
-        if (boolean::clearOfBody(model, other, probe, clearance)
-                ? model.insideBody(other, probe)
-                : region.status != boolean::Region::kOut || region.collapsed)
+        const bool probeDecides = boolean::clearOfBody(model, other, probe, clearance);
+        const bool takenAsOutside = region.status == boolean::Region::kOut && !region.collapsed;
+        if (probeDecides ? model.insideBody(other, probe) : !takenAsOutside)
             return false;
     }
     Body both(a);
@@ -647,6 +648,7 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
             }
         }
     }
+    // No attempt could join bodies that only touch, which within the tolerance have nothing in common.
     if (onlyTouch(*this, other, firstTolerance)) {
         if (operation == kBoolOperUnite)
             combine(other);
