@@ -1380,6 +1380,28 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         return within((at - farOf(end)).dotProduct(end.left)) &&
                within((lineOf(third, face) - location).dotProduct(end.left));
     };
+    // Along a line, a face of the third ends on the step straight on along its body, which an extension turned by
+    // the matching may miss by the turn alone; where the rule does not hold, the extensions are turned again.
+    struct StraightenedExtensions {
+        std::vector<KalCompSolution*> solutions;
+        bool ruleHolds = false;
+        ~StraightenedExtensions()
+        {
+            for (KalCompSolution* solution : solutions) {
+                solution->setRotatedExtendor(!ruleHolds);
+            }
+        }
+    } straightened;
+    if (alongOne || alongTwo) {
+        for (int index = 0; index < third.set->componentCount(); ++index) {
+            KalCompSolution* solution =
+                third.set->component(index)->getCompSolutionAt(third.connection->isStart, bottom);
+            if (solution != nullptr && solution->rotatedExtendor()) {
+                solution->setRotatedExtendor(false);
+                straightened.solutions.push_back(solution);
+            }
+        }
+    }
     std::vector<bool> pastEnd(static_cast<std::size_t>(third.set->componentCount()), false);
     std::vector<ZyGePoint2d> cuts(static_cast<std::size_t>(third.set->componentCount()));
     // Where each face of the third wall ends: on the first wall's face (1), on the second's (2), or on the
@@ -1456,6 +1478,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             }
         }
     }
+    straightened.ruleHolds = true;
     std::vector<const KalWallSectionComp*> ended;
     for (const auto& [face, like] : likes) {
         if (face != nullptr) {

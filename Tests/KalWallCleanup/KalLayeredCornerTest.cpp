@@ -1335,14 +1335,16 @@ TEST(KalLayeredCorner, AThirdInLineWithOneOfAPairNearlyInLineEndsOnThePairWherev
 TEST(KalLayeredCorner, AThirdJustOffTheLineOfOneOfAPairNearlyInLineEndsOnThePairAsOnTheLine)
 {
     // Cavity walls drawn into the joint along 0 and, 800 mm long, from 185 degrees, beside a centred cavity wall a
-    // little off the line of the first on past the joint: drawn in from 181, or drawn out at 180.1 or, beside a pair
-    // wall 3 m long, at 180.001. Its faces meet the first wall's only far beyond that wall's ends, on one side or the
-    // other by the least turn, so it ends on the pair's face as it does along that line, drawing nothing twice,
-    // enclosing nothing and leaving nothing undrawn, each wall in one piece and the same in every order and
-    // placement.
+    // little off the line of the first on past the joint: drawn in from 181, 180.1 or 180.001, or drawn out at 180.1
+    // or, beside a pair wall 3 m long, at 180.001. Its faces meet the first wall's only far beyond that wall's ends, on
+    // one side or the other by the least turn, so it ends on the pair's face as it does along that line, drawing
+    // nothing twice, enclosing nothing and leaving nothing undrawn, each wall in one piece and the same in every
+    // order and placement.
     const std::vector<KalCleanupScene::Layer>* centred = &kCentredCavityLayers;
     checkFansClosedOnce(
         {{{{{0.0, true}, {181.0, true, 3000.0, std::nullopt, centred}, {185.0, true, 800.0}}}, &kCavityLayers},
+         {{{{0.0, true}, {180.1, true, 3000.0, std::nullopt, centred}, {185.0, true, 800.0}}}, &kCavityLayers},
+         {{{{0.0, true}, {180.001, true, 3000.0, std::nullopt, centred}, {185.0, true, 800.0}}}, &kCavityLayers},
          {{{{0.0, true}, {180.1, false, 3000.0, std::nullopt, centred}, {185.0, true, 800.0}}}, &kCavityLayers},
          {{{{0.0, true}, {180.001, false, 3000.0, std::nullopt, centred}, {185.0, true}}}, &kCavityLayers}},
         true, 1, true, true);
