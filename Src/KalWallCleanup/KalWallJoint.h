@@ -280,6 +280,12 @@ private:
     // alone does before the joint squares it: its end is noted as mitred far from the bar, so that the joint may
     // square it there too (KalWallJointUnpairedFaces.cpp).
     void noteStayingWallRunningBack(double bottom);
+    // A straight wall ending alone nearly along a straight bar, cut face by face, runs the layers whose faces reach the
+    // bar's face on back along it, while a layer farther from the bar, whose faces would meet the bar's only past its
+    // end or find nothing there, ends at the joint: the wall's end steps back along the bar, out beyond its outer face
+    // where no wall is. Its end is noted as mitred far from the bar, so that the joint squares it as it does a wall
+    // meeting the bar only beyond an end (KalWallJointUnpairedFaces.cpp).
+    void noteLoneWallSteppedAlongBar(double bottom);
     // Of each two such walls, the one whose outermost layer outside their corner, or face cut by an earlier pass
     // there, is the weaker ends each of its layers on the nearest layer of the other that is at least as strong, as
     // at an L; more than two end so each on the next the same way round, or none does. An ending wall's outermost

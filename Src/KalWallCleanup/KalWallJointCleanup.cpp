@@ -2617,6 +2617,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         });
         runOnUnpairedFaces(unpaired, bottom, *compJoint);
         noteStayingWallRunningBack(bottom);
+        noteLoneWallSteppedAlongBar(bottom);
         // Walls ending on the bar that meet each other beyond the joint past their ends are cut back to the bar's
         // far face, where that keeps each to its own strip; elsewhere the joint is cleaned without the bar kept whole.
         // Where they do not meet so, the faces that found no partner and ran on beyond that face are cut back alike.

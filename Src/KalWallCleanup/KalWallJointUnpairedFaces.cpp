@@ -2454,6 +2454,77 @@ void KalWallJoint::noteStayingWallRunningBack(double bottom)
     }
 }
 
+void KalWallJoint::noteLoneWallSteppedAlongBar(double bottom)
+{
+    int endingSide = 0;
+    int ending = 0;
+    const KalWallSection* bar = straightBar(bottom, endingSide, ending);
+    if (bar == nullptr || ending != 1) {
+        return;
+    }
+    const KalWallConnection* wall = nullptr;
+    for (const auto& connection : m_connections) {
+        if (!connection->section->isSameWallAs(*bar)) {
+            wall = connection.get();
+        }
+    }
+    const ZyGeCurve2d* base = wall != nullptr ? wall->section->baseCurve() : nullptr;
+    const KalSectionCompSet* set = wall->section->componentSetAt(bottom);
+    if (base == nullptr || !base->isKindOf(ZyGe::kLineSeg2d) || set == nullptr || set->componentCount() == 0) {
+        return;
+    }
+    // The piece of the bar the wall lies along.
+    const KalWallConnection* along = nullptr;
+    for (const auto& connection : m_connections) {
+        if (connection->section->isSameWallAs(*bar) && connection->direction.dotProduct(wall->direction) > 0.0) {
+            along = connection.get();
+        }
+    }
+    constexpr double kNearlyAlong = 0.2;
+    const double rise = along != nullptr ? along->direction.crossProduct(wall->direction) : 0.0;
+    if (along == nullptr || std::fabs(rise) >= kNearlyAlong) {
+        return;
+    }
+    double low = std::numeric_limits<double>::max();
+    double high = -std::numeric_limits<double>::max();
+    for (int index = 0; index < set->componentCount(); ++index) {
+        low = std::min(low, set->component(index)->crossOffset);
+        high = std::max(high, set->component(index)->crossOffset);
+    }
+    const double width = high - low;
+    // Across the bar, away from it on the wall's side, and the left of the wall's own direction.
+    const ZyGeVector2d away = ZyGeVector2d(-along->direction.y, along->direction.x) * (rise > 0.0 ? 1.0 : -1.0);
+    const ZyGeVector2d own = wall->isStart ? wall->direction : -wall->direction;
+    const ZyGeVector2d left(-own.y, own.x);
+    struct FaceEnd {
+        double out;
+        double behind;
+    };
+    std::vector<FaceEnd> ends;
+    for (int index = 0; index < set->componentCount(); ++index) {
+        const KalWallSectionComp& face = *set->component(index);
+        const KalCompSolution* solution = face.getCompSolutionAt(wall->isStart, bottom);
+        if (solution == nullptr || face.isSingleLine()) {
+            continue;
+        }
+        const ZyGePoint2d cut = face.getPointAtSolution(*solution, wall->isStart);
+        ends.push_back({away.dotProduct(left * face.crossOffset), -(cut - m_location).dotProduct(wall->direction)});
+    }
+    // Mitred with the bar's face, the farther a face lies from the bar the farther back along it the face ends. A face
+    // farther out ending nearer the joint than one nearer the bar, by more than the wall is wide, is a step.
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const bool stepped = std::any_of(ends.begin(), ends.end(), [&](const FaceEnd& outer) {
+        return std::any_of(ends.begin(), ends.end(), [&](const FaceEnd& inner) {
+            return outer.out > inner.out + tolerance && outer.behind < inner.behind - width;
+        });
+    });
+    if (stepped) {
+        if (PairOfEnds* pair = pairOfEnds(*wall, *along)) {
+            pair->mitredFar = true;
+        }
+    }
+}
+
 void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired, double bottom,
                                       KalWallCompJoint& compJoint) const
 {

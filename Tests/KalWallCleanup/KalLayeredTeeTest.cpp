@@ -4007,3 +4007,70 @@ TEST(KalLayeredTee, AWallRisingThroughAPartitionBesideAWallEndingSquareOnItsOthe
         } while (std::next_permutation(order.begin(), order.end()));
     }
 }
+
+TEST(KalLayeredTee, AWallEndingOnABarWhoseOuterLayerCannotReachItsFaceEndsSquareWithEveryLayer)
+{
+    // A wall ending alone at (0,0) on a bar from (-L,0) to (L,0), its layers above its line, away from the bar, whose
+    // outer face would meet the bar's top face only past the bar's end. Nearly along the bar, cut face by face, its
+    // inner layers ran back along the bar's face while the outer one ended at the joint, outside every wall. It ends
+    // square with every layer and draws its strip and nothing else, in either order.
+    const std::vector<KalCleanupScene::Layer> studOnItsBoard = {
+        {-12.5, 12.5, 1200}, {-87.5, 75.0, 500}, {-100.0, 12.5, 1200}};
+    const std::vector<KalCleanupScene::Layer> brickOnItsFace = {{-102.5, 102.5, 700}};
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        double barWidth;
+        double barLength;
+        const std::vector<KalCleanupScene::Layer>* wall;
+        // The wall's layers across its baseline, left positive.
+        double low;
+        double high;
+        double degrees;
+        double length;
+    };
+    const Row table[] = {
+        // A cavity wall on a stud partition on its board, 5 degrees off it: its brick would meet the board 3.6 m back.
+        {&studOnItsBoard, 100.0, 3000.0, &kCavityLayers, -315.0, 0.0, 5.0, 3000.0},
+        // The same, short, on a short partition, left the other way along it.
+        {&studOnItsBoard, 100.0, 1500.0, &kCavityLayers, -315.0, 0.0, 175.0, 400.0},
+        // A block plastered on both faces, centred, 2 degrees off a brick leaf on its face.
+        {&brickOnItsFace, 102.5, 3000.0, &kPlasteredBlockLayers, -112.5, 112.5, 2.0, 3000.0},
+    };
+    for (const Row& row : table) {
+        const double radians = row.degrees * std::numbers::pi / 180.0;
+        const ZyGeVector2d along(std::cos(radians), std::sin(radians));
+        const ZyGePoint3d far(row.length * along.x, row.length * along.y, 0.0);
+        // Its layers lie on the right of the way it is drawn: drawn into the joint when it leaves it to the right.
+        const bool intoTheJoint = along.x > 0.0;
+        const ZyGePoint3d start = intoTheJoint ? far : ZyGePoint3d::kOrigin;
+        const ZyGePoint3d end = intoTheJoint ? ZyGePoint3d::kOrigin : far;
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << row.degrees << " degrees, bar " << row.barLength
+                                            << (barFirst ? ", bar made first" : ", wall made first"));
+            KalCleanupScene cleanup;
+            const std::vector<ZyDbObjectId> walls = barAndWall(
+                cleanup, barFirst,
+                [&] {
+                    return cleanup.wall(cleanup.layeredStyle(*row.bar), {-row.barLength, 0, 0}, {row.barLength, 0, 0});
+                },
+                [&] { return cleanup.wall(cleanup.layeredStyle(*row.wall), start, end); });
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            const double width = row.barWidth;
+            EXPECT_NEAR(outsideEveryWall(*united,
+                                         {{ZyGeVector2d(1, 0), -width, 0.0, row.barLength},
+                                          {ZyGeVector2d(-1, 0), 0.0, width, row.barLength},
+                                          intoTheJoint ? WayOut{along, -row.high, -row.low, row.length}
+                                                       : WayOut{along, row.low, row.high, row.length}},
+                                         row.barLength, FarFace{ZyGePoint2d(0, -width), ZyGeVector2d(-1, 0), width}),
+                        0.0, 1.0);
+            Hosk::ErrorStatus status = Hosk::eOk;
+            const std::unique_ptr<KalGeProfile> undrawn =
+                KalWallPlanMeasures::strip(start, end, row.low, row.high)
+                    .subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
+            EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0) << "of the wall's strip undrawn";
+        }
+    }
+}
