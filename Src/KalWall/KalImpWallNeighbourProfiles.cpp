@@ -640,7 +640,10 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     std::vector<const KalWallConnection*> besides;
     for (int index = 0; othersEnding > 0 && index < joint->connectionCount(); ++index) {
         const KalWallConnection* other = joint->wallConnection(index);
-        if (other == own || other == pieces[0] || other == pieces[1]) {
+        // A wall across the bar that this one ends apart from, each on the bar as alone, stands nowhere this one's
+        // ground would take anything of.
+        if (other == own || other == pieces[0] || other == pieces[1] ||
+            (joint->endOnBarApart(*own, *other) && joint->tipsWithinBarRun(*own, *other, elevation))) {
             continue;
         }
         if (side * pieces[0]->direction.crossProduct(other->direction) <= 0.0 ||

@@ -83,6 +83,16 @@ public:
     // the side away from the other; two centred walls count as holding theirs on the side away from their weaker
     // outer layer (endBackToBackOnBar).
     bool wallsEndBackToBackOnBar(double elevation) const;
+    // Whether two straight walls ending here on a straight bar from either side of it, the only walls besides the
+    // bar, both rising from it by one in five or more, more than a degree and less than 30 off line with each other,
+    // with layers that do not line up as one wall bent at the joint, end each on the bar as it would alone rather than
+    // take partners in each other's faces across the bar.
+    bool endOnBarApart(const KalWallConnection& one, const KalWallConnection& two) const;
+    // Of two such walls, whether each is a stem standing out of the bar, clear of its near face at its far end or
+    // leaving it steeply, and the tip of each one's strip beyond the bar's far face as it sees it lies within the bar's
+    // run at the elevation, as it does unless a piece of the bar is shorter than the wall reaches along it: there the
+    // ground beyond that face takes what each draws, and they end on the bar as alone.
+    bool tipsWithinBarRun(const KalWallConnection& one, const KalWallConnection& two, double elevation) const;
     // Three or more walls end here, none running on through, each has all its layers on one side of its
     // baseline, the same side seen from the joint, so that the joint lies on an edge of every one of them, and
     // two of them lie on one another at the elevation: their layers close through the joint itself.
@@ -394,11 +404,6 @@ private:
     // other, and the other rises from the bar with layers on the side of its line towards it, its strongest layer
     // either weaker than the bar's strongest or stronger and all its layers on one side of its line.
     bool meetOnlyThroughBar(const KalWallConnection& one, const KalWallConnection& two) const;
-    // Whether two straight walls ending here on a straight bar from either side of it, the only walls besides the
-    // bar, both rising from it by one in five or more, more than a degree and less than 30 off line with each other,
-    // with layers that do not line up as one wall bent at the joint, end each on the bar as it would alone rather than
-    // take partners in each other's faces across the bar.
-    bool endOnBarApart(const KalWallConnection& one, const KalWallConnection& two) const;
     // Of two such walls, the bar keeps its layers whole: the bar's face runs on into the same face of its piece
     // beyond the joint, and only the ending wall's face is ended, square. False, with nothing set, where the bar
     // lies wholly within the ending wall's strip or that face of the piece beyond is cut already.

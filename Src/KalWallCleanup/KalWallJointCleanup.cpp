@@ -3327,6 +3327,68 @@ bool KalWallJoint::endOnBarApart(const KalWallConnection& one, const KalWallConn
     return !lineUp;
 }
 
+bool KalWallJoint::tipsWithinBarRun(const KalWallConnection& one, const KalWallConnection& two, double elevation) const
+{
+    const KalWallConnection* barEnd = straightBarBetween(one, two);
+    const KalSectionCompSet* barFaces = barEnd != nullptr ? barEnd->section->componentSetAt(elevation) : nullptr;
+    const auto piece = std::find_if(m_connections.begin(), m_connections.end(), [&](const auto& connection) {
+        return barEnd != nullptr && connection.get() != barEnd && connection->section != nullptr &&
+               connection->section->isSameWallAs(*barEnd->section);
+    });
+    if (barFaces == nullptr || barFaces->componentCount() == 0 || piece == m_connections.end()) {
+        return false;
+    }
+    const auto extent = [&](const KalSectionCompSet& faces) {
+        std::pair<double, double> range{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+        for (int index = 0; index < faces.componentCount(); ++index) {
+            range = {std::min(range.first, faces.component(index)->crossOffset),
+                     std::max(range.second, faces.component(index)->crossOffset)};
+        }
+        return range;
+    };
+    const ZyGeVector2d along = barEnd->direction.normal();
+    const ZyGeVector2d barLeft = (barEnd->isStart ? barEnd->direction : -barEnd->direction).normal().perpVector();
+    const auto [barLow, barHigh] = extent(*barFaces);
+    const double ahead = m_location.distanceTo(barEnd->section->pointAt(!barEnd->isStart));
+    const double behind = m_location.distanceTo((*piece)->section->pointAt(!(*piece)->isStart));
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (const KalWallConnection* wall : {&one, &two}) {
+        const KalSectionCompSet* faces = wall->section->componentSetAt(elevation);
+        if (faces == nullptr || faces->componentCount() == 0) {
+            return false;
+        }
+        const ZyGeVector2d out = wall->direction.normal();
+        const ZyGeVector2d left = (wall->isStart ? out : -out).perpVector();
+        const double rise = barLeft.dotProduct(out);
+        const double farFace = rise > 0.0 ? barLow : barHigh;
+        const auto [low, high] = extent(*faces);
+        // A stem standing out of the bar: clear of its near face at the far end, or leaving it steeply.
+        const double nearFace = rise > 0.0 ? barHigh : barLow;
+        const ZyGeVector2d farEnd = wall->section->pointAt(!wall->isStart) - m_location;
+        for (const double offset : {low, high}) {
+            if ((barLeft.dotProduct(farEnd + left * offset) - nearFace) * rise < -tolerance &&
+                !wall->leavesStraightBarSteeply(*barEnd, false)) {
+                return false;
+            }
+        }
+        for (const double offset : {low, high}) {
+            const ZyGeVector2d corner = left * offset;
+            const double across = barLeft.dotProduct(corner);
+            // Where the strip's edge crosses the far face, and its corner at the joint where that lies beyond.
+            std::vector<double> reach{along.dotProduct(corner + out * ((farFace - across) / rise))};
+            if ((across - farFace) * rise < 0.0) {
+                reach.push_back(along.dotProduct(corner));
+            }
+            for (const double at : reach) {
+                if (at > ahead + tolerance || at < -behind - tolerance) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSectionComp& face, bool& otherIsStart,
                                                   double elevation, bool useEdgeRule, const KalWallSection* bar,
                                                   const std::vector<const KalWallSectionComp*>* taken) const

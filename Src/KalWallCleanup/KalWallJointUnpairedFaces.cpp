@@ -2540,6 +2540,16 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
                candidate.section->isSameWallAs(*across->givingWay->section) &&
                !entry.section->isSameWallAs(*across->givingWay->section);
     };
+    // Of two walls ending on the bar apart from each other, each ends on it as it does alone: no face of one stops,
+    // closes or turns a face of the other, where what each draws beyond the bar's far face is taken away.
+    const auto endsApartFrom = [&](const UnpairedFace& entry, const KalWallSection& other) {
+        const KalWallConnection* own = entry.section->connection(entry.atStart);
+        return own != nullptr && own->joint == this &&
+               std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& connection) {
+                   return connection->section == &other && endOnBarApart(*own, *connection) &&
+                          tipsWithinBarRun(*own, *connection, bottom);
+               });
+    };
     const auto closesCorner = [&](const KalWallSectionComp* face) {
         return face != nullptr && (std::find(closing.begin(), closing.end(), face) != closing.end() ||
                                    std::find(closing.begin(), closing.end(), face->twin) != closing.end());
@@ -2618,7 +2628,7 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         // A face pushed to the lowest priority gives way at this joint and stays where it is.
         if (priority < KalWallSectionComp::kLowestPriority) {
             for (const StoppingFace& candidate : candidates) {
-                if (passesSquaredEnd(candidate, entry)) {
+                if (passesSquaredEnd(candidate, entry) || endsApartFrom(entry, *candidate.section)) {
                     continue;
                 }
                 if (outranks(candidate, *entry.section, priority)) {
@@ -2634,7 +2644,7 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             for (const StoppingFace& candidate : candidates) {
                 if (closesCorner(candidate.face) && candidate.section != entry.section &&
                     !candidate.section->isSameWallAs(*entry.section) &&
-                    !candidate.section->isMergedWith(*entry.section)) {
+                    !candidate.section->isMergedWith(*entry.section) && !endsApartFrom(entry, *candidate.section)) {
                     closers.push_back(&candidate);
                 }
             }
@@ -2696,7 +2706,7 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         std::vector<const StoppingFace*> weaker;
         for (const StoppingFace& other : otherFaces) {
             if (other.priority > priority && !other.section->isSameWallAs(*entry.section) &&
-                !other.section->isMergedWith(*entry.section)) {
+                !other.section->isMergedWith(*entry.section) && !endsApartFrom(entry, *other.section)) {
                 weaker.push_back(&other);
             }
         }
@@ -2725,7 +2735,7 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             priority < KalWallSectionComp::kLowestPriority && !closesCorner(entry.face)) {
             std::vector<const StoppingFace*> stronger;
             for (const StoppingFace& candidate : candidates) {
-                if (outranks(candidate, *entry.section, priority)) {
+                if (outranks(candidate, *entry.section, priority) && !endsApartFrom(entry, *candidate.section)) {
                     stronger.push_back(&candidate);
                 }
             }

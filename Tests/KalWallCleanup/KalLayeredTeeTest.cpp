@@ -3335,8 +3335,14 @@ TEST(KalLayeredTee, TwoWallsRisingOffLineFromEitherSideOfABarEachEndOnTheBar)
     // degrees off line with each other, each drawn out of the joint or into it. Where their layers do not line up as
     // one wall bent at the joint, each ends on the bar as it does alone rather than taking partners in the other's
     // faces across the bar, whose faces would meet far beyond the bar: the plan has no hole and nothing outside every
-    // wall, in every order of making. Walls whose layers line up, as a cavity wall drawn into (0,0) from 35 degrees
-    // and one drawn out to -150, still meet as one wall bent at the joint.
+    // wall, and neither wall draws more beyond the bar's far face than it does on the bar alone, in every order of
+    // making. So also where a wall's layers lie across the bar at the joint, on the side of its line towards the bar,
+    // as a cavity wall drawn out of (0,0) at 20, 30 or 45 degrees, or one drawn into it from -150: beside the other
+    // wall, what such a wall's layers reach past the far face is cut away as it is alone, rather than left standing
+    // there, over the ground of the other wall or outside every wall, and the other wall's layers run on to the bar as
+    // they do alone, not to the faces of that wall's layers cut away, which would leave a hole between them and the
+    // bar. Walls whose layers line up, as a cavity wall drawn into (0,0) from 35 degrees and one drawn out to -150,
+    // still meet as one wall bent at the joint.
     using Layers = std::vector<KalCleanupScene::Layer>;
     struct Stem {
         const Layers* layers;
@@ -3347,29 +3353,66 @@ TEST(KalLayeredTee, TwoWallsRisingOffLineFromEitherSideOfABarEachEndOnTheBar)
         const Layers* bar;
         Stem first;
         Stem second;
+        bool bent = false;
     };
     const Row rows[] = {
         {&kStudLayers, {&kCentredCavityLayers, 30.0, true}, {&kCavityLayers, -130.0, true}},
         {&kStudLayers, {&kCentredCavityLayers, 30.0, true}, {&kCavityLayers, -130.0, false}},
         {&kPlasteredBlockLayers, {&kCentredCavityLayers, 35.0, false}, {&kCavityLayers, -140.0, true}},
-        {&kStudLayers, {&kCavityLayers, 35.0, true}, {&kCavityLayers, -150.0, false}},
+        {&kStudLayers, {&kCavityLayers, 30.0, false}, {&kCentredCavityLayers, -155.0, true}},
+        {&kStudLayers, {&kCavityLayers, 45.0, false}, {&kCavityOnItsBrickLayers, -143.0, false}},
+        {&kStudLayers, {&kCavityLayers, 20.0, false}, {&kCentredCavityLayers, -150.0, false}},
+        {&kPlasteredBlockLayers, {&kCentredCavityLayers, 15.0, true}, {&kCavityLayers, -150.0, false}},
+        {&kStudLayers, {&kCavityLayers, 35.0, true}, {&kCavityLayers, -150.0, false}, true},
     };
     constexpr double kLength = 3000.0;
     const auto along = [](double degrees) {
         const double radians = degrees * std::numbers::pi / 180.0;
         return ZyGeVector2d(std::cos(radians), std::sin(radians));
     };
-    // The strip of the layers across the way out of the joint, on its left.
-    const auto way = [&](const Layers& layers, double degrees, bool drawnIn) {
+    const auto extent = [](const Layers& layers) {
         double low = std::numeric_limits<double>::max();
         double high = std::numeric_limits<double>::lowest();
         for (const KalCleanupScene::Layer& layer : layers) {
             low = std::min(low, layer.edgeOffset);
             high = std::max(high, layer.edgeOffset + layer.width);
         }
+        return std::pair{low, high};
+    };
+    // The strip of the layers across the way out of the joint, on its left.
+    const auto way = [&](const Layers& layers, double degrees, bool drawnIn) {
+        const auto [low, high] = extent(layers);
         return drawnIn ? WayOut{along(degrees), -high, -low} : WayOut{along(degrees), low, high};
     };
+    const auto makeStem = [&](KalCleanupScene& cleanup, const Stem& stem) {
+        const ZyDbObjectId style = cleanup.layeredStyle(*stem.layers);
+        const ZyGeVector2d out = along(stem.degrees) * kLength;
+        const ZyGePoint3d far(out.x, out.y, 0.0);
+        return stem.drawnIn ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
+    };
     for (const Row& row : rows) {
+        const auto [barLow, barHigh] = extent(*row.bar);
+        // The area of the wall's layers beyond the bar's face away from the side the wall leaves it on.
+        const auto beyondFarFace = [&](KalCleanupScene& cleanup, ZyDbObjectId wall, const Stem& stem) {
+            const bool above = stem.degrees > 0.0;
+            std::unique_ptr<KalGeProfile> beyond;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall})) {
+                if (std::unique_ptr<KalGeProfile> part =
+                        above ? layer.split({0, barLow}, {-1, 0}) : layer.split({0, barHigh}, {1, 0})) {
+                    KalWallPlanMeasures::unite(beyond, *part);
+                }
+            }
+            return beyond != nullptr ? beyond->area() : 0.0;
+        };
+        const auto beyondAlone = [&](const Stem& stem) {
+            KalCleanupScene alone;
+            static_cast<void>(alone.wall(alone.layeredStyle(*row.bar), {-kLength, 0, 0}, {kLength, 0, 0}));
+            const ZyDbObjectId wall = makeStem(alone, stem);
+            alone.cleanup();
+            return beyondFarFace(alone, wall, stem);
+        };
+        const double firstAlone = beyondAlone(row.first);
+        const double secondAlone = beyondAlone(row.second);
         std::array<int, 3> order{0, 1, 2};
         do {
             SCOPED_TRACE(testing::Message()
@@ -3378,17 +3421,14 @@ TEST(KalLayeredTee, TwoWallsRisingOffLineFromEitherSideOfABarEachEndOnTheBar)
             KalCleanupScene cleanup;
             const ZyDbObjectId barStyle = cleanup.layeredStyle(*row.bar);
             std::vector<ZyDbObjectId> walls;
+            ZyDbObjectId stems[2];
             for (const int index : order) {
                 if (index == 0) {
                     walls.push_back(cleanup.wall(barStyle, {-kLength, 0, 0}, {kLength, 0, 0}));
                     continue;
                 }
-                const Stem& stem = index == 1 ? row.first : row.second;
-                const ZyDbObjectId style = cleanup.layeredStyle(*stem.layers);
-                const ZyGeVector2d out = along(stem.degrees) * kLength;
-                const ZyGePoint3d far(out.x, out.y, 0.0);
-                walls.push_back(stem.drawnIn ? cleanup.wall(style, far, {0, 0, 0})
-                                             : cleanup.wall(style, {0, 0, 0}, far));
+                stems[index - 1] = makeStem(cleanup, index == 1 ? row.first : row.second);
+                walls.push_back(stems[index - 1]);
             }
             cleanup.cleanup();
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
@@ -3400,6 +3440,12 @@ TEST(KalLayeredTee, TwoWallsRisingOffLineFromEitherSideOfABarEachEndOnTheBar)
                                           way(*row.second.layers, row.second.degrees, row.second.drawnIn)},
                                          kLength),
                         0.0, 1.0);
+            if (!row.bent) {
+                EXPECT_LE(beyondFarFace(cleanup, stems[0], row.first), firstAlone + 1.0)
+                    << "beyond the far face, alone " << firstAlone;
+                EXPECT_LE(beyondFarFace(cleanup, stems[1], row.second), secondAlone + 1.0)
+                    << "the other wall beyond the far face, alone " << secondAlone;
+            }
         } while (std::next_permutation(order.begin(), order.end()));
     }
 }
