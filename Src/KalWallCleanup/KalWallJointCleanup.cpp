@@ -2303,6 +2303,28 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         return endingEnd->direction.dotProduct(thirdEnd->direction) > 0.0 &&
                along.crossProduct(endingEnd->direction) * along.crossProduct(thirdEnd->direction) > 0.0;
     };
+    // Whether every layer of the wall lies on the side of its line away from the piece of the bar it lies along.
+    const auto layersAwayFromBar = [&](const KalWallConnection& own, const KalWallSection& bar) {
+        const KalWallConnection* along = nullptr;
+        for (const auto& connection : m_connections) {
+            if (connection->section != nullptr && connection->section->isSameWallAs(bar) &&
+                connection->direction.dotProduct(own.direction) > 0.0) {
+                along = connection.get();
+            }
+        }
+        if (along == nullptr) {
+            return false;
+        }
+        const double barSide = own.direction.crossProduct(along->direction) > 0.0 ? 1.0 : -1.0;
+        const auto [low, high] = crossExtent(*own.section);
+        for (const double offset : {low, high}) {
+            if (ZyGeVector2d(-own.direction.y, own.direction.x).dotProduct(leftOf(own) * offset) * barSide >
+                ZyGeContext::gTol.equalPoint()) {
+                return false;
+            }
+        }
+        return true;
+    };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     std::vector<bool> backToBackReady(m_pairsOfEnds.size(), false);
     std::vector<bool> alone(m_pairsOfEnds.size(), false);
@@ -2359,9 +2381,17 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         // two overlap, and neither the wall's layers nor the bar's lie over the other's: in neither do the two lie on
         // one another. A wall whose layers lie towards the bar, across it, or over a bar's layers on the walls' side
         // keeps the cut it was given.
+        // A straight wall ending alone on a straight bar, every layer on the side of its line away from the bar, whose
+        // outer faces meet the bar's face only past the bar's end while the faces nearer the bar are mitred with it,
+        // cut so face by face runs its outer layer on along the bar's face as far as its end and cuts the layer beneath
+        // short at the joint, round a hole between the two: it ends square however steeply it rises from the bar.
+        const bool aloneAwayFromBar = barHere && walls.size() < kBarEndingAndThird &&
+                                      ending.continuationAt(this) == nullptr && isStraight(one) && isStraight(two) &&
+                                      endingEnd != nullptr && layersAwayFromBar(*endingEnd, bar);
         marks[index] =
             (barHere && (beyond || (cutThrough && layerStandsOutAwayFromThird(ending, bar))) && !squared &&
-             (!cutBothWays || nearlyAlong) && alongAlone && (meetsBarFree || givesWay || besideAlone || cutThrough) &&
+             (!cutBothWays || nearlyAlong || aloneAwayFromBar) && alongAlone &&
+             (meetsBarFree || givesWay || besideAlone || cutThrough) &&
              (thirdRisesFromBar(ending, bar) || backToBack || (thirdGivesWay(ending) && clearOfBarsLayers(ending)))) ||
             (besideRising && !squared && alongAlone);
         // Cut face by face, a wall beside a steeper one ending over its end, their layers towards each other, ends

@@ -4058,8 +4058,9 @@ TEST(KalLayeredTee, AWallEndingOnABarWhoseOuterLayerCannotReachItsFaceEndsSquare
 {
     // A wall ending alone at (0,0) on a bar from (-L,0) to (L,0), its layers above its line, away from the bar, whose
     // outer face would meet the bar's top face only past the bar's end. Nearly along the bar, cut face by face, its
-    // inner layers ran back along the bar's face while the outer one ended at the joint, outside every wall. It ends
-    // square with every layer and draws its strip and nothing else, in either order.
+    // inner layers ran back along the bar's face while the outer one ended at the joint, outside every wall; rising
+    // more steeply, its layers left holes between them. It ends square with every layer and draws its strip and
+    // nothing else, in either order.
     const std::vector<KalCleanupScene::Layer> studOnItsBoard = {
         {-12.5, 12.5, 1200}, {-87.5, 75.0, 500}, {-100.0, 12.5, 1200}};
     const std::vector<KalCleanupScene::Layer> brickOnItsFace = {{-102.5, 102.5, 700}};
@@ -4081,6 +4082,12 @@ TEST(KalLayeredTee, AWallEndingOnABarWhoseOuterLayerCannotReachItsFaceEndsSquare
         {&studOnItsBoard, 100.0, 1500.0, &kCavityLayers, -315.0, 0.0, 175.0, 400.0},
         // A block plastered on both faces, centred, 2 degrees off a brick leaf on its face.
         {&brickOnItsFace, 102.5, 3000.0, &kPlasteredBlockLayers, -112.5, 112.5, 2.0, 3000.0},
+        // Cavity walls 12 degrees off cavity bars 1.5 m either side, whose plaster or brick would meet the bar's face
+        // 1.52 m back: cut face by face, that layer ran on along the bar's face while the one beneath ended short,
+        // round a hole, and a layer of the wall ran back through the bar to its end.
+        {&kCavityLayers, 315.0, 1500.0, &kCavityOnItsBrickLayers, -315.0, 0.0, 12.0, 3000.0},
+        {&kCavityLayers, 315.0, 1500.0, &kCavityOnItsBrickLayers, -315.0, 0.0, 12.0, 400.0},
+        {&kCavityOnItsBrickLayers, 315.0, 1500.0, &kCavityLayers, -315.0, 0.0, 12.0, 3000.0},
     };
     for (const Row& row : table) {
         const double radians = row.degrees * std::numbers::pi / 180.0;
