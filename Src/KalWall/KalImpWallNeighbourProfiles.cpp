@@ -456,6 +456,39 @@ bool endsSquareAtItsPoint(const KalWallSection& section, const KalWallConnection
     return true;
 }
 
+// Whether the straight section has faces cut at that end beyond the far face of a straight bar it leaves at the
+// point, away pointing across the bar from the side it leaves on, and every such face is cut on the line across the
+// section through its end's point: what it draws out there is the corner of its own end, ended square there, however
+// its faces within the bar end.
+bool endsSquareBeyondFarFace(const KalWallSection& section, const KalWallConnection& end, const ZyGePoint2d& point,
+                             const ZyGeVector2d& away, double farFace, double elevation)
+{
+    const KalSectionCompSet* set = section.componentSetAt(elevation);
+    if (set == nullptr || !section.baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+        return false;
+    }
+    const ZyGePoint2d& from = section.pointAt(end.isStart);
+    const ZyGeVector2d along = end.direction.normal();
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    bool beyond = false;
+    for (int index = 0; index < set->componentCount(); ++index) {
+        const KalWallSectionComp& face = *set->component(index);
+        const KalCompSolution* solution = face.getCompSolutionAt(end.isStart, elevation);
+        if (solution == nullptr) {
+            return false;
+        }
+        const ZyGePoint2d cut = face.getPointAtSolution(*solution, end.isStart);
+        if ((cut - point).dotProduct(away) <= farFace + tolerance) {
+            continue;
+        }
+        if (std::fabs((cut - from).dotProduct(along)) > tolerance) {
+            return false;
+        }
+        beyond = true;
+    }
+    return beyond;
+}
+
 // The part of a convex ring lying farther than depth from the point along away.
 std::vector<ZyGePoint2d> partBeyond(const std::vector<ZyGePoint2d>& ring, const ZyGePoint2d& point,
                                     const ZyGeVector2d& away, double depth)
@@ -699,14 +732,23 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         // A wall that ends square at its point closes its own end with its caps and gives the faces of the walls
         // beside no partner, so what it draws past the far face is its own as on the bar alone however little it
         // rises: a wall lying nearly along the bar, its layers hanging over the bar's far face along a wedge, is
-        // cut there as alone, where the walls beside draw themselves, rather than drawing over their ground.
+        // cut there as alone, where the walls beside draw themselves, rather than drawing over their ground. So too,
+        // beside walls that all leave the bar on its own side, a wall whose faces standing beyond that face all end
+        // square at its point, as where the joint squared it on the bar and ended its faces within the bar on the
+        // bar's layers: what it draws out there is only the corner of its own end. Beside a wall leaving the bar's
+        // other side, that corner may close the gap between the bar and that wall's layers run on past its end.
         const bool besidesCloseOwnEnds =
             std::all_of(besides.begin(), besides.end(), [&](const KalWallConnection* other) {
                 return endsSquareAtItsPoint(*other->section, *other, elevation);
             });
+        const bool besidesOnOwnSide = std::all_of(besides.begin(), besides.end(), [&](const KalWallConnection* other) {
+            return side * pieces[0]->direction.crossProduct(other->direction) > 0.0;
+        });
         const bool endsSquare = endsSquareAtItsPoint(section, *own, elevation);
-        if (!(endsSquare || (besidesCloseOwnEnds ? risesFromStraightBar(section, *own, away)
-                                                 : standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace))) ||
+        if (!(endsSquare ||
+              (besidesCloseOwnEnds ? risesFromStraightBar(section, *own, away)
+                                   : standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace)) ||
+              (besidesOnOwnSide && endsSquareBeyondFarFace(section, *own, point, away, farFace, elevation))) ||
             (!outranksEveryLayerOf(section, atStart, *pieces[0], elevation) && !besidesCloseOwnEnds)) {
             return nullptr;
         }

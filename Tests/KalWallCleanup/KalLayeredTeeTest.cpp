@@ -1394,6 +1394,38 @@ TEST(KalLayeredTee, AWallGivingWayOnAPartitionDrawsNoMorePastItsFarFaceThanAlone
     }
 }
 
+TEST(KalLayeredTee, AWallSquaredBesideAWallLyingAlongABarDrawsNoMoreBeyondItsFarFaceThanAlone)
+{
+    // On a centred cavity bar from (-6000,0) to (6000,0), a block on its face drawn 6 m out of (0,0) at 5 degrees,
+    // its lower plaster hanging below the bar's far face near the joint, beside a cavity wall on its brick drawn 1 m
+    // into (0,0) from 8, which lies along the bar: squared at the joint, the block draws nothing below the bar, as on
+    // the bar alone, in every order of making; nor does the cavity wall. So too a block 3 m long at 8 degrees beside
+    // a cavity wall 0.6 m long from 9.5.
+    const BackToBackOnABar table[] = {{&kCentredCavityLayers, -6000.0, &kBlockOnItsFaceLayers, 5.0, 6000.0, false,
+                                       &kCavityOnItsBrickLayers, 8.0, 1000.0, true},
+                                      {&kCentredCavityLayers, -6000.0, &kBlockOnItsFaceLayers, 8.0, 3000.0, false,
+                                       &kCavityOnItsBrickLayers, 9.5, 600.0, true}};
+    for (const BackToBackOnABar& row : table) {
+        double barLow = std::numeric_limits<double>::max();
+        for (const KalCleanupScene::Layer& layer : *row.bar) {
+            barLow = std::min(barLow, layer.edgeOffset);
+        }
+        const auto beyondFarFace = [&](KalCleanupScene& cleanup, ZyDbObjectId wall) {
+            std::unique_ptr<KalGeProfile> beyond;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall})) {
+                if (std::unique_ptr<KalGeProfile> part = layer.split(ZyGePoint2d(0, barLow), ZyGeVector2d(-1, 0))) {
+                    KalWallPlanMeasures::unite(beyond, *part);
+                }
+            }
+            return beyond != nullptr ? beyond->area() : 0.0;
+        };
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            EXPECT_NEAR(beyondFarFace(cleanup, walls[1]), 0.0, 1.0) << "the block below the bar";
+            EXPECT_NEAR(beyondFarFace(cleanup, walls[2]), 0.0, 1.0) << "the cavity wall below the bar";
+        });
+    }
+}
+
 TEST(KalLayeredTee, AWallGivingWayAcrossAWholePartitionAtItsFarEndKeepsItsLayersTogether)
 {
     // A block on its face 0.8 m long giving way on a partition 100 wide beside a wall squared on it, rising so gently
