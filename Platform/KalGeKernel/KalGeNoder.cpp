@@ -312,6 +312,15 @@ private:
             const ContactEnd touching = contactPoints(mCurves[i], mCurves[j], mTolerance, points);
             if (isEndTouchOffASmallCircle(i, j, touching, points))
                 points.clear();
+            if (!shareVertex && points.empty() && crossingBesideATip(i, j, points)) {
+                // The crossing is a point of its own, farther than the tolerance from the tip; it cuts other pieces
+                // only within the tolerance, as an end does.
+                const int vertex = mVertices.findOrAdd(points.front(), mTolerance);
+                requests.push_back({first, vertex, CutReason::crossing});
+                requests.push_back({second, vertex, CutReason::crossing});
+                mCrossedAgain.push_back(vertex);
+                continue;
+            }
             if (shareVertex && !points.empty() && crossesAgainAwayFromShared(a, b, i, j, points)) {
                 // The other crossing is a vertex of its own; only a vertex within the tolerance is that point.
                 const int vertex = mVertices.findOrAdd(points.front(), mTolerance);
@@ -393,6 +402,101 @@ private:
                 }
             }
         }
+    }
+
+    // Two lines cross where the ends of each lie on either side of the other's line, but no crossing of theirs is
+    // computed where an end lies within the tolerance of the other's line: that end cuts the other line instead. Where
+    // the end is the tip of a corner poking through the other line within the tolerance, and every line leaving the
+    // tip crosses back within the snap distance of it, or reaches the other line at its far end, the lines of the
+    // corner meet the other line at those points, farther than the tolerance from the tip and on either side of its
+    // foot, and the tip cuts the other line only between them. Cut at the tip alone, the other line would be bent to
+    // it over its whole length: a box's corner a tolerance inside the right side of a notched block, its sides crossing
+    // the side 1.41 tolerances from it, had the side, 100 tolerances long, bent in to the corner, and each union lost
+    // 45 square tolerances of the block. Gives the crossing of the two lines where it is such a point. Beside an arc
+    // the tip is left to the arc's own contacts.
+    bool crossingBesideATip(std::size_t i, std::size_t j, Vector<Vec2>& points) const
+    {
+        if (mCurves[i].isArc() || mCurves[j].isArc())
+            return false;
+        const double snap = kCrossingSnapInTolerances * mTolerance;
+        for (int pass = 0; pass < 2; ++pass) {
+            const std::size_t ending = pass == 0 ? i : j;
+            const std::size_t other = pass == 0 ? j : i;
+            const Curve& line = mCurves[other];
+            const Curve& tipLine = mCurves[ending];
+            const Vec2 along = line.end - line.start;
+            const Vec2 tipAlong = tipLine.end - tipLine.start;
+            const double length = norm(along);
+            const double tipLength = norm(tipAlong);
+            if (length == 0.0 || tipLength == 0.0)
+                continue;
+            auto sideOf = [&](Vec2 p) { return cross(along, p - line.start) / length; };
+            const NodedPiece& piece = mPieces[ending];
+            const bool fromIsTip = std::abs(sideOf(mVertices[piece.from])) <= mTolerance;
+            if (fromIsTip == (std::abs(sideOf(mVertices[piece.to])) <= mTolerance))
+                continue;
+            const int tipVertex = fromIsTip ? piece.from : piece.to;
+            const Vec2 tip = mVertices[tipVertex];
+            const double tipSide = sideOf(tip);
+            const double farSide = sideOf(mVertices[fromIsTip ? piece.to : piece.from]);
+            if (tipSide == 0.0 || (tipSide < 0.0) == (farSide < 0.0))
+                continue;
+            // The other line's ends lie clear of the tip's line, one on either side.
+            const double lineStartSide = cross(tipAlong, line.start - tipLine.start) / tipLength;
+            const double lineEndSide = cross(tipAlong, line.end - tipLine.start) / tipLength;
+            if (!((lineStartSide > mTolerance && lineEndSide < -mTolerance) ||
+                  (lineStartSide < -mTolerance && lineEndSide > mTolerance)))
+                continue;
+            // Where each line leaving the tip meets the other line: its far end within the tolerance of it, or its
+            // crossing with it, judged alike for every line of the corner.
+            const Vec2 unit = along * (1.0 / length);
+            auto meets = [&](std::size_t k, double& at) {
+                const Vec2 far = mVertices[mPieces[k].from == tipVertex ? mPieces[k].to : mPieces[k].from];
+                const double side = sideOf(far);
+                Vec2 point = far;
+                if (std::abs(side) > mTolerance) {
+                    if ((side < 0.0) != (farSide < 0.0))
+                        return false;
+                    point = tip + (far - tip) * (tipSide / (tipSide - side));
+                    if (distance(point, tip) > snap)
+                        return false;
+                }
+                at = dot(point - line.start, unit);
+                return at >= 0.0 && at <= length && distance(point, tip) > mTolerance && !isNearAnArc(point);
+            };
+            double crossingAt = 0.0;
+            if (!meets(ending, crossingAt))
+                continue;
+            const double tipAt = dot(tip - line.start, unit);
+            bool bracketed = false;
+            bool corner = true;
+            for (std::size_t k = 0; k < mPieces.size() && corner; ++k) {
+                if (k == ending || k == other || (mPieces[k].from != tipVertex && mPieces[k].to != tipVertex))
+                    continue;
+                double at = 0.0;
+                if (mCurves[k].isArc() || !meets(k, at))
+                    corner = false;
+                else if ((at < tipAt) != (crossingAt < tipAt))
+                    bracketed = true;
+            }
+            const Vec2 crossing = line.start + along * (lineStartSide / (lineStartSide - lineEndSide));
+            if (!corner || !bracketed || isNearAnArc(tip))
+                continue;
+            points.push_back(crossing);
+            return true;
+        }
+        return false;
+    }
+
+    // Whether an arc passes within the snap distance of the point. Beside an arc the tip and the crossings are judged
+    // against the arc's own contacts, which the rule above does not see.
+    bool isNearAnArc(Vec2 point) const
+    {
+        const double reach = kCrossingSnapInTolerances * mTolerance;
+        for (std::size_t k = 0; k < mPieces.size(); ++k)
+            if (mCurves[k].isArc() && distanceTo(mCurves[k], point) <= reach)
+                return true;
+        return false;
     }
 
     // Whether the contact is an end of one piece touching the other, a line and an arc of a circle no wider than the

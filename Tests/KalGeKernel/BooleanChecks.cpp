@@ -1025,6 +1025,54 @@ TEST(BooleanChecks, ABoxTurnedBesideANotchedBlocksSideMeetsItAtTheJointAndLeaves
     }
 }
 
+// A box of 10 tolerances turned by 300 degrees about its corner, which lies a tolerance inside the right side of a
+// block, so that both of the box's sides leaving the corner cross the side within the snap distance of it, 2 and 1.15
+// tolerances away, on either side of its foot. The box meets the side where its sides cross it, and the corner cuts
+// the side only between those crossings: cut at the corner alone, the side, 100 tolerances long, was bent in to it over
+// its whole length, and each union lost 44 square tolerances of the block. Beyond the tip of the box within the block,
+// 1.15 square tolerances, no more is lost or gained than a tolerance over the box's side (the rounding raises the
+// tolerance to 1.066 three million millimetres from the origin).
+TEST(BooleanChecks, ABoxsTipWithinTheToleranceInsideABlocksSideBendsItOnlyBetweenTheCrossings)
+{
+    const double t = 1e-8;
+    const struct {
+        Vec2 corner;
+        Placement placement;
+    } rows[] = {
+        {{-t, -1.5 * t}, kPlacements[0]}, {{-t, -1.5 * t}, {0.4, {3e6, 0.0}}}, {{-t, -1.75 * t}, {0.4, {3e6, 0.0}}}};
+    const double turn = 5 * kPi / 3;
+    const Vec2 along{std::cos(turn), std::sin(turn)};
+    const Vec2 across{-along.y, along.x};
+    const Ring plain = box(-100 * t, -100 * t, 0.0, 0.0);
+    for (const auto& row : rows) {
+        const Vec2 c = row.corner;
+        const Vec2 corners[] = {c, c + along * (10 * t), c + (along + across) * (10 * t), c + across * (10 * t)};
+        // The box's tip within the block, the triangle between its corner and the crossings of its sides.
+        const double overlap = 0.5 * std::abs(cross(along * (-c.x / along.x), across * (-c.x / across.x)));
+        const double blockArea = 100 * t * 100 * t;
+        const double boxArea = 100 * t * t;
+        const double slack = overlap + 5 * t * t * 1.066 * 1.066;
+        for (int start = 0; start < 4; ++start) {
+            Ring cutter;
+            for (int k = 0; k < 4; ++k)
+                cutter.push_back(Curve::line(corners[(start + k) % 4], corners[(start + k + 1) % 4]));
+            for (int blockStart = 0; blockStart < 4; ++blockStart) {
+                Ring block = plain;
+                std::rotate(block.begin(), block.begin() + blockStart, block.end());
+                const Profile a{row.placement.apply(block)};
+                const Profile b{row.placement.apply(cutter)};
+                const std::string what = "corner " + std::to_string(c.x / t) + " " + std::to_string(c.y / t) +
+                                         ", starts " + std::to_string(start) + " and " + std::to_string(blockStart) +
+                                         ", " + std::to_string(row.placement.angle) + " rad";
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), blockArea + boxArea - overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), blockArea + boxArea - overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), blockArea - overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, b, a)), boxArea - overlap, slack) << what;
+            }
+        }
+    }
+}
+
 // A box turned about its corner, which lies within the tolerance of a side of a square of the box's size or of a
 // round-topped block as wide, its half-disc on top, and 0.5 to 1.5 tolerances beside the end of that side. The side
 // is still cut at the corner where the box's side leaving it runs to the side's end but an arc ends at that end, where
