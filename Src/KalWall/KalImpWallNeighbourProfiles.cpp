@@ -279,11 +279,11 @@ std::unique_ptr<KalGeProfile> ringThrough(const ZyGePoint2d& from, std::vector<R
 // keep its own layers mitred with it out there. Ending alone, a bar whose near face lies nearer the joint's point
 // than its middle, as one drawn along its core under a plaster, asks a rise as from the middle, so that a face a
 // millimetre off the point decides as one through it; so it does beside other walls ending on the bar that close
-// round the point with the wall, the faces bounding each two of them running through it, as a wall hanging its
-// layers over a shallower wall whose layers lie towards it. Beside walls whose bounding faces meet off the point,
-// as two back to back whose outer faces are mitred with each other far behind the joint, only a bar drawn along
-// its near face or clear of it does: taken for a stem, the wall and they are given the ground, which takes what
-// those faces run back past the far face, with the wall's own strip there.
+// round the point with the wall, the faces bounding each two of them meeting at or near it, as a wall hanging its
+// layers over a shallower wall whose layers lie towards it. Beside walls whose bounding faces meet far off the
+// point, as two back to back whose outer faces are mitred with each other far behind the joint, only a bar drawn
+// along its near face or clear of it does: taken for a stem, the wall and they are given the ground, which takes
+// what those faces run back past the far face, with the wall's own strip there.
 bool leavesStraightBarSteeply(const KalWallConnection& own, const KalWallConnection& barEnd, bool onlyWhollyClear,
                               bool alone)
 {

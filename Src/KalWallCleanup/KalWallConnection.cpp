@@ -54,6 +54,7 @@ bool KalWallConnection::closesRoundThePointWithWallsBeside(const KalWallConnecti
     const ZyGeVector2d along = barEnd.direction.normal();
     const double side = along.crossProduct(direction);
     const double rising = direction.normal().dotProduct(leaving);
+    const double fromTheMiddle = (barEnd.section->leftWidth + barEnd.section->rightWidth) / 2.0;
     for (int index = 0; index < joint->connectionCount(); ++index) {
         const KalWallConnection* other = joint->wallConnection(index);
         if (other == this || other->section == nullptr || other->section->isSameWallAs(*barEnd.section) ||
@@ -61,9 +62,29 @@ bool KalWallConnection::closesRoundThePointWithWallsBeside(const KalWallConnecti
             continue;
         }
         const bool steeper = rising > other->direction.normal().dotProduct(leaving);
-        const AcrossTheBar steeperAcross = acrossTheBar(steeper ? *this : *other, leaving);
-        const AcrossTheBar shallowerAcross = acrossTheBar(steeper ? *other : *this, leaving);
-        if (std::fabs(steeperAcross.away) > tolerance || std::fabs(shallowerAcross.towards) > tolerance) {
+        const KalWallConnection& steep = steeper ? *this : *other;
+        const KalWallConnection& shallow = steeper ? *other : *this;
+        const double away = acrossTheBar(steep, leaving).away;
+        const double towards = acrossTheBar(shallow, leaving).towards;
+        if (std::fabs(away) <= tolerance && std::fabs(towards) <= tolerance) {
+            continue;
+        }
+        // Faces a little off the point close round it where they meet within the bar, no deeper across it from the
+        // point than its middle, so that a face drawn a hair off the point decides as one through it: the steep
+        // wall's face so far on the side away from the bar, the shallow wall's so far on the bar's side.
+        const auto awayFromTheBar = [&](const KalWallConnection& end) {
+            const ZyGeVector2d normal = end.direction.normal().perpVector();
+            return normal.dotProduct(leaving) > 0.0 ? normal : -normal;
+        };
+        const ZyGeVector2d steepNormal = awayFromTheBar(steep);
+        const ZyGeVector2d shallowNormal = awayFromTheBar(shallow);
+        const double determinant = steepNormal.crossProduct(shallowNormal);
+        if (std::fabs(determinant) <= tolerance) {
+            return false;
+        }
+        const ZyGeVector2d meeting((away * shallowNormal.y + towards * steepNormal.y) / determinant,
+                                   (-towards * steepNormal.x - away * shallowNormal.x) / determinant);
+        if (std::fabs(meeting.dotProduct(leaving)) > fromTheMiddle + tolerance) {
             return false;
         }
     }

@@ -27,7 +27,7 @@ public:
     // the middle of a bar so thick, since the section's line leaves that face at once while its layers lie over the
     // bar as along a centred one. So does any bar whose near face lies nearer the joint than its middle, where the
     // section ends there alone, or beside other walls that close round the joint's point with it: the faces bounding
-    // each two of them run through the point, so that none of them carries the section's layers away from it, and
+    // each two of them meet at or near the point, so that none of them carries the section's layers away from it, and
     // they lie over the bar as alone. Beside walls that do not, the rise asked is only that to a near face off the
     // point. Reaching the near face just there counts as clear, so that rounding does not decide by placement at the
     // angle where it does. A curved section or bar is never so judged.
@@ -43,8 +43,9 @@ public:
 private:
     // Whether this end's section and every other wall ending at the joint on its side of the bar that barEnd
     // belongs to close round the joint's point: of each two, the steeper has no layer on its side away from the bar
-    // and the shallower none on the bar's side, so that the faces bounding the two both run through the point. The
-    // section leaves the bar towards leaving.
+    // and the shallower none on the bar's side, or so little that the faces bounding the two, a hair off the point,
+    // meet within the bar no deeper across it from the point than its middle. The section leaves the bar towards
+    // leaving.
     bool closesRoundThePointWithWallsBeside(const KalWallConnection& barEnd, const ZyGeVector2d& leaving) const;
 
     // Ascending world elevations at which the wall's layout changes at this end; the first and the last give

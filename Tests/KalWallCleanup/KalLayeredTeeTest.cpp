@@ -54,6 +54,12 @@ const std::vector<KalCleanupScene::Layer> kStudUnderItsBoardLayers = {
     {0.0, 12.5, 1200}, {-75.0, 75.0, 500}, {-87.5, 12.5, 1200}};
 const std::vector<KalCleanupScene::Layer> kStudJustInsideItsFaceLayers = {
     {-12.0, 12.5, 1200}, {-87.0, 75.0, 500}, {-99.5, 12.5, 1200}};
+// The cavity wall with its baseline half a millimetre inside its plaster's face, and on its brick half a millimetre
+// inside the brick's face.
+const std::vector<KalCleanupScene::Layer> kCavityJustInsideItsFaceLayers = {
+    {-12.0, 12.5, 1200}, {-112.0, 100.0, 300}, {-212.0, 100.0, 800}, {-314.5, 102.5, 700}};
+const std::vector<KalCleanupScene::Layer> kCavityJustInsideItsBrickLayers = {
+    {-102.0, 102.5, 700}, {-202.0, 100.0, 800}, {-302.0, 100.0, 300}, {-314.5, 12.5, 1200}};
 
 // The wall's component bodies in world coordinates, in style order; a component without solid is empty.
 std::vector<Moldex::Body> bodiesInWorld(KalCleanupScene& cleanup, ZyDbObjectId id)
@@ -3877,19 +3883,36 @@ TEST(KalLayeredTee, AWallLyingAlongAPartitionDrawnInsideItsFaceBesideAWallUnderI
     // inside its top face; a cavity wall drawn 0.8 m into (0,0) from 3 degrees, its layers above its line, and a
     // cavity wall on its brick drawn 2.5 m out of (0,0) at 5.5 degrees, its layers hanging down over the first wall,
     // the partition and past the partition's lower face. The faces bounding the two walls both run through the
-    // joint's point, so the longer wall lies along the partition as it does there alone: each wall's strip is drawn
-    // whole, with no hole, and the longer wall draws every layer it draws alone, in every order of making.
+    // joint's point, or with either wall drawn half a millimetre inside its face, a hair off it, so the longer wall
+    // lies along the partition as it does there alone: each wall's strip is drawn whole, with no hole, and the longer
+    // wall draws every layer it draws alone, in every order of making.
     const BackToBackOnABar table[] = {{&kStudUnderItsBoardLayers, -2600.0, &kCavityLayers, 3.0, 800.0, true,
                                        &kCavityOnItsBrickLayers, 5.5, 2500.0, false},
                                       {&kStudJustInsideItsFaceLayers, -2600.0, &kCavityLayers, 3.0, 800.0, true,
-                                       &kCavityOnItsBrickLayers, 5.5, 2500.0, false}};
+                                       &kCavityOnItsBrickLayers, 5.5, 2500.0, false},
+                                      {&kStudUnderItsBoardLayers, -2600.0, &kCavityJustInsideItsFaceLayers, 3.0, 800.0,
+                                       true, &kCavityOnItsBrickLayers, 5.5, 2500.0, false},
+                                      {&kStudJustInsideItsFaceLayers, -2600.0, &kCavityLayers, 3.0, 800.0, true,
+                                       &kCavityJustInsideItsBrickLayers, 5.5, 2500.0, false}};
+    // The band a layout's layers span across its baseline.
+    const auto across = [](const std::vector<KalCleanupScene::Layer>& layers) {
+        double low = layers.front().edgeOffset;
+        double high = low;
+        for (const KalCleanupScene::Layer& layer : layers) {
+            low = std::min(low, layer.edgeOffset);
+            high = std::max(high, layer.edgeOffset + layer.width);
+        }
+        return std::pair{low, high};
+    };
     for (const BackToBackOnABar& row : table) {
         const std::size_t layersAlone = drawnOnTheBarAlone(row, 1).first;
         const ZyGePoint3d firstFar = towardsAngle(row.firstAngle, row.firstLength);
         const ZyGePoint3d secondFar = towardsAngle(row.secondAngle, row.secondLength);
-        // Both layouts lie on the right of their baselines, 315 wide.
-        const KalGeProfile strips[] = {KalWallPlanMeasures::strip(firstFar, ZyGePoint3d::kOrigin, -315.0, 0.0),
-                                       KalWallPlanMeasures::strip(ZyGePoint3d::kOrigin, secondFar, -315.0, 0.0)};
+        const auto [firstLow, firstHigh] = across(*row.firstLayers);
+        const auto [secondLow, secondHigh] = across(*row.secondLayers);
+        const KalGeProfile strips[] = {
+            KalWallPlanMeasures::strip(firstFar, ZyGePoint3d::kOrigin, firstLow, firstHigh),
+            KalWallPlanMeasures::strip(ZyGePoint3d::kOrigin, secondFar, secondLow, secondHigh)};
         inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
             ASSERT_NE(united, nullptr);
