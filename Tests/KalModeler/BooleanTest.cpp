@@ -3533,6 +3533,37 @@ TEST(Boolean, BlockWithACornerInTheNarrowEndOfASlotInASlabsTop)
         }
 }
 
+// The same slab and a block with its corner alone in the slot's last stretch: the slab's top under the block has the
+// stretch as a slit running in from the corner, and the block's bottom has not. Both are the contact, and the union
+// keeps neither, in either order.
+TEST(Boolean, UnionOfABlockWithACornerInTheNarrowEndOfASlotKeepsNoContactFace)
+{
+    const Point3d footprint[] = {{39.5, 25, 10}, {70, 10, 10}, {70, 40, 10}};
+    const double contact = 30 * 30.5 / 2;
+    for (const double halfWidth : {2e-5, 5e-5}) {
+        const Point3d slab[] = {{0, 0, 0},   {100, 0, 0},           {100, 50, 0}, {0, 50, 0}, {0, 25 + halfWidth, 0},
+                                {40, 25, 0}, {0, 25 - halfWidth, 0}};
+        for (const Placement& placement : placements())
+            for (const bool slabFirst : {true, false}) {
+                SCOPED_TRACE(::testing::Message() << "half width " << halfWidth << ", " << placement.name
+                                                  << (slabFirst ? "" : ", block first"));
+                Body a = Body::extrusion(slab, 7, {0, 0, 1}, {0, 0, 10});
+                Body b = Body::extrusion(footprint, 3, {0, 0, 1}, {0, 0, 10});
+                a.transform(placement.matrix);
+                b.transform(placement.matrix);
+                const double area = a.surfaceArea() + b.surfaceArea() - 2 * contact;
+                try {
+                    const Body united = slabFirst ? a + b : b + a;
+                    EXPECT_TRUE(united.isValid(-1));
+                    EXPECT_NEAR(united.volume(), a.volume() + b.volume(), 1e-6 * area);
+                    EXPECT_NEAR(united.surfaceArea(), area, 1e-6 * area);
+                } catch (const ErrorCode& error) {
+                    ADD_FAILURE() << error.what();
+                }
+            }
+    }
+}
+
 // A block standing on a top of two faces in one plane, its bottom sloping down into the top by a few tolerances
 // over its width: the low corners on the left face lie within the tolerance of it and move onto it, which turns
 // the block's bottom edges to pass within the tolerance under the edge between the two faces, and the edge

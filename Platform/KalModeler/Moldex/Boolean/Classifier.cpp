@@ -145,6 +145,16 @@ private:
                 for (const WorkHalfEdge& half : loop)
                     keys.push_back(keyOf(half));
             std::sort(keys.begin() + static_cast<std::ptrdiff_t>(starts.back()), keys.end());
+            // An edge that the region runs along both ways bounds no area of it: a slit, as where a corner of the
+            // other body lies in a slot narrower than the tolerance and the stretch beyond it is both sides of the
+            // slot. Such edges are left out, so that the region coincides with one of the other body without it.
+            std::size_t end = starts.back();
+            for (std::size_t i = starts.back(); i < keys.size(); ++i)
+                if (i + 1 < keys.size() && keys[i] == keys[i + 1])
+                    ++i;
+                else
+                    keys[end++] = keys[i];
+            keys.resize(end);
             starts.push_back(keys.size());
             if (bodyOf(static_cast<int>(r)) == kBodyA)
                 byLoops.push_back(static_cast<int>(r));
