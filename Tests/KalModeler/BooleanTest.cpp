@@ -636,6 +636,45 @@ TEST(Boolean, BodiesPassingWithinTheToleranceOfEachOtherOnlyTouch)
                 }
 }
 
+// A box standing flush on a box's top, its side turned by 1e-7 rad, with the corner beside that side half a tolerance
+// or less off the top's edge. The corner goes onto the edge, the side's bottom edge turns with it and passes the
+// top's corner within the tolerance, while the side's face sees that corner just over it. The union keeps neither
+// face of the contact; where it cannot be had, it throws: a result that kept the top's piece under the standing
+// box's bottom, a face inside the body, would be given as valid.
+TEST(Boolean, UnionOfBoxesFlushWithASideTurnedPastTheTopsCornerKeepsNoContactFace)
+{
+    const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
+    const double width = 36.554177048174651, depth = 79.211225470186662, height = 227.03531266989555;
+    const Vector3d along(std::cos(1e-7), -std::sin(1e-7), 0), across(std::sin(1e-7), std::cos(1e-7), 0);
+    for (const double off : {-5e-7, -3e-7})
+        for (const Placement& placement : placements())
+            for (const bool lowerFirst : {true, false}) {
+                SCOPED_TRACE(::testing::Message() << "corner " << off << " off, " << placement.name
+                                                  << (lowerFirst ? "" : ", standing box first"));
+                const Body top = placedBox(placement.matrix, Point3d::kNull - lower, lower);
+                const Point3d corner(-7.8371504065296387, off, 0);
+                const Point3d ring[] = {corner, corner + along * width, corner + along * width - across * depth,
+                                        corner - across * depth};
+                Body standing = Body::extrusion(ring, 4, Vector3d(0, 0, height));
+                standing.transform(placement.matrix);
+                // The contact is the standing box's bottom over the top's corner, to well within the check.
+                const double contact = -corner.x * depth;
+                const double area = top.surfaceArea() + standing.surfaceArea() - 2 * contact;
+                Body result;
+                try {
+                    result = lowerFirst ? top + standing : standing + top;
+                } catch (const ErrorCode& error) {
+                    // The standing box first, the top's corner is put on its side's edge and the union is had.
+                    EXPECT_TRUE(lowerFirst) << "threw";
+                    EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+                    continue;
+                }
+                EXPECT_TRUE(result.isValid(-1));
+                EXPECT_NEAR(result.volume(), top.volume() + standing.volume(), 1e-6 * area);
+                EXPECT_NEAR(result.surfaceArea(), area, 1e-6 * area);
+            }
+}
+
 // Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that
 // attempt misses the corner cut out of the second and third cube, which the volume check would let through unchanged;
 // it must throw and leave the body as it was instead. At the first cube it finds the cut, and the result stands.

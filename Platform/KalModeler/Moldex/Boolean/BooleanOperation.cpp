@@ -477,6 +477,72 @@ bool decidesBeyondFirstTolerance(const boolean::Model& model, BoolOperType opera
     return false;
 }
 
+// Whether a union keeps a region of one body lying flat against a region of the other that faces it and that it
+// keeps too, well inside that region: the two are one contact, which the union drops, and keeping both leaves a
+// face inside the result, under the other body's face, that no volume shows. It comes of a cut lost along the
+// contact's edge, as where a box's side edge, turned with a corner moved onto a top's edge, passes the top's corner
+// within the tolerance while its side face sees the corner just over it: the box's bottom stays whole, and the
+// top's piece under it, whose loops no region of the box has, is taken as out of the box. Only faces of a candidate
+// pair that face each other within the tolerance of one plane are looked at, and only regions wider than the
+// tolerance. A face of one body against another of its own, as where its lumps touch, is that body's own and may
+// stay. The first tolerance fails such a union. A retry is not held to it: sides of prisms about a point that lie
+// 1e-8 rad apart are within the tolerance of each other along their whole length and are kept so at every tolerance,
+// a union that is given and must stay given.
+bool keepsContactInside(const boolean::Model& model)
+{
+    const double t = model.tolerance();
+    const auto coplanarFacing = [&](const boolean::WorkFace& f, const boolean::WorkFace& g) {
+        if (f.plane.normal % g.plane.normal > -1 + gEpsNor)
+            return false;
+        for (const boolean::WorkHalfEdge& half : g.loops.front())
+            if (std::fabs(f.plane.distance(model.points[static_cast<std::size_t>(half.from)])) >= t)
+                return false;
+        return true;
+    };
+    const auto kept = [&](const boolean::Region& region) {
+        return region.status == boolean::Region::kOut && !region.collapsed && !region.loops.empty();
+    };
+    // Twice the area over the perimeter is a strip's width: a strip no wider than the tolerance may lie either way.
+    const auto widerThan = [&](const boolean::Region& region, double width) {
+        double perimeter = 0;
+        Vector3d area;
+        for (const boolean::WorkLoop& loop : region.loops)
+            for (const boolean::WorkHalfEdge& half : loop) {
+                const Point3d &from = model.points[static_cast<std::size_t>(half.from)],
+                              &to = model.points[static_cast<std::size_t>(half.to)];
+                perimeter += from.distanceTo(to);
+                area += (from - Point3d::kNull) * (to - Point3d::kNull);
+            }
+        return area.length() > width * perimeter;
+    };
+    const auto keptInside = [&](int face, int other) {
+        const boolean::WorkFace& against = model.faces[static_cast<std::size_t>(other)];
+        for (int r : model.faces[static_cast<std::size_t>(face)].regions) {
+            const boolean::Region& region = model.regions[static_cast<std::size_t>(r)];
+            if (!kept(region) || !widerThan(region, t))
+                continue;
+            const Point3d probe = boolean::interiorPoint(model, region);
+            if (std::fabs(against.plane.distance(probe)) >= t)
+                continue;
+            for (int k : against.regions) {
+                const boolean::Region& facing = model.regions[static_cast<std::size_t>(k)];
+                if (kept(facing) &&
+                    model.placeInLoops(against.plane.normal, facing.loops, probe) == boolean::Model::Place::kInside)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const auto& [fa, fb] : model.candidatePairs) {
+        const boolean::WorkFace &a = model.faces[static_cast<std::size_t>(fa)],
+                                &b = model.faces[static_cast<std::size_t>(fb)];
+        if (!a.loops.empty() && !b.loops.empty() && coplanarFacing(a, b) && coplanarFacing(b, a) &&
+            (keptInside(fa, fb) || keptInside(fb, fa)))
+            return true;
+    }
+    return false;
+}
+
 // Each body's own coincident vertices are welded first; where that fails, the Boolean runs again with them
 // apart. Where the welded attempt found that the operation changes A, a result with the vertices apart that
 // leaves A as it was has missed the contact, and fails too. A retry's result must keep to what the first
@@ -506,7 +572,8 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
                  ? !decidesBeyondFirstTolerance(model, operation, firstTolerance) &&
                        boolean::keepsToReach(operation, model, patch, a, b) && boolean::agreesWithPointTests(model)
                  : !detail::firstToleranceFails() && (!model.spanDropped || boolean::agreesWithPointTests(model))) &&
-            boolean::agreesWhereDecidedWhole(model, b))
+            boolean::agreesWhereDecidedWhole(model, b) &&
+            (operation != kBoolOperUnite || tolerance > firstTolerance || !keepsContactInside(model)))
             return true;
         if (model.aliases.empty())
             return false;
@@ -534,7 +601,7 @@ bool onlyTouch(const Body& a, const Body& b, double firstTolerance)
     boolean::Model model(a, b, firstTolerance, true);
     model.firstTolerance = firstTolerance;
     boolean::runPhases(model);
-    if (model.splitLostArea || model.crossingLost || model.partsCrossCut)
+    if (model.splitLostArea || model.crossingLost || model.partsCrossCut || keepsContactInside(model))
         return false;
     const double clearance = 16 * boolean::pointTestTolerance(model);
     for (const boolean::Region& region : model.regions) {
