@@ -2462,13 +2462,17 @@ void KalWallJoint::noteLoneWallSteppedAlongBar(double bottom)
     if (bar == nullptr || ending != 1) {
         return;
     }
+    // The one wall ending here, the bar running through.
     const KalWallConnection* wall = nullptr;
     for (const auto& connection : m_connections) {
         if (!connection->section->isSameWallAs(*bar)) {
             wall = connection.get();
         }
     }
-    const ZyGeCurve2d* base = wall != nullptr ? wall->section->baseCurve() : nullptr;
+    if (wall == nullptr) {
+        return;
+    }
+    const ZyGeCurve2d* base = wall->section->baseCurve();
     const KalSectionCompSet* set = wall->section->componentSetAt(bottom);
     if (base == nullptr || !base->isKindOf(ZyGe::kLineSeg2d) || set == nullptr || set->componentCount() == 0) {
         return;
