@@ -1442,7 +1442,18 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             on == 0   ? face.crossingOnBody(third.connection->isStart, bottom, *oneStep, stepAlong, point)
             : on == 1 ? face.crossingOnBody(third.connection->isStart, bottom, lineOf(one, *oneFace), oneAlong, point)
                       : face.crossingOnBody(third.connection->isStart, bottom, lineOf(two, *twoFace), twoAlong, point);
-        if (!found || (point - location).dotProduct(aheadAlong) < -tolerance) {
+        // Of one-sided walls ending square at the joint, the face of the wall a face of the third ends on turns
+        // back across the third's way out by the bend alone, where the other wall's face run on in line would not:
+        // that face's cut is judged where it meets the face so run on from the corner of its square end.
+        const auto aheadInLine = [&]() {
+            if (!oneSided || on == 0) {
+                return false;
+            }
+            const std::optional<ZyGePoint2d> inLine = crossingOfLines(
+                lineOf(third, face), thirdAlong, on == 1 ? *oneStep : *twoStep, on == 1 ? -twoAlong : -oneAlong);
+            return inLine && (*inLine - location).dotProduct(aheadAlong) >= -tolerance;
+        };
+        if (!found || ((point - location).dotProduct(aheadAlong) < -tolerance && !aheadInLine())) {
             return {};
         }
         cuts[static_cast<std::size_t>(index)] = point;

@@ -1386,6 +1386,17 @@ TEST(KalLayeredCorner, TwoOneSidedWallsNearlyInLineWithTheirLayersReversedEndSqu
                         true, 2);
     checkFansClosedOnce({{{{{0.0, true}, {176.0, true}, {240.0, false, 3000.0, std::nullopt, stud}}}, &kCavityLayers}},
                         false, 2);
+    // A third square to the first wall, on the side of its layers: the second's baseline turns back across the
+    // third's way out by the bend, so that the third's face on that side meets it a little behind the joint, and
+    // the third ends there as it does at 240 degrees.
+    const std::vector<KalCleanupScene::Layer>* block = &kPlasteredBlockLayers;
+    const std::vector<KalCleanupScene::Layer>* centred = &kCentredCavityLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, false}, {174.0, false}, {270.0, false, 3000.0, std::nullopt, stud}}}, &kCavityLayers},
+         {{{{0.0, false, 1500.0}, {176.0, false, 1500.0}, {270.0, false, 3000.0, std::nullopt, centred}}},
+          &kCavityLayers},
+         {{{{0.0, false}, {178.0, false}, {270.0, false, 3000.0, std::nullopt, block}}}, &kCavityLayers}},
+        true);
 }
 
 TEST(KalLayeredCorner, OneSidedWallsOfTwoPairsAsNearlyInLineMeetAsOnePairWhereverTheJointLies)
