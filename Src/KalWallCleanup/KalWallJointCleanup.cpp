@@ -1179,15 +1179,15 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const double clearOfPair = std::numbers::pi - rounding;
     if (apart > kPairNearLine - rounding || std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding ||
         offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
-        offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
-        (sideOfLayers(*one.set) == 0.0) != (sideOfLayers(*two.set) == 0.0)) {
+        offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > clearOfPair) {
         return {};
     }
     // Walls of layers on one side, their layers reversed, lie on either side of the line and meet at the joint's
     // point alone: each ends square there, as two such walls in line do, where centred walls overlap there and meet
     // on the halving line. Beside one-sided walls, a wall at the far end of any of the three that stands near the
     // joint may take the ground there, and the faces are then left as they lie.
-    const bool oneSided = sideOfLayers(*one.set) != 0.0;
+    const bool oneSided = sideOfLayers(*one.set) != 0.0 && sideOfLayers(*two.set) != 0.0;
+    const bool mixed = (sideOfLayers(*one.set) == 0.0) != (sideOfLayers(*two.set) == 0.0);
     if (oneSided &&
         (!farEndClearOfJoint(joint, *one.connection, bottom) || !farEndClearOfJoint(joint, *two.connection, bottom) ||
          !farEndClearOfJoint(joint, *third.connection, bottom))) {
@@ -1244,9 +1244,11 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const auto noneFound = [](const std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>>& found) {
         return std::all_of(found.begin(), found.end(), [](const auto& pair) { return pair.second == nullptr; });
     };
-    // Centred walls of layouts with no face alike butt on the halving line, each layer capped there.
+    // Centred walls of layouts with no face alike butt on the halving line, each layer capped there; so does a wall
+    // of layers on one side beside a centred one, where no face is alike.
     const bool unlike = !oneSided && noneFound(reversedLikes) && noneFound(sameSideLikes);
-    if (!offBaseline || bothSides || (!unlike && one.set->componentCount() != two.set->componentCount())) {
+    if (!offBaseline || bothSides || (mixed && !unlike) ||
+        (!unlike && one.set->componentCount() != two.set->componentCount())) {
         return {};
     }
     const bool inOneOrder = !unlike && !allFound(reversedLikes);
@@ -1442,11 +1444,12 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             on == 0   ? face.crossingOnBody(third.connection->isStart, bottom, *oneStep, stepAlong, point)
             : on == 1 ? face.crossingOnBody(third.connection->isStart, bottom, lineOf(one, *oneFace), oneAlong, point)
                       : face.crossingOnBody(third.connection->isStart, bottom, lineOf(two, *twoFace), twoAlong, point);
-        // Of one-sided walls ending square at the joint, the face of the wall a face of the third ends on turns
-        // back across the third's way out by the bend alone, where the other wall's face run on in line would not:
-        // that face's cut is judged where it meets the face so run on from the corner of its square end.
+        // Of one-sided walls ending square at the joint, or a one-sided and a centred wall ending on the halving
+        // line, the face of the wall a face of the third ends on may turn back across the third's way out by the
+        // bend alone, where the other wall's face run on in line would not: that face's cut is judged where it meets
+        // the face so run on from the step's end on it.
         const auto aheadInLine = [&]() {
-            if (!oneSided || on == 0) {
+            if ((!oneSided && !mixed) || on == 0) {
                 return false;
             }
             const std::optional<ZyGePoint2d> inLine = crossingOfLines(

@@ -1298,6 +1298,28 @@ TEST(KalLayeredCorner, ACentredCavityWallAndAStudWallNearlyInLineButtOnTheHalvin
         false, 1, true, true);
 }
 
+TEST(KalLayeredCorner, AOneSidedAndACentredCavityWallNearlyInLineButtOnTheHalvingLineBesideAThird)
+{
+    // A cavity wall and a centred cavity wall 2 degrees off in line, 6 m long, whose layers have nothing alike, beside
+    // a stud or cavity wall square to the first: matched by priority, the cavity wall's layers ran on past the joint
+    // over the other's strip to where like layers cross, far out. The two butt on the line halving their angle, each
+    // layer capped there, and the third ends on their faces on its side, also where the cavity wall's baseline rises
+    // a little behind the joint across the third's way out: nothing is enclosed between them or drawn twice, and each
+    // wall lies in one piece, wherever the joint lies and in whatever order the walls were made.
+    const std::vector<KalCleanupScene::Layer>* centred = &kCentredCavityLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, true, 6000.0},
+            {178.0, false, 6000.0, std::nullopt, centred},
+            {270.0, false, 3000.0, std::nullopt, &kStudLayers}}},
+          &kCavityLayers},
+         {{{{0.0, true, 6000.0}, {182.0, false, 6000.0, std::nullopt, centred}, {270.0, false}}}, &kCavityLayers},
+         {{{{0.0, true, 6000.0, std::nullopt, centred},
+            {178.0, false, 6000.0},
+            {270.0, false, 3000.0, std::nullopt, &kStudLayers}}},
+          &kCavityLayers}},
+        false, 1, true, true);
+}
+
 TEST(KalLayeredCorner, TwoCentredCavityWallsNearlyInLineMeetAsOneWallBesideAStudWallNearerInLineWithOne)
 {
     // Two centred cavity walls 8 or 13 degrees off in line beside a stud wall lying nearer in line with one of
