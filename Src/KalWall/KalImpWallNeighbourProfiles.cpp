@@ -733,22 +733,24 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         // beside no partner, so what it draws past the far face is its own as on the bar alone however little it
         // rises: a wall lying nearly along the bar, its layers hanging over the bar's far face along a wedge, is
         // cut there as alone, where the walls beside draw themselves, rather than drawing over their ground. So too,
-        // beside walls that all leave the bar on its own side, a wall whose faces standing beyond that face all end
-        // square at its point, as where the joint squared it on the bar and ended its faces within the bar on the
+        // beside walls that all leave the bar on this wall's side, a wall whose faces standing beyond that face all
+        // end square at its point, as where the joint squared it on the bar and ended its faces within the bar on the
         // bar's layers: what it draws out there is only the corner of its own end. Beside a wall leaving the bar's
         // other side, that corner may close the gap between the bar and that wall's layers run on past its end.
         const bool besidesCloseOwnEnds =
             std::all_of(besides.begin(), besides.end(), [&](const KalWallConnection* other) {
                 return endsSquareAtItsPoint(*other->section, *other, elevation);
             });
-        const bool besidesOnOwnSide = std::all_of(besides.begin(), besides.end(), [&](const KalWallConnection* other) {
+        const bool besidesOnThisSide = std::all_of(besides.begin(), besides.end(), [&](const KalWallConnection* other) {
             return side * pieces[0]->direction.crossProduct(other->direction) > 0.0;
         });
         const bool endsSquare = endsSquareAtItsPoint(section, *own, elevation);
-        if (!(endsSquare ||
-              (besidesCloseOwnEnds ? risesFromStraightBar(section, *own, away)
-                                   : standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace)) ||
-              (besidesOnOwnSide && endsSquareBeyondFarFace(section, *own, point, away, farFace, elevation))) ||
+        const bool drawsOnlyItsOwnBeyond =
+            endsSquare ||
+            (besidesCloseOwnEnds ? risesFromStraightBar(section, *own, away)
+                                 : standsBeyondOnlyAtItsEnd(section, *own, point, away, farFace)) ||
+            (besidesOnThisSide && endsSquareBeyondFarFace(section, *own, point, away, farFace, elevation));
+        if (!drawsOnlyItsOwnBeyond ||
             (!outranksEveryLayerOf(section, atStart, *pieces[0], elevation) && !besidesCloseOwnEnds)) {
             return nullptr;
         }
