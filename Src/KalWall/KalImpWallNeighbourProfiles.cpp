@@ -673,8 +673,9 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     std::vector<const KalWallConnection*> besides;
     for (int index = 0; othersEnding > 0 && index < joint->connectionCount(); ++index) {
         const KalWallConnection* other = joint->wallConnection(index);
-        // A wall across the bar that this one ends apart from, each on the bar as alone, stands nowhere this one's
-        // ground would take anything of.
+        // A wall on the bar's other side that this one ends apart from, each ending on the bar as it does alone, is
+        // cut beyond the far face as alone too: it leaves nothing standing on this one's ground there and is not
+        // set aside.
         if (other == own || other == pieces[0] || other == pieces[1] ||
             (joint->endOnBarApart(*own, *other) && joint->tipsWithinBarRun(*own, *other, elevation))) {
             continue;
