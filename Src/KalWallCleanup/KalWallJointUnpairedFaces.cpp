@@ -49,6 +49,18 @@
 
 namespace {
 
+// The least and the greatest offset from the baseline of the layers' faces of a set, across the wall.
+std::pair<double, double> crossOffsetRange(const KalSectionCompSet& set)
+{
+    double low = std::numeric_limits<double>::max();
+    double high = -std::numeric_limits<double>::max();
+    for (int index = 0; index < set.componentCount(); ++index) {
+        low = std::min(low, set.component(index)->crossOffset);
+        high = std::max(high, set.component(index)->crossOffset);
+    }
+    return {low, high};
+}
+
 // A face of another wall that may stop an unpaired face: its outline as cleaned up so far at the elevation.
 struct StoppingFace {
     const KalWallSection* section = nullptr;
@@ -2188,12 +2200,7 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
         const bool centred = given == 0.0;
         const double layersSide = sideOfLayersAt(*wall, given, bottom);
         const double width = wall->section->leftWidth + wall->section->rightWidth;
-        double low = std::numeric_limits<double>::max();
-        double high = -std::numeric_limits<double>::max();
-        for (int index = 0; index < set->componentCount(); ++index) {
-            low = std::min(low, set->component(index)->crossOffset);
-            high = std::max(high, set->component(index)->crossOffset);
-        }
+        const auto [low, high] = crossOffsetRange(*set);
         // Ended square at the joint, the wall would stand within the bar's far face: it is squared only there, as a
         // squared end standing beyond that face would stand outside every wall.
         const ZyGeVector2d own = wall->isStart ? wall->direction : -wall->direction;
@@ -2431,12 +2438,7 @@ void KalWallJoint::noteStayingWallRunningBack(double bottom)
     if (mitredNear) {
         return;
     }
-    double low = std::numeric_limits<double>::max();
-    double high = -std::numeric_limits<double>::max();
-    for (int index = 0; index < set->componentCount(); ++index) {
-        low = std::min(low, set->component(index)->crossOffset);
-        high = std::max(high, set->component(index)->crossOffset);
-    }
+    const auto [low, high] = crossOffsetRange(*set);
     const ZyGeVector2d out = staying.direction.normal();
     for (int index = 0; index < set->componentCount(); ++index) {
         const KalWallSectionComp& face = *set->component(index);
@@ -2489,12 +2491,7 @@ void KalWallJoint::noteLoneWallSteppedAlongBar(double bottom)
     if (along == nullptr || std::fabs(rise) >= kNearlyAlong) {
         return;
     }
-    double low = std::numeric_limits<double>::max();
-    double high = -std::numeric_limits<double>::max();
-    for (int index = 0; index < set->componentCount(); ++index) {
-        low = std::min(low, set->component(index)->crossOffset);
-        high = std::max(high, set->component(index)->crossOffset);
-    }
+    const auto [low, high] = crossOffsetRange(*set);
     const double width = high - low;
     // Across the bar, away from it on the wall's side, and the left of the wall's own direction.
     const ZyGeVector2d away = ZyGeVector2d(-along->direction.y, along->direction.x) * (rise > 0.0 ? 1.0 : -1.0);

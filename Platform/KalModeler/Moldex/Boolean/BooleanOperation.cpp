@@ -477,6 +477,21 @@ bool decidesBeyondFirstTolerance(const boolean::Model& model, BoolOperType opera
     return false;
 }
 
+// Whether a region is wider than the width: twice its area over its perimeter is a strip's width.
+bool widerThan(const boolean::Model& model, const boolean::Region& region, double width)
+{
+    double perimeter = 0;
+    Vector3d area;
+    for (const boolean::WorkLoop& loop : region.loops)
+        for (const boolean::WorkHalfEdge& half : loop) {
+            const Point3d &from = model.points[static_cast<std::size_t>(half.from)],
+                          &to = model.points[static_cast<std::size_t>(half.to)];
+            perimeter += from.distanceTo(to);
+            area += (from - Point3d::kNull) * (to - Point3d::kNull);
+        }
+    return area.length() > width * perimeter;
+}
+
 // Whether a union keeps a region of one body lying flat against a region of the other that faces it and that it
 // keeps too, well inside that region: the two are one contact, which the union drops, and keeping both leaves a
 // face inside the result, under the other body's face, that no volume shows. It comes of a cut lost along the
@@ -502,24 +517,11 @@ bool keepsContactInside(const boolean::Model& model)
     const auto kept = [&](const boolean::Region& region) {
         return region.status == boolean::Region::kOut && !region.collapsed && !region.loops.empty();
     };
-    // Twice the area over the perimeter is a strip's width: a strip no wider than the tolerance may lie either way.
-    const auto widerThan = [&](const boolean::Region& region, double width) {
-        double perimeter = 0;
-        Vector3d area;
-        for (const boolean::WorkLoop& loop : region.loops)
-            for (const boolean::WorkHalfEdge& half : loop) {
-                const Point3d &from = model.points[static_cast<std::size_t>(half.from)],
-                              &to = model.points[static_cast<std::size_t>(half.to)];
-                perimeter += from.distanceTo(to);
-                area += (from - Point3d::kNull) * (to - Point3d::kNull);
-            }
-        return area.length() > width * perimeter;
-    };
     const auto keptInside = [&](int face, int other) {
         const boolean::WorkFace& against = model.faces[static_cast<std::size_t>(other)];
         for (int r : model.faces[static_cast<std::size_t>(face)].regions) {
             const boolean::Region& region = model.regions[static_cast<std::size_t>(r)];
-            if (!kept(region) || !widerThan(region, t))
+            if (!kept(region) || !widerThan(model, region, t))
                 continue;
             const Point3d probe = boolean::interiorPoint(model, region);
             if (std::fabs(against.plane.distance(probe)) >= t)
@@ -607,17 +609,7 @@ bool onlyTouch(const Body& a, const Body& b, double firstTolerance)
     for (const boolean::Region& region : model.regions) {
         if (region.loops.empty() || region.loops.front().size() < 3)
             continue;
-        double perimeter = 0;
-        Vector3d area;
-        for (const boolean::WorkLoop& loop : region.loops)
-            for (const boolean::WorkHalfEdge& half : loop) {
-                const Point3d &from = model.points[static_cast<std::size_t>(half.from)],
-                              &to = model.points[static_cast<std::size_t>(half.to)];
-                perimeter += from.distanceTo(to);
-                area += (from - Point3d::kNull) * (to - Point3d::kNull);
-            }
-        // Twice the area over the perimeter is a strip's width.
-        if (area.length() <= firstTolerance * perimeter)
+        if (!widerThan(model, region, firstTolerance))
             continue;
         const int other = model.faces[static_cast<std::size_t>(region.face)].body == boolean::kBodyA ? boolean::kBodyB
                                                                                                      : boolean::kBodyA;
