@@ -1358,9 +1358,10 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     // A face of the third wall that meets the face of a wall of the pair only beyond that wall's far end may lie
     // within that wall's strip from its far end to the joint: it enters the strip across the wall's end, and ends on
     // the line across that end, its layer closing round the outer face's far corner where its other face ends on the
-    // outer face. Where another wall meets that wall at its far end, which may take the ground beyond it, or where
-    // the face leaves the strip on the way, which would leave the face's layer undrawn beyond the wall's other face,
-    // the joint is left alone.
+    // outer face, and on from that corner back along the outer face to the step where its other face ends on the
+    // step or on the other wall's face. Where another wall meets that wall at its far end, which may take the ground
+    // beyond it, or where the face leaves the strip on the way, which would leave the face's layer undrawn beyond the
+    // wall's other face, the joint is left alone.
     const auto farOf = [&](const End& end) { return end.connection->section->pointAt(!end.connection->isStart); };
     const auto acrossEnd = [&](const End& end) {
         return ZyGeVector2d(-end.connection->direction.y, end.connection->direction.x);
@@ -1469,6 +1470,21 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         return along.crossProduct(otherFrom - from) * along.crossProduct(otherTo - from) < 0.0 &&
                otherAlong.crossProduct(from - otherFrom) * otherAlong.crossProduct(to - otherFrom) < 0.0;
     };
+    const auto stepOf = [&](int on) { return on == 1 ? *oneStep : *twoStep; };
+    // The corners a layer with one face on the line across a wall's end passes from that face's cut to its twin's:
+    // the wall's outer face's far corner, and where the twin ends elsewhere than on that face, the step's end on it
+    // and, on to the other wall's face, the step's end on that one.
+    const auto closingFromEnd = [&](int on, int twinOn) {
+        const End& wall = on == 1 ? one : two;
+        std::vector<ZyGePoint2d> corners = {farOf(wall) + wall.left * (on == 1 ? oneFace : twoFace)->crossOffset};
+        if (twinOn != on) {
+            corners.push_back(stepOf(on));
+            if (twinOn != 0) {
+                corners.push_back(stepOf(twinOn));
+            }
+        }
+        return corners;
+    };
     for (int index = 0; index < third.set->componentCount(); ++index) {
         const KalWallSectionComp* face = third.set->component(index);
         for (int other = 0; other < third.set->componentCount(); ++other) {
@@ -1477,18 +1493,24 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             if (third.set->component(other) != face->twin || !pastEnd[at]) {
                 continue;
             }
-            if (endsOn[at] != endsOn[twinAt]) {
-                return {};
+            if (pastEnd[twinAt]) {
+                if (endsOn[at] != endsOn[twinAt]) {
+                    return {};
+                }
+                continue;
             }
             // The closing round the corner does not cross the layer's end at the third wall's far end, where the
             // layer's outline would cross itself.
-            const End& wall = endsOn[at] == 1 ? one : two;
-            const ZyGePoint2d corner = farOf(wall) + wall.left * (endsOn[at] == 1 ? oneFace : twoFace)->crossOffset;
             const ZyGePoint2d farFace = farOf(third) + third.left * face->crossOffset;
             const ZyGePoint2d farTwin = farOf(third) + third.left * face->twin->crossOffset;
-            if (!pastEnd[twinAt] && (segmentsCross(cuts[at], corner, farFace, farTwin) ||
-                                     segmentsCross(corner, cuts[twinAt], farFace, farTwin))) {
-                return {};
+            ZyGePoint2d from = cuts[at];
+            std::vector<ZyGePoint2d> path = closingFromEnd(endsOn[at], endsOn[twinAt]);
+            path.push_back(cuts[twinAt]);
+            for (const ZyGePoint2d& to : path) {
+                if (segmentsCross(from, to, farFace, farTwin)) {
+                    return {};
+                }
+                from = to;
             }
         }
     }
@@ -1534,13 +1556,13 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     }
     // A layer of the third wall whose faces end on different lines closes round the step between the two walls'
     // faces, from the first face's cut along its line to the halving line and along that to the other's line.
-    const auto stepOf = [&](int on) { return on == 1 ? *oneStep : *twoStep; };
     for (int index = 0; index < third.set->componentCount(); ++index) {
         KalWallSectionComp* face = third.set->component(index);
         const int on = endsOn[static_cast<std::size_t>(index)];
         for (int other = 0; other < third.set->componentCount(); ++other) {
             const int twinOn = endsOn[static_cast<std::size_t>(other)];
-            if (third.set->component(other) != face->twin || on == twinOn ||
+            if (third.set->component(other) != face->twin || on == twinOn || pastEnd[static_cast<std::size_t>(index)] ||
+                pastEnd[static_cast<std::size_t>(other)] ||
                 std::fabs(face->crossOffset) > std::fabs(face->twin->crossOffset)) {
                 continue;
             }
@@ -1553,7 +1575,8 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         }
     }
     // A layer with one face on the line across a wall's end and the other on that wall's outer face closes round
-    // the outer face's far corner.
+    // the outer face's far corner, and one whose other face ends on the step or the other wall's face runs on from
+    // that corner back along the outer face to the step.
     for (int index = 0; index < third.set->componentCount(); ++index) {
         KalWallSectionComp* face = third.set->component(index);
         for (int other = 0; other < third.set->componentCount(); ++other) {
@@ -1561,10 +1584,8 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
                 third.set->component(other) != face->twin) {
                 continue;
             }
-            const bool onFirst = endsOn[static_cast<std::size_t>(index)] == 1;
-            const End& wall = onFirst ? one : two;
-            face->getCompSolutionAt(thirdStart, bottom)->closingCorners = {
-                farOf(wall) + wall.left * (onFirst ? oneFace : twoFace)->crossOffset};
+            face->getCompSolutionAt(thirdStart, bottom)->closingCorners =
+                closingFromEnd(endsOn[static_cast<std::size_t>(index)], endsOn[static_cast<std::size_t>(other)]);
         }
     }
     return ended;

@@ -1372,6 +1372,21 @@ TEST(KalLayeredCorner, AThirdJustOffTheLineOfOneOfAPairNearlyInLineEndsOnThePair
         true, 1, true, true);
 }
 
+TEST(KalLayeredCorner, AThirdAFewDegreesOffTheLineOfOneOfAPairNearlyInLineClosesRoundTheShortWallsFarCorner)
+{
+    // Cavity walls drawn into the joint along 0 and, 800 mm long, from 185 degrees, beside a centred cavity wall
+    // drawn in from 181.1 or 183 or out at 182: the centred wall's faces nearest the short wall meet its face only
+    // beyond its far end and end on the line across that end, while their twins end on the step between the pair's
+    // faces. Each such layer closes round the short wall's far corner and back along its face to the step, so that
+    // nothing is enclosed, drawn twice or left undrawn, each wall whole and the same in every order and placement.
+    const std::vector<KalCleanupScene::Layer>* centred = &kCentredCavityLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, true}, {181.1, true, 3000.0, std::nullopt, centred}, {185.0, true, 800.0}}}, &kCavityLayers},
+         {{{{0.0, true}, {183.0, true, 3000.0, std::nullopt, centred}, {185.0, true, 800.0}}}, &kCavityLayers},
+         {{{{0.0, true}, {182.0, false, 3000.0, std::nullopt, centred}, {185.0, true, 800.0}}}, &kCavityLayers}},
+        true, 1, true, true);
+}
+
 TEST(KalLayeredCorner, AWallLyingWithinTheStripOfOneOfAPairNearlyInLineEntersItAcrossItsFarEnd)
 {
     // A stud wall drawn out at 183 degrees beside centred cavity walls drawn out along 0 and, 800 mm long, at 188:
