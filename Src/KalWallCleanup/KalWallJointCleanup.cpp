@@ -275,6 +275,42 @@ double sideOfLayers(const KalSectionCompSet& set)
     return lowest > -tolerance && highest > tolerance ? 1.0 : highest < tolerance && lowest < -tolerance ? -1.0 : 0.0;
 }
 
+// The face, left positive, of a wall whose layers lie on the other side of its baseline but for the outer layer of
+// that face, as where the baseline is drawn a hair inside a plaster or board or along the core beneath it, that
+// layer reaching across less far than the others do; 0 for any other wall.
+double faceDrawnWithin(const KalSectionCompSet& set)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const KalWallSectionComp* lowest = nullptr;
+    const KalWallSectionComp* highest = nullptr;
+    for (int index = 0; index < set.componentCount(); ++index) {
+        const KalWallSectionComp* face = set.component(index);
+        lowest = lowest == nullptr || face->crossOffset < lowest->crossOffset ? face : lowest;
+        highest = highest == nullptr || face->crossOffset > highest->crossOffset ? face : highest;
+    }
+    if (lowest == nullptr || lowest->crossOffset > -tolerance || highest->crossOffset < tolerance ||
+        lowest->styleComponentIndex == highest->styleComponentIndex) {
+        return 0.0;
+    }
+    // Whether the faces beyond the baseline on the side of `outer` are all faces of its layer.
+    const auto onlyItsLayerBeyond = [&](const KalWallSectionComp& outer, double side) {
+        for (int index = 0; index < set.componentCount(); ++index) {
+            const KalWallSectionComp* face = set.component(index);
+            if (face->crossOffset * side > tolerance && face->styleComponentIndex != outer.styleComponentIndex) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (highest->crossOffset < -lowest->crossOffset && onlyItsLayerBeyond(*highest, 1.0)) {
+        return 1.0;
+    }
+    if (-lowest->crossOffset < highest->crossOffset && onlyItsLayerBeyond(*lowest, -1.0)) {
+        return -1.0;
+    }
+    return 0.0;
+}
+
 // Calls visit(connection, set, face, ended, solution, polyline) for every face of a wall that ends at the joint,
 // rather than running on through it, and that the cleanup left square at the wall's end with a face of another
 // wall as partner.
@@ -2737,7 +2773,11 @@ const KalWallSection* KalWallJoint::straightBar(double elevation, int& endingSid
         return nullptr;
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    const double side = sideOfLayers(*set);
+    // A bar drawn within the outer layer of the face that every wall ending here leaves it on holds its layers on
+    // the other side of its baseline, as the bar drawn along that face does; to walls leaving it on both sides, or on
+    // the side of its other layers, its layers lie on both sides.
+    const double within = sideOfLayers(*set) == 0.0 ? faceDrawnWithin(*set) : 0.0;
+    const double side = within != 0.0 ? -within : sideOfLayers(*set);
     const ZyGeVector2d along = through->isStart ? through->direction : -through->direction;
     int layerSide = 0;
     int otherSide = 0;
@@ -2750,7 +2790,10 @@ const KalWallSection* KalWallJoint::straightBar(double elevation, int& endingSid
         otherSide += across < -tolerance ? 1 : 0;
         ++ending;
     }
-    endingSide = side == 0.0 ? 0 : layerSide == ending ? 1 : otherSide == ending ? -1 : 0;
+    endingSide = side == 0.0 || (within != 0.0 && otherSide != ending) ? 0
+                 : layerSide == ending                                 ? 1
+                 : otherSide == ending                                 ? -1
+                                                                       : 0;
     return through->section;
 }
 

@@ -54,6 +54,9 @@ const std::vector<KalCleanupScene::Layer> kStudUnderItsBoardLayers = {
     {0.0, 12.5, 1200}, {-75.0, 75.0, 500}, {-87.5, 12.5, 1200}};
 const std::vector<KalCleanupScene::Layer> kStudJustInsideItsFaceLayers = {
     {-12.0, 12.5, 1200}, {-87.0, 75.0, 500}, {-99.5, 12.5, 1200}};
+// The block plastered on both faces with its baseline half a millimetre inside its top face.
+const std::vector<KalCleanupScene::Layer> kBlockJustInsideItsFaceLayers = {
+    {-12.0, 12.5, 1200}, {-212.0, 200.0, 300}, {-224.5, 12.5, 1200}};
 // The cavity wall with its baseline half a millimetre inside its plaster's face, and on its brick half a millimetre
 // inside the brick's face.
 const std::vector<KalCleanupScene::Layer> kCavityJustInsideItsFaceLayers = {
@@ -1297,6 +1300,43 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongABarWithTheirLayersTowardsEachO
         {&kPlasteredBlockLayers, 2600.0, &kBlockOnItsFaceLayers, 3.0, 2500.0, true, &kCavityLayers, 9.0, 800.0, false},
         {&kStudLayers, -2000.0, &kCavityLayers, 172.0, 1400.0, true, &kBlockOnItsFaceLayers, 174.5, 1400.0, false}};
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
+TEST(KalLayeredTee, TwoWallsBackToBackOnABarDrawnJustInsideItsFaceMeetItAsOnOneDrawnAlongIt)
+{
+    // A bar drawn half a millimetre inside its top face holds its layers on one side of its baseline, as the same bar
+    // drawn along that face does: beside the same two walls, back to back nearly along it, it leaves no hole, and the
+    // plan covers what it covers beside the bar drawn along its face, to within what the half millimetre moves along
+    // the bar's faces. A block on its face 2.5 m long drawn into (0,0) from 5.5 degrees beside a cavity wall 0.8 m
+    // long drawn out at 8, on a plastered block from (-2600,0).
+    struct Row {
+        BackToBackOnABar walls;
+        const std::vector<KalCleanupScene::Layer>* alongItsFace;
+    };
+    const Row table[] = {{{&kBlockJustInsideItsFaceLayers, -2600.0, &kBlockOnItsFaceLayers, 5.5, 2500.0, true,
+                           &kCavityLayers, 8.0, 800.0, false},
+                          &kBlockOnItsFaceLayers}};
+    for (const auto& [row, alongItsFace] : table) {
+        BackToBackOnABar twin = row;
+        twin.bar = alongItsFace;
+        double coveredBesideTwin = 0.0;
+        {
+            KalCleanupScene cleanup;
+            const std::array<ZyDbObjectId, 3> walls = makeBackToBackOnABar(cleanup, twin, {0, 1, 2});
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            coveredBesideTwin = united->area();
+        }
+        // Half a millimetre along both faces of the bar, either side of the joint.
+        const double halfAMillimetreMoves = 0.5 * 4.0 * std::fabs(row.barFrom);
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            EXPECT_NEAR(united->area(), coveredBesideTwin, halfAMillimetreMoves);
+        });
+    }
 }
 
 TEST(KalLayeredTee, AWallGivingWayWhoseBrickNeverReachesTheBarsFaceEndsOnTheBarInEveryOrder)
@@ -3822,7 +3862,6 @@ TEST(KalLayeredTee, AWallLyingAlongABarDrawnAlongOneFaceDrawsItsWholeStrip)
     // A block plastered on one face with its baseline along the block under the plaster; a block plastered on both
     // faces with its baseline half a millimetre inside its top face; and the stud partition under its board.
     const Layers blockUnderItsPlaster = {{0.0, 12.5, 1200}, {-100.0, 100.0, 300}};
-    const Layers blockJustInsideItsFace = {{-12.0, 12.5, 1200}, {-212.0, 200.0, 300}, {-224.5, 12.5, 1200}};
     struct Row {
         const char* name;
         const Layers* bar;
@@ -3843,8 +3882,8 @@ TEST(KalLayeredTee, AWallLyingAlongABarDrawnAlongOneFaceDrawsItsWholeStrip)
          &kCavityOnItsBrickLayers, -315.0, 0.0, 178.0, true},
         {"cavity wall on its brick drawn in from 177 on a block under its plaster", &blockUnderItsPlaster, -100.0, 12.5,
          &kCavityOnItsBrickLayers, -315.0, 0.0, 177.0, true},
-        {"cavity wall on its brick drawn in from 178 on a block just inside its face", &blockJustInsideItsFace, -224.5,
-         0.5, &kCavityOnItsBrickLayers, -315.0, 0.0, 178.0, true},
+        {"cavity wall on its brick drawn in from 178 on a block just inside its face", &kBlockJustInsideItsFaceLayers,
+         -224.5, 0.5, &kCavityOnItsBrickLayers, -315.0, 0.0, 178.0, true},
         {"cavity wall at 3 on a stud partition under its board", &kStudUnderItsBoardLayers, -87.5, 12.5, &kCavityLayers,
          -315.0, 0.0, 3.0, false},
     };
