@@ -558,6 +558,62 @@ TEST(Boolean, PrismBesideTheEdgeWhereTwoTouchLeavesEachAsItLies)
         }
 }
 
+// Three prisms about a point: the first's apex 1.5 tolerances off it, its side from there within the tolerance of
+// the third's lower side along its whole length, the second touching the third along the edge at the point. Each
+// union keeps no face of the contact between the first and the third; where one cannot be had, it throws. United
+// to the first two, the third kept its side and the first's, one on the other inside the body, given as valid.
+TEST(Boolean, UnionOfPrismsWhoseSidesLieAlongEachOtherKeepsNoContactFace)
+{
+    const Point3d corners[3][3] = {
+        {{8.62967209221029e-07, 1.2269016243404639e-06, 0},
+         {35.617844704544169, -23.79792154762902, 0},
+         {44.195910909201856, 6.7777361383326378, 0}},
+        {{0, 0, 0}, {73.979573093728305, 39.65513496259279, 0}, {-17.173617723496843, 108.65928137251365, 0}},
+        {{0, 0, 0}, {54.267825061329923, 8.3223315471597985, 0}, {33.584356015420873, 18.002139178597062, 0}},
+    };
+    const double height = 3000, contact = corners[0][0].distanceTo(corners[0][2]) * height;
+    using Unite = Body (*)(const Body& first, const Body& second, const Body& third);
+    const struct {
+        const char* name;
+        Unite unite;
+        bool withSecond, mayFail;
+    } cases[] = {
+        {"first + third", [](const Body& p, const Body&, const Body& r) { return p + r; }, false, false},
+        {"third + first", [](const Body& p, const Body&, const Body& r) { return r + p; }, false, false},
+        {"(third + second) + first", [](const Body& p, const Body& q, const Body& r) { return (r + q) + p; }, true,
+         false},
+        {"(first + second) + third", [](const Body& p, const Body& q, const Body& r) { return (p + q) + r; }, true,
+         true},
+        {"first + (second + third)", [](const Body& p, const Body& q, const Body& r) { return p + (q + r); }, true,
+         true},
+    };
+    for (const Placement& placement : placements()) {
+        Body prisms[3];
+        for (int i = 0; i < 3; ++i) {
+            const Point3d points[3] = {placement.matrix * corners[i][0], placement.matrix * corners[i][1],
+                                       placement.matrix * corners[i][2]};
+            prisms[i] = Body::extrusion(points, 3, placement.matrix * Vector3d(0, 0, height));
+        }
+        for (const auto& each : cases) {
+            SCOPED_TRACE(::testing::Message() << each.name << ", " << placement.name);
+            const double volume = prisms[0].volume() + prisms[2].volume() + (each.withSecond ? prisms[1].volume() : 0);
+            const double area = prisms[0].surfaceArea() + prisms[2].surfaceArea() +
+                                (each.withSecond ? prisms[1].surfaceArea() : 0) - 2 * contact;
+            Body result;
+            try {
+                result = each.unite(prisms[0], prisms[1], prisms[2]);
+            } catch (const ErrorCode& error) {
+                EXPECT_TRUE(each.mayFail) << "threw";
+                EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+                continue;
+            }
+            EXPECT_TRUE(result.isValid(-1));
+            EXPECT_NEAR(result.volume(), volume, 1e-6 * area);
+            EXPECT_NEAR(result.surfaceArea(), area, 1e-6 * area);
+        }
+    }
+}
+
 // Two bodies a little more than the tolerance apart whose corners and edges each pass within the tolerance of the
 // other's faces, with no face against a face: two prisms whose apexes lie 1.1 tolerances apart, each apex within the
 // tolerance of a side of the other, and a box turned obliquely whose corner lies 1.5 tolerances from the corner of

@@ -500,9 +500,11 @@ bool widerThan(const boolean::Model& model, const boolean::Region& region, doubl
 // top's piece under it, whose loops no region of the box has, is taken as out of the box. Only faces of a candidate
 // pair that face each other within the tolerance of one plane are looked at, and only regions wider than the
 // tolerance. A face of one body against another of its own, as where its lumps touch, is that body's own and may
-// stay. The first tolerance fails such a union. A retry is not held to it: sides of prisms about a point that lie
-// 1e-8 rad apart are within the tolerance of each other along their whole length and are kept so at every tolerance,
-// a union that is given and must stay given.
+// stay. Every attempt fails such a union, the retries too. Three prisms about a point, the first's apex 1.5
+// tolerances off it and its side within the tolerance of the third's along its whole length: the first two united,
+// the first tolerance finds no planar split of the third's ends, and at a retry's the united body's two apexes lie
+// within the tolerance of each other yet stay apart, the third's apex on one of them, so that the two sides have
+// regions of different loops and both were kept.
 bool keepsContactInside(const boolean::Model& model)
 {
     const double t = model.tolerance();
@@ -574,8 +576,7 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
                  ? !decidesBeyondFirstTolerance(model, operation, firstTolerance) &&
                        boolean::keepsToReach(operation, model, patch, a, b) && boolean::agreesWithPointTests(model)
                  : !detail::firstToleranceFails() && (!model.spanDropped || boolean::agreesWithPointTests(model))) &&
-            boolean::agreesWhereDecidedWhole(model, b) &&
-            (operation != kBoolOperUnite || tolerance > firstTolerance || !keepsContactInside(model)))
+            boolean::agreesWhereDecidedWhole(model, b) && (operation != kBoolOperUnite || !keepsContactInside(model)))
             return true;
         if (model.aliases.empty())
             return false;
