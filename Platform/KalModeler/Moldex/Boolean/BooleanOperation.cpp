@@ -5,6 +5,7 @@
 #include "Moldex/ErrorCode.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Moldex {
@@ -492,6 +493,106 @@ bool widerThan(const boolean::Model& model, const boolean::Region& region, doubl
     return area.length() > width * perimeter;
 }
 
+// Whether two regions of faces that face each other within the tolerance of one plane share a point lying inside
+// each, clear of its boundary by more than the tolerance: there they lie one on the other by more than any contact
+// within the tolerance can. The triangles of one's outer loop are cut by those of the other's, seen along the first
+// one's normal, and the middle of each piece wider than the tolerance is tried. Such a point lies more than the
+// tolerance inside the boxes of both, which must overlap by more than twice it each way.
+bool overlapClearly(const boolean::Model& model, const boolean::Region& first, const boolean::Region& second)
+{
+    const double t = model.tolerance();
+    const boolean::WorkFace& firstFace = model.faces[static_cast<std::size_t>(first.face)];
+    const boolean::WorkFace& secondFace = model.faces[static_cast<std::size_t>(second.face)];
+    const Projection2d project(firstFace.plane.normal);
+    struct Box {
+        double lowX = kMaxReal, lowY = kMaxReal, highX = kMinReal, highY = kMinReal;
+        void add(const Point2d& p)
+        {
+            lowX = std::min(lowX, p.x), lowY = std::min(lowY, p.y);
+            highX = std::max(highX, p.x), highY = std::max(highY, p.y);
+        }
+    };
+    const auto overlapWidely = [&](const Box& one, const Box& other) {
+        return std::min(one.highX, other.highX) - std::max(one.lowX, other.lowX) > 2 * t &&
+               std::min(one.highY, other.highY) - std::max(one.lowY, other.lowY) > 2 * t;
+    };
+    const auto outerOf = [&](const boolean::Region& region, Box& box) {
+        boolean::WorkVector<Point2d> outer;
+        for (const boolean::WorkHalfEdge& half : region.loops.front()) {
+            outer.push_back(project(model.points[static_cast<std::size_t>(half.from)]));
+            box.add(outer.back());
+        }
+        return outer;
+    };
+    Box firstBox, secondBox;
+    const auto firstOuter = outerOf(first, firstBox), secondOuter = outerOf(second, secondBox);
+    if (!overlapWidely(firstBox, secondBox))
+        return false;
+    // Each region's triangles, counter-clockwise as seen, with their boxes.
+    struct Triangle {
+        std::array<Point2d, 3> corners;
+        Box box;
+    };
+    const auto trianglesOf = [&](const boolean::WorkVector<Point2d>& outer) {
+        boolean::WorkVector<Triangle> triangles;
+        for (const EarTriangle& ear : earClip(outer)) {
+            Triangle triangle{{outer[static_cast<std::size_t>(ear.a)], outer[static_cast<std::size_t>(ear.b)],
+                               outer[static_cast<std::size_t>(ear.c)]},
+                              {}};
+            if (cross2d(triangle.corners[0], triangle.corners[1], triangle.corners[2]) < 0)
+                std::swap(triangle.corners[1], triangle.corners[2]);
+            for (const Point2d& corner : triangle.corners)
+                triangle.box.add(corner);
+            triangles.push_back(triangle);
+        }
+        return triangles;
+    };
+    const auto firstTriangles = trianglesOf(firstOuter), secondTriangles = trianglesOf(secondOuter);
+    boolean::WorkVector<Point2d> piece, kept;
+    for (const Triangle& one : firstTriangles)
+        for (const Triangle& other : secondTriangles) {
+            if (!overlapWidely(one.box, other.box))
+                continue;
+            piece.assign(one.corners.begin(), one.corners.end());
+            for (std::size_t side = 0; side < 3 && !piece.empty(); ++side) {
+                const Point2d &a = other.corners[side], &b = other.corners[(side + 1) % 3];
+                kept.clear();
+                for (std::size_t i = 0; i < piece.size(); ++i) {
+                    const Point2d &p = piece[i], &q = piece[(i + 1) % piece.size()];
+                    const double sp = cross2d(a, b, p), sq = cross2d(a, b, q);
+                    if (sp >= 0)
+                        kept.push_back(p);
+                    if ((sp >= 0) != (sq >= 0)) {
+                        const double f = sp / (sp - sq);
+                        kept.push_back({p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)});
+                    }
+                }
+                piece.swap(kept);
+            }
+            if (piece.size() < 3)
+                continue;
+            double twiceArea = 0, perimeter = 0, cx = 0, cy = 0;
+            for (std::size_t i = 0; i < piece.size(); ++i) {
+                const Point2d &p = piece[i], &q = piece[(i + 1) % piece.size()];
+                const double cross = p.x * q.y - q.x * p.y;
+                twiceArea += cross;
+                cx += (p.x + q.x) * cross;
+                cy += (p.y + q.y) * cross;
+                perimeter += std::hypot(q.x - p.x, q.y - p.y);
+            }
+            // Twice the area over the perimeter is a strip's width.
+            if (twiceArea <= t * perimeter)
+                continue;
+            const Point3d middle = Point3d::kNull + project.u() * (cx / (3 * twiceArea)) +
+                                   project.v() * (cy / (3 * twiceArea)) - firstFace.plane.normal * firstFace.plane.d;
+            if (std::fabs(secondFace.plane.distance(middle)) < t &&
+                model.placeInLoops(firstFace.plane.normal, first.loops, middle) == boolean::Model::Place::kInside &&
+                model.placeInLoops(secondFace.plane.normal, second.loops, middle) == boolean::Model::Place::kInside)
+                return true;
+        }
+    return false;
+}
+
 // Whether a union keeps a region of one body lying flat against a region of the other that faces it and that it
 // keeps too, well inside that region: the two are one contact, which the union drops, and keeping both leaves a
 // face inside the result, under the other body's face, that no volume shows. It comes of a cut lost along the
@@ -540,9 +641,19 @@ bool keepsContactInside(const boolean::Model& model)
     for (const auto& [fa, fb] : model.candidatePairs) {
         const boolean::WorkFace &a = model.faces[static_cast<std::size_t>(fa)],
                                 &b = model.faces[static_cast<std::size_t>(fb)];
-        if (!a.loops.empty() && !b.loops.empty() && coplanarFacing(a, b) && coplanarFacing(b, a) &&
-            (keptInside(fa, fb) || keptInside(fb, fa)))
+        if (a.loops.empty() || b.loops.empty() || !coplanarFacing(a, b) || !coplanarFacing(b, a))
+            continue;
+        if (keptInside(fa, fb) || keptInside(fb, fa))
             return true;
+        // Two kept regions that lie only partly one on the other, as where neither was cut along the other's edge,
+        // may each have their interior point off the other.
+        for (int r : a.regions)
+            for (int k : b.regions) {
+                const boolean::Region &first = model.regions[static_cast<std::size_t>(r)],
+                                      &second = model.regions[static_cast<std::size_t>(k)];
+                if (kept(first) && kept(second) && overlapClearly(model, first, second))
+                    return true;
+            }
     }
     return false;
 }
