@@ -1030,6 +1030,61 @@ void withoutGroundBeyondFarFaces(KalPlanProfileList& outlines, const KalWallSect
     }
 }
 
+// A section ending where another wall runs on through, as the stem of a T, gives way there to that wall's pieces,
+// to their layers of its own priority too (comesFirst): a section near it is cut against what it draws, not against
+// its layers where the through wall's layers as strong or stronger take the ground.
+void withoutThroughWallsGround(KalPlanProfileList& outlines, const KalWallSection& other, const KalWallConnection& end,
+                               double elevation, const ZyGeMatrix3d& graphToWall)
+{
+    const KalWallJoint* joint = end.joint;
+    if (joint == nullptr || other.continuationAt(joint) != nullptr || outlines.count() == 0) {
+        return;
+    }
+    int weakest = std::numeric_limits<int>::min();
+    for (int index = 0; index < outlines.count(); ++index) {
+        weakest = std::max(weakest, outlines.values[static_cast<std::size_t>(index)]);
+    }
+    for (int index = 0; index < joint->connectionCount(); ++index) {
+        const KalWallConnection* connection = joint->wallConnection(index);
+        const KalWallSection* through = connection->section;
+        if (through == nullptr || through->isSameWallAs(other) || through->continuationAt(joint) == nullptr) {
+            continue;
+        }
+        const KalSectionCompSet* set = through->componentSetAt(elevation);
+        if (set == nullptr) {
+            continue;
+        }
+        KalPlanProfileList taking;
+        int revisedCount = 0;
+        set->getCutProfilesAt(taking, connection == through->startConnection, weakest + 1, elevation, graphToWall,
+                              revisedCount);
+        for (int own = 0; own < outlines.count(); ++own) {
+            std::unique_ptr<KalGeProfile>& outline = outlines.profiles[static_cast<std::size_t>(own)];
+            for (int cut = 0; cut < taking.count() && outline != nullptr; ++cut) {
+                const KalGeProfile* ground = taking.profiles[static_cast<std::size_t>(cut)].get();
+                if (ground == nullptr ||
+                    taking.values[static_cast<std::size_t>(cut)] > outlines.values[static_cast<std::size_t>(own)]) {
+                    continue;
+                }
+                Hosk::ErrorStatus status = Hosk::eOk;
+                std::unique_ptr<KalGeProfile> rest =
+                    outline->subtractProfile(*ground, ZyGeContext::gTol.equalPoint(), &status);
+                if (status == Hosk::eOk) {
+                    outline = rest != nullptr && !rest->isEmpty() ? std::move(rest) : nullptr;
+                }
+            }
+        }
+    }
+    KalPlanProfileList kept;
+    for (int index = 0; index < outlines.count(); ++index) {
+        if (outlines.profiles[static_cast<std::size_t>(index)] != nullptr) {
+            kept.append(std::move(outlines.profiles[static_cast<std::size_t>(index)]),
+                        outlines.values[static_cast<std::size_t>(index)]);
+        }
+    }
+    outlines = std::move(kept);
+}
+
 } // namespace
 
 void KalImpWall::getNearbyPieceProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles,
@@ -1061,6 +1116,7 @@ void KalImpWall::getNearbyPieceProfiles(KalPlanProfileList& startProfiles, KalPl
                               (nearerStart ? startCutoff : endCutoff) + 1, elevation, graphToWall, revisedCount);
         const int givesWay = comesFirst(other, section) ? 1 : 0;
         withoutGroundBeyondFarFaces(outlines, other, elevation, graphToWall);
+        withoutThroughWallsGround(outlines, other, *connection, elevation, graphToWall);
         for (int index = 0; index < outlines.count(); ++index) {
             (nearerStart ? startProfiles : endProfiles)
                 .append(std::move(outlines.profiles[static_cast<std::size_t>(index)]),

@@ -4221,3 +4221,57 @@ TEST(KalLayeredTee, AWallEndingOnABarWhoseOuterLayerCannotReachItsFaceEndsSquare
         }
     }
 }
+
+TEST(KalLayeredTee, AWallSquaredOnAShortPieceOfABarBesideACornerLeavesNoHole)
+{
+    // A stud partition from (0,0) down to (0,-3000) and one from (0,0) out to (800,0) make a corner; a stud
+    // partition on its board, its layers below its line, ends on the first a few millimetres below the corner,
+    // nearly square to it, so that the piece of the first above it is shorter than the walls are wide. Squared on
+    // the bar, its stud reaches the line across its end before the bar's stud takes it back to the bar's face; made
+    // before the corner's walls, the partition along 0 gave way to that reach where the partition squared there
+    // draws nothing, and left a hole at the corner. Nothing is enclosed between the layers and none is drawn over
+    // another, in every order of making, as built and turned and moved far away.
+    const std::vector<KalCleanupScene::Layer> studOnItsBoard = {
+        {-12.5, 12.5, 1200}, {-87.5, 75.0, 500}, {-100.0, 12.5, 1200}};
+    struct Row {
+        double degrees;
+        double below;
+    };
+    const Row table[] = {{174.0, 4.0}, {168.0, 8.0}};
+    struct Placement {
+        double turn;
+        ZyGeVector2d shift;
+    };
+    const Placement placements[] = {{0.0, ZyGeVector2d(0.0, 0.0)}, {0.6, ZyGeVector2d(1.0e6, -3.0e5)}};
+    for (const Row& row : table) {
+        for (const Placement& placement : placements) {
+            const auto placed = [&](double x, double y) {
+                const double cosine = std::cos(placement.turn);
+                const double sine = std::sin(placement.turn);
+                return ZyGePoint3d(placement.shift.x + x * cosine - y * sine, placement.shift.y + x * sine + y * cosine,
+                                   0.0);
+            };
+            const double radians = row.degrees * std::numbers::pi / 180.0;
+            std::array<int, 3> order{0, 1, 2};
+            do {
+                SCOPED_TRACE(testing::Message() << row.degrees << " degrees, " << row.below << " mm below, turned "
+                                                << placement.turn << ", made " << order[0] << order[1] << order[2]);
+                KalCleanupScene cleanup;
+                const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
+                std::vector<ZyDbObjectId> walls;
+                for (const int index : order) {
+                    walls.push_back(index == 0   ? cleanup.wall(stud, placed(0, 0), placed(800, 0))
+                                    : index == 1 ? cleanup.wall(cleanup.layeredStyle(studOnItsBoard),
+                                                                placed(3000 * std::cos(radians),
+                                                                       3000 * std::sin(radians) - row.below),
+                                                                placed(0, -row.below))
+                                                 : cleanup.wall(stud, placed(0, 0), placed(0, -3000)));
+                }
+                cleanup.cleanup();
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
+}
