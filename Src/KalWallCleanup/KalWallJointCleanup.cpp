@@ -1627,26 +1627,29 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     return ended;
 }
 
-// Two of three straight walls that meet nearly in line, with a third wall along neither. Where the two, of one
-// layout, are centred on their baselines and drawn so that their layers lie in reverse order across the joint, each
-// face's like lies on the other side of the line and the two cross only far along the walls: matched so, the two
-// walls' layers run on past one another beside the third wall, which takes partners among them, and the bands
-// between are left to nobody. The two meet as walls of different layouts in line do, each layer ending on the line
-// halving the angle between them, and the third ends on the pair's outer face on its side as on one straight wall:
-// each of its faces on the face of the wall on whose side of the halving line it meets that face, or on the halving
-// line itself where it passes the step between the two faces there, a layer whose faces end on different lines
-// closing round the step. Centred walls drawn so that their layers lie in one order have their like faces cross on
-// the halving line, but matched by priority beside the third wall the faces that meet it run on past the joint to
-// the third's faces and enclose the ground between: they are cut on the halving line and the third ends on their
-// outer face alike, a face of it that crosses both faces on their walls' sides ending on the one it meets first,
-// coming from its far end. Centred walls of layouts with no face alike, matched by priority, run some layers on past
-// the joint over the other wall's ground: they butt on the halving line, each layer capped there, and the third ends
-// on their outer faces alike. Walls with their layers on one side drawn in reverse order lie on either side of the line
-// and meet at the joint's point alone, and their faces, matched so, run on to mitres far out over the other wall's
-// ground: each ends square at the joint, the step between the two faces on the third wall's side runs between the
-// corners of the square ends, and each face of the third ends on the face it meets first. Every new cut must lie on
-// a straight face's body or on its extension straight on along it, and on the pair's side within the wall it ends
-// on. Returns the faces so cut, none where the rule does not hold.
+// Two of three straight walls that meet nearly in line, with a third wall along neither. Where the two, of one layout,
+// are centred on their baselines and drawn so that their layers lie in reverse order across the joint, each face's like
+// lies on the other side of the line and the two cross only far along the walls: matched so, the two walls' layers run
+// on past one another beside the third wall, which takes partners among them, and the bands between are left to nobody.
+// The two meet as walls of different layouts in line do, each layer ending on the line halving the angle between them,
+// and the third ends on the pair's outer face on its side as on one straight wall: each of its faces on the face of the
+// wall on whose side of the halving line it meets that face, or on the halving line itself where it passes the step
+// between the two faces there, a layer whose faces end on different lines closing round the step. Centred walls drawn
+// so that their layers lie in one order have their like faces cross on the halving line, but matched by priority beside
+// the third wall the faces that meet it run on past the joint to the third's faces and enclose the ground between: they
+// are cut on the halving line and the third ends on their outer face alike, a face of it that crosses both faces on
+// their walls' sides ending on the one it meets first, coming from its far end. Centred walls of layouts with no face
+// alike, and a wall with its layers on one side beside a centred one with no face alike, matched by priority, run some
+// layers on past the joint over the other wall's ground: they butt on the halving line, each layer capped there, and
+// the third ends on their outer faces alike. Walls with their layers on one side drawn in reverse order lie on either
+// side of the line and meet at the joint's point alone, and their faces, matched so, run on to mitres far out over the
+// other wall's ground: each ends square at the joint, the step between the two faces on the third wall's side runs
+// between the corners of the square ends, and each face of the third ends on the face it meets first. Beside two such
+// walls, or one beside a centred wall, a face of the third that meets the face of one of them a little behind the
+// joint, where the bend alone turns that face back across the third's way out, ends on it where it meets the other's
+// face run on in line ahead of the joint. Every new cut must lie on a straight face's body or on its extension straight
+// on along it, and on the pair's side within the wall it ends on. Returns the faces so cut, none where the rule does
+// not hold.
 std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint& joint, double bottom)
 {
     constexpr std::size_t kThreeWalls = 3;
