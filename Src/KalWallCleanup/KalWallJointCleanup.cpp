@@ -2377,7 +2377,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         return endingEnd->direction.dotProduct(thirdEnd->direction) > 0.0 &&
                along.crossProduct(endingEnd->direction) * along.crossProduct(thirdEnd->direction) > 0.0;
     };
-    // Whether every layer of the wall lies on the side of its line away from the piece of the bar it lies along.
+    // Whether the wall has no layer on the bar's side of its line, on the piece of the bar it lies along, but for the
+    // nearest reaching across the line from the other side, as where the wall is drawn a little inside its face.
     const auto layersAwayFromBar = [&](const KalWallConnection& own, const KalWallSection& bar) {
         const KalWallConnection* along = nullptr;
         for (const auto& connection : m_connections) {
@@ -2386,18 +2387,26 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                 along = connection.get();
             }
         }
-        if (along == nullptr) {
+        const KalSectionCompSet* faces = own.section->componentSet(0);
+        if (along == nullptr || faces == nullptr) {
             return false;
         }
-        const double barSide = own.direction.crossProduct(along->direction) > 0.0 ? 1.0 : -1.0;
-        const auto [low, high] = crossExtent(*own.section);
-        for (const double offset : {low, high}) {
-            if (ZyGeVector2d(-own.direction.y, own.direction.x).dotProduct(leftOf(own) * offset) * barSide >
-                ZyGeContext::gTol.equalPoint()) {
-                return false;
+        // Across the wall towards the bar, per unit of a face's offset.
+        const double towardsBar = ZyGeVector2d(-own.direction.y, own.direction.x).dotProduct(leftOf(own)) *
+                                  (own.direction.crossProduct(along->direction) > 0.0 ? 1.0 : -1.0);
+        // The offsets of the faces on the line or on the bar's side of it, each once, as two layers that meet share
+        // one: a second offset there bounds a layer lying wholly on that side.
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        std::vector<double> overBar;
+        for (int index = 0; index < faces->componentCount(); ++index) {
+            const double across = faces->component(index)->crossOffset * towardsBar;
+            if (across >= -tolerance && std::none_of(overBar.begin(), overBar.end(), [&](double found) {
+                    return std::fabs(found - across) <= tolerance;
+                })) {
+                overBar.push_back(across);
             }
         }
-        return true;
+        return overBar.size() < 2;
     };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     std::vector<bool> backToBackReady(m_pairsOfEnds.size(), false);
@@ -2455,10 +2464,11 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         // two overlap, and neither the wall's layers nor the bar's lie over the other's: in neither do the two lie on
         // one another. A wall whose layers lie towards the bar, across it, or over a bar's layers on the walls' side
         // keeps the cut it was given.
-        // A straight wall ending alone on a straight bar, every layer on the side of its line away from the bar, whose
-        // outer faces meet the bar's face only past the bar's end while the faces nearer the bar are mitred with it,
-        // cut so face by face runs its outer layer on along the bar's face as far as its end and cuts the layer beneath
-        // short at the joint, round a hole between the two: it ends square however steeply it rises from the bar.
+        // A straight wall ending alone on a straight bar, its layers on the side of its line away from the bar but for
+        // the nearest, which may reach across the line, whose outer faces meet the bar's face only past the bar's end
+        // while the faces nearer the bar are mitred with it, cut so face by face runs its outer layer on along the
+        // bar's face as far as its end and cuts the layer beneath short at the joint, round a hole between the two:
+        // it ends square however steeply it rises from the bar.
         const bool aloneAwayFromBar = barHere && walls.size() < kBarEndingAndThird &&
                                       ending.continuationAt(this) == nullptr && isStraight(one) && isStraight(two) &&
                                       endingEnd != nullptr && layersAwayFromBar(*endingEnd, bar);

@@ -4182,6 +4182,10 @@ TEST(KalLayeredTee, AWallEndingOnABarWhoseOuterLayerCannotReachItsFaceEndsSquare
         {&kCavityLayers, 315.0, 1500.0, &kCavityOnItsBrickLayers, -315.0, 0.0, 12.0, 3000.0},
         {&kCavityLayers, 315.0, 1500.0, &kCavityOnItsBrickLayers, -315.0, 0.0, 12.0, 400.0},
         {&kCavityOnItsBrickLayers, 315.0, 1500.0, &kCavityLayers, -315.0, 0.0, 12.0, 3000.0},
+        // The same with the wall's baseline half a millimetre inside its brick or its plaster, its nearest layer
+        // reaching that far across its line towards the bar.
+        {&kCavityLayers, 315.0, 1500.0, &kCavityJustInsideItsBrickLayers, -314.5, 0.5, 12.0, 3000.0},
+        {&kCavityOnItsBrickLayers, 315.0, 1500.0, &kCavityJustInsideItsFaceLayers, -314.5, 0.5, 12.0, 3000.0},
     };
     for (const Row& row : table) {
         const double radians = row.degrees * std::numbers::pi / 180.0;
