@@ -4565,6 +4565,52 @@ bool KalWallJoint::runBarOnPastSquaredEnd(KalWallSectionComp& face, bool faceIsS
     return true;
 }
 
+namespace {
+
+// Where the end of a wall ending on a straight bar is measured from: the joint, but for a wall whose end lies within
+// the outer layer of the bar's face on its side, as on a bar drawn a hair inside that face or along its core under
+// the plaster, and whose layers lie on the side of its baseline away from the bar, which meets the bar as though
+// the bar were drawn along that face: from where its baseline comes out through the face.
+ZyGePoint2d endMeasuredFrom(const KalWallJoint& joint, const KalWallConnection& ending, const KalWallConnection& bar,
+                            double elevation)
+{
+    const ZyGePoint2d at = joint.location();
+    const ZyGeCurve2d* base = bar.section->baseCurve();
+    const KalSectionCompSet* set = bar.section->componentSetAt(elevation);
+    const KalSectionCompSet* own = ending.section->componentSetAt(elevation);
+    if (base == nullptr || !base->isKindOf(ZyGe::kLineSeg2d) || set == nullptr || own == nullptr) {
+        return at;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGeVector2d onward = bar.isStart ? bar.direction : -bar.direction;
+    const ZyGeVector2d left(-onward.y, onward.x);
+    const ZyGeVector2d out = tangentAtJoint(ending);
+    const double rise = left.dotProduct(out);
+    if (std::fabs(rise) <= ZyGeContext::gTol.equalVector()) {
+        return at;
+    }
+    const double side = rise > 0.0 ? 1.0 : -1.0;
+    if (faceDrawnWithin(*set) != side) {
+        return at;
+    }
+    // The left of the wall's own direction, along which its faces' offsets run, seen across the bar away from it.
+    const ZyGeVector2d wallOnward = ending.isStart ? ending.direction : -ending.direction;
+    const double wallLeftAway = left.dotProduct(ZyGeVector2d(-wallOnward.y, wallOnward.x)) * side;
+    for (int index = 0; index < own->componentCount(); ++index) {
+        if (own->component(index)->crossOffset * wallLeftAway < -tolerance) {
+            return at;
+        }
+    }
+    // How far out towards the wall the bar's face on its side lies.
+    double face = 0.0;
+    for (int index = 0; index < set->componentCount(); ++index) {
+        face = std::max(face, set->component(index)->crossOffset * side);
+    }
+    return at + out * (face / std::fabs(rise));
+}
+
+} // namespace
+
 bool KalWallJoint::mitredFarFromEnd(const KalWallSectionComp& face, const KalWallConnection& mine,
                                     const KalWallSectionComp& match, const KalWallConnection& theirs, double elevation,
                                     const ZyGePoint2d& cut) const
@@ -4593,6 +4639,7 @@ bool KalWallJoint::mitredFarFromEnd(const KalWallSectionComp& face, const KalWal
         low = std::min(low, set->component(index)->crossOffset);
         high = std::max(high, set->component(index)->crossOffset);
     }
+    const ZyGePoint2d endFrom = endMeasuredFrom(*this, ending, bar, elevation);
     // A curved and a straight face: the cut they were given is the mitre. Two walls back to back, each with its
     // layers away from the other, meet along the joint's faces alone; their faces that meet farther round the
     // curved wall are cut there so that its layers end along one slant at the joint, and are left to that cut.
@@ -4626,7 +4673,7 @@ bool KalWallJoint::mitredFarFromEnd(const KalWallSectionComp& face, const KalWal
             return false;
         }
         const ZyGePoint2d crossing = from + along * ((to - from).crossProduct(across) / turn);
-        return std::fabs((crossing - m_location).dotProduct(ending.direction)) > kFar * (high - low);
+        return std::fabs((crossing - endFrom).dotProduct(ending.direction)) > kFar * (high - low);
     };
     if (oneCurved || twoCurved) {
         // Left positive, across the piece of the bar the ending wall lies along and across the ending wall.
@@ -4641,7 +4688,7 @@ bool KalWallJoint::mitredFarFromEnd(const KalWallSectionComp& face, const KalWal
         // The cut the two were given is the mitre; a curved face bending off the other's line meets it sooner
         // than its tangent does, while the ending wall's other layers, leaving the joint along their tangents,
         // still run along the bar's as far as the tangents take them.
-        return std::fabs((cut - m_location).dotProduct(ending.direction)) > kFar * (high - low) || bodiesCrossFar();
+        return std::fabs((cut - endFrom).dotProduct(ending.direction)) > kFar * (high - low) || bodiesCrossFar();
     }
     return bodiesCrossFar();
 }
@@ -4668,11 +4715,12 @@ bool mitredBehindEnd(const KalWallJoint& joint, const KalWallConnection& mine, c
         low = std::min(low, set->component(index)->crossOffset);
         high = std::max(high, set->component(index)->crossOffset);
     }
-    if ((cut - joint.location()).dotProduct(ending.direction) >= -(high - low)) {
+    const KalWallConnection& barEnd = mineRunsOn ? mine : theirs;
+    if ((cut - endMeasuredFrom(joint, ending, barEnd, elevation)).dotProduct(ending.direction) >= -(high - low)) {
         return false;
     }
     // On the bar: past the bar's end the wall's layer meets only the line of the bar's face.
-    const KalWallSection& bar = mineRunsOn ? *mine.section : *theirs.section;
+    const KalWallSection& bar = *barEnd.section;
     for (const KalWallSection* piece : {&bar, bar.continuationAt(&joint)}) {
         const ZyGeCurve2d* base = piece != nullptr ? piece->baseCurve() : nullptr;
         if (base == nullptr || !base->isKindOf(ZyGe::kLineSeg2d)) {

@@ -54,9 +54,12 @@ const std::vector<KalCleanupScene::Layer> kStudUnderItsBoardLayers = {
     {0.0, 12.5, 1200}, {-75.0, 75.0, 500}, {-87.5, 12.5, 1200}};
 const std::vector<KalCleanupScene::Layer> kStudJustInsideItsFaceLayers = {
     {-12.0, 12.5, 1200}, {-87.0, 75.0, 500}, {-99.5, 12.5, 1200}};
-// The block plastered on both faces with its baseline half a millimetre inside its top face.
+// The block plastered on both faces with its baseline half a millimetre inside its top face, and along the block
+// under its top plaster.
 const std::vector<KalCleanupScene::Layer> kBlockJustInsideItsFaceLayers = {
     {-12.0, 12.5, 1200}, {-212.0, 200.0, 300}, {-224.5, 12.5, 1200}};
+const std::vector<KalCleanupScene::Layer> kBlockUnderItsPlasterLayers = {
+    {0.0, 12.5, 1200}, {-200.0, 200.0, 300}, {-212.5, 12.5, 1200}};
 // The cavity wall with its baseline half a millimetre inside its plaster's face, and on its brick half a millimetre
 // inside the brick's face.
 const std::vector<KalCleanupScene::Layer> kCavityJustInsideItsFaceLayers = {
@@ -1304,19 +1307,26 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongABarWithTheirLayersTowardsEachO
 
 TEST(KalLayeredTee, TwoWallsBackToBackOnABarDrawnJustInsideItsFaceMeetItAsOnOneDrawnAlongIt)
 {
-    // A bar drawn half a millimetre inside its top face holds its layers on one side of its baseline, as the same bar
-    // drawn along that face does: beside the same two walls, back to back nearly along it, it leaves no hole, and the
-    // plan covers what it covers beside the bar drawn along its face, to within what the half millimetre moves along
-    // the bar's faces. A block on its face 2.5 m long drawn into (0,0) from 5.5 degrees beside a cavity wall 0.8 m
-    // long drawn out at 8, on a plastered block from (-2600,0).
+    // A bar drawn half a millimetre inside its top face, or along its core under the plaster, holds its layers on one
+    // side of its baseline, as the same bar drawn along that face does, and walls ending within the plaster meet it
+    // as they meet that face: beside the same two walls, back to back nearly along it, it leaves no hole, and the
+    // plan covers what it covers beside the bar drawn along its face, to within what the shift moves along the bar's
+    // faces. A block on its face 2.5 m long drawn into (0,0) from 5.5 degrees beside a cavity wall 0.8 m long drawn
+    // out at 8, on a plastered block from (-2600,0).
     struct Row {
         BackToBackOnABar walls;
         const std::vector<KalCleanupScene::Layer>* alongItsFace;
+        double shift;
     };
     const Row table[] = {{{&kBlockJustInsideItsFaceLayers, -2600.0, &kBlockOnItsFaceLayers, 5.5, 2500.0, true,
                            &kCavityLayers, 8.0, 800.0, false},
-                          &kBlockOnItsFaceLayers}};
-    for (const auto& [row, alongItsFace] : table) {
+                          &kBlockOnItsFaceLayers,
+                          0.5},
+                         {{&kBlockUnderItsPlasterLayers, -2600.0, &kBlockOnItsFaceLayers, 5.5, 2500.0, true,
+                           &kCavityLayers, 8.0, 800.0, false},
+                          &kBlockOnItsFaceLayers,
+                          12.5}};
+    for (const auto& [row, alongItsFace, shift] : table) {
         BackToBackOnABar twin = row;
         twin.bar = alongItsFace;
         double coveredBesideTwin = 0.0;
@@ -1328,13 +1338,13 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnABarDrawnJustInsideItsFaceMeetItAsOnOneD
             ASSERT_NE(united, nullptr);
             coveredBesideTwin = united->area();
         }
-        // Half a millimetre along both faces of the bar, either side of the joint.
-        const double halfAMillimetreMoves = 0.5 * 4.0 * std::fabs(row.barFrom);
+        // The shift along both faces of the bar, either side of the joint.
+        const double shiftMoves = shift * 4.0 * std::fabs(row.barFrom);
         inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
             ASSERT_NE(united, nullptr);
             expectNoHole(*united);
-            EXPECT_NEAR(united->area(), coveredBesideTwin, halfAMillimetreMoves);
+            EXPECT_NEAR(united->area(), coveredBesideTwin, shiftMoves);
         });
     }
 }
