@@ -78,6 +78,8 @@ bool KalWallConnection::closesRoundThePointWithWallsBeside(const KalWallConnecti
         };
         const ZyGeVector2d steepNormal = awayFromTheBar(steep);
         const ZyGeVector2d shallowNormal = awayFromTheBar(shallow);
+        // Taken from the point, the steep wall's face is the line steepNormal.p = away and the shallow wall's the line
+        // shallowNormal.p = -towards; faces all but parallel meet nowhere near it.
         const double determinant = steepNormal.crossProduct(shallowNormal);
         if (std::fabs(determinant) <= tolerance) {
             return false;
