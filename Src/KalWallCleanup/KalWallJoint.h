@@ -294,8 +294,10 @@ private:
     // A straight wall ending alone nearly along a straight bar, cut face by face, runs the layers whose faces reach the
     // bar's face on back along it, while a layer farther from the bar, whose faces would meet the bar's only past its
     // end or find nothing there, ends at the joint: the wall's end steps back along the bar, out beyond its outer face
-    // where no wall is. Its end is noted as mitred far from the bar, so that the joint squares it as it does a wall
-    // meeting the bar only beyond an end (KalWallJointUnpairedFaces.cpp).
+    // where no wall is. Rising more steeply, so does a wall whose far end is free and whose layers all lie away from
+    // the bar, where its outer layer ends at the joint and a layer nearer the bar runs back along the bar's near face.
+    // Its end is noted as mitred far from the bar, so that the joint squares it as it does a wall meeting the bar only
+    // beyond an end (KalWallJointUnpairedFaces.cpp).
     void noteLoneWallSteppedAlongBar(double bottom);
     // Of each two such walls, the one whose outermost layer outside their corner, or face cut by an earlier pass
     // there, is the weaker ends each of its layers on the nearest layer of the other that is at least as strong, as

@@ -2486,9 +2486,8 @@ void KalWallJoint::noteLoneWallSteppedAlongBar(double bottom)
             along = connection.get();
         }
     }
-    constexpr double kNearlyAlong = 0.2;
     const double rise = along != nullptr ? along->direction.crossProduct(wall->direction) : 0.0;
-    if (along == nullptr || std::fabs(rise) >= kNearlyAlong) {
+    if (along == nullptr || rise == 0.0) {
         return;
     }
     const auto [low, high] = crossOffsetRange(*set);
@@ -2497,9 +2496,41 @@ void KalWallJoint::noteLoneWallSteppedAlongBar(double bottom)
     const ZyGeVector2d away = ZyGeVector2d(-along->direction.y, along->direction.x) * (rise > 0.0 ? 1.0 : -1.0);
     const ZyGeVector2d own = wall->isStart ? wall->direction : -wall->direction;
     const ZyGeVector2d left(-own.y, own.x);
+    // Rising more steeply, only a wall whose far end is free, with every layer on the side of its line away from the
+    // bar: one with layers across its line or towards the bar lies over the bar's layers, whose stronger layers cut
+    // it, and one ending on other walls at both ends may give way to them.
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    constexpr double kNearlyAlong = 0.2;
+    const bool nearlyAlong = std::fabs(rise) < kNearlyAlong;
+    const KalWallJoint* farJoint = wall->section->joint(!wall->isStart);
+    if (!nearlyAlong && farJoint != nullptr && farJoint != this && farJoint->connectionCount() > 1) {
+        return;
+    }
+    for (int index = 0; !nearlyAlong && index < set->componentCount(); ++index) {
+        if (away.dotProduct(left * set->component(index)->crossOffset) < -tolerance) {
+            return;
+        }
+    }
+    // How deep across the bar, out from the joint towards the wall, a face may end and still run back along the bar's
+    // near face: through the bar's outer layer on the wall's side, to the face beneath it.
+    const KalSectionCompSet* barSet = along->section->componentSetAt(bottom);
+    const ZyGeVector2d barOwn = along->isStart ? along->direction : -along->direction;
+    std::vector<double> barFaces;
+    for (int index = 0; barSet != nullptr && index < barSet->componentCount(); ++index) {
+        barFaces.push_back(away.dotProduct(ZyGeVector2d(-barOwn.y, barOwn.x) * barSet->component(index)->crossOffset));
+    }
+    std::sort(barFaces.begin(), barFaces.end(), std::greater<>());
+    double outerLayer = barFaces.empty() ? -std::numeric_limits<double>::max() : barFaces.front();
+    const auto beneath = std::find_if(barFaces.begin(), barFaces.end(),
+                                      [&](double face) { return face < barFaces.front() - tolerance; });
+    if (beneath != barFaces.end()) {
+        outerLayer = *beneath;
+    }
     struct FaceEnd {
         double out;
         double behind;
+        // Whether the face ends along the bar's near face, or short of it, rather than deeper within the bar.
+        bool alongNearFace;
     };
     std::vector<FaceEnd> ends;
     for (int index = 0; index < set->componentCount(); ++index) {
@@ -2509,14 +2540,18 @@ void KalWallJoint::noteLoneWallSteppedAlongBar(double bottom)
             continue;
         }
         const ZyGePoint2d cut = face.getPointAtSolution(*solution, wall->isStart);
-        ends.push_back({away.dotProduct(left * face.crossOffset), -(cut - m_location).dotProduct(wall->direction)});
+        ends.push_back({away.dotProduct(left * face.crossOffset), -(cut - m_location).dotProduct(wall->direction),
+                        away.dotProduct(cut - m_location) >= outerLayer - tolerance});
     }
-    // Mitred with the bar's face, the farther a face lies from the bar the farther back along it the face ends. A face
-    // farther out ending nearer the joint than one nearer the bar, by more than the wall is wide, is a step.
-    const double tolerance = ZyGeContext::gTol.equalPoint();
+    // Mitred with the bar's face, the farther a face lies from the bar the farther back along it the face ends, but
+    // for faces cut against the bar's layers deeper within it, as a layer joins a layer of its own kind there. A face
+    // farther out ending nearer the joint than one nearer the bar, by more than the wall is wide, is a step; rising
+    // more steeply, only where the outer face ends within the wall's width of the joint, either way, as where it found
+    // no partner, and the inner one runs back along the bar's near face.
     const bool stepped = std::any_of(ends.begin(), ends.end(), [&](const FaceEnd& outer) {
         return std::any_of(ends.begin(), ends.end(), [&](const FaceEnd& inner) {
-            return outer.out > inner.out + tolerance && outer.behind < inner.behind - width;
+            const bool steppedHere = nearlyAlong || (std::fabs(outer.behind) < width && inner.alongNearFace);
+            return steppedHere && outer.out > inner.out + tolerance && outer.behind < inner.behind - width;
         });
     });
     if (stepped) {

@@ -4162,9 +4162,9 @@ TEST(KalLayeredTee, AWallEndingOnABarWhoseOuterLayerCannotReachItsFaceEndsSquare
 {
     // A wall ending alone at (0,0) on a bar from (-L,0) to (L,0), its layers above its line, away from the bar, whose
     // outer face would meet the bar's top face only past the bar's end. Nearly along the bar, cut face by face, its
-    // inner layers ran back along the bar's face while the outer one ended at the joint, outside every wall; rising
-    // more steeply, its layers left holes between them. It ends square with every layer and draws its strip and
-    // nothing else, in either order.
+    // inner layers ran back along the bar's face while the outer one ended at the joint, outside every wall, and
+    // rising more steeply so too, or its layers left holes between them. It ends square with every layer and draws its
+    // strip and nothing else, in either order.
     const std::vector<KalCleanupScene::Layer> studOnItsBoard = {
         {-12.5, 12.5, 1200}, {-87.5, 75.0, 500}, {-100.0, 12.5, 1200}};
     const std::vector<KalCleanupScene::Layer> brickOnItsFace = {{-102.5, 102.5, 700}};
@@ -4196,6 +4196,11 @@ TEST(KalLayeredTee, AWallEndingOnABarWhoseOuterLayerCannotReachItsFaceEndsSquare
         // reaching that far across its line towards the bar.
         {&kCavityLayers, 315.0, 1500.0, &kCavityJustInsideItsBrickLayers, -314.5, 0.5, 12.0, 3000.0},
         {&kCavityOnItsBrickLayers, 315.0, 1500.0, &kCavityJustInsideItsFaceLayers, -314.5, 0.5, 12.0, 3000.0},
+        // Cavity walls 400 mm long 12 degrees off bars 1.5 m either side, whose brick would meet the bar's face only
+        // past its end: cut face by face, the layers beneath ran back along the bar's face past the capped brick.
+        {&kBlockOnItsFaceLayers, 225.0, 1500.0, &kCavityLayers, -315.0, 0.0, 12.0, 400.0},
+        {&studOnItsBoard, 100.0, 1500.0, &kCavityLayers, -315.0, 0.0, 12.0, 400.0},
+        {&brickOnItsFace, 102.5, 1500.0, &kCavityOnItsBrickLayers, -315.0, 0.0, 12.0, 400.0},
     };
     for (const Row& row : table) {
         const double radians = row.degrees * std::numbers::pi / 180.0;
@@ -4232,6 +4237,67 @@ TEST(KalLayeredTee, AWallEndingOnABarWhoseOuterLayerCannotReachItsFaceEndsSquare
                 KalWallPlanMeasures::strip(start, end, row.low, row.high)
                     .subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
             EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0) << "of the wall's strip undrawn";
+            // Behind the line across the wall through the joint: on the left of that line run along the wall's left.
+            double behind = 0.0;
+            for (const KalGeProfile& layer :
+                 KalWallPlanMeasures::layersInWorld(cleanup.scene(), {walls[barFirst ? 1 : 0]})) {
+                if (const std::unique_ptr<KalGeProfile> part =
+                        layer.split(ZyGePoint2d::kOrigin, ZyGeVector2d(-along.y, along.x))) {
+                    behind += part->area();
+                }
+            }
+            EXPECT_NEAR(behind, 0.0, 1.0) << "of the wall behind the joint";
+        }
+    }
+}
+
+TEST(KalLayeredTee, AWallRisingFromABarMitredWithItsLayersKeepsItsMitre)
+{
+    // A wall drawn into (0,0) from 12 degrees, its layers above its line, away from a bar from (L,0) to (-L,0) whose
+    // layers lie above its line. Cut face by face, its faces end along one slant, the farther from the bar the farther
+    // back, but for a face cut against the bar's layers deeper within it or crossing the bar ahead of the joint: it is
+    // not stepped, and keeps its layers behind the joint, in either order.
+    struct Row {
+        const char* name;
+        const std::vector<KalCleanupScene::Layer>* bar;
+        double barLength;
+        const std::vector<KalCleanupScene::Layer>* wall;
+        double length;
+    };
+    const Row table[] = {
+        // Its plaster ends near the joint while its block runs back 1.2 m, down through the bar's brick and
+        // insulation, to join the bar's block.
+        {"a plastered block on a centred cavity wall", &kCentredCavityLayers, 2600.0, &kBlockOnItsFaceLayers, 2500.0},
+        // Its plaster crosses the bar's block and meets the bar's face ahead of the joint, while its brick runs back
+        // 1 m along that face.
+        {"a cavity wall on a block plastered on one face", &kBlockPlasteredOnOneFaceLayers, 1500.0, &kCavityLayers,
+         3000.0},
+    };
+    const double radians = 12.0 * std::numbers::pi / 180.0;
+    const ZyGeVector2d along(std::cos(radians), std::sin(radians));
+    for (const Row& row : table) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << row.name << (barFirst ? ", bar made first" : ", wall made first"));
+            KalCleanupScene cleanup;
+            const std::vector<ZyDbObjectId> walls = barAndWall(
+                cleanup, barFirst,
+                [&] {
+                    return cleanup.wall(cleanup.layeredStyle(*row.bar), {row.barLength, 0, 0}, {-row.barLength, 0, 0});
+                },
+                [&] {
+                    return cleanup.wall(cleanup.layeredStyle(*row.wall),
+                                        {row.length * along.x, row.length * along.y, 0.0}, ZyGePoint3d::kOrigin);
+                });
+            // Behind the line across the wall through the joint: squared at the joint, the wall leaves nothing there.
+            double behind = 0.0;
+            for (const KalGeProfile& layer :
+                 KalWallPlanMeasures::layersInWorld(cleanup.scene(), {walls[barFirst ? 1 : 0]})) {
+                if (const std::unique_ptr<KalGeProfile> part =
+                        layer.split(ZyGePoint2d::kOrigin, ZyGeVector2d(-along.y, along.x))) {
+                    behind += part->area();
+                }
+            }
+            EXPECT_GT(behind, 50000.0) << "of the wall behind the joint";
         }
     }
 }
