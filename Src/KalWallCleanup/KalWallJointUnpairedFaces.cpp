@@ -2435,7 +2435,15 @@ void KalWallJoint::noteStayingWallRunningBack(double bottom)
         return ends.mitred && other != nullptr && other->section != nullptr &&
                other->section->isSameWallAs(*pair->barEnd->section);
     });
-    if (mitredNear) {
+    // Not where the giving wall lies nearly along it too and a face of it met the giving wall's only beyond an end:
+    // that layer ends at the joint, and the wedge behind it is left to nobody.
+    const bool cutShortByGivingWall =
+        std::fabs(staying.direction.crossProduct(across->givingWay->direction)) < kNearlyAlong &&
+        std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& ends) {
+            return ends.metBeyondEnds && ((ends.one == &staying && ends.two == across->givingWay) ||
+                                          (ends.two == &staying && ends.one == across->givingWay));
+        });
+    if (mitredNear && !cutShortByGivingWall) {
         return;
     }
     const auto [low, high] = crossOffsetRange(*set);
