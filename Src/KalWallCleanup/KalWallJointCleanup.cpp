@@ -1491,7 +1491,11 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             }
             const std::optional<ZyGePoint2d> inLine = crossingOfLines(
                 lineOf(third, face), thirdAlong, on == 1 ? *oneStep : *twoStep, on == 1 ? -twoAlong : -oneAlong);
-            return inLine && (*inLine - location).dotProduct(aheadAlong) >= -tolerance;
+            // A third leaning off square meets that face a little behind the line across it through the joint's
+            // point on the side it leans from, by its face's offset times the lean's tangent; one lying so nearly
+            // along the other wall that it meets it farther behind than its face lies off its baseline does not end
+            // there.
+            return inLine && (*inLine - location).dotProduct(aheadAlong) >= -(std::fabs(face.crossOffset) + tolerance);
         };
         if (!found || ((point - location).dotProduct(aheadAlong) < -tolerance && !aheadInLine())) {
             return {};

@@ -1434,6 +1434,12 @@ TEST(KalLayeredCorner, TwoOneSidedWallsNearlyInLineWithTheirLayersReversedEndSqu
           &kCavityLayers},
          {{{{0.0, false}, {178.0, false}, {270.0, false, 3000.0, std::nullopt, block}}}, &kCavityLayers}},
         true);
+    // A third of the pair's layout leaning off square towards the first wall, by a degree or by 15: its face on the
+    // second's side meets the second's face behind the line across it through the joint's point by the lean alone,
+    // and it ends there as the square third does, where the second wall's layers ran on over the first's.
+    checkFansClosedOnce({{{{{0.0, false}, {174.0, false}, {271.0, false}}}, &kCavityLayers},
+                         {{{{0.0, false}, {176.0, false}, {285.0, false}}}, &kCavityLayers}},
+                        true);
 }
 
 TEST(KalLayeredCorner, OneSidedWallsOfTwoPairsAsNearlyInLineMeetAsOnePairWhereverTheJointLies)
