@@ -160,7 +160,8 @@ TEST(Slice, FailureThrowsAndLeavesTheSheet)
 // two off the edge and within the tolerance of the line of its neighbour's side, and the neighbours' sides lie a
 // hair apart in angle. The crossings of those sides with a plane across the prisms meet within the tolerance of
 // each other at the edge, and the sheet must still keep every prism's section, a triangle's area over the cosine
-// of the plane's tilt.
+// of the plane's tilt. A union keeps no two sides one on the other, so for a body that has them the last prism is
+// added beside the first two as a lump of its own, its side left on its neighbour's.
 TEST(Slice, PrismsTouchingAlongAnEdgeKeepEverySection)
 {
     struct Corner {
@@ -172,6 +173,7 @@ TEST(Slice, PrismsTouchingAlongAnEdgeKeepEverySection)
     const struct {
         const char* name;
         std::vector<Triangle> prisms; // united in this order
+        bool lastApart = false;       // the last added beside the others as a lump of its own, not united
     } cases[] = {
         {"apex 1.5 tolerances off, three prisms",
          {{{-6.0849665585329932e-07, 1.3710331213414763e-06},
@@ -192,6 +194,13 @@ TEST(Slice, PrismsTouchingAlongAnEdgeKeepEverySection)
           {{8.62967209221029e-07, 1.2269016243404639e-06},
            {35.617844704544169, -23.79792154762902},
            {44.195910909201856, 6.7777361383326378}}}},
+        {"apex 1.5 tolerances off, its neighbour 1e-8 rad beside it, a lump of its own",
+         {{{8.62967209221029e-07, 1.2269016243404639e-06},
+           {35.617844704544169, -23.79792154762902},
+           {44.195910909201856, 6.7777361383326378}},
+          {{0, 0}, {73.979573093728305, 39.65513496259279}, {-17.173617723496843, 108.65928137251365}},
+          {{0, 0}, {54.267825061329923, 8.3223315471597985}, {33.584356015420873, 18.002139178597062}}},
+         true},
     };
     const Transf3d placements[] = {Transf3d(), Transf3d::rotation(0.6, {0, 0, 1}),
                                    Transf3d::translation({-2e7, 3e6, 1e5}) *
@@ -214,6 +223,8 @@ TEST(Slice, PrismsTouchingAlongAnEdgeKeepEverySection)
                 const Body prism = Body::extrusion(points.data(), 3, placement * Vector3d(0, 0, 3000));
                 if (body.isEmpty())
                     body = prism;
+                else if (each.lastApart && &t == &each.prisms.back())
+                    body.combine(prism);
                 else
                     body += prism;
             }
