@@ -614,6 +614,50 @@ TEST(Boolean, UnionOfPrismsWhoseSidesLieAlongEachOtherKeepsNoContactFace)
     }
 }
 
+// The same three prisms, the first's side moved a few tolerances off the third's, away from it, and the second
+// turned into the third: where the first tolerance fails, the union of the first two with the third keeps both
+// sides, the gap between them being wider than that tolerance, and must be given. A retry's tolerance took the two
+// sides for one plane, found both kept and threw.
+TEST(Boolean, RetriedUnionOfPrismsKeepsBothSidesAcrossAGap)
+{
+    const Vector3d along = Vector3d(54.267825061329923, 8.3223315471597985, 0).normalized();
+    const Vector3d toThird(-along.y, along.x, 0);
+    const Point3d low(35.617844704544169, -23.79792154762902, 0);
+    const Point3d second[3] = {{0, 0, 0}, {73.979573093728305, 30, 0}, {-17.173617723496843, 108.65928137251365, 0}};
+    const Point3d third[3] = {
+        {0, 0, 0}, {54.267825061329923, 8.3223315471597985, 0}, {33.584356015420873, 18.002139178597062, 0}};
+    const double height = 3000, t = 1e-6;
+    // How far the first's side lies from the third's at its apex and at its far end, in tolerances.
+    const struct {
+        double apex, far;
+    } gaps[] = {{1.2, 0.2}, {2, 1}};
+    for (const auto& gap : gaps)
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(::testing::Message() << "gap " << gap.apex << " to " << gap.far << ", " << placement.name);
+            const auto prism = [&](const Point3d(&corners)[3]) {
+                const Point3d points[3] = {placement.matrix * corners[0], placement.matrix * corners[1],
+                                           placement.matrix * corners[2]};
+                return Body::extrusion(points, 3, placement.matrix * Vector3d(0, 0, height));
+            };
+            const Point3d first[3] = {Point3d::kNull + along * 0.9e-6 - toThird * (gap.apex * t), low,
+                                      Point3d::kNull + along * 44.7 - toThird * (gap.far * t)};
+            const Body p1 = prism(first), p2 = prism(second), p3 = prism(third);
+            const Body others = p2 + p3;
+            Body result = p1 + p2;
+            armFirstToleranceFault(1);
+            try {
+                result += p3;
+            } catch (const ErrorCode& error) {
+                ADD_FAILURE() << error.what();
+            }
+            armFirstToleranceFault(0);
+            const double area = p1.surfaceArea() + others.surfaceArea();
+            EXPECT_TRUE(result.isValid(-1));
+            EXPECT_NEAR(result.volume(), p1.volume() + others.volume(), 1e-6 * area);
+            EXPECT_NEAR(result.surfaceArea(), area, 1e-6 * area);
+        }
+}
+
 // Two bodies a little more than the tolerance apart whose corners and edges each pass within the tolerance of the
 // other's faces, with no face against a face: two prisms whose apexes lie 1.1 tolerances apart, each apex within the
 // tolerance of a side of the other, and a box turned obliquely whose corner lies 1.5 tolerances from the corner of

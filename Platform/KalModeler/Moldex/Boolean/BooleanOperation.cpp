@@ -609,12 +609,17 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
 bool keepsContactInside(const boolean::Model& model)
 {
     const double t = model.tolerance();
+    // A face lying farther in front of the other than the first tolerance stands apart from it across a gap, where
+    // the union keeps both, though a retry's tolerance takes the two as one plane.
+    const double apart = boolean::pointTestTolerance(model);
     const auto coplanarFacing = [&](const boolean::WorkFace& f, const boolean::WorkFace& g) {
         if (f.plane.normal % g.plane.normal > -1 + gEpsNor)
             return false;
-        for (const boolean::WorkHalfEdge& half : g.loops.front())
-            if (std::fabs(f.plane.distance(model.points[static_cast<std::size_t>(half.from)])) >= t)
+        for (const boolean::WorkHalfEdge& half : g.loops.front()) {
+            const double off = f.plane.distance(model.points[static_cast<std::size_t>(half.from)]);
+            if (off <= -t || off >= apart)
                 return false;
+        }
         return true;
     };
     const auto kept = [&](const boolean::Region& region) {
