@@ -778,8 +778,9 @@ TEST(Boolean, UnionOfBoxesFlushWithASideTurnedPastTheTopsCornerKeepsNoContactFac
 // The same boxes, the standing box's corner on the far side of the top's edge or beside its middle, within the
 // tolerance of the edge, and its side turned by at most 3e-7 rad: the union cut neither the top along the standing
 // box's side nor its bottom along the top's edge, and kept both whole, each with its interior point off the other, so
-// that the part of the bottom over the top lay on the top inside the body, given as valid. Where no right union is had,
-// it throws.
+// that the part of the bottom over the top lay on the top inside the body, given as valid. So too where the top has a
+// hole through it under the standing box, the middle of the contact over the hole. Where no right union is had, it
+// throws.
 TEST(Boolean, UnionOfBoxesFlushOverATopsEdgeKeepsNoPartOfTheContact)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
@@ -789,34 +790,44 @@ TEST(Boolean, UnionOfBoxesFlushOverATopsEdgeKeepsNoPartOfTheContact)
     } corners[] = {
         {-7.8371504065296387, 0, 1e-6}, {-7.8371504065296387, 1e-7, 1e-6}, {-3, 3e-8, 1e-6}, {-3, 3e-7, 1e-6}};
     for (const auto& c : corners)
-        for (const Placement& placement : placements())
-            for (const bool lowerFirst : {true, false}) {
-                SCOPED_TRACE(::testing::Message() << "corner (" << c.x << ", " << c.y << ") turned " << c.turn << ", "
-                                                  << placement.name << (lowerFirst ? "" : ", standing box first"));
-                const Transf3d& m = placement.matrix;
-                const Point3d base[] = {m * Point3d(-lower.x, -lower.y, -lower.z), m * Point3d(0, -lower.y, -lower.z),
-                                        m * Point3d(0, 0, -lower.z), m * Point3d(-lower.x, 0, -lower.z)};
-                const Body top = Body::extrusion(base, 4, m * Vector3d(0, 0, lower.z));
-                const Point3d corner(c.x, c.y, 0);
-                const Vector3d along(std::cos(c.turn), std::sin(c.turn), 0),
-                    across(-std::sin(c.turn), std::cos(c.turn), 0);
-                const Point3d ring[] = {m * (corner - across * depth), m * (corner + along * width - across * depth),
-                                        m * (corner + along * width), m * corner};
-                const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
-                // The contact is the standing box's bottom over the top, to well within the check.
-                const double contact = -corner.x * depth;
-                const double area = top.surfaceArea() + standing.surfaceArea() - 2 * contact;
-                Body result;
-                try {
-                    result = lowerFirst ? top + standing : standing + top;
-                } catch (const ErrorCode& error) {
-                    EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
-                    continue;
+        for (const bool holed : {false, true})
+            for (const Placement& placement : placements())
+                for (const bool lowerFirst : {true, false}) {
+                    SCOPED_TRACE(::testing::Message() << "corner (" << c.x << ", " << c.y << ") turned " << c.turn
+                                                      << (holed ? ", the top holed" : "") << ", " << placement.name
+                                                      << (lowerFirst ? "" : ", standing box first"));
+                    const Transf3d& m = placement.matrix;
+                    const Point3d base[] = {m * Point3d(-lower.x, -lower.y, -lower.z),
+                                            m * Point3d(0, -lower.y, -lower.z), m * Point3d(0, 0, -lower.z),
+                                            m * Point3d(-lower.x, 0, -lower.z)};
+                    Body top = Body::extrusion(base, 4, m * Vector3d(0, 0, lower.z));
+                    const Point3d hole[] = {
+                        m * Point3d(0.75 * c.x, -60, -lower.z - 10), m * Point3d(0.25 * c.x, -60, -lower.z - 10),
+                        m * Point3d(0.25 * c.x, -20, -lower.z - 10), m * Point3d(0.75 * c.x, -20, -lower.z - 10)};
+                    const double holeArea = holed ? -0.5 * c.x * 40 : 0;
+                    if (holed)
+                        top -= Body::extrusion(hole, 4, m * Vector3d(0, 0, lower.z + 20));
+                    const Point3d corner(c.x, c.y, 0);
+                    const Vector3d along(std::cos(c.turn), std::sin(c.turn), 0),
+                        across(-std::sin(c.turn), std::cos(c.turn), 0);
+                    const Point3d ring[] = {m * (corner - across * depth),
+                                            m * (corner + along * width - across * depth), m * (corner + along * width),
+                                            m * corner};
+                    const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+                    // The contact is the standing box's bottom over the top, to well within the check.
+                    const double contact = -corner.x * depth - holeArea;
+                    const double area = top.surfaceArea() + standing.surfaceArea() - 2 * contact;
+                    Body result;
+                    try {
+                        result = lowerFirst ? top + standing : standing + top;
+                    } catch (const ErrorCode& error) {
+                        EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+                        continue;
+                    }
+                    EXPECT_TRUE(result.isValid(-1));
+                    EXPECT_NEAR(result.volume(), top.volume() + standing.volume(), 1e-6 * area);
+                    EXPECT_NEAR(result.surfaceArea(), area, 1e-6 * area);
                 }
-                EXPECT_TRUE(result.isValid(-1));
-                EXPECT_NEAR(result.volume(), top.volume() + standing.volume(), 1e-6 * area);
-                EXPECT_NEAR(result.surfaceArea(), area, 1e-6 * area);
-            }
 }
 
 // Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that

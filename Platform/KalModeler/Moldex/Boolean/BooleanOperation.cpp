@@ -495,15 +495,17 @@ bool widerThan(const boolean::Model& model, const boolean::Region& region, doubl
 
 // Whether two regions of faces that face each other within the tolerance of one plane share a point lying inside
 // each, clear of its boundary by more than the tolerance: there they lie one on the other by more than any contact
-// within the tolerance can. The triangles of one's outer loop are cut by those of the other's, seen along the first
-// one's normal, and the middle of each piece wider than the tolerance is tried. Such a point lies more than the
-// tolerance inside the boxes of both, which must overlap by more than twice it each way.
+// within the tolerance can. Seen along the first one's normal, the triangles of one's outer loop are cut by those of
+// the other's, the triangles of both regions' holes are cut out of each piece, and the middle of each piece left
+// wider than the tolerance is tried. Such a point lies more than the tolerance inside the boxes of both, which must
+// overlap by more than twice it each way.
 bool overlapClearly(const boolean::Model& model, const boolean::Region& first, const boolean::Region& second)
 {
     const double t = model.tolerance();
     const boolean::WorkFace& firstFace = model.faces[static_cast<std::size_t>(first.face)];
     const boolean::WorkFace& secondFace = model.faces[static_cast<std::size_t>(second.face)];
     const Projection2d project(firstFace.plane.normal);
+    using Polygon = boolean::WorkVector<Point2d>;
     struct Box {
         double lowX = kMaxReal, lowY = kMaxReal, highX = kMinReal, highY = kMinReal;
         void add(const Point2d& p)
@@ -516,28 +518,28 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
         return std::min(one.highX, other.highX) - std::max(one.lowX, other.lowX) > 2 * t &&
                std::min(one.highY, other.highY) - std::max(one.lowY, other.lowY) > 2 * t;
     };
-    const auto outerOf = [&](const boolean::Region& region, Box& box) {
-        boolean::WorkVector<Point2d> outer;
-        for (const boolean::WorkHalfEdge& half : region.loops.front()) {
-            outer.push_back(project(model.points[static_cast<std::size_t>(half.from)]));
-            box.add(outer.back());
+    const auto projected = [&](const boolean::WorkLoop& loop, Box& box) {
+        Polygon points;
+        for (const boolean::WorkHalfEdge& half : loop) {
+            points.push_back(project(model.points[static_cast<std::size_t>(half.from)]));
+            box.add(points.back());
         }
-        return outer;
+        return points;
     };
     Box firstBox, secondBox;
-    const auto firstOuter = outerOf(first, firstBox), secondOuter = outerOf(second, secondBox);
+    const Polygon firstOuter = projected(first.loops.front(), firstBox),
+                  secondOuter = projected(second.loops.front(), secondBox);
     if (!overlapWidely(firstBox, secondBox))
         return false;
-    // Each region's triangles, counter-clockwise as seen, with their boxes.
+    // A loop's triangles, counter-clockwise as seen, with their boxes.
     struct Triangle {
         std::array<Point2d, 3> corners;
         Box box;
     };
-    const auto trianglesOf = [&](const boolean::WorkVector<Point2d>& outer) {
-        boolean::WorkVector<Triangle> triangles;
-        for (const EarTriangle& ear : earClip(outer)) {
-            Triangle triangle{{outer[static_cast<std::size_t>(ear.a)], outer[static_cast<std::size_t>(ear.b)],
-                               outer[static_cast<std::size_t>(ear.c)]},
+    const auto trianglesOf = [&](const Polygon& loop, boolean::WorkVector<Triangle>& triangles) {
+        for (const EarTriangle& ear : earClip(loop)) {
+            Triangle triangle{{loop[static_cast<std::size_t>(ear.a)], loop[static_cast<std::size_t>(ear.b)],
+                               loop[static_cast<std::size_t>(ear.c)]},
                               {}};
             if (cross2d(triangle.corners[0], triangle.corners[1], triangle.corners[2]) < 0)
                 std::swap(triangle.corners[1], triangle.corners[2]);
@@ -545,50 +547,82 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
                 triangle.box.add(corner);
             triangles.push_back(triangle);
         }
-        return triangles;
     };
-    const auto firstTriangles = trianglesOf(firstOuter), secondTriangles = trianglesOf(secondOuter);
-    boolean::WorkVector<Point2d> piece, kept;
+    boolean::WorkVector<Triangle> firstTriangles, secondTriangles, holes;
+    trianglesOf(firstOuter, firstTriangles);
+    trianglesOf(secondOuter, secondTriangles);
+    for (const boolean::Region* region : {&first, &second})
+        for (std::size_t h = 1; h < region->loops.size(); ++h) {
+            Box box;
+            trianglesOf(projected(region->loops[h], box), holes);
+        }
+    // The part of a convex piece on the left of the line from a to b, or on its right.
+    const auto cut = [](const Polygon& piece, const Point2d& a, const Point2d& b, bool left, Polygon& kept) {
+        kept.clear();
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const Point2d &p = piece[i], &q = piece[(i + 1) % piece.size()];
+            const double sp = left ? cross2d(a, b, p) : -cross2d(a, b, p);
+            const double sq = left ? cross2d(a, b, q) : -cross2d(a, b, q);
+            if (sp >= 0)
+                kept.push_back(p);
+            if ((sp >= 0) != (sq >= 0)) {
+                const double f = sp / (sp - sq);
+                kept.push_back({p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)});
+            }
+        }
+    };
+    // Whether the middle of a convex piece wider than the tolerance lies inside both regions.
+    const auto middleInsideBoth = [&](const Polygon& piece) {
+        double twiceArea = 0, perimeter = 0, cx = 0, cy = 0;
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const Point2d &p = piece[i], &q = piece[(i + 1) % piece.size()];
+            const double cross = p.x * q.y - q.x * p.y;
+            twiceArea += cross;
+            cx += (p.x + q.x) * cross;
+            cy += (p.y + q.y) * cross;
+            perimeter += std::hypot(q.x - p.x, q.y - p.y);
+        }
+        // Twice the area over the perimeter is a strip's width.
+        if (twiceArea <= t * perimeter)
+            return false;
+        const Point3d middle = Point3d::kNull + project.u() * (cx / (3 * twiceArea)) +
+                               project.v() * (cy / (3 * twiceArea)) - firstFace.plane.normal * firstFace.plane.d;
+        return std::fabs(secondFace.plane.distance(middle)) < t &&
+               model.placeInLoops(firstFace.plane.normal, first.loops, middle) == boolean::Model::Place::kInside &&
+               model.placeInLoops(secondFace.plane.normal, second.loops, middle) == boolean::Model::Place::kInside;
+    };
+    Polygon piece, kept;
+    boolean::WorkVector<Polygon> pieces, rest;
     for (const Triangle& one : firstTriangles)
         for (const Triangle& other : secondTriangles) {
             if (!overlapWidely(one.box, other.box))
                 continue;
             piece.assign(one.corners.begin(), one.corners.end());
             for (std::size_t side = 0; side < 3 && !piece.empty(); ++side) {
-                const Point2d &a = other.corners[side], &b = other.corners[(side + 1) % 3];
-                kept.clear();
-                for (std::size_t i = 0; i < piece.size(); ++i) {
-                    const Point2d &p = piece[i], &q = piece[(i + 1) % piece.size()];
-                    const double sp = cross2d(a, b, p), sq = cross2d(a, b, q);
-                    if (sp >= 0)
-                        kept.push_back(p);
-                    if ((sp >= 0) != (sq >= 0)) {
-                        const double f = sp / (sp - sq);
-                        kept.push_back({p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)});
-                    }
-                }
+                cut(piece, other.corners[side], other.corners[(side + 1) % 3], true, kept);
                 piece.swap(kept);
             }
             if (piece.size() < 3)
                 continue;
-            double twiceArea = 0, perimeter = 0, cx = 0, cy = 0;
-            for (std::size_t i = 0; i < piece.size(); ++i) {
-                const Point2d &p = piece[i], &q = piece[(i + 1) % piece.size()];
-                const double cross = p.x * q.y - q.x * p.y;
-                twiceArea += cross;
-                cx += (p.x + q.x) * cross;
-                cy += (p.y + q.y) * cross;
-                perimeter += std::hypot(q.x - p.x, q.y - p.y);
+            // A hole's triangle cut out of a convex piece leaves the parts on the right of each of its sides and
+            // on the left of those before it.
+            pieces.assign(1, piece);
+            for (const Triangle& hole : holes) {
+                rest.clear();
+                for (Polygon& part : pieces)
+                    for (std::size_t side = 0; side < 3 && part.size() >= 3; ++side) {
+                        const Point2d &a = hole.corners[side], &b = hole.corners[(side + 1) % 3];
+                        cut(part, a, b, false, kept);
+                        if (kept.size() >= 3)
+                            rest.push_back(kept);
+                        cut(part, a, b, true, kept);
+                        part.swap(kept);
+                    }
+                pieces.swap(rest);
             }
-            // Twice the area over the perimeter is a strip's width.
-            if (twiceArea <= t * perimeter)
-                continue;
-            const Point3d middle = Point3d::kNull + project.u() * (cx / (3 * twiceArea)) +
-                                   project.v() * (cy / (3 * twiceArea)) - firstFace.plane.normal * firstFace.plane.d;
-            if (std::fabs(secondFace.plane.distance(middle)) < t &&
-                model.placeInLoops(firstFace.plane.normal, first.loops, middle) == boolean::Model::Place::kInside &&
-                model.placeInLoops(secondFace.plane.normal, second.loops, middle) == boolean::Model::Place::kInside)
-                return true;
+            for (const Polygon& part : pieces)
+                if (middleInsideBoth(part))
+                    return true;
         }
     return false;
 }
