@@ -632,14 +632,15 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
 // the other body's face, that no volume shows. It comes of a cut lost along the contact's edge, as where a box's side
 // edge, turned with a corner moved onto a top's edge, passes the top's corner within the tolerance while its side
 // face sees the corner just over it: the box's bottom stays whole, and the top's piece under it, whose loops no
-// region of the box has, is taken as out of the box. Only faces of a candidate pair that face each other within the
-// tolerance of one plane are looked at, for a region wider than the tolerance whose interior point lies well inside a
-// kept region of the other face, or two kept regions with a point well inside both. A face of one body against
-// another of its own, as where its lumps touch, is that body's own and may stay. Every attempt fails such a union, the
-// retries too. Three prisms about a point, the first's apex 1.5 tolerances off it and its side within the tolerance of
-// the third's along its whole length: the first two united, the first tolerance finds no planar split of the third's
-// ends, and at a retry's the united body's two apexes lie within the tolerance of each other yet stay apart, the
-// third's apex on one of them, so that the two sides have regions of different loops and both were kept.
+// region of the box has, is taken as out of the box. Only faces of a candidate pair that face each other in one plane
+// are looked at: each lies within the tolerance of the other's plane, and in front of it by less than the first
+// tolerance. There a region wider than the tolerance whose interior point lies well inside a kept region of the other
+// face fails the union, and so do two kept regions with a point well inside both. A face of one body against another of
+// its own, as where its lumps touch, is that body's own and may stay. Every attempt fails such a union, the retries
+// too. Three prisms about a point, the first's apex 1.5 tolerances off it and its side within the tolerance of the
+// third's along its whole length: the first two united, the first tolerance finds no planar split of the third's ends,
+// and at a retry's the united body's two apexes lie within the tolerance of each other yet stay apart, the third's apex
+// on one of them, so that the two sides have regions of different loops and both were kept.
 bool keepsContactInside(const boolean::Model& model)
 {
     const double t = model.tolerance();
