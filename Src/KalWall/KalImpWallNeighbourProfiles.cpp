@@ -818,23 +818,28 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     if (farEnd == nullptr) {
         return nullptr;
     }
-    const bool outside = curved && away.dotProduct(circle->center() - point) > 0.0;
-    ZyGePoint2d farthest = section.pointAt(!atStart);
-    ZyGeVector2d way = atStart ? -farEnd->direction : farEnd->direction;
-    if (curved && !outside) {
-        const double reach = std::clamp((circle->center() - point).dotProduct(own->direction), 0.0,
-                                        point.distanceTo(section.pointAt(!atStart)));
-        farthest = point + own->direction * reach;
-        way = atStart ? own->direction : -own->direction;
-    }
-    for (const ZyGePoint2d& corner :
-         {farthest + way.perpVector() * section.leftWidth, farthest - way.perpVector() * section.rightWidth}) {
-        const double clearance = !curved   ? (corner - point).dotProduct(-away) - nearFace
-                                 : outside ? corner.distanceTo(circle->center()) - circle->radius() - nearFace
-                                           : circle->radius() - nearFace - corner.distanceTo(circle->center());
-        if (clearance < 0.0 &&
-            !leavesStraightBarSteeply(*own, *pieces[0], curved || !besides.empty(), othersEnding == 0)) {
+    if (!curved) {
+        if (!own->farEndClearsStraightBar(*pieces[0]) &&
+            !leavesStraightBarSteeply(*own, *pieces[0], !besides.empty(), othersEnding == 0)) {
             return nullptr;
+        }
+    } else {
+        const bool outside = away.dotProduct(circle->center() - point) > 0.0;
+        ZyGePoint2d farthest = section.pointAt(!atStart);
+        ZyGeVector2d way = atStart ? -farEnd->direction : farEnd->direction;
+        if (!outside) {
+            const double reach = std::clamp((circle->center() - point).dotProduct(own->direction), 0.0,
+                                            point.distanceTo(section.pointAt(!atStart)));
+            farthest = point + own->direction * reach;
+            way = atStart ? own->direction : -own->direction;
+        }
+        for (const ZyGePoint2d& corner :
+             {farthest + way.perpVector() * section.leftWidth, farthest - way.perpVector() * section.rightWidth}) {
+            const double clearance = outside ? corner.distanceTo(circle->center()) - circle->radius() - nearFace
+                                             : circle->radius() - nearFace - corner.distanceTo(circle->center());
+            if (clearance < 0.0) {
+                return nullptr;
+            }
         }
     }
     // No part of the section's strip lies farther from the joint, on the bar's line, than the section is wide. What a

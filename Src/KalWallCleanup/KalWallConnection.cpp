@@ -114,3 +114,26 @@ bool KalWallConnection::leavesStraightBarSteeply(const KalWallConnection& barEnd
     const double rise = asAlone ? std::max(nearFace, fromTheMiddle) : nearFace > tolerance ? nearFace : fromTheMiddle;
     return direction.normal().dotProduct(leaving) * (section->leftWidth + section->rightWidth) > rise - tolerance;
 }
+
+bool KalWallConnection::farEndClearsStraightBar(const KalWallConnection& barEnd) const
+{
+    const KalWallSection* bar = barEnd.section;
+    const KalWallConnection* farEnd = section != nullptr ? section->connection(!isStart) : nullptr;
+    if (bar == nullptr || farEnd == nullptr || joint == nullptr) {
+        return false;
+    }
+    const ZyGeVector2d along = barEnd.direction.normal();
+    const ZyGeVector2d barLeft = (barEnd.isStart ? along : -along).perpVector();
+    const ZyGeVector2d leaving = along.perpVector() * (along.crossProduct(direction) > 0.0 ? 1.0 : -1.0);
+    const double nearFace = leaving.dotProduct(barLeft) > 0.0 ? bar->leftWidth : bar->rightWidth;
+    // The section's way along its base curve at its far end, its widths lying to the left and right of it.
+    const ZyGePoint2d& farthest = section->pointAt(!isStart);
+    const ZyGeVector2d way = isStart ? -farEnd->direction : farEnd->direction;
+    for (const ZyGePoint2d& corner :
+         {farthest + way.perpVector() * section->leftWidth, farthest - way.perpVector() * section->rightWidth}) {
+        if ((corner - joint->location()).dotProduct(leaving) < nearFace) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -3484,18 +3484,13 @@ bool KalWallJoint::tipsWithinBarRun(const KalWallConnection& one, const KalWallC
         }
         const ZyGeVector2d out = wall->direction.normal();
         const ZyGeVector2d left = (wall->isStart ? out : -out).perpVector();
+        // A stem standing out of the bar, as the plan asks of a wall it gives the ground beyond the far face.
+        if (!wall->farEndClearsStraightBar(*barEnd) && !wall->leavesStraightBarSteeply(*barEnd, false)) {
+            return false;
+        }
         const double rise = barLeft.dotProduct(out);
         const double farFace = rise > 0.0 ? barLow : barHigh;
         const auto [low, high] = extent(*faces);
-        // A stem standing out of the bar: clear of its near face at the far end, or leaving it steeply.
-        const double nearFace = rise > 0.0 ? barHigh : barLow;
-        const ZyGeVector2d farEnd = wall->section->pointAt(!wall->isStart) - m_location;
-        for (const double offset : {low, high}) {
-            if ((barLeft.dotProduct(farEnd + left * offset) - nearFace) * rise < -tolerance &&
-                !wall->leavesStraightBarSteeply(*barEnd, false)) {
-                return false;
-            }
-        }
         for (const double offset : {low, high}) {
             const ZyGeVector2d corner = left * offset;
             const double across = barLeft.dotProduct(corner);
