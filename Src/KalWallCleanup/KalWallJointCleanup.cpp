@@ -3417,11 +3417,12 @@ bool KalWallJoint::endOnBarApart(const KalWallConnection& one, const KalWallConn
     if (oneRise * twoRise >= 0.0 || std::fabs(oneRise) < kNearlyAlong || std::fabs(twoRise) < kNearlyAlong) {
         return false;
     }
-    // Walls within a degree of lying in line pass through the bar as one wall, whatever their layers; walls 30
-    // degrees or more off line are left to the matching by priority, where a strong layer ended on the bar alone
-    // would run on past the bar's far face beside the other wall.
+    // Walls within a degree of lying in line pass through the bar as one wall, whatever their layers. Walls 60
+    // degrees or more off line are left to the matching by priority: their tips meet within the bar, and ended each
+    // on the bar alone, two walls so nearly square to each other across it leave a wedge of the bar between their
+    // tips undrawn.
     constexpr double kInLine = std::numbers::pi / 180.0;
-    constexpr double kOffLine = std::numbers::pi / 6.0;
+    constexpr double kOffLine = std::numbers::pi / 3.0;
     const double offLine = std::numbers::pi - std::acos(std::clamp(one.direction.dotProduct(two.direction), -1.0, 1.0));
     if (offLine <= kInLine || offLine >= kOffLine - ZyGeContext::gTol.equalVector()) {
         return false;

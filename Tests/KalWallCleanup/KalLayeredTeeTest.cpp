@@ -3442,8 +3442,8 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallLyingAlongItsOtherSideStopsAtT
 
 TEST(KalLayeredTee, TwoWallsRisingOffLineFromEitherSideOfABarEachEndOnTheBar)
 {
-    // A bar from (-3000,0) to (3000,0) and two walls ending at (0,0), one on each side, rising steeply and some
-    // degrees off line with each other, each drawn out of the joint or into it. Where their layers do not line up as
+    // A bar from (-3000,0) to (3000,0) and two walls ending at (0,0), one on each side, rising steeply and some degrees
+    // off line with each other (up to 60), each drawn out of the joint or into it. Where their layers do not line up as
     // one wall bent at the joint, each ends on the bar as it does alone rather than taking partners in the other's
     // faces across the bar, whose faces would meet far beyond the bar: the plan has no hole and nothing outside every
     // wall, and neither wall draws more beyond the bar's far face than it does on the bar alone, in every order of
@@ -3474,6 +3474,10 @@ TEST(KalLayeredTee, TwoWallsRisingOffLineFromEitherSideOfABarEachEndOnTheBar)
         {&kStudLayers, {&kCavityLayers, 45.0, false}, {&kCavityOnItsBrickLayers, -143.0, false}},
         {&kStudLayers, {&kCavityLayers, 20.0, false}, {&kCentredCavityLayers, -150.0, false}},
         {&kPlasteredBlockLayers, {&kCentredCavityLayers, 15.0, true}, {&kCavityLayers, -150.0, false}},
+        {&kPlasteredBlockLayers, {&kCavityLayers, 30.0, false}, {&kCavityOnItsBrickLayers, -120.0, false}},
+        {&kPlasteredBlockLayers, {&kCavityLayers, 20.0, true}, {&kCavityLayers, -130.0, true}},
+        {&kStudLayers, {&kCentredCavityLayers, 40.0, true}, {&kCavityLayers, -100.0, true}},
+        {&kStudLayers, {&kCavityLayers, 40.0, false}, {&kCavityOnItsBrickLayers, -95.0, false}},
         {&kStudLayers, {&kCavityLayers, 35.0, true}, {&kCavityLayers, -150.0, false}, true},
     };
     constexpr double kLength = 3000.0;
