@@ -2498,6 +2498,28 @@ void KalWallJoint::noteLoneWallSteppedAlongBar(double bottom)
     if (along == nullptr || rise == 0.0) {
         return;
     }
+    // A short piece left out of the plan at this height, as lying within the walls it meets, is no bar for the wall
+    // to lie along: cut face by face, the bar's other piece runs its faces on to the wall's over the wedge by the
+    // joint that the wall leaves of the piece, and squared the wall would leave that wedge to nobody. But where the
+    // wall and that other piece both have layers on either side of their lines, the wall's layers beyond its line
+    // run back through the bar from the joint within it and close a hole against the bar's far faces: such a wall is
+    // still squared.
+    if (along->section->componentSetAt(bottom) == nullptr) {
+        const KalSectionCompSet* otherSet = nullptr;
+        for (const auto& connection : m_connections) {
+            if (connection.get() != along && connection->section->isSameWallAs(*bar)) {
+                otherSet = connection->section->componentSetAt(bottom);
+            }
+        }
+        const auto straddlesLine = [](const KalSectionCompSet& layers) {
+            const auto [lowest, highest] = crossOffsetRange(layers);
+            return lowest < -ZyGeContext::gTol.equalPoint() && highest > ZyGeContext::gTol.equalPoint();
+        };
+        if (otherSet == nullptr || otherSet->componentCount() == 0 || !straddlesLine(*set) ||
+            !straddlesLine(*otherSet)) {
+            return;
+        }
+    }
     const auto [low, high] = crossOffsetRange(*set);
     const double width = high - low;
     // Across the bar, away from it on the wall's side, and the left of the wall's own direction.

@@ -4278,6 +4278,44 @@ TEST(KalLayeredTee, AWallEndingOnABarWhoseOuterLayerCannotReachItsFaceEndsSquare
     }
 }
 
+TEST(KalLayeredTee, AWallLyingOverAShortPieceOfABarLeavesNoneOfThePieceUndrawn)
+{
+    // A cavity wall drawn 800 mm out of (0,0) nearly along a stud partition from (600,0) to (-600,0), its layers
+    // below its line, over the partition's piece ahead of the joint, which it covers but for a wedge between its
+    // plaster and the partition's top face by the joint: that piece is left out of the plan as lying within the
+    // walls it meets. Squared at the joint, the wall left the wedge to nobody; the partition's other piece runs on
+    // over it to the wall's face. Both strips are drawn whole, with no hole, in either order.
+    constexpr double kBarLength = 600.0;
+    constexpr double kLength = 800.0;
+    for (const double degrees : {10.0, 11.0}) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        const ZyGePoint3d far(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << degrees << " degrees" << (barFirst ? ", bar made first" : ", wall made first"));
+            KalCleanupScene cleanup;
+            const std::vector<ZyDbObjectId> walls = barAndWall(
+                cleanup, barFirst,
+                [&] {
+                    return cleanup.wall(cleanup.layeredStyle(kStudLayers), {kBarLength, 0, 0}, {-kBarLength, 0, 0});
+                },
+                [&] { return cleanup.wall(cleanup.layeredStyle(kCavityLayers), ZyGePoint3d::kOrigin, far); });
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            const std::pair<KalGeProfile, const char*> strips[] = {
+                {KalWallPlanMeasures::strip({kBarLength, 0, 0}, {-kBarLength, 0, 0}, -50.0, 50.0), "of the partition"},
+                {KalWallPlanMeasures::strip(ZyGePoint3d::kOrigin, far, -315.0, 0.0), "of the wall"}};
+            for (const auto& [strip, whose] : strips) {
+                Hosk::ErrorStatus status = Hosk::eOk;
+                const std::unique_ptr<KalGeProfile> undrawn =
+                    strip.subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
+                EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0) << whose << " strip undrawn";
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, AWallRisingFromABarMitredWithItsLayersKeepsItsMitre)
 {
     // A wall drawn into (0,0) from 12 degrees, its layers above its line, away from a bar from (L,0) to (-L,0) whose
