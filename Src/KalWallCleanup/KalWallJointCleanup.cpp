@@ -1441,6 +1441,15 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             }
         }
     }
+    // Whether the third leaves the joint along a wall of the pair, less than 15 degrees off its way out, so that the
+    // two lie over one another along the shorter's length, their faces meeting only far beyond it. No cut at the
+    // joint parts two walls so lying: where a face of the third meets that wall's face past its end without entering
+    // its strip across that end, or its layer's closing round the far corner would cross the layer's own far end,
+    // the third ends square at the joint, over that wall, whose plan shares the ground with it as it lies.
+    const auto lyingOver = [&](const End& end) {
+        return thirdAlong.dotProduct(end.connection->direction) > std::cos(kPairNearLine);
+    };
+    bool overWall = false;
     std::vector<bool> pastEnd(static_cast<std::size_t>(third.set->componentCount()), false);
     std::vector<ZyGePoint2d> cuts(static_cast<std::size_t>(third.set->componentCount()));
     // Where each face of the third wall ends: on the first wall's face (1), on the second's (2), or on the
@@ -1471,7 +1480,11 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         }
         if (on != 0 && !alongWall(on == 1 ? one : two, on == 1 ? *onOne : *onTwo)) {
             if (!enteringAcrossEnd(on == 1 ? one : two, face, point)) {
-                return {};
+                if (!lyingOver(on == 1 ? one : two)) {
+                    return {};
+                }
+                overWall = true;
+                continue;
             }
             pastEnd[static_cast<std::size_t>(index)] = true;
             cuts[static_cast<std::size_t>(index)] = point;
@@ -1548,10 +1561,21 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             path.push_back(cuts[twinAt]);
             for (const ZyGePoint2d& to : path) {
                 if (segmentsCross(from, to, farFace, farTwin)) {
-                    return {};
+                    if (!lyingOver(endsOn[at] == 1 ? one : two)) {
+                        return {};
+                    }
+                    overWall = true;
                 }
                 from = to;
             }
+        }
+    }
+    // A third lying over a wall of the pair ends square at the joint, each layer capped there.
+    const ZyGeVector2d acrossThird(-thirdAlong.y, thirdAlong.x);
+    for (int index = 0; overWall && index < third.set->componentCount(); ++index) {
+        if (!third.set->component(index)->crossingOnBody(third.connection->isStart, bottom, location, acrossThird,
+                                                         point)) {
+            return {};
         }
     }
     straightened.ruleHolds = true;
@@ -1580,6 +1604,14 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     for (int index = 0; index < third.set->componentCount(); ++index) {
         KalWallSectionComp* face = third.set->component(index);
         const int on = endsOn[static_cast<std::size_t>(index)];
+        if (overWall) {
+            static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, location, acrossThird, point));
+            face->getCompSolutionAt(thirdStart, bottom)->closingCorners.clear();
+            face->setCompSolutionPartner(thirdStart, bottom, nullptr);
+            face->getCompSolutionAt(thirdStart, bottom)->setEndcapRequired(true);
+            ended.push_back(face);
+            continue;
+        }
         if (on == 0) {
             static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, *oneStep, stepAlong, point));
         } else if (pastEnd[static_cast<std::size_t>(index)]) {
@@ -1593,6 +1625,9 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         face->getCompSolutionAt(thirdStart, bottom)->closingCorners.clear();
         face->setCompSolutionPartner(thirdStart, bottom, on == 2 ? twoFace : oneFace);
         ended.push_back(face);
+    }
+    if (overWall) {
+        return ended;
     }
     // A layer of the third wall whose faces end on different lines closes round the step between the two walls'
     // faces, from the first face's cut along its line to the halving line and along that to the other's line.
@@ -1651,9 +1686,10 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
 // between the corners of the square ends, and each face of the third ends on the face it meets first. Beside two such
 // walls, or one beside a centred wall, a face of the third that meets the face of one of them a little behind the
 // joint, where the bend alone turns that face back across the third's way out, ends on it where it meets the other's
-// face run on in line ahead of the joint. Every new cut must lie on a straight face's body or on its extension straight
-// on along it, and on the pair's side within the wall it ends on. Returns the faces so cut, none where the rule does
-// not hold.
+// face run on in line ahead of the joint. A third lying over a wall of the pair along its length, which no cut at the
+// joint parts from it, ends square at the joint. Every new cut must lie on a straight face's body or on its extension
+// straight on along it, and on the pair's side within the wall it ends on. Returns the faces so cut, none where the
+// rule does not hold.
 std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint& joint, double bottom)
 {
     constexpr std::size_t kThreeWalls = 3;

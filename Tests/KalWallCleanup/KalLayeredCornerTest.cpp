@@ -1387,6 +1387,18 @@ TEST(KalLayeredCorner, AThirdAFewDegreesOffTheLineOfOneOfAPairNearlyInLineCloses
         true, 1, true, true);
 }
 
+TEST(KalLayeredCorner, AThirdLyingOverAWallOfAPairNearlyInLineEndsSquareAtTheJoint)
+{
+    // Cavity walls drawn out of the joint along 0 and at 170 degrees beside a cavity wall drawn in from 165, its
+    // layers towards those of the wall at 170, and centred cavity walls drawn out along 0 and at 178 and 182: the
+    // third lies over a wall of the pair along that wall's whole length, their faces meeting only far beyond both.
+    // It ends square at the joint and the walls over one another share their ground, so that nothing is enclosed,
+    // drawn twice or left undrawn. The cavity wall along 0 meets the other two at the joint's point alone, its
+    // layers on the other side of the line.
+    checkFansClosedOnce({{{{{0.0, false}, {170.0, false}, {165.0, true}}}, &kCavityLayers}}, true, 2);
+    checkFansClosedOnce({{{{{0.0, false}, {178.0, false}, {182.0, false}}}, &kCentredCavityLayers}}, true);
+}
+
 TEST(KalLayeredCorner, AWallLyingWithinTheStripOfOneOfAPairNearlyInLineEntersItAcrossItsFarEnd)
 {
     // A stud wall drawn out at 183 degrees beside centred cavity walls drawn out along 0 and, 800 mm long, at 188:
