@@ -614,11 +614,13 @@ TEST(Boolean, UnionOfPrismsWhoseSidesLieAlongEachOtherKeepsNoContactFace)
     }
 }
 
-// The same three prisms, the first's side moved a few tolerances off the third's, away from it, and the second
-// turned into the third: where the first tolerance fails, the union of the first two with the third keeps both
-// sides, the gap between them being wider than that tolerance, and must be given. A retry's tolerance took the two
-// sides for one plane, found both kept and threw.
-TEST(Boolean, RetriedUnionOfPrismsKeepsBothSidesAcrossAGap)
+// The same three prisms, the first's side moved a few tolerances off the third's and the second turned into the
+// third. Where the first tolerance fails, the union of the first two with the third must give what that tolerance
+// gives, or throw. The first's side clear of the third's across a gap wider than that tolerance: both sides kept,
+// which a retry's tolerance took for one plane, found both kept and threw. The first's side crossing the third's, its
+// far end inside the third: the two cut where they cross, the parts inside dropped, where a retry that let off every
+// face standing a tolerance clear of the other somewhere kept both whole.
+TEST(Boolean, RetriedUnionOfPrismsBesideEachOtherKeepsToTheFirstTolerance)
 {
     const Vector3d along = Vector3d(54.267825061329923, 8.3223315471597985, 0).normalized();
     const Vector3d toThird(-along.y, along.x, 0);
@@ -627,31 +629,38 @@ TEST(Boolean, RetriedUnionOfPrismsKeepsBothSidesAcrossAGap)
     const Point3d third[3] = {
         {0, 0, 0}, {54.267825061329923, 8.3223315471597985, 0}, {33.584356015420873, 18.002139178597062, 0}};
     const double height = 3000, t = 1e-6;
-    // How far the first's side lies from the third's at its apex and at its far end, in tolerances.
+    // How far the first's side lies off the third's at its apex and at its far end, in tolerances, away from it.
     const struct {
         double apex, far;
-    } gaps[] = {{1.2, 0.2}, {2, 1}};
-    for (const auto& gap : gaps)
+    } sides[] = {{1.2, 0.2}, {2, 1}, {2, -1}, {3, -1}};
+    for (const auto& side : sides)
         for (const Placement& placement : placements()) {
-            SCOPED_TRACE(::testing::Message() << "gap " << gap.apex << " to " << gap.far << ", " << placement.name);
+            SCOPED_TRACE(::testing::Message() << "off " << side.apex << " to " << side.far << ", " << placement.name);
             const auto prism = [&](const Point3d(&corners)[3]) {
                 const Point3d points[3] = {placement.matrix * corners[0], placement.matrix * corners[1],
                                            placement.matrix * corners[2]};
                 return Body::extrusion(points, 3, placement.matrix * Vector3d(0, 0, height));
             };
-            const Point3d first[3] = {Point3d::kNull + along * 0.9e-6 - toThird * (gap.apex * t), low,
-                                      Point3d::kNull + along * 44.7 - toThird * (gap.far * t)};
+            const Point3d first[3] = {Point3d::kNull + along * 0.9e-6 - toThird * (side.apex * t), low,
+                                      Point3d::kNull + along * 44.7 - toThird * (side.far * t)};
             const Body p1 = prism(first), p2 = prism(second), p3 = prism(third);
-            const Body others = p2 + p3;
+            const bool apart = side.far > 0;
+            const Body others = p2 + p3, wanted = (p1 + p2) + p3;
+            const double area = wanted.surfaceArea();
+            if (apart) {
+                EXPECT_NEAR(area, p1.surfaceArea() + others.surfaceArea(), 1e-6 * area);
+            }
             Body result = p1 + p2;
             armFirstToleranceFault(1);
             try {
                 result += p3;
             } catch (const ErrorCode& error) {
-                ADD_FAILURE() << error.what();
+                armFirstToleranceFault(0);
+                EXPECT_FALSE(apart) << error.what();
+                EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+                continue;
             }
             armFirstToleranceFault(0);
-            const double area = p1.surfaceArea() + others.surfaceArea();
             EXPECT_TRUE(result.isValid(-1));
             EXPECT_NEAR(result.volume(), p1.volume() + others.volume(), 1e-6 * area);
             EXPECT_NEAR(result.surfaceArea(), area, 1e-6 * area);

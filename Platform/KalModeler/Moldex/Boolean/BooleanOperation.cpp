@@ -627,35 +627,40 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
     return false;
 }
 
-// Whether a union keeps a region of one body lying flat against a region of the other that faces it and that it
-// keeps too: the two are one contact, which the union drops, and keeping both leaves a face inside the result, under
-// the other body's face, that no volume shows. It comes of a cut lost along the contact's edge, as where a box's side
-// edge, turned with a corner moved onto a top's edge, passes the top's corner within the tolerance while its side
-// face sees the corner just over it: the box's bottom stays whole, and the top's piece under it, whose loops no
-// region of the box has, is taken as out of the box. Only faces of a candidate pair that face each other in one plane
-// are looked at: each lies within the tolerance of the other's plane, and in front of it by less than the first
-// tolerance. There a region wider than the tolerance whose interior point lies well inside a kept region of the other
-// face fails the union, and so do two kept regions with a point well inside both. A face of one body against another of
-// its own, as where its lumps touch, is that body's own and may stay. Every attempt fails such a union, the retries
-// too. Three prisms about a point, the first's apex 1.5 tolerances off it and its side within the tolerance of the
-// third's along its whole length: the first two united, the first tolerance finds no planar split of the third's ends,
-// and at a retry's the united body's two apexes lie within the tolerance of each other yet stay apart, the third's apex
-// on one of them, so that the two sides have regions of different loops and both were kept.
+// Whether a union keeps a region of one body lying flat against a region of the other that faces it and that it keeps
+// too: the two are one contact, which the union drops, and keeping both leaves a face inside the result, under the
+// other body's face, that no volume shows. It comes of a cut lost along the contact's edge, as where a box's side edge,
+// turned with a corner moved onto a top's edge, passes the top's corner within the tolerance while its side face sees
+// the corner just over it: the box's bottom stays whole, and the top's piece under it, whose loops no region of the box
+// has, is taken as out of the box. Only faces of a candidate pair that face each other in one plane are looked at: each
+// lies within the tolerance of the other's plane, and neither stands apart from the other across a gap, wholly in front
+// of it and somewhere by the first tolerance or more. There a region wider than the tolerance whose interior point lies
+// well inside a kept region of the other face fails the union, and so do two kept regions with a point well inside
+// both. A face of one body against another of its own, as where its lumps touch, is that body's own and may stay. Every
+// attempt fails such a union, the retries too. Three prisms about a point, the first's apex 1.5 tolerances off it and
+// its side within the tolerance of the third's along its whole length: the first two united, the first tolerance finds
+// no planar split of the third's ends, and at a retry's the united body's two apexes lie within the tolerance of each
+// other yet stay apart, the third's apex on one of them, so that the two sides have regions of different loops and both
+// were kept.
 bool keepsContactInside(const boolean::Model& model)
 {
     const double t = model.tolerance();
-    // A face lying farther in front of the other than the first tolerance stands apart from it across a gap, where
-    // the union keeps both, though a retry's tolerance takes the two as one plane.
-    const double apart = boolean::pointTestTolerance(model);
+    // A face lying wholly in front of the other, somewhere by the first tolerance or more, stands apart from it
+    // across a gap, where the union keeps both, though a retry's tolerance takes the two as one plane. One that also
+    // reaches behind the other's plane crosses it, and its part there lies inside the other body.
+    const double apart = boolean::pointTestTolerance(model), behind = -boolean::kSamePointFraction * apart;
     const auto coplanarFacing = [&](const boolean::WorkFace& f, const boolean::WorkFace& g) {
         if (f.plane.normal % g.plane.normal > -1 + gEpsNor)
             return false;
+        double nearest = kMaxReal, farthest = kMinReal;
         for (const boolean::WorkHalfEdge& half : g.loops.front()) {
             const double off = f.plane.distance(model.points[static_cast<std::size_t>(half.from)]);
-            if (off <= -t || off >= apart)
+            if (std::fabs(off) >= t)
                 return false;
+            nearest = std::min(nearest, off);
+            farthest = std::max(farthest, off);
         }
-        return true;
+        return farthest < apart || nearest <= behind;
     };
     const auto kept = [&](const boolean::Region& region) {
         return region.status == boolean::Region::kOut && !region.collapsed && !region.loops.empty();
