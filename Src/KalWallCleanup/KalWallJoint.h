@@ -294,11 +294,16 @@ private:
     // A straight wall ending alone nearly along a straight bar, cut face by face, runs the layers whose faces reach the
     // bar's face on back along it, while a layer farther from the bar, whose faces would meet the bar's only past its
     // end or find nothing there, ends at the joint: the wall's end steps back along the bar, out beyond its outer face
-    // where no wall is. Rising more steeply, so does a wall whose far end is free and whose layers all lie away from
-    // the bar, where its outer layer ends at the joint and a layer nearer the bar runs back along the bar's near face.
+    // where no wall is. Rising more steeply, so does a wall whose far end is free and which has no layer on the bar's
+    // side of its line, where its outer layer ends at the joint and a layer nearer the bar runs back along the bar's
+    // near face.
     // Its end is noted as mitred far from the bar, so that the joint squares it as it does a wall meeting the bar only
     // beyond an end (KalWallJointUnpairedFaces.cpp).
     void noteLoneWallSteppedAlongBar(double bottom);
+    // Whether no layer of a wall lies wholly on the bar's side of its line, where a face's offset times towardsBar is
+    // positive: the nearest layer may reach across the line from the other side, as where the wall is drawn a little
+    // inside its face (KalWallJointUnpairedFaces.cpp).
+    static bool noLayerOnBarsSide(const KalSectionCompSet& faces, double towardsBar);
     // Of each two such walls, the one whose outermost layer outside their corner, or face cut by an earlier pass
     // there, is the weaker ends each of its layers on the nearest layer of the other that is at least as strong, as
     // at an L; more than two end so each on the next the same way round, or none does. An ending wall's outermost

@@ -2434,19 +2434,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         // Across the wall towards the bar, per unit of a face's offset.
         const double towardsBar = ZyGeVector2d(-own.direction.y, own.direction.x).dotProduct(leftOf(own)) *
                                   (own.direction.crossProduct(along->direction) > 0.0 ? 1.0 : -1.0);
-        // The offsets of the faces on the line or on the bar's side of it, each once, as two layers that meet share
-        // one: a second offset there bounds a layer lying wholly on that side.
-        const double tolerance = ZyGeContext::gTol.equalPoint();
-        std::vector<double> overBar;
-        for (int index = 0; index < faces->componentCount(); ++index) {
-            const double across = faces->component(index)->crossOffset * towardsBar;
-            if (across >= -tolerance && std::none_of(overBar.begin(), overBar.end(), [&](double found) {
-                    return std::fabs(found - across) <= tolerance;
-                })) {
-                overBar.push_back(across);
-            }
-        }
-        return overBar.size() < 2;
+        return noLayerOnBarsSide(*faces, towardsBar);
     };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     std::vector<bool> backToBackReady(m_pairsOfEnds.size(), false);

@@ -2464,6 +2464,23 @@ void KalWallJoint::noteStayingWallRunningBack(double bottom)
     }
 }
 
+bool KalWallJoint::noLayerOnBarsSide(const KalSectionCompSet& faces, double towardsBar)
+{
+    // The offsets of the faces on the line or on the bar's side of it, each once, as two layers that meet share one:
+    // a second offset there bounds a layer lying wholly on that side.
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    std::vector<double> overBar;
+    for (int index = 0; index < faces.componentCount(); ++index) {
+        const double across = faces.component(index)->crossOffset * towardsBar;
+        if (across >= -tolerance && std::none_of(overBar.begin(), overBar.end(), [&](double found) {
+                return std::fabs(found - across) <= tolerance;
+            })) {
+            overBar.push_back(across);
+        }
+    }
+    return overBar.size() < 2;
+}
+
 void KalWallJoint::noteLoneWallSteppedAlongBar(double bottom)
 {
     int endingSide = 0;
@@ -2526,20 +2543,19 @@ void KalWallJoint::noteLoneWallSteppedAlongBar(double bottom)
     const ZyGeVector2d away = ZyGeVector2d(-along->direction.y, along->direction.x) * (rise > 0.0 ? 1.0 : -1.0);
     const ZyGeVector2d own = wall->isStart ? wall->direction : -wall->direction;
     const ZyGeVector2d left(-own.y, own.x);
-    // Rising more steeply, only a wall whose far end is free, with every layer on the side of its line away from the
-    // bar: one with layers across its line or towards the bar lies over the bar's layers, whose stronger layers cut
-    // it, and one ending on other walls at both ends may give way to them.
     const double tolerance = ZyGeContext::gTol.equalPoint();
     constexpr double kNearlyAlong = 0.2;
     const bool nearlyAlong = std::fabs(rise) < kNearlyAlong;
+    // Rising more steeply, only a wall whose far end is free, with its layers on the side of its line away from the
+    // bar but for the nearest, which may reach across the line: one with a layer wholly towards the bar, or centred on
+    // its line, lies over the bar's layers, whose stronger layers cut it, and one ending on other walls at both ends
+    // may give way to them.
     const KalWallJoint* farJoint = wall->section->joint(!wall->isStart);
     if (!nearlyAlong && farJoint != nullptr && farJoint != this && farJoint->connectionCount() > 1) {
         return;
     }
-    for (int index = 0; !nearlyAlong && index < set->componentCount(); ++index) {
-        if (away.dotProduct(left * set->component(index)->crossOffset) < -tolerance) {
-            return;
-        }
+    if (!nearlyAlong && !noLayerOnBarsSide(*set, -away.dotProduct(left))) {
+        return;
     }
     // How deep across the bar, out from the joint towards the wall, a face may end and still run back along the bar's
     // near face: through the bar's outer layer on the wall's side, to the face beneath it.

@@ -4228,6 +4228,9 @@ TEST(KalLayeredTee, AWallEndingOnABarWhoseOuterLayerCannotReachItsFaceEndsSquare
         {&kBlockOnItsFaceLayers, 225.0, 1500.0, &kCavityLayers, -315.0, 0.0, 12.0, 400.0},
         {&studOnItsBoard, 100.0, 1500.0, &kCavityLayers, -315.0, 0.0, 12.0, 400.0},
         {&brickOnItsFace, 102.5, 1500.0, &kCavityOnItsBrickLayers, -315.0, 0.0, 12.0, 400.0},
+        // The same with the wall's baseline half a millimetre inside its brick or its plaster.
+        {&brickOnItsFace, 102.5, 1500.0, &kCavityJustInsideItsBrickLayers, -314.5, 0.5, 12.0, 400.0},
+        {&studOnItsBoard, 100.0, 1500.0, &kCavityJustInsideItsFaceLayers, -314.5, 0.5, 12.0, 400.0},
     };
     for (const Row& row : table) {
         const double radians = row.degrees * std::numbers::pi / 180.0;
