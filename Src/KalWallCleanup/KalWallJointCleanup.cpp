@@ -4591,10 +4591,11 @@ bool KalWallJoint::runBarOnPastSquaredEnd(KalWallSectionComp& face, bool faceIsS
 
 namespace {
 
-// Where the end of a wall ending on a straight bar is measured from: the joint, but for a wall whose end lies within
-// the outer layer of the bar's face on its side, as on a bar drawn a hair inside that face or along its core under
-// the plaster, and whose layers lie on the side of its baseline away from the bar, which meets the bar as though
-// the bar were drawn along that face: from where its baseline comes out through the face.
+// Where the end of a wall ending on a straight bar is measured from. A bar drawn a hair inside its face on the wall's
+// side, or along its core under the plaster, holds the wall's end within its outer layer there. A wall whose layers
+// all lie on the side of its baseline away from the bar meets such a bar as it meets the bar drawn along that face,
+// and its end is measured from where its baseline comes out through the face. Every other end is measured from the
+// joint.
 ZyGePoint2d endMeasuredFrom(const KalWallJoint& joint, const KalWallConnection& ending, const KalWallConnection& bar,
                             double elevation)
 {
@@ -4606,8 +4607,9 @@ ZyGePoint2d endMeasuredFrom(const KalWallJoint& joint, const KalWallConnection& 
         return at;
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    const ZyGeVector2d onward = bar.isStart ? bar.direction : -bar.direction;
-    const ZyGeVector2d left(-onward.y, onward.x);
+    // The left of the bar's drawing direction, along which its faces' offsets run.
+    const ZyGeVector2d barDrawn = bar.isStart ? bar.direction : -bar.direction;
+    const ZyGeVector2d left(-barDrawn.y, barDrawn.x);
     const ZyGeVector2d out = tangentAtJoint(ending);
     const double rise = left.dotProduct(out);
     if (std::fabs(rise) <= ZyGeContext::gTol.equalVector()) {
@@ -4617,20 +4619,21 @@ ZyGePoint2d endMeasuredFrom(const KalWallJoint& joint, const KalWallConnection& 
     if (faceDrawnWithin(*set) != side) {
         return at;
     }
-    // The left of the wall's own direction, along which its faces' offsets run, seen across the bar away from it.
-    const ZyGeVector2d wallOnward = ending.isStart ? ending.direction : -ending.direction;
-    const double wallLeftAway = left.dotProduct(ZyGeVector2d(-wallOnward.y, wallOnward.x)) * side;
+    // The left of the wall's drawing direction, along which its faces' offsets run, taken across the bar: positive
+    // where it points away from the bar.
+    const ZyGeVector2d wallDrawn = ending.isStart ? ending.direction : -ending.direction;
+    const double wallLeftAway = left.dotProduct(ZyGeVector2d(-wallDrawn.y, wallDrawn.x)) * side;
     for (int index = 0; index < own->componentCount(); ++index) {
         if (own->component(index)->crossOffset * wallLeftAway < -tolerance) {
             return at;
         }
     }
-    // How far out towards the wall the bar's face on its side lies.
-    double face = 0.0;
+    // How far out from the bar's baseline towards the wall the bar's face on its side lies.
+    double faceOut = 0.0;
     for (int index = 0; index < set->componentCount(); ++index) {
-        face = std::max(face, set->component(index)->crossOffset * side);
+        faceOut = std::max(faceOut, set->component(index)->crossOffset * side);
     }
-    return at + out * (face / std::fabs(rise));
+    return at + out * (faceOut / std::fabs(rise));
 }
 
 } // namespace
