@@ -49,7 +49,10 @@ const std::vector<KalCleanupScene::Layer> kCavityOnItsBrickLayers = {
     {-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}};
 // A block 100 wide plastered on one face, on the right of a baseline along the plaster.
 const std::vector<KalCleanupScene::Layer> kBlockPlasteredOnOneFaceLayers = {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}};
-// The stud partition with its baseline along the stud under its top board, and half a millimetre inside its top face.
+// The stud partition on the right of a baseline along its top board's face, along the stud under that board, and
+// half a millimetre inside that face.
+const std::vector<KalCleanupScene::Layer> kStudOnItsBoardLayers = {
+    {-12.5, 12.5, 1200}, {-87.5, 75.0, 500}, {-100.0, 12.5, 1200}};
 const std::vector<KalCleanupScene::Layer> kStudUnderItsBoardLayers = {
     {0.0, 12.5, 1200}, {-75.0, 75.0, 500}, {-87.5, 12.5, 1200}};
 const std::vector<KalCleanupScene::Layer> kStudJustInsideItsFaceLayers = {
@@ -1312,7 +1315,9 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnABarDrawnJustInsideItsFaceMeetItAsOnOneD
     // as they meet that face: beside the same two walls, back to back nearly along it, it leaves no hole, and the
     // plan covers what it covers beside the bar drawn along its face, to within what the shift moves along the bar's
     // faces. A block on its face 2.5 m long drawn into (0,0) from 5.5 degrees beside a cavity wall 0.8 m long drawn
-    // out at 8, on a plastered block from (-2600,0).
+    // out at 8, on a plastered block from (-2600,0); and a block on its face 3 m long drawn into (0,0) from 4 degrees
+    // beside a cavity wall 3 m long drawn out at 14, on a stud partition from (-3000,0) along the stud under its top
+    // board, where the block's outer plaster ran back along the board, outside every wall, for more than a metre.
     struct Row {
         BackToBackOnABar walls;
         const std::vector<KalCleanupScene::Layer>* alongItsFace;
@@ -1325,6 +1330,10 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnABarDrawnJustInsideItsFaceMeetItAsOnOneD
                          {{&kBlockUnderItsPlasterLayers, -2600.0, &kBlockOnItsFaceLayers, 5.5, 2500.0, true,
                            &kCavityLayers, 8.0, 800.0, false},
                           &kBlockOnItsFaceLayers,
+                          12.5},
+                         {{&kStudUnderItsBoardLayers, -3000.0, &kBlockOnItsFaceLayers, 4.0, 3000.0, true,
+                           &kCavityLayers, 14.0, 3000.0, false},
+                          &kStudOnItsBoardLayers,
                           12.5}};
     for (const auto& [row, alongItsFace, shift] : table) {
         BackToBackOnABar twin = row;
