@@ -1504,10 +1504,10 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             }
             const std::optional<ZyGePoint2d> inLine = crossingOfLines(
                 lineOf(third, face), thirdAlong, on == 1 ? *oneStep : *twoStep, on == 1 ? -twoAlong : -oneAlong);
-            // A third leaning off square meets that face a little behind the line across it through the joint's
-            // point on the side it leans from, by its face's offset times the lean's tangent; one lying so nearly
-            // along the other wall that it meets it farther behind than its face lies off its baseline does not end
-            // there.
+            // A face of a third leaning off square towards the other wall may meet the face so run on behind the line
+            // across the third through the joint's point: where that face passes through the joint's point, by the
+            // face's offset times the lean's tangent. It is taken no farther behind than it lies off the third's
+            // baseline, so that there a lean of up to 45 degrees is taken and a third leaning farther is refused.
             return inLine && (*inLine - location).dotProduct(aheadAlong) >= -(std::fabs(face.crossOffset) + tolerance);
         };
         if (!found || ((point - location).dotProduct(aheadAlong) < -tolerance && !aheadInLine())) {
@@ -1686,10 +1686,11 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
 // between the corners of the square ends, and each face of the third ends on the face it meets first. Beside two such
 // walls, or one beside a centred wall, a face of the third that meets the face of one of them a little behind the
 // joint, where the bend alone turns that face back across the third's way out, ends on it where it meets the other's
-// face run on in line ahead of the joint. A third lying over a wall of the pair along its length, which no cut at the
-// joint parts from it, ends square at the joint. Every new cut must lie on a straight face's body or on its extension
-// straight on along it, and on the pair's side within the wall it ends on. Returns the faces so cut, none where the
-// rule does not hold.
+// face run on in line ahead of the joint, or behind it by no more than the third's face lies off its baseline, as where
+// the third leans off square. A third lying over a wall of the pair along its length, which no cut at the joint parts
+// from it, ends square at the joint. Every new cut must lie on a straight face's body or on its extension straight on
+// along it, and on the pair's side within the wall it ends on. Returns the faces so cut, none where the rule does not
+// hold.
 std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint& joint, double bottom)
 {
     constexpr std::size_t kThreeWalls = 3;
