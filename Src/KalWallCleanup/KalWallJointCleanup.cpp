@@ -1222,9 +1222,9 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     // point alone: each ends square there, as two such walls in line do, where centred walls overlap there and meet
     // on the halving line. Beside one-sided walls, a wall at the far end of any of the three that stands near the
     // joint may take the ground there, and the faces are then left as they lie.
-    const bool oneSided = sideOfLayers(*one.set) != 0.0 && sideOfLayers(*two.set) != 0.0;
+    const bool bothOneSided = sideOfLayers(*one.set) != 0.0 && sideOfLayers(*two.set) != 0.0;
     const bool mixed = (sideOfLayers(*one.set) == 0.0) != (sideOfLayers(*two.set) == 0.0);
-    if (oneSided &&
+    if (bothOneSided &&
         (!farEndClearOfJoint(joint, *one.connection, bottom) || !farEndClearOfJoint(joint, *two.connection, bottom) ||
          !farEndClearOfJoint(joint, *third.connection, bottom))) {
         return {};
@@ -1282,13 +1282,13 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     };
     // Centred walls of layouts with no face alike butt on the halving line, each layer capped there; so does a wall
     // of layers on one side beside a centred one, where no face is alike.
-    const bool unlike = !oneSided && noneFound(reversedLikes) && noneFound(sameSideLikes);
+    const bool unlike = !bothOneSided && noneFound(reversedLikes) && noneFound(sameSideLikes);
     if (!offBaseline || bothSides || (mixed && !unlike) ||
         (!unlike && one.set->componentCount() != two.set->componentCount())) {
         return {};
     }
     const bool inOneOrder = !unlike && !allFound(reversedLikes);
-    if (!unlike && inOneOrder && (oneSided || !allFound(sameSideLikes))) {
+    if (!unlike && inOneOrder && (bothOneSided || !allFound(sameSideLikes))) {
         return {};
     }
     std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>> likes;
@@ -1305,8 +1305,8 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     // The line each wall of the pair ends on: the halving line, or the line across the wall's own end.
     const ZyGeVector2d apartAlong = oneAlong - twoAlong;
     const ZyGeVector2d halving = ZyGeVector2d(-apartAlong.y, apartAlong.x) / apartAlong.length();
-    const ZyGeVector2d oneCut = oneSided ? ZyGeVector2d(-oneAlong.y, oneAlong.x) : halving;
-    const ZyGeVector2d twoCut = oneSided ? ZyGeVector2d(-twoAlong.y, twoAlong.x) : halving;
+    const ZyGeVector2d oneCut = bothOneSided ? ZyGeVector2d(-oneAlong.y, oneAlong.x) : halving;
+    const ZyGeVector2d twoCut = bothOneSided ? ZyGeVector2d(-twoAlong.y, twoAlong.x) : halving;
     // The faces of the pair on the third wall's side, farthest out. That side is the bent wall's: the first wall's
     // left where the third comes before the second going anticlockwise from the first. A third lying between one
     // wall of the pair and the line of the other on past the joint lies across that line from its side of the bent
@@ -1326,7 +1326,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     };
     KalWallSectionComp* oneFace = outermost(one);
     KalWallSectionComp* twoFace = outermost(two);
-    if (!oneSided &&
+    if (!bothOneSided &&
         (sideOf(one, *oneFace) * thirdSide < -tolerance || sideOf(two, *twoFace) * thirdSide < -tolerance)) {
         return {};
     }
@@ -1367,7 +1367,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     }
     // The step between the two faces: on the halving line, or from one square end's corner to the other's.
     ZyGeVector2d stepAlong = halving;
-    if (oneSided) {
+    if (bothOneSided) {
         if (oneStep->distanceTo(*twoStep) <= tolerance) {
             return {};
         }
@@ -1465,9 +1465,11 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             return !acrossLine || (at - location).dotProduct(thirdAlong) >= -tolerance;
         };
         const bool meetsOne = onOne && !alongOne && onFirstsSide(*onOne) >= -tolerance &&
-                              (!oneSided || (*onOne - location).dotProduct(oneAlong) >= -tolerance) && ahead(*onOne);
+                              (!bothOneSided || (*onOne - location).dotProduct(oneAlong) >= -tolerance) &&
+                              ahead(*onOne);
         const bool meetsTwo = onTwo && !alongTwo && onFirstsSide(*onTwo) <= tolerance &&
-                              (!oneSided || (*onTwo - location).dotProduct(twoAlong) >= -tolerance) && ahead(*onTwo);
+                              (!bothOneSided || (*onTwo - location).dotProduct(twoAlong) >= -tolerance) &&
+                              ahead(*onTwo);
         int& on = endsOn[static_cast<std::size_t>(index)];
         on = meetsOne == meetsTwo ? 0 : meetsOne ? 1 : 2;
         if (acrossLine && on == 0) {
@@ -1475,7 +1477,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         }
         // Past the square ends the two faces do not meet: a face crossing both on their walls' sides ends on the one
         // it meets first, coming from its far end.
-        if ((oneSided || inOneOrder || unlike) && meetsOne && meetsTwo) {
+        if ((bothOneSided || inOneOrder || unlike) && meetsOne && meetsTwo) {
             on = (*onOne - location).dotProduct(thirdAlong) > (*onTwo - location).dotProduct(thirdAlong) ? 1 : 2;
         }
         if (on != 0 && !alongWall(on == 1 ? one : two, on == 1 ? *onOne : *onTwo)) {
@@ -1499,7 +1501,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         // bend alone, where the other wall's face run on in line would not: that face's cut is judged where it meets
         // the face so run on from the step's end on it.
         const auto aheadInLine = [&]() {
-            if ((!oneSided && !mixed) || on == 0) {
+            if ((!bothOneSided && !mixed) || on == 0) {
                 return false;
             }
             const std::optional<ZyGePoint2d> inLine = crossingOfLines(
