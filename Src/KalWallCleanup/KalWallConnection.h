@@ -32,10 +32,11 @@ public:
     // point. Reaching the near face just there counts as clear, so that rounding does not decide by placement at the
     // angle where it does. A curved section or bar is never so judged.
     bool leavesStraightBarSteeply(const KalWallConnection& barEnd, bool alone) const;
-    // Whether this end's straight section, ending on the straight bar that barEnd at the same joint belongs to, comes
-    // clear of the bar at its far end: both edges of its strip there lie beyond the bar's near face, on the side the
-    // section leaves the bar on. Such a section, like one leaving the bar steeply, stands out of the bar as a stem;
-    // one that does neither lies along the bar or on it.
+    // Whether this end's section, ending on the straight bar that barEnd at the same joint belongs to, comes clear of
+    // the bar at its far end: both edges of its strip there, at the section's widths, lie on or beyond the bar's near
+    // face, on the side the section leaves the bar on. A curved section is judged by its strip at its far end alone.
+    // Such a section, like one leaving the bar steeply, stands out of the bar as a stem; one that does neither lies
+    // along the bar or on it.
     bool farEndClearsStraightBar(const KalWallConnection& barEnd) const;
 
     KalWallSection* section = nullptr;

@@ -84,7 +84,7 @@ public:
     // outer layer (endBackToBackOnBar).
     bool wallsEndBackToBackOnBar(double elevation) const;
     // Whether two straight walls ending here on a straight bar from either side of it, the only walls besides the
-    // bar, both rising from it by one in five or more, more than a degree and less than 30 off line with each other,
+    // bar, both rising from it by one in five or more, more than a degree and less than 60 off line with each other,
     // with layers that do not line up as one wall bent at the joint, end each on the bar as it would alone rather than
     // take partners in each other's faces across the bar.
     bool endOnBarApart(const KalWallConnection& one, const KalWallConnection& two) const;
