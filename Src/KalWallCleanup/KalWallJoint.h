@@ -176,7 +176,8 @@ private:
     // The straight wall that runs on through the joint, null where none does, and of the ending walls, how many
     // there are and on which side of its baseline they all lie: 1 on the side that holds its layers, all of which
     // lie on that side, -1 on the other, also where they all leave a bar drawn within the outer layer of their face,
-    // its other layers beyond its baseline, and 0 on both or where its layers lie on both.
+    // no deeper than its thinnest layer is wide, its other layers beyond its baseline, and 0 on both or where its
+    // layers lie on both.
     const KalWallSection* straightBar(double elevation, int& endingSide, int& ending) const;
     // Whether two faces of those walls, matched with each other, are both cut past their ends, beyond the joint:
     // there the walls would stand out of the bar on its far side.

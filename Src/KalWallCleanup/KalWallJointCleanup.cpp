@@ -311,6 +311,23 @@ double faceDrawnWithin(const KalSectionCompSet& set)
     return 0.0;
 }
 
+// Whether a wall drawn within the outer layer of a face (faceDrawnWithin) lies no deeper inside that face than its
+// thinnest layer is wide, as a hair inside a plaster or along the core beneath it does; drawn along the middle of its
+// block or well inside its brick it does not.
+bool drawnNoDeeperThanItsThinnestLayer(const KalSectionCompSet& set, double face)
+{
+    double depth = 0.0;
+    double thinnest = std::numeric_limits<double>::max();
+    for (int index = 0; index < set.componentCount(); ++index) {
+        const KalWallSectionComp* component = set.component(index);
+        depth = std::max(depth, component->crossOffset * face);
+        if (component->twin != nullptr) {
+            thinnest = std::min(thinnest, std::fabs(component->crossOffset - component->twin->crossOffset));
+        }
+    }
+    return depth <= thinnest + ZyGeContext::gTol.equalPoint();
+}
+
 // Calls visit(connection, set, face, ended, solution, polyline) for every face of a wall that ends at the joint,
 // rather than running on through it, and that the cleanup left square at the wall's end with a face of another
 // wall as partner.
@@ -2817,11 +2834,15 @@ const KalWallSection* KalWallJoint::straightBar(double elevation, int& endingSid
         return nullptr;
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    // A bar drawn within the outer layer of the face that every wall ending here leaves it on holds its layers on
-    // the other side of its baseline, as the bar drawn along that face does; to walls leaving it on both sides, or on
-    // the side of its other layers, its layers lie on both sides.
-    const double within = sideOfLayers(*set) == 0.0 ? faceDrawnWithin(*set) : 0.0;
-    const double side = within != 0.0 ? -within : sideOfLayers(*set);
+    // A bar drawn within the outer layer of the face that every wall ending here leaves it on, no deeper than its
+    // thinnest layer is wide, holds its layers on the other side of its baseline, as the bar drawn along that face
+    // does; to walls leaving it on both sides, or on the side of its other layers, its layers lie on both sides.
+    const double layers = sideOfLayers(*set);
+    double within = layers == 0.0 ? faceDrawnWithin(*set) : 0.0;
+    if (within != 0.0 && !drawnNoDeeperThanItsThinnestLayer(*set, within)) {
+        within = 0.0;
+    }
+    const double side = within != 0.0 ? -within : layers;
     const ZyGeVector2d along = through->isStart ? through->direction : -through->direction;
     int layerSide = 0;
     int otherSide = 0;

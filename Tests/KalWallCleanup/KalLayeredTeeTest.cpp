@@ -63,6 +63,11 @@ const std::vector<KalCleanupScene::Layer> kBlockJustInsideItsFaceLayers = {
     {-12.0, 12.5, 1200}, {-212.0, 200.0, 300}, {-224.5, 12.5, 1200}};
 const std::vector<KalCleanupScene::Layer> kBlockUnderItsPlasterLayers = {
     {0.0, 12.5, 1200}, {-200.0, 200.0, 300}, {-212.5, 12.5, 1200}};
+// The cavity wall with its baseline 50 mm inside its brick, and a block plastered on one face with its baseline along
+// the middle of the block, the plaster below.
+const std::vector<KalCleanupScene::Layer> kCavityWellInsideItsBrickLayers = {
+    {-52.5, 102.5, 700}, {-152.5, 100.0, 800}, {-252.5, 100.0, 300}, {-265.0, 12.5, 1200}};
+const std::vector<KalCleanupScene::Layer> kBlockAlongItsMiddleLayers = {{-100.0, 200.0, 300}, {-112.5, 12.5, 1200}};
 // The cavity wall with its baseline half a millimetre inside its plaster's face, and on its brick half a millimetre
 // inside the brick's face.
 const std::vector<KalCleanupScene::Layer> kCavityJustInsideItsFaceLayers = {
@@ -1377,6 +1382,42 @@ TEST(KalLayeredTee, AWallStayingBesideOneGivingWayNearlyAlongABarEndsSquareWhere
             ASSERT_NE(united, nullptr);
             expectNoHole(*united);
             EXPECT_EQ(drawnLayers(cleanup, walls[1]).first, layersAlone);
+        });
+    }
+}
+
+TEST(KalLayeredTee, TwoWallsBackToBackOnABarDrawnDeepInsideItsOuterLayerStayWithinTheirStrips)
+{
+    // A bar drawn deeper inside the outer layer of its top face than its thinnest layer is wide holds its layers on
+    // both sides of its baseline, also to two walls back to back nearly along it on that face: neither wall draws more
+    // than its own strip, as by running back through the bar, and they leave no hole. On a cavity wall drawn 50 mm
+    // inside its brick, a block on its face drawn into (0,0) from 3 degrees beside a stud partition on its board
+    // drawn out at 5.5; on a block drawn along its middle, plastered below, a cavity wall on its brick drawn in from 3
+    // beside a block on its face drawn out at 9. All 1.4 m long, on bars from (-2600,0).
+    const BackToBackOnABar table[] = {
+        {&kCavityWellInsideItsBrickLayers, -2600.0, &kBlockOnItsFaceLayers, 3.0, 1400.0, true, &kStudOnItsBoardLayers,
+         5.5, 1400.0, false},
+        {&kBlockAlongItsMiddleLayers, -2600.0, &kCavityOnItsBrickLayers, 3.0, 1400.0, true, &kBlockOnItsFaceLayers, 9.0,
+         1400.0, false},
+    };
+    const auto width = [](const std::vector<KalCleanupScene::Layer>& layers) {
+        double total = 0.0;
+        for (const KalCleanupScene::Layer& layer : layers) {
+            total += layer.width;
+        }
+        return total;
+    };
+    for (const BackToBackOnABar& row : table) {
+        const double strips[] = {row.firstLength * width(*row.firstLayers),
+                                 row.secondLength * width(*row.secondLayers)};
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            for (std::size_t index = 0; index < 2; ++index) {
+                SCOPED_TRACE(testing::Message() << "wall " << index + 1);
+                EXPECT_LE(drawnLayers(cleanup, walls[index + 1]).second, strips[index] + 1.0);
+            }
         });
     }
 }
