@@ -614,28 +614,34 @@ TEST(Boolean, UnionOfPrismsWhoseSidesLieAlongEachOtherKeepsNoContactFace)
     }
 }
 
-// The same three prisms, the first's side moved a few tolerances off the third's and the second turned into the
+// The same three prisms, the first's side moved a few tolerances off the third's, the second mostly turned into the
 // third. Where the first tolerance fails, the union of the first two with the third must give what that tolerance
 // gives, or throw. The first's side clear of the third's across a gap wider than that tolerance: both sides kept,
 // which a retry's tolerance took for one plane, found both kept and threw. The first's side crossing the third's, its
 // far end inside the third: the two cut where they cross, the parts inside dropped, where a retry that let off every
-// face standing a tolerance clear of the other somewhere kept both whole.
+// face standing a tolerance clear of the other somewhere kept both whole. The first's side wholly within the
+// tolerance of the third's, the third's far corner beyond it a tolerance off the first's: the contact dropped, where a
+// retry kept both sides one on the other, the third's standing clear of the first's plane there.
 TEST(Boolean, RetriedUnionOfPrismsBesideEachOtherKeepsToTheFirstTolerance)
 {
     const Vector3d along = Vector3d(54.267825061329923, 8.3223315471597985, 0).normalized();
     const Vector3d toThird(-along.y, along.x, 0);
     const Point3d low(35.617844704544169, -23.79792154762902, 0);
-    const Point3d second[3] = {{0, 0, 0}, {73.979573093728305, 30, 0}, {-17.173617723496843, 108.65928137251365, 0}};
     const Point3d third[3] = {
         {0, 0, 0}, {54.267825061329923, 8.3223315471597985, 0}, {33.584356015420873, 18.002139178597062, 0}};
     const double height = 3000, t = 1e-6;
-    // How far the first's side lies off the third's at its apex and at its far end, in tolerances, away from it.
+    // How far the first's side lies off the third's at its apex and at its far end, in tolerances, away from it,
+    // whether the first tolerance keeps both sides, and whether the second is turned into the third or only touches it.
     const struct {
         double apex, far;
-    } sides[] = {{1.2, 0.2}, {2, 1}, {2, -1}, {3, -1}};
+        bool apart, secondIn;
+    } sides[] = {{1.2, 0.2, true, true}, {2, 1, true, true},        {2, -1, false, true},
+                 {3, -1, false, true},   {0.8, 0.99, false, false}, {0.9, 0.995, false, false}};
     for (const auto& side : sides)
         for (const Placement& placement : placements()) {
-            SCOPED_TRACE(::testing::Message() << "off " << side.apex << " to " << side.far << ", " << placement.name);
+            SCOPED_TRACE(::testing::Message()
+                         << "off " << side.apex << " to " << side.far
+                         << (side.secondIn ? "" : ", the second touching the third") << ", " << placement.name);
             const auto prism = [&](const Point3d(&corners)[3]) {
                 const Point3d points[3] = {placement.matrix * corners[0], placement.matrix * corners[1],
                                            placement.matrix * corners[2]};
@@ -643,8 +649,11 @@ TEST(Boolean, RetriedUnionOfPrismsBesideEachOtherKeepsToTheFirstTolerance)
             };
             const Point3d first[3] = {Point3d::kNull + along * 0.9e-6 - toThird * (side.apex * t), low,
                                       Point3d::kNull + along * 44.7 - toThird * (side.far * t)};
+            const Point3d second[3] = {{0, 0, 0},
+                                       {73.979573093728305, side.secondIn ? 30 : 39.65513496259279, 0},
+                                       {-17.173617723496843, 108.65928137251365, 0}};
             const Body p1 = prism(first), p2 = prism(second), p3 = prism(third);
-            const bool apart = side.far > 0;
+            const bool apart = side.apart;
             const Body others = p2 + p3, wanted = (p1 + p2) + p3;
             const double area = wanted.surfaceArea();
             if (apart) {

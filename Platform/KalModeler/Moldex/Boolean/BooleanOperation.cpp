@@ -634,7 +634,8 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
 // the corner just over it: the box's bottom stays whole, and the top's piece under it, whose loops no region of the box
 // has, is taken as out of the box. Only faces of a candidate pair that face each other in one plane are looked at: each
 // lies within the tolerance of the other's plane, and neither stands apart from the other across a gap, wholly in front
-// of it and somewhere by the first tolerance or more. There a region wider than the tolerance whose interior point lies
+// of it and somewhere by the first tolerance or more, unless the other lies wholly within the first tolerance of its
+// plane. There a region wider than the tolerance whose interior point lies
 // well inside a kept region of the other face fails the union, and so do two kept regions with a point well inside
 // both. A face of one body against another of its own, as where its lumps touch, is that body's own and may stay. Every
 // attempt fails such a union, the retries too. Three prisms about a point, the first's apex 1.5 tolerances off it and
@@ -647,20 +648,26 @@ bool keepsContactInside(const boolean::Model& model)
     const double t = model.tolerance();
     // A face lying wholly in front of the other, somewhere by the first tolerance or more, stands apart from it
     // across a gap, where the union keeps both, though a retry's tolerance takes the two as one plane. One that also
-    // reaches behind the other's plane crosses it, and its part there lies inside the other body.
+    // reaches behind the other's plane crosses it, and its part there lies inside the other body. A face lying wholly
+    // within the first tolerance of the other's plane is one plane with it to that tolerance, which drops the
+    // contact, however far the other face reaches on in front of it.
     const double apart = boolean::pointTestTolerance(model), behind = -boolean::kSamePointFraction * apart;
-    const auto coplanarFacing = [&](const boolean::WorkFace& f, const boolean::WorkFace& g) {
+    enum class Lie { kOff, kOnPlane, kWithinFirst, kApart };
+    // How the outer loop of g lies against the plane of f.
+    const auto lie = [&](const boolean::WorkFace& f, const boolean::WorkFace& g) {
         if (f.plane.normal % g.plane.normal > -1 + gEpsNor)
-            return false;
+            return Lie::kOff;
         double nearest = kMaxReal, farthest = kMinReal;
         for (const boolean::WorkHalfEdge& half : g.loops.front()) {
             const double off = f.plane.distance(model.points[static_cast<std::size_t>(half.from)]);
             if (std::fabs(off) >= t)
-                return false;
+                return Lie::kOff;
             nearest = std::min(nearest, off);
             farthest = std::max(farthest, off);
         }
-        return farthest < apart || nearest <= behind;
+        if (farthest < apart && nearest > -apart)
+            return Lie::kWithinFirst;
+        return farthest >= apart && nearest > behind ? Lie::kApart : Lie::kOnPlane;
     };
     const auto kept = [&](const boolean::Region& region) {
         return region.status == boolean::Region::kOut && !region.collapsed && !region.loops.empty();
@@ -686,7 +693,11 @@ bool keepsContactInside(const boolean::Model& model)
     for (const auto& [fa, fb] : model.candidatePairs) {
         const boolean::WorkFace &a = model.faces[static_cast<std::size_t>(fa)],
                                 &b = model.faces[static_cast<std::size_t>(fb)];
-        if (a.loops.empty() || b.loops.empty() || !coplanarFacing(a, b) || !coplanarFacing(b, a))
+        if (a.loops.empty() || b.loops.empty())
+            continue;
+        const Lie bOnA = lie(a, b), aOnB = lie(b, a);
+        if (bOnA == Lie::kOff || aOnB == Lie::kOff ||
+            ((bOnA == Lie::kApart || aOnB == Lie::kApart) && bOnA != Lie::kWithinFirst && aOnB != Lie::kWithinFirst))
             continue;
         if (keptInside(fa, fb) || keptInside(fb, fa))
             return true;
