@@ -173,11 +173,11 @@ private:
     // its layers, which all lie on that side of its baseline; null elsewhere. Its pieces are matched with each
     // other there, not with those walls, and those walls with each other.
     const KalWallSection* barKeptWhole(double elevation) const;
-    // The straight wall that runs on through the joint, null where none does, and of the ending walls, how many
-    // there are and on which side of its baseline they all lie: 1 on the side that holds its layers, all of which
-    // lie on that side, -1 on the other, also where they all leave a bar drawn within the outer layer of their face,
-    // no deeper than its thinnest layer is wide, its other layers beyond its baseline, and 0 on both or where its
-    // layers lie on both.
+    // The straight wall that runs on through the joint, null where none does; how many walls end at the joint; and
+    // on which side of the bar's baseline they all lie: 1 on the side holding every layer of the bar, -1 on the
+    // other, 0 where they lie on both sides or the bar's layers do. A bar drawn within the outer layer of one face,
+    // no deeper than its thinnest layer is wide, holds its layers on the other side for walls all leaving it on that
+    // face.
     const KalWallSection* straightBar(double elevation, int& endingSide, int& ending) const;
     // Whether two faces of those walls, matched with each other, are both cut past their ends, beyond the joint:
     // there the walls would stand out of the bar on its far side.
