@@ -321,6 +321,7 @@ private:
                 mCrossedAgain.push_back(vertex);
                 continue;
             }
+            const bool besideAnEnd = !shareVertex && points.empty() && crossBesideAnEndNearTheOther(i, j, points);
             if (shareVertex && !points.empty() && crossesAgainAwayFromShared(a, b, i, j, points)) {
                 // The other crossing is a vertex of its own; only a vertex within the tolerance is that point.
                 const int vertex = mVertices.findOrAdd(points.front(), mTolerance);
@@ -333,7 +334,7 @@ private:
             if (shareVertex)
                 std::erase_if(points, [&](Vec2 point) { return isSharedVertexAgain(a, b, i, j, point, tangency); });
             bool crossedInstead = false;
-            if (!points.empty()) {
+            if (!points.empty() && !besideAnEnd) {
                 const bool touchedOnce = tangency && points.size() == 1;
                 std::erase_if(points, [&](Vec2 point) { return isNearEndAgain(a, b, i, j, point, tangency); });
                 if (touchedOnce && points.empty())
@@ -344,8 +345,10 @@ private:
             for (const Vec2 point : points) {
                 bool besideEnd = false;
                 const int known = mVertices.size();
-                const int vertex =
+                int vertex =
                     crossedInstead ? crossingInsteadVertex(i, j, point) : snappedCrossing(i, j, point, besideEnd);
+                if (besideAnEnd && (vertex == a.from || vertex == a.to || vertex == b.from || vertex == b.to))
+                    vertex = mVertices.add(point);
                 const bool endOfFirst = vertex == a.from || vertex == a.to;
                 const bool endOfSecond = vertex == b.from || vertex == b.to;
                 // Where the pieces touch at an end of one, beside a tangency of the curves beyond it, that end lies
@@ -394,6 +397,12 @@ private:
                 // bent 1.34 tolerances onto that foot, and the union would lose 14 square tolerances of the triangle.
                 if (touchesASmallCircle && vertex >= known)
                     mCrossedInstead.push_back(vertex);
+                if (besideAnEnd && vertex >= known) {
+                    mCrossingsBesideEnds.push_back({vertex, std::min(a.edge, b.edge), std::max(a.edge, b.edge)});
+                    for (const int end : {a.from, a.to, b.from, b.to})
+                        if (isNearItsLine(end == a.from || end == a.to ? j : i, mVertices[end], mTolerance))
+                            mEndsBesideCrossings.push_back({vertex, end});
+                }
                 if (besideEnd || crossedInstead || touchesASmallCircle)
                     mCrossedAgain.push_back(vertex);
                 else if (!(endOfFirst && endOfSecond) && !arcEndTouched && !endOnTheOther && !besideAPiece) {
@@ -497,6 +506,123 @@ private:
             if (mCurves[k].isArc() && distanceTo(mCurves[k], point) <= reach)
                 return true;
         return false;
+    }
+
+    // Where an end of one line lies within the tolerance of another line's line and the two lines cross farther than
+    // the tolerance from that end, the end is no contact of theirs where every other line leaving it stays on its side
+    // of the other line: cut there, the other line would be bent to it over its whole length and the crossing lost.
+    // The right side of a block, 100 tolerances long, and the side of a box crossing it at 15 degrees whose corner lies
+    // 0.85 tolerances beyond it, 3.3 tolerances from the crossing, would lose or gain 38 square tolerances. Their
+    // crossing is then a vertex of its own, and the end cuts the other line only where nothing else meets it there
+    // (see isEndOfALineMetElsewhere). Gives the crossing where it is such a point. It is judged only on pieces that
+    // still run along their edges' lines as given. An end at the tolerance of the other line to the rounding of the
+    // coordinates is left as an end within it: the tests of a contact and of a cut could take it either way. Within
+    // the snap distance of the end, a crossing near an arc is left to the arc's own contacts: with a notch of 2
+    // tolerances beside it, the arc would be cut at the crossing and at the end both, and fold between them.
+    bool crossBesideAnEndNearTheOther(std::size_t i, std::size_t j, Vector<Vec2>& points) const
+    {
+        const Curve& first = mCurves[i];
+        const Curve& second = mCurves[j];
+        if (first.isArc() || second.isArc())
+            return false;
+        const Vec2 firstAlong = first.end - first.start;
+        const Vec2 secondAlong = second.end - second.start;
+        const double firstLength = norm(firstAlong);
+        const double secondLength = norm(secondAlong);
+        if (firstLength == 0.0 || secondLength == 0.0)
+            return false;
+        if (!isAlongItsInput(i) || !isAlongItsInput(j))
+            return false;
+        const double sides[] = {cross(secondAlong, first.start - second.start) / secondLength,
+                                cross(secondAlong, first.end - second.start) / secondLength,
+                                cross(firstAlong, second.start - first.start) / firstLength,
+                                cross(firstAlong, second.end - first.start) / firstLength};
+        if (!(sides[0] * sides[1] < 0.0) || !(sides[2] * sides[3] < 0.0) ||
+            std::max(std::abs(sides[0]), std::abs(sides[1])) <= mTolerance ||
+            std::max(std::abs(sides[2]), std::abs(sides[3])) <= mTolerance)
+            return false;
+        const Vec2 crossing = second.start + secondAlong * (sides[2] / (sides[2] - sides[3]));
+        const int vertices[] = {mPieces[i].from, mPieces[i].to, mPieces[j].from, mPieces[j].to};
+        const Vec2 ends[] = {first.start, first.end, second.start, second.end};
+        bool nearAnEnd = false;
+        const double rounding =
+            std::numeric_limits<double>::epsilon() * std::max(magnitudeOf(first), magnitudeOf(second));
+        for (int k = 0; k < 4; ++k) {
+            if (std::abs(std::abs(sides[k]) - mTolerance) <= rounding)
+                return false;
+            if (std::abs(sides[k]) > mTolerance)
+                continue;
+            const double apart = distance(ends[k], crossing);
+            if (apart <= mTolerance || !isLeftOnItsSide(vertices[k], k < 2 ? i : j, k < 2 ? j : i, sides[k]))
+                return false;
+            if (apart <= kCrossingSnapInTolerances * mTolerance)
+                nearAnEnd = true;
+        }
+        if (nearAnEnd && isNearAnArc(crossing))
+            return false;
+        points.push_back(crossing);
+        return true;
+    }
+
+    // Whether the line's piece runs along the line its edge was given as, its ends on it to the rounding of their
+    // coordinates. A piece bent off it, where the edge's ends merged into vertices of other curves or where it was
+    // cut at a vertex off it, tells by its chord nothing of where the edge's line crosses another line.
+    bool isAlongItsInput(std::size_t piece) const
+    {
+        const Curve& input = mEdges[static_cast<std::size_t>(mPieces[piece].edge)].curve;
+        const Vec2 along = input.end - input.start;
+        const double length = norm(along);
+        const double rounding = 4.0 * std::numeric_limits<double>::epsilon() * magnitudeOf(input);
+        auto isOn = [&](Vec2 end) { return std::abs(cross(along, end - input.start)) <= rounding * length; };
+        return isOn(mCurves[piece].start) && isOn(mCurves[piece].end);
+    }
+
+    // Whether every other piece at the end vertex of the ending piece is a line that stays on the end's side of the
+    // other piece's line, beyond the tolerance at its far end, and does not run along it: the end is then no contact
+    // with the other piece. Where a line leaving the end crosses back, the end is the tip of a corner poking through
+    // the other line within the tolerance, and the contact of both lines with it.
+    bool isLeftOnItsSide(int vertex, std::size_t ending, std::size_t other, double side) const
+    {
+        const Curve& line = mCurves[other];
+        const Vec2 along = line.end - line.start;
+        const double length = norm(along);
+        for (std::size_t k = 0; k < mPieces.size(); ++k) {
+            if (k == ending || k == other || (mPieces[k].from != vertex && mPieces[k].to != vertex))
+                continue;
+            if (mCurves[k].isArc())
+                return false;
+            const int far = mPieces[k].from == vertex ? mPieces[k].to : mPieces[k].from;
+            const double farSide = cross(along, mVertices[far] - line.start) / length;
+            if ((farSide < 0.0) != (side < 0.0) || std::abs(farSide) <= mTolerance || runsAlong(other, vertex, far))
+                return false;
+        }
+        return true;
+    }
+
+    // Whether the vertex was made where lines of the two edges cross beside an end of one near the other's line (see
+    // crossBesideAnEndNearTheOther).
+    bool isCrossingBesideAnEnd(int vertex, int edge, int otherEdge) const
+    {
+        const std::tuple<int, int, int> key{vertex, std::min(edge, otherEdge), std::max(edge, otherEdge)};
+        return std::find(mCrossingsBesideEnds.begin(), mCrossingsBesideEnds.end(), key) != mCrossingsBesideEnds.end();
+    }
+
+    // Whether the vertex is a crossing made beside an end of the piece (see crossBesideAnEndNearTheOther). Such a
+    // crossing belongs to the two lines that cross there; another line from that end, passing within the tolerance of
+    // it, would be cut beside its own end and fold back to it.
+    bool isCrossingBesideAnEndOf(const NodedPiece& piece, int vertex) const
+    {
+        return std::any_of(mEndsBesideCrossings.begin(), mEndsBesideCrossings.end(),
+                           [&](const std::pair<int, int>& at) {
+                               return at.first == vertex && (at.second == piece.from || at.second == piece.to);
+                           });
+    }
+
+    static bool isCutThisRoundAt(const Vector<PieceCut>& accepted, std::size_t piece, int vertex)
+    {
+        return std::any_of(accepted.begin(), accepted.end(), [&](const PieceCut& cut) {
+            return cut.piece == static_cast<int>(piece) && cut.cut.vertex == vertex;
+        });
     }
 
     // Whether the contact is an end of one piece touching the other, a line and an arc of a circle no wider than the
@@ -1025,7 +1151,8 @@ private:
         auto request = [&](int piece, int vertex, bool madeByCrossing, int endingThere) {
             const NodedPiece& target = mPieces[static_cast<std::size_t>(piece)];
             if (vertex == target.from || vertex == target.to ||
-                !mBoxes[static_cast<std::size_t>(piece)].contains(mVertices[vertex]))
+                !mBoxes[static_cast<std::size_t>(piece)].contains(mVertices[vertex]) ||
+                isCrossingBesideAnEndOf(target, vertex))
                 return false;
             requests.push_back(
                 {piece, vertex, madeByCrossing ? CutReason::nearCrossing : CutReason::nearVertex, 0.0f, endingThere});
@@ -1564,11 +1691,15 @@ private:
                 (accepted[endingCut].reason == CutReason::nearCrossing || (unsure && (*unsure)[endingCut])))
                 return false;
             const bool reachesAnEnd = reaches == own.from || reaches == own.to;
+            const bool reachesACrossing = isCrossingBesideAnEnd(reaches, own.edge, other.edge) &&
+                                          (reachesAnEnd || isCutThisRoundAt(accepted, piece, reaches));
             const auto [edgeFrom, edgeTo] = mEdgeEnds[static_cast<std::size_t>(other.edge)];
-            if (reachesAnEnd && other.edge != own.edge &&
-                distance(mVertices[vertex], mVertices[reaches]) <= kCrossingSnapInTolerances * mTolerance &&
-                crossesItsLineBy(piece, vertex, mVertices[fromVertex ? edgeTo : edgeFrom], reaches) &&
-                !isBentToTheEndAsFar(k, reaches, piece, vertex, rounding))
+            if (other.edge != own.edge &&
+                (reachesACrossing ||
+                 (reachesAnEnd &&
+                  distance(mVertices[vertex], mVertices[reaches]) <= kCrossingSnapInTolerances * mTolerance &&
+                  crossesItsLineBy(piece, vertex, mVertices[fromVertex ? edgeTo : edgeFrom], reaches) &&
+                  !isBentToTheEndAsFar(k, reaches, piece, vertex, rounding))))
                 metElsewhere = true;
             else if (linesCross(mCurves[piece], mCurves[k]) || runsAlong(piece, vertex, reaches))
                 return false;
@@ -1593,11 +1724,12 @@ private:
 
     // Whether the line from the vertex to the point crosses the line that the piece is cut from, the point lying more
     // than the tolerance off it on the other side from the vertex, no farther from the vertex than the foot of the
-    // given end on it and the tolerance: the two lines cross beside that end, not far beyond it, where a line nearly
-    // along the piece's line reaches it at last. The bottom of a square of 100,000 tolerances, leaving its corner 0.97
-    // tolerances above another square's bottom turned by a ten-thousandth of a radian, reaches that bottom's line only
-    // 9,700 tolerances on; taken for crossing it beside the corner, it would leave the turned bottom uncut there, and
-    // the union of the two would come out 97,000 square tolerances too large.
+    // given end on it and the reach within which a contact is a shared vertex found again: the two lines cross beside
+    // that end, not far beyond it, where a line nearly along the piece's line reaches it at last. The bottom of a
+    // square of 100,000 tolerances, leaving its corner 0.97 tolerances above another square's bottom turned by a
+    // ten-thousandth of a radian, reaches that bottom's line only 9,700 tolerances on; taken for crossing it beside the
+    // corner, it would leave the turned bottom uncut there, and the union of the two would come out 97,000 square
+    // tolerances too large.
     bool crossesItsLineBy(std::size_t piece, int vertex, Vec2 point, int end) const
     {
         const auto [from, to] = mEdgeEnds[static_cast<std::size_t>(mPieces[piece].edge)];
@@ -1610,7 +1742,8 @@ private:
         const Vec2 away = point - mVertices[vertex];
         const double reach = std::sqrt(dot(away, away));
         const double crossing = reach * atVertex / (atVertex - atPoint);
-        return crossing <= dot(mVertices[end] - mVertices[vertex], away) / reach + mTolerance;
+        return crossing <=
+               dot(mVertices[end] - mVertices[vertex], away) / reach + kSharedVertexAgainInTolerances * mTolerance;
     }
 
     // A line's piece cut at several vertices in one round runs on as chords through them. A vertex that a crossing made
@@ -1943,9 +2076,13 @@ private:
     Vector<Box> mBoxes;
     Vector<std::pair<int, int>> mPairs;
     int mCheckedVertices = 0;
-    int mEndVertexCount = 0;               // the vertices of the merged ends come first; the others are crossings
-    Vector<int> mJoinedByCrossing;         // vertices that a crossing found this round joined or made
-    Vector<int> mCrossedAgain;             // vertices made this round where two pieces cross again beside one
+    int mEndVertexCount = 0;       // the vertices of the merged ends come first; the others are crossings
+    Vector<int> mJoinedByCrossing; // vertices that a crossing found this round joined or made
+    Vector<int> mCrossedAgain;     // vertices made this round where two pieces cross again beside one
+    // Vertices made where two lines cross beside an end of one near the other's line, with the two edges, kept for
+    // every round.
+    Vector<std::tuple<int, int, int>> mCrossingsBesideEnds;
+    Vector<std::pair<int, int>> mEndsBesideCrossings; // each such crossing with the end it lies beside
     Vector<int> mCrossedInstead;           // vertices of crossings taken this round for an end found again, and
                                            // of feet of tangencies with small circles made this round
     Vector<bool> mEndsPiece;               // per vertex of the merged ends, until the first round has looked

@@ -1073,6 +1073,64 @@ TEST(BooleanChecks, ABoxsTipWithinTheToleranceInsideABlocksSideBendsItOnlyBetwee
     }
 }
 
+// A box of 10 tolerances turned about its corner, which lies within the tolerance of a block's side, on the far side
+// of it or inside, where one of the box's sides leaving the corner crosses the block's side more than a tolerance from
+// the corner and the other runs away from it. The box meets the block's side where its side crosses it: cut at the
+// corner, the block's side, 100 tolerances long, was bent to it over its whole length and the crossing was lost, so
+// that a union or the block less the box gained or lost 24 to 40 square tolerances. No more is lost or gained than
+// the tip of the box beside its crossing and a tolerance over the box's short stretch there, 3 square tolerances (the
+// rounding raises the tolerance to 1.066 three million millimetres from the origin).
+TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSideCrossesIt)
+{
+    const double t = 1e-8;
+    const struct {
+        Vec2 corner;
+        double turn; // in degrees
+        Placement placement;
+    } rows[] = {{{-1.75 * t, -0.75 * t}, 285, kPlacements[0]}, {{-1.75 * t, -0.75 * t}, 285, {0.4, {3e6, 0.0}}}};
+    const Ring plain = box(-100 * t, -100 * t, 0.0, 0.0);
+    for (const auto& row : rows) {
+        const double turn = row.turn * kPi / 180;
+        const Vec2 along{std::cos(turn), std::sin(turn)};
+        const Vec2 across{-along.y, along.x};
+        const Vec2 c = row.corner;
+        const Vec2 corners[] = {c, c + along * (10 * t), c + (along + across) * (10 * t), c + across * (10 * t)};
+        // The box within the block: the box clipped by the block's right side and top.
+        std::vector<Vec2> inside(std::begin(corners), std::end(corners));
+        for (const int axis : {0, 1}) {
+            std::vector<Vec2> clipped;
+            for (std::size_t k = 0; k < inside.size(); ++k) {
+                const Vec2 p = inside[k];
+                const Vec2 q = inside[(k + 1) % inside.size()];
+                const double pv = axis == 0 ? p.x : p.y;
+                const double qv = axis == 0 ? q.x : q.y;
+                if (pv <= 0.0)
+                    clipped.push_back(p);
+                if ((pv < 0.0) != (qv < 0.0) && pv != 0.0 && qv != 0.0)
+                    clipped.push_back(p + (q - p) * (pv / (pv - qv)));
+            }
+            inside = clipped;
+        }
+        double overlap = 0.0;
+        for (std::size_t k = 0; k < inside.size(); ++k)
+            overlap += 0.5 * cross(inside[k], inside[(k + 1) % inside.size()]);
+        const double blockArea = 100 * t * 100 * t;
+        const double boxArea = 100 * t * t;
+        const double slack = 3 * t * t * 1.066 * 1.066;
+        forEveryStart(plain, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+            const Profile a{row.placement.apply(block)};
+            const Profile b{row.placement.apply(cutter)};
+            const std::string what = "corner " + std::to_string(c.x / t) + " " + std::to_string(c.y / t) + " at " +
+                                     std::to_string(row.turn) + ", starts " + std::to_string(start) + " and " +
+                                     std::to_string(blockStart) + ", " + std::to_string(row.placement.angle) + " rad";
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), blockArea + boxArea - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), blockArea + boxArea - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), blockArea - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, b, a)), boxArea - overlap, slack) << what;
+        });
+    }
+}
+
 // A box turned about its corner, which lies within the tolerance of a side of a square of the box's size or of a
 // round-topped block as wide, its half-disc on top, and 0.5 to 1.5 tolerances beside the end of that side. The side
 // is still cut at the corner where the box's side leaving it runs to the side's end but an arc ends at that end, where
