@@ -644,6 +644,11 @@ std::optional<Across> acrossOtherWall(const KalWallSectionComp& face, const KalW
     const ZyGeVector2d offset = ownEnd - crossed->startPoint();
     const double t = (along.y * offset.x - along.x * offset.y) / denominator;
     const double spanTolerance = tolerance / across.length();
+    // The twin's end on the line, as where the wall's line runs between two of its layers through the point where it
+    // meets the other wall's face, the closing edge runs from the run-on along the line to that end.
+    if (std::fabs(t - 1.0) < spanTolerance) {
+        return Across{*reached, {}};
+    }
     if (t <= spanTolerance || t >= 1.0 - spanTolerance) {
         return std::nullopt;
     }
