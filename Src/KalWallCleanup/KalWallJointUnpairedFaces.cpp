@@ -2571,13 +2571,15 @@ void KalWallJoint::noteLoneWallSteppedAlongBar(double bottom)
         barFaces.push_back(away.dotProduct(ZyGeVector2d(-barOwn.y, barOwn.x) * barSet->component(index)->crossOffset));
     }
     std::sort(barFaces.begin(), barFaces.end(), std::greater<>());
-    double outerLayer = barFaces.empty() ? -std::numeric_limits<double>::max() : barFaces.front();
+    double deepestAlongNearFace = barFaces.empty() ? -std::numeric_limits<double>::max() : barFaces.front();
     const auto beneath = std::find_if(barFaces.begin(), barFaces.end(),
                                       [&](double face) { return face < barFaces.front() - tolerance; });
     if (beneath != barFaces.end()) {
-        outerLayer = *beneath;
+        deepestAlongNearFace = *beneath;
     }
     struct FaceEnd {
+        // How far the face lies out from the bar across the wall, and how far back along the wall, behind the joint,
+        // it ends.
         double out;
         double behind;
         // Whether the face ends along the bar's near face, or short of it, rather than deeper within the bar.
@@ -2592,7 +2594,7 @@ void KalWallJoint::noteLoneWallSteppedAlongBar(double bottom)
         }
         const ZyGePoint2d cut = face.getPointAtSolution(*solution, wall->isStart);
         ends.push_back({away.dotProduct(left * face.crossOffset), -(cut - m_location).dotProduct(wall->direction),
-                        away.dotProduct(cut - m_location) >= outerLayer - tolerance});
+                        away.dotProduct(cut - m_location) >= deepestAlongNearFace - tolerance});
     }
     // Mitred with the bar's face, the farther a face lies from the bar the farther back along it the face ends, but
     // for faces cut against the bar's layers deeper within it, as a layer joins a layer of its own kind there. A face
