@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <random>
@@ -46,6 +50,38 @@ Body placedBox(const Transf3d& matrix, Point3d corner, Vector3d size, std::uint3
     body.transform(matrix);
     return body;
 }
+
+// Limits the process's address space while it lives to what it holds now and half a gigabyte more, so that a
+// Boolean reaching for memory out of all proportion to its bodies fails at once as std::bad_alloc instead of taking
+// the machine's. The address sanitizer reserves terabytes of address space for itself, so there it sets no limit.
+class AddressSpaceCap {
+public:
+    AddressSpaceCap()
+    {
+#if !defined(__SANITIZE_ADDRESS__)
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        if (pages <= 0 || ::getrlimit(RLIMIT_AS, &former_) != 0)
+            return;
+        rlimit capped = former_;
+        capped.rlim_cur =
+            std::min(former_.rlim_max,
+                     static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 29));
+        set_ = ::setrlimit(RLIMIT_AS, &capped) == 0;
+#endif
+    }
+    AddressSpaceCap(const AddressSpaceCap&) = delete;
+    AddressSpaceCap& operator=(const AddressSpaceCap&) = delete;
+    ~AddressSpaceCap()
+    {
+        if (set_)
+            static_cast<void>(::setrlimit(RLIMIT_AS, &former_));
+    }
+
+private:
+    rlimit former_{};
+    bool set_ = false;
+};
 
 // A body built face by face, its vertices shared where their coordinates are equal, as a body that touches
 // itself is stored.
@@ -846,6 +882,54 @@ TEST(Boolean, UnionOfBoxesFlushOverATopsEdgeKeepsNoPartOfTheContact)
                     EXPECT_NEAR(result.volume(), top.volume() + standing.volume(), 1e-6 * area);
                     EXPECT_NEAR(result.surfaceArea(), area, 1e-6 * area);
                 }
+}
+
+// The same boxes, the standing box's corner a tolerance beyond the top's edge, the top with a round hole through it
+// under the standing box, 64 facets about a circle 4.7 across. The check that the union keeps no part of the contact
+// cut the triangles of the hole out of each piece of the contact, and the parts of no area that two triangles sharing
+// a side leave were cut again by every triangle after them, in numbers that ran out of memory.
+TEST(Boolean, UnionOfBoxesFlushOverARoundHoleInATopKeepsToItsMemory)
+{
+    const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
+    const double width = 36.554177048174651, depth = 79.211225470186662, height = 227.03531266989555;
+    const Point3d corner(-7.8371504065296387, 1e-6, 0), centre(0.5 * corner.x, -40, 0);
+    const double radius = -0.3 * corner.x;
+    const int facets = 64;
+    for (const Placement& placement : placements())
+        for (const bool lowerFirst : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << placement.name << (lowerFirst ? "" : ", standing box first"));
+            const Transf3d& m = placement.matrix;
+            const Point3d base[] = {m * Point3d(-lower.x, -lower.y, -lower.z), m * Point3d(0, -lower.y, -lower.z),
+                                    m * Point3d(0, 0, -lower.z), m * Point3d(-lower.x, 0, -lower.z)};
+            Body top = Body::extrusion(base, 4, m * Vector3d(0, 0, lower.z));
+            std::vector<Point3d> hole;
+            for (int k = 0; k < facets; ++k) {
+                const double angle = 2 * M_PI * k / facets;
+                hole.push_back(m * (centre + Vector3d(std::cos(angle), std::sin(angle), 0) * radius -
+                                    Vector3d(0, 0, lower.z + 10)));
+            }
+            top -= Body::extrusion(hole.data(), facets, m * Vector3d(0, 0, lower.z + 20));
+            const Point3d ring[] = {m * (corner - Vector3d(0, depth, 0)), m * (corner + Vector3d(width, -depth, 0)),
+                                    m * (corner + Vector3d(width, 0, 0)), m * corner};
+            const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+            const double holeArea = 0.5 * facets * radius * radius * std::sin(2 * M_PI / facets);
+            const double contact = -corner.x * depth - holeArea;
+            const double area = top.surfaceArea() + standing.surfaceArea() - 2 * contact;
+            Body result;
+            try {
+                const AddressSpaceCap cap;
+                result = lowerFirst ? top + standing : standing + top;
+            } catch (const ErrorCode& error) {
+                EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+                continue;
+            } catch (const std::bad_alloc&) {
+                ADD_FAILURE() << "out of memory";
+                continue;
+            }
+            EXPECT_TRUE(result.isValid(-1));
+            EXPECT_NEAR(result.volume(), top.volume() + standing.volume(), 1e-6 * area);
+            EXPECT_NEAR(result.surfaceArea(), area, 1e-6 * area);
+        }
 }
 
 // Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that

@@ -571,6 +571,17 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
             }
         }
     };
+    // Twice a convex piece's area over its perimeter, a strip's width. It lies between the radius of the widest circle
+    // in the piece and twice that radius, so that no part of the piece is wider than twice it.
+    const auto widthOf = [](const Polygon& piece) {
+        double twiceArea = 0, perimeter = 0;
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const Point2d &p = piece[i], &q = piece[(i + 1) % piece.size()];
+            twiceArea += p.x * q.y - q.x * p.y;
+            perimeter += std::hypot(q.x - p.x, q.y - p.y);
+        }
+        return perimeter > 0 ? twiceArea / perimeter : 0.0;
+    };
     // Whether the middle of a convex piece wider than the tolerance lies inside both regions.
     const auto middleInsideBoth = [&](const Polygon& piece) {
         double twiceArea = 0, perimeter = 0, cx = 0, cy = 0;
@@ -605,7 +616,10 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
             if (piece.size() < 3)
                 continue;
             // A hole's triangle cut out of a convex piece leaves the parts on the right of each of its sides and
-            // on the left of those before it.
+            // on the left of those before it. A part no wider than a quarter of the tolerance is let go, since none
+            // of its own parts is wide enough for its middle to be tried: two triangles of a hole that share a side
+            // each leave a part of no area along it, and every triangle after them cut those again, so that a round
+            // hole's fan of triangles made parts in numbers that ran out of memory.
             pieces.assign(1, piece);
             for (const Triangle& hole : holes) {
                 rest.clear();
@@ -613,7 +627,7 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
                     for (std::size_t side = 0; side < 3 && part.size() >= 3; ++side) {
                         const Point2d &a = hole.corners[side], &b = hole.corners[(side + 1) % 3];
                         cut(part, a, b, false, kept);
-                        if (kept.size() >= 3)
+                        if (kept.size() >= 3 && widthOf(kept) > t / 4)
                             rest.push_back(kept);
                         cut(part, a, b, true, kept);
                         part.swap(kept);
