@@ -1333,6 +1333,35 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         const bool yieldedTo = !yields && ownSet != nullptr && yieldsToItsLike(*ownSet, ownAtStart) &&
                                (givesWay(*other, *set, otherAtStart, section, *ownSet, ownAtStart) ||
                                 givesWayThroughWallTo(*other, section) || yieldsInTurn());
+        // Two walls ending on a bar apart from each other end on it each as alone, their faces taking no partners in
+        // each other's: where like layers of both reach into the bar side by side, each cleaned up to itself would
+        // yield to the other's, and neither would draw what both cover. The earlier of the two keeps what both
+        // cover where every layer of the later of that priority yields to it; where one does not, the later draws
+        // it and the earlier gives way, so that nothing is drawn twice.
+        std::vector<int> keptLikes;
+        const KalWallConnection* own = ownAtStart ? section.startConnection : section.endConnection;
+        if (!yields && !yieldedTo && ownSet != nullptr && own != nullptr && joint.connectionCount() > 2 &&
+            section.continuationAt(&joint) == nullptr && other->continuationAt(&joint) == nullptr &&
+            !other->isSameWallAs(section) && section.isEarlierWallThan(*other) &&
+            yieldsToItsLike(*ownSet, ownAtStart) && joint.endOnBarApart(*own, *connection) &&
+            joint.tipsWithinBarRun(*own, *connection, elevation)) {
+            const bool allYield = set->yieldsWhereUnmitred(otherAtStart, elevation);
+            std::vector<int> holding;
+            for (int face = 0; face < set->componentCount(); ++face) {
+                const KalWallSectionComp* component = set->component(face);
+                const int priority = component->displayOrderPriority(otherAtStart);
+                const bool yieldsHere =
+                    allYield || component->isCleanupToSelf(otherAtStart, elevation) ||
+                    (component->twin != nullptr && component->twin->isCleanupToSelf(otherAtStart, elevation));
+                std::vector<int>& into = yieldsHere ? keptLikes : holding;
+                if (std::find(into.begin(), into.end(), priority) == into.end()) {
+                    into.push_back(priority);
+                }
+            }
+            std::erase_if(keptLikes, [&](int priority) {
+                return std::find(holding.begin(), holding.end(), priority) != holding.end();
+            });
+        }
         int revisedCount = 0;
         KalPlanProfileList outlines;
         set->getCutProfilesAt(outlines, otherAtStart,
@@ -1343,8 +1372,9 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         withoutGroundBeyondFarFaces(outlines, *other, elevation, graphToWall);
         const int shift = yields ? -1 : yieldedTo ? 1 : 0;
         for (int piece = 0; piece < outlines.count(); ++piece) {
-            profiles.append(std::move(outlines.profiles[static_cast<std::size_t>(piece)]),
-                            outlines.values[static_cast<std::size_t>(piece)] + shift);
+            const int value = outlines.values[static_cast<std::size_t>(piece)];
+            const bool kept = std::find(keptLikes.begin(), keptLikes.end(), value) != keptLikes.end();
+            profiles.append(std::move(outlines.profiles[static_cast<std::size_t>(piece)]), value + (kept ? 1 : shift));
         }
         if (revisedCount > 0) {
             const KalWallConnection* far = connection->isStart ? other->endConnection : other->startConnection;

@@ -3492,6 +3492,9 @@ TEST(KalLayeredTee, AWallRisingFromABarBesideAWallLyingAlongItsOtherSideStopsAtT
 
 TEST(KalLayeredTee, TwoWallsRisingOffLineFromEitherSideOfABarEachEndOnTheBar)
 {
+    // The bar whose baseline runs through its block, turned over: its plaster below, its brick above.
+    const std::vector<KalCleanupScene::Layer> kBlockCentredOnItsOtherSideLayers = {
+        {-57.5, 12.5, 1200}, {-45.0, 100.0, 300}, {55.0, 100.0, 800}, {155.0, 102.5, 700}};
     // A bar from (-3000,0) to (3000,0) and two walls ending at (0,0), one on each side, rising steeply and some degrees
     // off line with each other (up to 60), each drawn out of the joint or into it. Where their layers do not line up as
     // one wall bent at the joint, each ends on the bar as it does alone rather than taking partners in the other's
@@ -3502,8 +3505,11 @@ TEST(KalLayeredTee, TwoWallsRisingOffLineFromEitherSideOfABarEachEndOnTheBar)
     // wall, what such a wall's layers reach past the far face is cut away as it is alone, rather than left standing
     // there, over the ground of the other wall or outside every wall, and the other wall's layers run on to the bar as
     // they do alone, not to the faces of that wall's layers cut away, which would leave a hole between them and the
-    // bar. Walls whose layers line up, as a cavity wall drawn into (0,0) from 35 degrees and one drawn out to -150,
-    // still meet as one wall bent at the joint.
+    // bar. Where like layers of both walls reach into the bar side by side, as the insulation and brick of a cavity
+    // wall drawn out at 60 degrees and of one drawn into (0,0) from -95 whose baseline runs through its block, only
+    // one of them gives way to the other there, so that the bar holds no hole between them. Walls whose layers line
+    // up, as a cavity wall drawn into (0,0) from 35 degrees and one drawn out to -150, still meet as one wall bent at
+    // the joint.
     using Layers = std::vector<KalCleanupScene::Layer>;
     struct Stem {
         const Layers* layers;
@@ -3528,6 +3534,12 @@ TEST(KalLayeredTee, TwoWallsRisingOffLineFromEitherSideOfABarEachEndOnTheBar)
         {&kPlasteredBlockLayers, {&kCavityLayers, 20.0, true}, {&kCavityLayers, -130.0, true}},
         {&kStudLayers, {&kCentredCavityLayers, 40.0, true}, {&kCavityLayers, -100.0, true}},
         {&kStudLayers, {&kCavityLayers, 40.0, false}, {&kCavityOnItsBrickLayers, -95.0, false}},
+        {&kStudLayers, {&kCavityLayers, 30.0, false}, {&kCavityLayers, -95.0, false}},
+        {&kStudLayers, {&kCavityLayers, 60.0, false}, {&kBlockCentredLayers, -95.0, true}},
+        {&kStudLayers, {&kBlockCentredLayers, 60.0, false}, {&kCavityLayers, -65.0, true}},
+        {&kBlockCentredOnItsOtherSideLayers,
+         {&kCentredCavityLayers, 60.0, true},
+         {&kPlasteredBlockLayers, -62.0, true}},
         {&kStudLayers, {&kCavityLayers, 35.0, true}, {&kCavityLayers, -150.0, false}, true},
     };
     constexpr double kLength = 3000.0;
@@ -3599,6 +3611,11 @@ TEST(KalLayeredTee, TwoWallsRisingOffLineFromEitherSideOfABarEachEndOnTheBar)
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
             expectNoHole(*united);
+            double layers = 0.0;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+                layers += layer.area();
+            }
+            EXPECT_NEAR(layers, united->area(), 1.0) << "drawn twice";
             EXPECT_NEAR(outsideEveryWall(*united,
                                          {way(*row.bar, 0.0, false), way(*row.bar, 180.0, true),
                                           way(*row.first.layers, row.first.degrees, row.first.drawnIn),
