@@ -712,6 +712,53 @@ TEST(Boolean, RetriedUnionOfPrismsBesideEachOtherKeepsToTheFirstTolerance)
         }
 }
 
+// The same first and third prisms, the first's side crossing the third's at an angle of 7e-8: from 2, 3 or 5
+// tolerances clear of it at the first's apex to a tolerance inside it at the far end. Far from the origin rounding
+// finds that far end within the tolerance of the third's side, and the sides, taken as touching along its edge,
+// stayed whole, each keeping the part of it past their crossing inside the other body. The union must cut both where
+// they cross and drop those parts in every placement and order.
+TEST(Boolean, UnionOfPrismsWhoseSidesCrossAtASlightAngleCutsThemWhereTheyCross)
+{
+    const Vector3d along = Vector3d(54.267825061329923, 8.3223315471597985, 0).normalized();
+    const Vector3d toThird(-along.y, along.x, 0);
+    const Point3d low(35.617844704544169, -23.79792154762902, 0);
+    const Point3d third[3] = {
+        {0, 0, 0}, {54.267825061329923, 8.3223315471597985, 0}, {33.584356015420873, 18.002139178597062, 0}};
+    const double height = 3000, t = 1e-6, length = 44.7;
+    std::vector<Placement> places = placements();
+    places.push_back({"far away, turned about a level axis",
+                      Transf3d::translation({-2e7, 3e6, 1e5}) * Transf3d::rotation(0.7, Vector3d(1, 0.1, 0))});
+    places.push_back({"far away, moved only", Transf3d::translation({-2e7, 3e6, 1e5})});
+    for (const double apex : {2.0, 3.0, 5.0})
+        for (const Placement& placement : places) {
+            SCOPED_TRACE(::testing::Message() << "apex " << apex << " tolerances off, " << placement.name);
+            const auto prism = [&](const Point3d(&corners)[3]) {
+                const Point3d points[3] = {placement.matrix * corners[0], placement.matrix * corners[1],
+                                           placement.matrix * corners[2]};
+                return Body::extrusion(points, 3, placement.matrix * Vector3d(0, 0, height));
+            };
+            const Point3d first[3] = {Point3d::kNull + along * 0.9e-6 - toThird * (apex * t), low,
+                                      Point3d::kNull + along * length + toThird * t};
+            const Body p1 = prism(first), p3 = prism(third);
+            // The sides cross at apex / (apex + 1) of the first's length; the rest of each lies inside the other.
+            const double inside = 2 * height * length / (apex + 1);
+            const double area = p1.surfaceArea() + p3.surfaceArea() - inside;
+            for (const bool firstFirst : {true, false}) {
+                SCOPED_TRACE(firstFirst ? "first + third" : "third + first");
+                try {
+                    const Body result = firstFirst ? p1 + p3 : p3 + p1;
+                    EXPECT_TRUE(result.isValid(-1));
+                    EXPECT_NEAR(result.volume(), p1.volume() + p3.volume(), 1e-6 * area);
+                    // Where the sides cross moves by the rounding of coordinates over the angle, a fifth of a
+                    // millimetre 1e8 from the origin.
+                    EXPECT_NEAR(result.surfaceArea(), area, 1e-2 * inside);
+                } catch (const ErrorCode& error) {
+                    ADD_FAILURE() << error.what();
+                }
+            }
+        }
+}
+
 // Two bodies a little more than the tolerance apart whose corners and edges each pass within the tolerance of the
 // other's faces, with no face against a face: two prisms whose apexes lie 1.1 tolerances apart, each apex within the
 // tolerance of a side of the other, and a box turned obliquely whose corner lies 1.5 tolerances from the corner of

@@ -17,6 +17,9 @@ constexpr double kRelativeTolerance = 0x1p-48;
 // Each retry widens the tolerance by this factor; the last try uses 16 times the first.
 constexpr double kRetryFactor = 4;
 constexpr int kTries = 3;
+// The part of the first tolerance at which a union is made once more where the first kept a face lying behind
+// another the whole tolerance deep: below the depth at which such a face counts as lying so.
+constexpr double kNarrowing = 1 - 2e-2;
 // Rounding allowed in the volume check, relative to the operands' volumes.
 constexpr double kVolumeRounding = 1e-9;
 // A body whose volume is at most its area times this many point tolerances has no thickness: the width below
@@ -498,8 +501,11 @@ bool widerThan(const boolean::Model& model, const boolean::Region& region, doubl
 // within the tolerance can. Seen along the first one's normal, the triangles of one's outer loop are cut by those of
 // the other's, the triangles of both regions' holes are cut out of each piece, and the middle of each piece left
 // wider than the tolerance is tried. Such a point lies more than the tolerance inside the boxes of both, which must
-// overlap by more than twice it each way.
-bool overlapClearly(const boolean::Model& model, const boolean::Region& first, const boolean::Region& second)
+// overlap by more than twice it each way. With `sunk`, for faces facing each other at a slight angle, only the part
+// of each piece where the first face lies behind the second's plane, inside the other body, by `depth` up to the
+// tolerance is tried.
+bool overlapClearly(const boolean::Model& model, const boolean::Region& first, const boolean::Region& second,
+                    bool sunk = false, double depth = 0)
 {
     const double t = model.tolerance();
     const boolean::WorkFace& firstFace = model.faces[static_cast<std::size_t>(first.face)];
@@ -582,6 +588,25 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
         }
         return perimeter > 0 ? twiceArea / perimeter : 0.0;
     };
+    // The part of a convex piece where a x + b y + c >= 0.
+    const auto cutWhere = [](const Polygon& piece, double a, double b, double c, Polygon& kept) {
+        kept.clear();
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const Point2d &p = piece[i], &q = piece[(i + 1) % piece.size()];
+            const double sp = a * p.x + b * p.y + c, sq = a * q.x + b * q.y + c;
+            if (sp >= 0)
+                kept.push_back(p);
+            if ((sp >= 0) != (sq >= 0)) {
+                const double f = sp / (sp - sq);
+                kept.push_back({p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)});
+            }
+        }
+    };
+    // The distance from the second face's plane of the point of the first face's plane seen at (x, y) is
+    // du x + dv y + d0.
+    const Vector3d& normal = secondFace.plane.normal;
+    const double du = normal % project.u(), dv = normal % project.v(),
+                 d0 = secondFace.plane.d - firstFace.plane.d * (normal % firstFace.plane.normal);
     // Whether the middle of a convex piece wider than the tolerance lies inside both regions.
     const auto middleInsideBoth = [&](const Polygon& piece) {
         double twiceArea = 0, perimeter = 0, cx = 0, cy = 0;
@@ -613,6 +638,11 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
                 cut(piece, other.corners[side], other.corners[(side + 1) % 3], true, kept);
                 piece.swap(kept);
             }
+            // Behind the second face's plane by the depth, -d - depth >= 0, and by less than the tolerance.
+            if (sunk && piece.size() >= 3) {
+                cutWhere(piece, -du, -dv, -d0 - depth, kept);
+                cutWhere(kept, du, dv, d0 + t, piece);
+            }
             if (piece.size() < 3)
                 continue;
             // A hole's triangle cut out of a convex piece leaves the parts on the right of each of its sides and
@@ -641,6 +671,13 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
     return false;
 }
 
+// Faces whose normals are opposite within this, an angle whose sine is below a thousandth, face each other slightly:
+// they lie within the tolerance of each other over a thousand tolerances to either side of their line.
+constexpr double kSlightFacing = 5e-7;
+// The part of the first tolerance by which a kept face lying behind the other's plane lies as deep as the whole
+// tolerance to rounding, far beyond the rounding of points' distances from planes up to coordinates of 1e8.
+constexpr double kSunkFraction = 1 - 1e-2;
+
 // Whether a union keeps a region of one body lying flat against a region of the other that faces it and that it keeps
 // too: the two are one contact, which the union drops, and keeping both leaves a face inside the result, under the
 // other body's face, that no volume shows. It comes of a cut lost along the contact's edge, as where a box's side edge,
@@ -657,7 +694,7 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
 // no planar split of the third's ends, and at a retry's the united body's two apexes lie within the tolerance of each
 // other yet stay apart, the third's apex on one of them, so that the two sides have regions of different loops and both
 // were kept.
-bool keepsContactInside(const boolean::Model& model)
+bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
 {
     const double t = model.tolerance();
     // A face lying wholly in front of the other, somewhere by the first tolerance or more, stands apart from it
@@ -704,6 +741,19 @@ bool keepsContactInside(const boolean::Model& model)
         }
         return false;
     };
+    // Faces facing each other at an angle so slight that they lie within the tolerance of each other over a wide
+    // strip about their line, crossing there, are not one plane: a corner of one within the tolerance of the other,
+    // as where one face ends just inside the other body, is put on the other face, and its edges towards a corner
+    // beyond the other's plane on the far side of the line are taken as meeting that plane at the corner only. Both
+    // faces stay whole, touching, the part of each on that side of the line lying inside the other body within the
+    // tolerance of the other's face. Where that corner lies the whole tolerance deep, rounding alone put it on the
+    // face, and in another placement the same bodies are cut where the faces cross, the parts inside dropped: a
+    // kept part behind the other's plane by the first tolerance to rounding, over a region wider than the tolerance,
+    // fails the union.
+    const double sunk = kSunkFraction * apart;
+    const auto facingSlightly = [&](const boolean::WorkFace& f, const boolean::WorkFace& g) {
+        return f.plane.normal % g.plane.normal < -1 + kSlightFacing;
+    };
     for (const auto& [fa, fb] : model.candidatePairs) {
         const boolean::WorkFace &a = model.faces[static_cast<std::size_t>(fa)],
                                 &b = model.faces[static_cast<std::size_t>(fb)];
@@ -711,8 +761,20 @@ bool keepsContactInside(const boolean::Model& model)
             continue;
         const Lie bOnA = lie(a, b), aOnB = lie(b, a);
         if (bOnA == Lie::kOff || aOnB == Lie::kOff ||
-            ((bOnA == Lie::kApart || aOnB == Lie::kApart) && bOnA != Lie::kWithinFirst && aOnB != Lie::kWithinFirst))
+            ((bOnA == Lie::kApart || aOnB == Lie::kApart) && bOnA != Lie::kWithinFirst && aOnB != Lie::kWithinFirst)) {
+            if (facingSlightly(a, b))
+                for (int r : a.regions)
+                    for (int k : b.regions) {
+                        const boolean::Region &first = model.regions[static_cast<std::size_t>(r)],
+                                              &second = model.regions[static_cast<std::size_t>(k)];
+                        if (kept(first) && kept(second) && overlapClearly(model, first, second, true, sunk)) {
+                            if (sunkKept)
+                                *sunkKept = true;
+                            return true;
+                        }
+                    }
             continue;
+        }
         if (keptInside(fa, fb) || keptInside(fb, fa))
             return true;
         // Two kept regions that lie only partly one on the other, as where neither face was cut along the other's
@@ -735,7 +797,7 @@ bool keepsContactInside(const boolean::Model& model)
 // where a face dropped a span that the other body imprinted on it, a sign of a lost cut that costs nothing to see.
 bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tolerance, double firstTolerance,
                 boolean::Patch& patch, bool followOverlaps, bool& overlapTied, bool keepTurnedPlanes,
-                bool& metBesideTurned)
+                bool& metBesideTurned, bool& sunkKept)
 {
     bool weldedChangesA = false;
     for (const bool weld : {true, false}) {
@@ -757,7 +819,8 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
                  ? !decidesBeyondFirstTolerance(model, operation, firstTolerance) &&
                        boolean::keepsToReach(operation, model, patch, a, b) && boolean::agreesWithPointTests(model)
                  : !detail::firstToleranceFails() && (!model.spanDropped || boolean::agreesWithPointTests(model))) &&
-            boolean::agreesWhereDecidedWhole(model, b) && (operation != kBoolOperUnite || !keepsContactInside(model)))
+            boolean::agreesWhereDecidedWhole(model, b) &&
+            (operation != kBoolOperUnite || !keepsContactInside(model, &sunkKept)))
             return true;
         if (model.aliases.empty())
             return false;
@@ -866,14 +929,15 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
     // corner of the turned edge's body farther than the planarity allowance from a face there, where without it
     // that corner is kept.
     double tolerance = firstTolerance;
+    bool sunkAtFirst = false;
     for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
-        bool overlapTied = false, metBesideTurned = false;
+        bool overlapTied = false, metBesideTurned = false, sunkKept = false;
         for (const bool followOverlaps : {false, true}) {
             if (followOverlaps && (attempt > 0 || !overlapTied))
                 break;
             boolean::Patch patch;
             if (tryBoolean(*this, other, operation, tolerance, firstTolerance, patch, followOverlaps, overlapTied,
-                           false, metBesideTurned)) {
+                           false, metBesideTurned, sunkKept)) {
                 boolean::commit(*this, patch);
                 knownUsable_ = true; // closed where it changed, and closed before
                 return;
@@ -882,11 +946,27 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
         if (metBesideTurned) {
             boolean::Patch patch;
             bool tied = false, met = false;
-            if (tryBoolean(*this, other, operation, tolerance, firstTolerance, patch, false, tied, true, met)) {
+            if (tryBoolean(*this, other, operation, tolerance, firstTolerance, patch, false, tied, true, met,
+                           sunkKept)) {
                 boolean::commit(*this, patch);
                 knownUsable_ = true;
                 return;
             }
+        }
+        sunkAtFirst = sunkAtFirst || (attempt == 0 && sunkKept);
+    }
+    // Where the first tolerance kept two faces touching at a slight angle, one lying behind the other's plane by that
+    // whole tolerance to rounding, a corner of it was put on the other face by rounding alone: the union is made once
+    // more at a tolerance a little below the first, which finds that corner off the face, as other placements do, and
+    // cuts the faces where they cross.
+    if (sunkAtFirst) {
+        const double narrower = kNarrowing * firstTolerance;
+        boolean::Patch patch;
+        bool tied = false, met = false, sunk = false;
+        if (tryBoolean(*this, other, operation, narrower, narrower, patch, false, tied, false, met, sunk)) {
+            boolean::commit(*this, patch);
+            knownUsable_ = true;
+            return;
         }
     }
     // No attempt could join bodies that only touch, which within the tolerance have nothing in common.
