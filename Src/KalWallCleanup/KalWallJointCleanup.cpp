@@ -1460,12 +1460,12 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     }
     // Whether the third leaves the joint along a wall of the pair, less than 15 degrees off its way out, so that the
     // two lie over one another along the shorter's length, their faces meeting only far beyond it. No cut at the
-    // joint parts two walls so lying: where a face of the third meets that wall's face past its end without entering
-    // its strip across that end, or its layer's closing round the far corner would cross the layer's own far end,
-    // the third ends square at the joint, over that wall, whose plan shares the ground with it as it lies.
-    const auto lyingOver = [&](const End& end) {
-        return thirdAlong.dotProduct(end.connection->direction) > std::cos(kPairNearLine);
-    };
+    // joint parts two walls so lying: where a face of the third meets the face of either wall of the pair past its
+    // end without entering its strip across that end, as that of a short wall ahead of the one the third lies over,
+    // or its layer's closing round the far corner would cross the layer's own far end, the third ends square at the
+    // joint, over that wall, whose plan shares the ground with it as it lies.
+    const bool lyingOver = thirdAlong.dotProduct(oneAlong) > std::cos(kPairNearLine) ||
+                           thirdAlong.dotProduct(twoAlong) > std::cos(kPairNearLine);
     bool overWall = false;
     std::vector<bool> pastEnd(static_cast<std::size_t>(third.set->componentCount()), false);
     std::vector<ZyGePoint2d> cuts(static_cast<std::size_t>(third.set->componentCount()));
@@ -1499,7 +1499,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         }
         if (on != 0 && !alongWall(on == 1 ? one : two, on == 1 ? *onOne : *onTwo)) {
             if (!enteringAcrossEnd(on == 1 ? one : two, face, point)) {
-                if (!lyingOver(on == 1 ? one : two)) {
+                if (!lyingOver) {
                     return {};
                 }
                 overWall = true;
@@ -1580,7 +1580,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             path.push_back(cuts[twinAt]);
             for (const ZyGePoint2d& to : path) {
                 if (segmentsCross(from, to, farFace, farTwin)) {
-                    if (!lyingOver(endsOn[at] == 1 ? one : two)) {
+                    if (!lyingOver) {
                         return {};
                     }
                     overWall = true;

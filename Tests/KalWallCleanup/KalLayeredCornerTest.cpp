@@ -1397,6 +1397,10 @@ TEST(KalLayeredCorner, AThirdLyingOverAWallOfAPairNearlyInLineEndsSquareAtTheJoi
     // layers on the other side of the line.
     checkFansClosedOnce({{{{{0.0, false}, {170.0, false}, {165.0, true}}}, &kCavityLayers}}, true, 2);
     checkFansClosedOnce({{{{{0.0, false}, {178.0, false}, {182.0, false}}}, &kCentredCavityLayers}}, true);
+    // Cavity walls drawn out at 174 and 177 degrees beside one drawn 800 mm out along 0: the wall at 174, the third,
+    // lies over the one at 177, while its faces meet the short wall's face only beyond that wall's far end. It ends
+    // square at the joint all the same.
+    checkFansClosedOnce({{{{{0.0, false, 800.0}, {174.0, false}, {177.0, false}}}, &kCavityLayers}}, true, 2);
 }
 
 TEST(KalLayeredCorner, AWallLyingWithinTheStripOfOneOfAPairNearlyInLineEntersItAcrossItsFarEnd)
