@@ -23,6 +23,15 @@
 
 using namespace Moldex;
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer the program ends with a report once it holds more than 2 GB, four times what all of
+// its tests hold at most, so that a Boolean running away with memory takes no more of the machine than that.
+extern "C" const char* __asan_default_options()
+{
+    return "hard_rss_limit_mb=2048";
+}
+#endif
+
 namespace {
 
 // The placements under which every result must look the same.
@@ -53,7 +62,8 @@ Body placedBox(const Transf3d& matrix, Point3d corner, Vector3d size, std::uint3
 
 // Limits the process's address space while it lives to what it holds now and half a gigabyte more, so that a
 // Boolean reaching for memory out of all proportion to its bodies fails at once as std::bad_alloc instead of taking
-// the machine's. The address sanitizer reserves terabytes of address space for itself, so there it sets no limit.
+// the machine's. The address sanitizer reserves terabytes of address space for itself, so there it sets no limit:
+// the bound on the program's resident memory below stands in for it.
 class AddressSpaceCap {
 public:
     AddressSpaceCap()
