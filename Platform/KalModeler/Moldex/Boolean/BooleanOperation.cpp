@@ -686,14 +686,13 @@ constexpr double kSunkFraction = 1 - 1e-2;
 // has, is taken as out of the box. Only faces of a candidate pair that face each other in one plane are looked at: each
 // lies within the tolerance of the other's plane, and neither stands apart from the other across a gap, wholly in front
 // of it and somewhere by the first tolerance or more, unless the other lies wholly within the first tolerance of its
-// plane. There a region wider than the tolerance whose interior point lies
-// well inside a kept region of the other face fails the union, and so do two kept regions with a point well inside
-// both. A face of one body against another of its own, as where its lumps touch, is that body's own and may stay. Every
-// attempt fails such a union, the retries too. Three prisms about a point, the first's apex 1.5 tolerances off it and
-// its side within the tolerance of the third's along its whole length: the first two united, the first tolerance finds
-// no planar split of the third's ends, and at a retry's the united body's two apexes lie within the tolerance of each
-// other yet stay apart, the third's apex on one of them, so that the two sides have regions of different loops and both
-// were kept.
+// plane. There a region wider than the tolerance whose interior point lies well inside a kept region of the other face
+// fails the union, and so do two kept regions with a point well inside both. A face of one body against another of its
+// own, as where its lumps touch, is that body's own and may stay. Every attempt fails such a union, the retries too.
+// Three prisms about a point, the first's apex 1.5 tolerances off it and its side within the tolerance of the third's
+// along its whole length: the first two united, the first tolerance finds no planar split of the third's ends, and at a
+// retry's the united body's two apexes lie within the tolerance of each other yet stay apart, the third's apex on one
+// of them, so that the two sides have regions of different loops and both were kept.
 bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
 {
     const double t = model.tolerance();
@@ -702,9 +701,13 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
     // reaches behind the other's plane crosses it, and its part there lies inside the other body. A face lying wholly
     // within the first tolerance of the other's plane is one plane with it to that tolerance, which drops the
     // contact, however far the other face reaches on in front of it.
-    const double apart = boolean::pointTestTolerance(model), behind = -boolean::kSamePointFraction * apart;
+    const double firstTolerance = boolean::pointTestTolerance(model),
+                 behind = -boolean::kSamePointFraction * firstTolerance;
+    // How the outer loop of g lies against the plane of f: kOff where the two do not face each other or a corner lies
+    // the tolerance or more off the plane; else kWithinFirst where every corner lies within the first tolerance of
+    // it, kApart where every corner lies in front of it, to rounding, and one by the first tolerance or more, and
+    // kOnPlane otherwise, as where the loop crosses the plane.
     enum class Lie { kOff, kOnPlane, kWithinFirst, kApart };
-    // How the outer loop of g lies against the plane of f.
     const auto lie = [&](const boolean::WorkFace& f, const boolean::WorkFace& g) {
         if (f.plane.normal % g.plane.normal > -1 + gEpsNor)
             return Lie::kOff;
@@ -716,9 +719,9 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
             nearest = std::min(nearest, off);
             farthest = std::max(farthest, off);
         }
-        if (farthest < apart && nearest > -apart)
+        if (farthest < firstTolerance && nearest > -firstTolerance)
             return Lie::kWithinFirst;
-        return farthest >= apart && nearest > behind ? Lie::kApart : Lie::kOnPlane;
+        return farthest >= firstTolerance && nearest > behind ? Lie::kApart : Lie::kOnPlane;
     };
     const auto kept = [&](const boolean::Region& region) {
         return region.status == boolean::Region::kOut && !region.collapsed && !region.loops.empty();
@@ -750,7 +753,7 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
     // face, and in another placement the same bodies are cut where the faces cross, the parts inside dropped: a
     // kept part behind the other's plane by the first tolerance to rounding, over a region wider than the tolerance,
     // fails the union.
-    const double sunk = kSunkFraction * apart;
+    const double sunk = kSunkFraction * firstTolerance;
     const auto facingSlightly = [&](const boolean::WorkFace& f, const boolean::WorkFace& g) {
         return f.plane.normal % g.plane.normal < -1 + kSlightFacing;
     };
