@@ -4615,11 +4615,12 @@ bool KalWallJoint::runBarOnPastSquaredEnd(KalWallSectionComp& face, bool faceIsS
 
 namespace {
 
-// Where the end of a wall ending on a straight bar is measured from. A bar drawn a hair inside its face on the wall's
-// side, or along its core under the plaster, holds the wall's end within its outer layer there. A wall whose layers
-// all lie on the side of its baseline away from the bar meets such a bar as it meets the bar drawn along that face,
-// and its end is measured from where its baseline comes out through the face. Every other end is measured from the
-// joint.
+// Where the end of a wall ending on a straight bar is measured from. A bar drawn within the outer layer of its face on
+// the wall's side, a hair inside its plaster, along its core under the plaster or well inside its brick, holds the
+// wall's end within that layer. A wall whose layers all lie on the side of its baseline away from the bar comes out of
+// such a bar only where its baseline comes out through the face, and its end is measured from there, however deep the
+// bar's baseline lies: unlike the side the bar's layers are taken to lie on (straightBar), this needs no bound on the
+// depth. Every other end is measured from the joint.
 ZyGePoint2d endMeasuredFrom(const KalWallJoint& joint, const KalWallConnection& ending, const KalWallConnection& bar,
                             double elevation)
 {
