@@ -1458,12 +1458,12 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             }
         }
     }
-    // Whether the third leaves the joint along a wall of the pair, less than 15 degrees off its way out, so that the
-    // two lie over one another along the shorter's length, their faces meeting only far beyond it. No cut at the
-    // joint parts two walls so lying: where a face of the third meets the face of either wall of the pair past its
-    // end without entering its strip across that end, as that of a short wall ahead of the one the third lies over,
-    // or its layer's closing round the far corner would cross the layer's own far end, the third ends square at the
-    // joint, over that wall, whose plan shares the ground with it as it lies.
+    // Whether the third leaves the joint along either wall of the pair, less than 15 degrees off its way out, so that
+    // the two lie over one another along the shorter's length, their faces meeting only far beyond it. No cut at the
+    // joint parts two walls so lying. Where a face of such a third meets a face of the pair only past that wall's far
+    // end without entering its strip across the end, be it the wall the third lies over or the other one where that
+    // is short, or where its layer's closing round the far corner would cross the layer's own far end, the third
+    // ends square at the joint, and the plan of the wall it lies over shares the ground with it as it lies.
     const bool lyingOver = thirdAlong.dotProduct(oneAlong) > std::cos(kPairNearLine) ||
                            thirdAlong.dotProduct(twoAlong) > std::cos(kPairNearLine);
     bool overWall = false;
