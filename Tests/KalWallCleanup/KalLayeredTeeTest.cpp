@@ -1366,15 +1366,18 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnABarDrawnJustInsideItsFaceMeetItAsOnOneD
 TEST(KalLayeredTee, AWallStayingBesideOneGivingWayNearlyAlongABarEndsSquareWhereALayerOfItEndsAtTheJoint)
 {
     // A block on its face 2.5 m long drawn into (0,0) from 7.5 or 10 degrees beside a cavity wall 0.8 m long drawn
-    // out at 2.5 degrees more, on a plastered block from (-2600,0) along its top face. The cavity wall gives way; the
-    // block's plaster on the bar's side is mitred with the bar's plaster near the joint, and its block meets the
-    // cavity wall's only beyond an end and so ends at the joint, while its outer plaster, finding no partner, ran back
-    // along the bar's face for metres round an open wedge. The block ends square on the bar instead: no hole, and it
-    // draws every layer it draws on the bar alone, in every order of making.
+    // out at 2.5 degrees more, or from 12 degrees, rising more than one in five, beside one out at 13.5, on a
+    // plastered block from (-2600,0) along its top face. The cavity wall gives way; the block's plaster on the bar's
+    // side is mitred with the bar's plaster near the joint, and its block meets the cavity wall's only beyond an end
+    // and so ends at the joint, while its outer plaster, finding no partner, ran back along the bar's face for metres
+    // round an open wedge. The block ends square on the bar instead: no hole, and it draws every layer it draws on
+    // the bar alone, in every order of making.
     const BackToBackOnABar table[] = {{&kBlockOnItsFaceLayers, -2600.0, &kBlockOnItsFaceLayers, 7.5, 2500.0, true,
                                        &kCavityLayers, 10.0, 800.0, false},
                                       {&kBlockOnItsFaceLayers, -2600.0, &kBlockOnItsFaceLayers, 10.0, 2500.0, true,
-                                       &kCavityLayers, 12.5, 800.0, false}};
+                                       &kCavityLayers, 12.5, 800.0, false},
+                                      {&kBlockOnItsFaceLayers, -2600.0, &kBlockOnItsFaceLayers, 12.0, 2500.0, true,
+                                       &kCavityLayers, 13.5, 800.0, false}};
     for (const BackToBackOnABar& row : table) {
         const std::size_t layersAlone = drawnOnTheBarAlone(row, 0).first;
         inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
