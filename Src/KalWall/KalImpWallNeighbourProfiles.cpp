@@ -1287,6 +1287,13 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                    (fromRunsOn == toRunsOn && liesAlongOneAnother(from, fromAtStart, to, toAtStart));
         };
         const bool yields = ownSet != nullptr && givesWay(section, *ownSet, ownAtStart, *other, *set, otherAtStart);
+        // Whether the two end at a joint of more than two walls, neither running on through it, this one's wall made
+        // before the other's.
+        const auto earlierOfTwoEnding = [&] {
+            return joint.connectionCount() > 2 && section.continuationAt(&joint) == nullptr &&
+                   other->continuationAt(&joint) == nullptr && !other->isSameWallAs(section) &&
+                   section.isEarlierWallThan(*other);
+        };
         // The piece that gives way to this one leaves it its layers where both cover them: this one does not give
         // way to them in turn, as it does to layers of its own priority where a face of it is cleaned up to itself,
         // or neither would draw them. A wall ending where this one's wall runs on through gives way to it so too,
@@ -1294,9 +1301,7 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         // than two walls yield to the later where both yield to their like there: each yielding to the other,
         // neither would draw what both cover.
         const auto yieldsInTurn = [&] {
-            if (joint.connectionCount() <= 2 || section.continuationAt(&joint) != nullptr ||
-                other->continuationAt(&joint) != nullptr || other->isSameWallAs(section) ||
-                !section.isEarlierWallThan(*other)) {
+            if (!earlierOfTwoEnding()) {
                 return false;
             }
             // Only where every layer of the later yields, each with a face cleaned up to itself or all where the
@@ -1337,21 +1342,19 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         // each other's: where like layers of both reach into the bar side by side, each cleaned up to itself would
         // yield to the other's, and neither would draw what both cover. The earlier of the two keeps what both
         // cover where every layer of the later of that priority yields to it; where one does not, the later draws
-        // it and the earlier gives way, so that nothing is drawn twice.
+        // it and the earlier gives way, so that nothing is drawn twice. (Where the later ends unmitred, every layer
+        // of it yields and the earlier was yielded to above.)
         std::vector<int> keptLikes;
         const KalWallConnection* own = ownAtStart ? section.startConnection : section.endConnection;
-        if (!yields && !yieldedTo && ownSet != nullptr && own != nullptr && joint.connectionCount() > 2 &&
-            section.continuationAt(&joint) == nullptr && other->continuationAt(&joint) == nullptr &&
-            !other->isSameWallAs(section) && section.isEarlierWallThan(*other) &&
+        if (!yields && !yieldedTo && ownSet != nullptr && own != nullptr && earlierOfTwoEnding() &&
             yieldsToItsLike(*ownSet, ownAtStart) && joint.endOnBarApart(*own, *connection) &&
             joint.tipsWithinBarRun(*own, *connection, elevation)) {
-            const bool allYield = set->yieldsWhereUnmitred(otherAtStart, elevation);
             std::vector<int> holding;
             for (int face = 0; face < set->componentCount(); ++face) {
                 const KalWallSectionComp* component = set->component(face);
                 const int priority = component->displayOrderPriority(otherAtStart);
                 const bool yieldsHere =
-                    allYield || component->isCleanupToSelf(otherAtStart, elevation) ||
+                    component->isCleanupToSelf(otherAtStart, elevation) ||
                     (component->twin != nullptr && component->twin->isCleanupToSelf(otherAtStart, elevation));
                 std::vector<int>& into = yieldsHere ? keptLikes : holding;
                 if (std::find(into.begin(), into.end(), priority) == into.end()) {
