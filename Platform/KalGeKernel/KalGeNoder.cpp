@@ -527,19 +527,20 @@ private:
             return false;
         const Vec2 firstAlong = first.end - first.start;
         const Vec2 secondAlong = second.end - second.start;
+        // Most pairs asked here do not cross at all: the signs of the cross products tell it before any length.
+        const double crosses[] = {
+            cross(secondAlong, first.start - second.start), cross(secondAlong, first.end - second.start),
+            cross(firstAlong, second.start - first.start), cross(firstAlong, second.end - first.start)};
+        if (!(crosses[0] * crosses[1] < 0.0) || !(crosses[2] * crosses[3] < 0.0))
+            return false;
         const double firstLength = norm(firstAlong);
         const double secondLength = norm(secondAlong);
-        if (firstLength == 0.0 || secondLength == 0.0)
+        const double sides[] = {crosses[0] / secondLength, crosses[1] / secondLength, crosses[2] / firstLength,
+                                crosses[3] / firstLength};
+        if (std::max(std::abs(sides[0]), std::abs(sides[1])) <= mTolerance ||
+            std::max(std::abs(sides[2]), std::abs(sides[3])) <= mTolerance)
             return false;
         if (!isAlongItsInput(i) || !isAlongItsInput(j))
-            return false;
-        const double sides[] = {cross(secondAlong, first.start - second.start) / secondLength,
-                                cross(secondAlong, first.end - second.start) / secondLength,
-                                cross(firstAlong, second.start - first.start) / firstLength,
-                                cross(firstAlong, second.end - first.start) / firstLength};
-        if (!(sides[0] * sides[1] < 0.0) || !(sides[2] * sides[3] < 0.0) ||
-            std::max(std::abs(sides[0]), std::abs(sides[1])) <= mTolerance ||
-            std::max(std::abs(sides[2]), std::abs(sides[3])) <= mTolerance)
             return false;
         const Vec2 crossing = second.start + secondAlong * (sides[2] / (sides[2] - sides[3]));
         const int vertices[] = {mPieces[i].from, mPieces[i].to, mPieces[j].from, mPieces[j].to};
