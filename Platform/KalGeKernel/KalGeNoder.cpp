@@ -321,7 +321,8 @@ private:
                 mCrossedAgain.push_back(vertex);
                 continue;
             }
-            const bool besideAnEnd = !shareVertex && points.empty() && crossBesideAnEndNearTheOther(i, j, points);
+            const bool crossedBesideAnEnd =
+                !shareVertex && points.empty() && crossBesideAnEndNearTheOther(i, j, points);
             if (shareVertex && !points.empty() && crossesAgainAwayFromShared(a, b, i, j, points)) {
                 // The other crossing is a vertex of its own; only a vertex within the tolerance is that point.
                 const int vertex = mVertices.findOrAdd(points.front(), mTolerance);
@@ -334,7 +335,7 @@ private:
             if (shareVertex)
                 std::erase_if(points, [&](Vec2 point) { return isSharedVertexAgain(a, b, i, j, point, tangency); });
             bool crossedInstead = false;
-            if (!points.empty() && !besideAnEnd) {
+            if (!points.empty() && !crossedBesideAnEnd) {
                 const bool touchedOnce = tangency && points.size() == 1;
                 std::erase_if(points, [&](Vec2 point) { return isNearEndAgain(a, b, i, j, point, tangency); });
                 if (touchedOnce && points.empty())
@@ -347,7 +348,9 @@ private:
                 const int known = mVertices.size();
                 int vertex =
                     crossedInstead ? crossingInsteadVertex(i, j, point) : snappedCrossing(i, j, point, besideEnd);
-                if (besideAnEnd && (vertex == a.from || vertex == a.to || vertex == b.from || vertex == b.to))
+                // Such a crossing lies farther than the tolerance from the end beside it: snapped onto that end, it
+                // would be the contact the rule takes the end not to be.
+                if (crossedBesideAnEnd && (vertex == a.from || vertex == a.to || vertex == b.from || vertex == b.to))
                     vertex = mVertices.add(point);
                 const bool endOfFirst = vertex == a.from || vertex == a.to;
                 const bool endOfSecond = vertex == b.from || vertex == b.to;
@@ -397,7 +400,7 @@ private:
                 // bent 1.34 tolerances onto that foot, and the union would lose 14 square tolerances of the triangle.
                 if (touchesASmallCircle && vertex >= known)
                     mCrossedInstead.push_back(vertex);
-                if (besideAnEnd && vertex >= known) {
+                if (crossedBesideAnEnd && vertex >= known) {
                     mCrossingsBesideEnds.push_back({vertex, std::min(a.edge, b.edge), std::max(a.edge, b.edge)});
                     for (const int end : {a.from, a.to, b.from, b.to})
                         if (isNearItsLine(end == a.from || end == a.to ? j : i, mVertices[end], mTolerance))
