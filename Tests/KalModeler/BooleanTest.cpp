@@ -722,36 +722,51 @@ TEST(Boolean, RetriedUnionOfPrismsBesideEachOtherKeepsToTheFirstTolerance)
         }
 }
 
-// The same first and third prisms, the first's side crossing the third's at an angle of 7e-8: from 2, 3 or 5
-// tolerances clear of it at the first's apex to a tolerance inside it at the far end. Far from the origin rounding
-// finds that far end within the tolerance of the third's side, and the sides, taken as touching along its edge,
-// stayed whole, each keeping the part of it past their crossing inside the other body. The union must cut both where
-// they cross and drop those parts in every placement and order.
+// The same first and third prisms, the first's side crossing the third's at an angle of 7e-8: from `apex` tolerances
+// clear of it at the first's apex to a tolerance inside it at the far end, the first's top `rise` tolerances above
+// the third's. Far from the origin rounding finds that far end within the tolerance of the third's side, and the
+// sides, taken as touching along its edge, stayed whole, each keeping the part of it past their crossing inside the
+// other body.
+struct SlightlyCrossingPrisms {
+    Body first, third;
+    static constexpr double height = 3000, t = 1e-6, length = 44.7;
+    SlightlyCrossingPrisms(const Transf3d& matrix, double apex, double rise = 0)
+    {
+        const Vector3d along = Vector3d(54.267825061329923, 8.3223315471597985, 0).normalized();
+        const Vector3d toThird(-along.y, along.x, 0);
+        const Point3d low(35.617844704544169, -23.79792154762902, 0);
+        const Point3d thirdCorners[3] = {
+            {0, 0, 0}, {54.267825061329923, 8.3223315471597985, 0}, {33.584356015420873, 18.002139178597062, 0}};
+        const Point3d firstCorners[3] = {Point3d::kNull + along * 0.9e-6 - toThird * (apex * t), low,
+                                         Point3d::kNull + along * length + toThird * t};
+        const auto prism = [&](const Point3d(&corners)[3], double up) {
+            const Point3d points[3] = {matrix * corners[0], matrix * corners[1], matrix * corners[2]};
+            return Body::extrusion(points, 3, matrix * Vector3d(0, 0, up));
+        };
+        first = prism(firstCorners, height + rise * t);
+        third = prism(thirdCorners, height);
+    }
+    static std::vector<Placement> places()
+    {
+        std::vector<Placement> all = placements();
+        all.push_back({"far away, turned about a level axis",
+                       Transf3d::translation({-2e7, 3e6, 1e5}) * Transf3d::rotation(0.7, Vector3d(1, 0.1, 0))});
+        all.push_back({"far away, moved only", Transf3d::translation({-2e7, 3e6, 1e5})});
+        return all;
+    }
+};
+
+// The union must cut both sides where they cross and drop those parts in every placement and order.
 TEST(Boolean, UnionOfPrismsWhoseSidesCrossAtASlightAngleCutsThemWhereTheyCross)
 {
-    const Vector3d along = Vector3d(54.267825061329923, 8.3223315471597985, 0).normalized();
-    const Vector3d toThird(-along.y, along.x, 0);
-    const Point3d low(35.617844704544169, -23.79792154762902, 0);
-    const Point3d third[3] = {
-        {0, 0, 0}, {54.267825061329923, 8.3223315471597985, 0}, {33.584356015420873, 18.002139178597062, 0}};
-    const double height = 3000, t = 1e-6, length = 44.7;
-    std::vector<Placement> places = placements();
-    places.push_back({"far away, turned about a level axis",
-                      Transf3d::translation({-2e7, 3e6, 1e5}) * Transf3d::rotation(0.7, Vector3d(1, 0.1, 0))});
-    places.push_back({"far away, moved only", Transf3d::translation({-2e7, 3e6, 1e5})});
+    using P = SlightlyCrossingPrisms;
     for (const double apex : {2.0, 3.0, 5.0})
-        for (const Placement& placement : places) {
+        for (const Placement& placement : P::places()) {
             SCOPED_TRACE(::testing::Message() << "apex " << apex << " tolerances off, " << placement.name);
-            const auto prism = [&](const Point3d(&corners)[3]) {
-                const Point3d points[3] = {placement.matrix * corners[0], placement.matrix * corners[1],
-                                           placement.matrix * corners[2]};
-                return Body::extrusion(points, 3, placement.matrix * Vector3d(0, 0, height));
-            };
-            const Point3d first[3] = {Point3d::kNull + along * 0.9e-6 - toThird * (apex * t), low,
-                                      Point3d::kNull + along * length + toThird * t};
-            const Body p1 = prism(first), p3 = prism(third);
+            const P prisms(placement.matrix, apex);
+            const Body &p1 = prisms.first, &p3 = prisms.third;
             // The sides cross at apex / (apex + 1) of the first's length; the rest of each lies inside the other.
-            const double inside = 2 * height * length / (apex + 1);
+            const double inside = 2 * P::height * P::length / (apex + 1);
             const double area = p1.surfaceArea() + p3.surfaceArea() - inside;
             for (const bool firstFirst : {true, false}) {
                 SCOPED_TRACE(firstFirst ? "first + third" : "third + first");
@@ -764,6 +779,31 @@ TEST(Boolean, UnionOfPrismsWhoseSidesCrossAtASlightAngleCutsThemWhereTheyCross)
                     EXPECT_NEAR(result.surfaceArea(), area, 1e-2 * inside);
                 } catch (const ErrorCode& error) {
                     ADD_FAILURE() << error.what();
+                }
+            }
+        }
+}
+
+// With the first's top a little less than the tolerance above or below the third's, the first tolerance takes the two
+// tops as one plane and joins them into one face. Where cutting the sides took a tolerance a little below the first,
+// the tops came out apart, a step under the tolerance between them: the union has one top or throws.
+TEST(Boolean, UnionOfPrismsWhoseSidesCrossAtASlightAngleKeepsTopsWithinTheToleranceOnePlane)
+{
+    using P = SlightlyCrossingPrisms;
+    for (const double rise : {0.985, 0.99, -0.985})
+        for (const Placement& placement : P::places()) {
+            SCOPED_TRACE(::testing::Message() << "top " << rise << " tolerances higher, " << placement.name);
+            const P prisms(placement.matrix, 2, rise);
+            const Vector3d up = placement.matrix * Vector3d(0, 0, 1);
+            for (const bool firstFirst : {true, false}) {
+                SCOPED_TRACE(firstFirst ? "first + third" : "third + first");
+                try {
+                    const Body result = firstFirst ? prisms.first + prisms.third : prisms.third + prisms.first;
+                    int tops = 0;
+                    for (const Face* face = result.faceList(); face; face = face->next())
+                        tops += face->plane().normal % up > 1 - gEpsNor;
+                    EXPECT_EQ(tops, 1);
+                } catch (const ErrorCode&) {
                 }
             }
         }

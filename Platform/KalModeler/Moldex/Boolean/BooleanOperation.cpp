@@ -793,6 +793,36 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
     return false;
 }
 
+// Whether a face of one body and a face of the other are one plane to the first tolerance and not to a narrower one:
+// the corners of one lie within the first tolerance of the other's plane, not all within the narrower. An attempt at
+// the narrower tolerance keeps them apart: two tops a little less than the first tolerance apart in height, which
+// the first joins into one, are left with a step between them.
+bool onePlaneToFirstToleranceOnly(const Body& a, const Body& b, double narrower, double first)
+{
+    // How far the farthest corner of g lies from the plane of f.
+    const auto farthest = [](const Face& f, const Face& g) {
+        double off = 0;
+        const Edge* edge = g.edgeLoop();
+        for (int i = 0; i < g.edgeCount(); ++i, edge = edge->next())
+            off = std::max(off, std::fabs(f.plane().distance(edge->startPoint())));
+        return off;
+    };
+    for (const Face* f = a.faceList(); f; f = f->next()) {
+        if (f->edgeCount() == 0)
+            continue;
+        const Interval3d near = Interval3d(f->interval()).inflate(first);
+        for (const Face* g = b.faceList(); g; g = g->next()) {
+            if (g->edgeCount() == 0 || !near.intersects(g->interval()) ||
+                std::fabs(f->plane().normal % g->plane().normal) < 1 - gEpsNor)
+                continue;
+            const double off = std::min(farthest(*f, *g), farthest(*g, *f));
+            if (off >= narrower && off < first)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Each body's own coincident vertices are welded first; where that fails, the Boolean runs again with them
 // apart. Where the welded attempt found that the operation changes A, a result with the vertices apart that
 // leaves A as it was has missed the contact, and fails too. A retry's result must keep to what the first
@@ -961,8 +991,9 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
     // Where the first tolerance kept two faces touching at a slight angle, one lying behind the other's plane by that
     // whole tolerance to rounding, a corner of it was put on the other face by rounding alone: the union is made once
     // more at a tolerance a little below the first, which finds that corner off the face, as other placements do, and
-    // cuts the faces where they cross.
-    if (sunkAtFirst) {
+    // cuts the faces where they cross. It would part faces that the first tolerance takes as one plane and it does
+    // not, and is not made where there are such.
+    if (sunkAtFirst && !onePlaneToFirstToleranceOnly(*this, other, kNarrowing * firstTolerance, firstTolerance)) {
         const double narrower = kNarrowing * firstTolerance;
         boolean::Patch patch;
         bool tied = false, met = false, sunk = false;
