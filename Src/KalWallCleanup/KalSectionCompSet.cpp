@@ -48,6 +48,17 @@ int KalSectionCompSet::indexOf(const KalWallSectionComp* component) const
     return -1;
 }
 
+std::pair<const KalWallSectionComp*, const KalWallSectionComp*> KalSectionCompSet::outermostFaces() const
+{
+    const KalWallSectionComp* lowest = nullptr;
+    const KalWallSectionComp* highest = nullptr;
+    for (const std::unique_ptr<KalWallSectionComp>& face : m_components) {
+        lowest = lowest == nullptr || face->crossOffset < lowest->crossOffset ? face.get() : lowest;
+        highest = highest == nullptr || face->crossOffset > highest->crossOffset ? face.get() : highest;
+    }
+    return {lowest, highest};
+}
+
 void KalSectionCompSet::setHeightRange(double bottom, double top)
 {
     m_bottom = bottom;

@@ -6,6 +6,7 @@
 #include "ZyGeMatrix3d.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class KalGePolyline2d;
@@ -25,6 +26,9 @@ public:
     // Inserted after every face whose offset is not greater, so that equal offsets keep their order.
     void appendComponent(std::unique_ptr<KalWallSectionComp> component);
     int indexOf(const KalWallSectionComp* component) const;
+    // The faces lying outermost on either side: the first of those at the lowest offset and the first of those at
+    // the highest; both null for an empty set.
+    std::pair<const KalWallSectionComp*, const KalWallSectionComp*> outermostFaces() const;
 
     void setHeightRange(double bottom, double top);
     void getHeightRange(double& bottom, double& top) const;

@@ -281,13 +281,7 @@ double sideOfLayers(const KalSectionCompSet& set)
 double faceDrawnWithin(const KalSectionCompSet& set)
 {
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    const KalWallSectionComp* lowest = nullptr;
-    const KalWallSectionComp* highest = nullptr;
-    for (int index = 0; index < set.componentCount(); ++index) {
-        const KalWallSectionComp* face = set.component(index);
-        lowest = lowest == nullptr || face->crossOffset < lowest->crossOffset ? face : lowest;
-        highest = highest == nullptr || face->crossOffset > highest->crossOffset ? face : highest;
-    }
+    const auto [lowest, highest] = set.outermostFaces();
     if (lowest == nullptr || lowest->crossOffset > -tolerance || highest->crossOffset < tolerance ||
         lowest->styleComponentIndex == highest->styleComponentIndex) {
         return 0.0;

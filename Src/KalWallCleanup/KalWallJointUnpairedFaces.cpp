@@ -1766,13 +1766,7 @@ void endPlasterOn(const CrossedSide& ending, const CrossedSide& running, double 
 // weaker of its two outermost layers, as a centred cavity wall's plaster; 0 where both are as strong.
 double sideOfWeakerOuterLayer(const KalSectionCompSet& set, bool atStart)
 {
-    const KalWallSectionComp* lowest = nullptr;
-    const KalWallSectionComp* highest = nullptr;
-    for (int index = 0; index < set.componentCount(); ++index) {
-        const KalWallSectionComp* face = set.component(index);
-        lowest = lowest == nullptr || face->crossOffset < lowest->crossOffset ? face : lowest;
-        highest = highest == nullptr || face->crossOffset > highest->crossOffset ? face : highest;
-    }
+    const auto [lowest, highest] = set.outermostFaces();
     if (lowest == nullptr) {
         return 0.0;
     }
