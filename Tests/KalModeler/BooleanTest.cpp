@@ -1029,6 +1029,64 @@ TEST(Boolean, UnionOfBoxesFlushOverARoundHoleInATopKeepsToItsMemory)
         }
 }
 
+// The standing box over the top's edge by only a few tolerances, a strip of contact along it, beside a round hole in
+// the top 2 tolerances off the strip, 64 facets about a circle 4 across. The lines of the hole's triangles cut the
+// strip into parts, and the check that the union keeps no part of the contact tries the middle of those wide enough.
+// Only a part too narrow for any of its own parts to be tried may be let go: letting go every part up to twice the
+// tolerance wide loses parts of the strip that must be tried, and the union keeps the standing box's bottom over the
+// top under the top's face, given as success.
+TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheContact)
+{
+    const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
+    const double width = 36.554177048174651, depth = 79.211225470186662, height = 227.03531266989555, t = 1e-6;
+    const double radius = 2;
+    const int facets = 64;
+    const struct {
+        double over, turn, y;
+    } corners[] = {{2.1, 0, 1e-6}, {2.3, 0, 1e-6}, {2.3, 0, -1e-6}, {2.6, 0, 1e-6}};
+    for (const auto& c : corners)
+        for (const Placement& placement : placements())
+            for (const bool lowerFirst : {true, false}) {
+                SCOPED_TRACE(::testing::Message()
+                             << c.over << " tolerances over the edge, turned " << c.turn << ", at " << c.y << ", "
+                             << placement.name << (lowerFirst ? "" : ", standing box first"));
+                const Transf3d& m = placement.matrix;
+                const Point3d base[] = {m * Point3d(-lower.x, -lower.y, -lower.z), m * Point3d(0, -lower.y, -lower.z),
+                                        m * Point3d(0, 0, -lower.z), m * Point3d(-lower.x, 0, -lower.z)};
+                Body top = Body::extrusion(base, 4, m * Vector3d(0, 0, lower.z));
+                const Point3d corner(-c.over * t, c.y, 0), centre(corner.x - 2 * t - radius, -40, 0);
+                std::vector<Point3d> hole;
+                for (int k = 0; k < facets; ++k) {
+                    const double angle = 2 * M_PI * k / facets;
+                    hole.push_back(m * (centre + Vector3d(std::cos(angle), std::sin(angle), 0) * radius -
+                                        Vector3d(0, 0, lower.z + 10)));
+                }
+                top -= Body::extrusion(hole.data(), facets, m * Vector3d(0, 0, lower.z + 20));
+                const Vector3d along(std::cos(c.turn), std::sin(c.turn), 0),
+                    across(-std::sin(c.turn), std::cos(c.turn), 0);
+                const Point3d ring[] = {m * (corner - across * depth), m * (corner + along * width - across * depth),
+                                        m * (corner + along * width), m * corner};
+                const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+                const double contact = c.over * t * (depth - std::max(c.y, 0.0));
+                Body result;
+                try {
+                    result = lowerFirst ? top + standing : standing + top;
+                } catch (const ErrorCode& error) {
+                    EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+                    continue;
+                }
+                EXPECT_TRUE(result.isValid(-1));
+                // What faces down in the contact's plane is the standing box's bottom beyond the top's edge.
+                const Vector3d up = m * Vector3d(0, 0, 1);
+                double facingDown = 0;
+                for (Face* face = result.faceList(); face; face = face->next())
+                    if (face->plane().normal % up < -1 + 1e-9 &&
+                        std::fabs(face->plane().distance(m * Point3d::kNull)) < t)
+                        facingDown += face->area();
+                EXPECT_NEAR(facingDown, width * depth - contact, 0.5 * contact);
+            }
+}
+
 // Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that
 // attempt misses the corner cut out of the second and third cube, which the volume check would let through unchanged;
 // it must throw and leave the body as it was instead. At the first cube it finds the cut, and the result stands.
