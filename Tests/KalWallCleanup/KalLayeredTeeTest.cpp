@@ -3498,6 +3498,10 @@ TEST(KalLayeredTee, TwoWallsRisingOffLineFromEitherSideOfABarEachEndOnTheBar)
     // The bar whose baseline runs through its block, turned over: its plaster below, its brick above.
     const std::vector<KalCleanupScene::Layer> kBlockCentredOnItsOtherSideLayers = {
         {-57.5, 12.5, 1200}, {-45.0, 100.0, 300}, {55.0, 100.0, 800}, {155.0, 102.5, 700}};
+    // A cavity wall of two brick leaves, plastered on its inner leaf: two layers of one priority either side of its
+    // insulation.
+    const std::vector<KalCleanupScene::Layer> kBrickCavityLayers = {
+        {-12.5, 12.5, 1200}, {-112.5, 100.0, 700}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}};
     // A bar from (-3000,0) to (3000,0) and two walls ending at (0,0), one on each side, rising steeply and some degrees
     // off line with each other (up to 60), each drawn out of the joint or into it. Where their layers do not line up as
     // one wall bent at the joint, each ends on the bar as it does alone rather than taking partners in the other's
@@ -3510,9 +3514,9 @@ TEST(KalLayeredTee, TwoWallsRisingOffLineFromEitherSideOfABarEachEndOnTheBar)
     // they do alone, not to the faces of that wall's layers cut away, which would leave a hole between them and the
     // bar. Where like layers of both walls reach into the bar side by side, as the insulation and brick of a cavity
     // wall drawn out at 60 degrees and of one drawn into (0,0) from -95 whose baseline runs through its block, only
-    // one of them gives way to the other there, so that the bar holds no hole between them. Walls whose layers line
-    // up, as a cavity wall drawn into (0,0) from 35 degrees and one drawn out to -150, still meet as one wall bent at
-    // the joint.
+    // one of them gives way to the other there, so that the bar holds no hole between them, also beside a wall of two
+    // brick leaves of which only one gives way. Walls whose layers line up, as a cavity wall drawn into (0,0) from 35
+    // degrees and one drawn out to -150, still meet as one wall bent at the joint.
     using Layers = std::vector<KalCleanupScene::Layer>;
     struct Stem {
         const Layers* layers;
@@ -3540,6 +3544,7 @@ TEST(KalLayeredTee, TwoWallsRisingOffLineFromEitherSideOfABarEachEndOnTheBar)
         {&kStudLayers, {&kCavityLayers, 30.0, false}, {&kCavityLayers, -95.0, false}},
         {&kStudLayers, {&kCavityLayers, 60.0, false}, {&kBlockCentredLayers, -95.0, true}},
         {&kStudLayers, {&kBlockCentredLayers, 60.0, false}, {&kCavityLayers, -65.0, true}},
+        {&kStudLayers, {&kCavityLayers, 60.0, false}, {&kBrickCavityLayers, -95.0, true}},
         {&kBlockCentredOnItsOtherSideLayers,
          {&kCentredCavityLayers, 60.0, true},
          {&kPlasteredBlockLayers, -62.0, true}},
