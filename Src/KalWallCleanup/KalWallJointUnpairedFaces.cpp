@@ -645,8 +645,10 @@ std::optional<Across> acrossOtherWall(const KalWallSectionComp& face, const KalW
     const double t = (along.y * offset.x - along.x * offset.y) / denominator;
     const double spanTolerance = tolerance / across.length();
     // The twin's end on the line, as where the wall's line runs between two of its layers through the point where it
-    // meets the other wall's face, the closing edge runs from the run-on along the line to that end.
-    if (std::fabs(t - 1.0) < spanTolerance) {
+    // meets the other wall's face, the closing edge runs from the run-on along the line to that end. On the line means
+    // within the point tolerance of it, as everywhere else; measured along a span that crosses the line askew, the
+    // span's tolerance would take an end a tolerance off the line for one beside it and leave the layer capped.
+    if (std::fabs(side(twinEnd)) <= tolerance) {
         return Across{*reached, {}};
     }
     if (t <= spanTolerance || t >= 1.0 - spanTolerance) {

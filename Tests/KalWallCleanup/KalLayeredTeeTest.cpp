@@ -4505,23 +4505,35 @@ TEST(KalLayeredTee, AWallDrawnAlongTheFaceBetweenTwoOfItsLayersLeavesNoHoleAtThe
     // line along the face between its plaster, on the bar's side, and the block: that face meets the bar's top face
     // at the joint's point itself. Its block, which no layer of the bar outranks, closed its end against the bar's
     // face only where its faces' ends lay off that face, and so was capped on the line across the wall at the joint,
-    // round a hole, where drawn a tenth of a millimetre either way it runs on to the bar's face. In either order.
+    // round a hole, where drawn a tenth of a millimetre either way it runs on to the bar's face. In either order. So
+    // too with the face a tolerance and a half off the line, within the point tolerance of the line along its normal
+    // but not along the wall's end, which crosses the line askew.
     const std::vector<KalCleanupScene::Layer> studOnItsBoard = {
         {-12.5, 12.5, 1200}, {-87.5, 75.0, 500}, {-100.0, 12.5, 1200}};
     const std::vector<KalCleanupScene::Layer> brickOnItsFace = {{-102.5, 102.5, 700}};
     const std::vector<KalCleanupScene::Layer> cavityUnderItsPlaster = {
         {0.0, 12.5, 1200}, {-100.0, 100.0, 300}, {-200.0, 100.0, 800}, {-302.5, 102.5, 700}};
+    const std::vector<KalCleanupScene::Layer> studUnderItsBoard = {
+        {0.0, 12.5, 1200}, {-75.0, 75.0, 500}, {-87.5, 12.5, 1200}};
+    const double tolerance = ZyGeContext::gTol.equalPoint();
     struct Row {
         const char* name;
         const std::vector<KalCleanupScene::Layer>* bar;
         const std::vector<KalCleanupScene::Layer>* wall;
         double degrees;
+        double shift; // of the layers to the left of the wall's line
     };
     const Row table[] = {
-        {"a cavity wall at 60 degrees on a stud partition on its board", &studOnItsBoard, &cavityUnderItsPlaster, 60.0},
-        {"a cavity wall at 20 degrees on a stud partition on its board", &studOnItsBoard, &cavityUnderItsPlaster, 20.0},
+        {"a cavity wall at 60 degrees on a stud partition on its board", &studOnItsBoard, &cavityUnderItsPlaster, 60.0,
+         0.0},
+        {"a cavity wall at 20 degrees on a stud partition on its board", &studOnItsBoard, &cavityUnderItsPlaster, 20.0,
+         0.0},
         {"a plastered block at 175 degrees on a brick leaf on its face", &brickOnItsFace, &kBlockUnderItsPlasterLayers,
-         175.0},
+         175.0, 0.0},
+        {"that cavity wall at 60 degrees, its layers a tolerance and a half below its line", &studOnItsBoard,
+         &cavityUnderItsPlaster, 60.0, -1.5 * tolerance},
+        {"a stud partition at 120 degrees on a brick leaf, its layers a tolerance and a half below its line",
+         &brickOnItsFace, &studUnderItsBoard, 120.0, -1.5 * tolerance},
     };
     constexpr double kBarLength = 3000.0;
     constexpr double kLength = 3000.0;
@@ -4530,6 +4542,10 @@ TEST(KalLayeredTee, AWallDrawnAlongTheFaceBetweenTwoOfItsLayersLeavesNoHoleAtThe
         const ZyGePoint3d far(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
         // Its layers lie on the right of the way it is drawn: drawn into the joint when it leaves it to the right.
         const bool intoTheJoint = far.x > 0.0;
+        std::vector<KalCleanupScene::Layer> wallLayers = *row.wall;
+        for (KalCleanupScene::Layer& layer : wallLayers) {
+            layer.edgeOffset += row.shift;
+        }
         for (const bool barFirst : {true, false}) {
             SCOPED_TRACE(testing::Message() << row.name << (barFirst ? ", bar made first" : ", wall made first"));
             KalCleanupScene cleanup;
@@ -4539,8 +4555,8 @@ TEST(KalLayeredTee, AWallDrawnAlongTheFaceBetweenTwoOfItsLayersLeavesNoHoleAtThe
                     return cleanup.wall(cleanup.layeredStyle(*row.bar), {-kBarLength, 0, 0}, {kBarLength, 0, 0});
                 },
                 [&] {
-                    return intoTheJoint ? cleanup.wall(cleanup.layeredStyle(*row.wall), far, ZyGePoint3d::kOrigin)
-                                        : cleanup.wall(cleanup.layeredStyle(*row.wall), ZyGePoint3d::kOrigin, far);
+                    return intoTheJoint ? cleanup.wall(cleanup.layeredStyle(wallLayers), far, ZyGePoint3d::kOrigin)
+                                        : cleanup.wall(cleanup.layeredStyle(wallLayers), ZyGePoint3d::kOrigin, far);
                 });
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
