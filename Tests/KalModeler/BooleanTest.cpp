@@ -5,14 +5,14 @@
 #include "Moldex/PolygonVertexData.h"
 #include "Moldex/Vertex.h"
 
+#include "KalAddressSpaceCap.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <random>
@@ -59,39 +59,6 @@ Body placedBox(const Transf3d& matrix, Point3d corner, Vector3d size, std::uint3
     body.transform(matrix);
     return body;
 }
-
-// Limits the process's address space while it lives to what it holds now and half a gigabyte more, so that a
-// Boolean reaching for memory out of all proportion to its bodies fails at once as std::bad_alloc instead of taking
-// the machine's. The address sanitizer reserves terabytes of address space for itself, so there it sets no limit:
-// the bound on the program's resident memory below stands in for it.
-class AddressSpaceCap {
-public:
-    AddressSpaceCap()
-    {
-#if !defined(__SANITIZE_ADDRESS__)
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        if (pages <= 0 || ::getrlimit(RLIMIT_AS, &former_) != 0)
-            return;
-        rlimit capped = former_;
-        capped.rlim_cur =
-            std::min(former_.rlim_max,
-                     static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 29));
-        set_ = ::setrlimit(RLIMIT_AS, &capped) == 0;
-#endif
-    }
-    AddressSpaceCap(const AddressSpaceCap&) = delete;
-    AddressSpaceCap& operator=(const AddressSpaceCap&) = delete;
-    ~AddressSpaceCap()
-    {
-        if (set_)
-            static_cast<void>(::setrlimit(RLIMIT_AS, &former_));
-    }
-
-private:
-    rlimit former_{};
-    bool set_ = false;
-};
 
 // A body built face by face, its vertices shared where their coordinates are equal, as a body that touches
 // itself is stored.
@@ -1014,7 +981,9 @@ TEST(Boolean, UnionOfBoxesFlushOverARoundHoleInATopKeepsToItsMemory)
             const double area = top.surfaceArea() + standing.surfaceArea() - 2 * contact;
             Body result;
             try {
-                const AddressSpaceCap cap;
+                // Half a gigabyte more than the program holds is out of all proportion to these bodies. Under the
+                // address sanitizer no cap is set, and the bound on the program's resident memory stands in for it.
+                const KalAddressSpaceCap cap(rlim_t{1} << 29);
                 result = lowerFirst ? top + standing : standing + top;
             } catch (const ErrorCode& error) {
                 EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);

@@ -3,6 +3,7 @@
 // would. The result must be a drawing or an error: never a crash, a hang, a leak or an allocation out of all
 // proportion to the file.
 
+#include "KalAddressSpaceCap.h"
 #include "KalEveryClass.h"
 #include "KalTempFolder.h"
 #include "KalTrialLength.h"
@@ -54,37 +55,6 @@ constexpr std::size_t kMostHeapKeptPerFile = 256;
 constexpr int kFilesBeforeHeapIsJudged = 1000;
 
 #if !defined(__SANITIZE_ADDRESS__)
-// Limits the process's address space while it lives, so that a runaway allocation fails at once as
-// std::bad_alloc instead of taking the machine's memory. The address sanitizer reserves terabytes of address
-// space for itself, so there it sets no limit.
-class AddressSpaceCap {
-public:
-    AddressSpaceCap()
-    {
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        if (pages <= 0 || ::getrlimit(RLIMIT_AS, &m_former) != 0)
-            return;
-        rlimit capped = m_former;
-        capped.rlim_cur =
-            std::min(m_former.rlim_max, static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
-                                            kMostAddressSpaceGrown);
-        m_set = ::setrlimit(RLIMIT_AS, &capped) == 0;
-    }
-    AddressSpaceCap(const AddressSpaceCap&) = delete;
-    AddressSpaceCap& operator=(const AddressSpaceCap&) = delete;
-    ~AddressSpaceCap()
-    {
-        if (m_set)
-            static_cast<void>(::setrlimit(RLIMIT_AS, &m_former));
-    }
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_former{};
-    bool m_set = false;
-};
-
 // The bytes the heap holds for the process now.
 std::size_t heapInUse()
 {
@@ -196,7 +166,7 @@ TEST_P(DamagedDrawingTrial, EveryDamagedDrawingOpensOrIsRefused)
     const std::filesystem::path picture = folder / "damaged.svg";
     int opened = 0;
 #if !defined(__SANITIZE_ADDRESS__)
-    const AddressSpaceCap cap;
+    const KalAddressSpaceCap cap(kMostAddressSpaceGrown);
     ASSERT_TRUE(cap.isSet());
     // Measured from the first count on, as the first files fill the caches the most.
     std::size_t heapAtFirstCount = 0;
