@@ -1010,15 +1010,15 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
     const double width = 36.554177048174651, depth = 79.211225470186662, height = 227.03531266989555, t = 1e-6;
     const double radius = 2;
     const int facets = 64;
+    // How many tolerances the standing box reaches over the top's edge, and where its near side lies.
     const struct {
-        double over, turn, y;
-    } corners[] = {{2.1, 0, 1e-6}, {2.3, 0, 1e-6}, {2.3, 0, -1e-6}, {2.6, 0, 1e-6}};
-    for (const auto& c : corners)
+        double over, y;
+    } strips[] = {{2.1, 1e-6}, {2.3, 1e-6}, {2.3, -1e-6}, {2.6, 1e-6}};
+    for (const auto& c : strips)
         for (const Placement& placement : placements())
             for (const bool lowerFirst : {true, false}) {
-                SCOPED_TRACE(::testing::Message()
-                             << c.over << " tolerances over the edge, turned " << c.turn << ", at " << c.y << ", "
-                             << placement.name << (lowerFirst ? "" : ", standing box first"));
+                SCOPED_TRACE(::testing::Message() << c.over << " tolerances over the edge, at " << c.y << ", "
+                                                  << placement.name << (lowerFirst ? "" : ", standing box first"));
                 const Transf3d& m = placement.matrix;
                 const Point3d base[] = {m * Point3d(-lower.x, -lower.y, -lower.z), m * Point3d(0, -lower.y, -lower.z),
                                         m * Point3d(0, 0, -lower.z), m * Point3d(-lower.x, 0, -lower.z)};
@@ -1031,10 +1031,8 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
                                         Vector3d(0, 0, lower.z + 10)));
                 }
                 top -= Body::extrusion(hole.data(), facets, m * Vector3d(0, 0, lower.z + 20));
-                const Vector3d along(std::cos(c.turn), std::sin(c.turn), 0),
-                    across(-std::sin(c.turn), std::cos(c.turn), 0);
-                const Point3d ring[] = {m * (corner - across * depth), m * (corner + along * width - across * depth),
-                                        m * (corner + along * width), m * corner};
+                const Point3d ring[] = {m * (corner - Vector3d(0, depth, 0)), m * (corner + Vector3d(width, -depth, 0)),
+                                        m * (corner + Vector3d(width, 0, 0)), m * corner};
                 const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
                 const double contact = c.over * t * (depth - std::max(c.y, 0.0));
                 Body result;
