@@ -991,8 +991,8 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
     // Where the first tolerance kept two faces touching at a slight angle, one lying behind the other's plane by that
     // whole tolerance to rounding, a corner of it was put on the other face by rounding alone: the union is made once
     // more at a tolerance a little below the first, which finds that corner off the face, as other placements do, and
-    // cuts the faces where they cross. It would part faces that the first tolerance takes as one plane and it does
-    // not, and is not made where there are such.
+    // cuts the faces where they cross. That tolerance would part two faces that the first takes as one plane, with a
+    // step under the tolerance between them, so it is not made where the bodies have such faces.
     if (sunkAtFirst && !onePlaneToFirstToleranceOnly(*this, other, kNarrowing * firstTolerance, firstTolerance)) {
         const double narrower = kNarrowing * firstTolerance;
         boolean::Patch patch;
