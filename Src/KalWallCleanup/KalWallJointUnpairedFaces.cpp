@@ -2427,27 +2427,28 @@ void KalWallJoint::noteStayingWallRunningBack(double bottom)
     if (along == nullptr || set == nullptr || set->componentCount() == 0) {
         return;
     }
+    constexpr double kNearlyAlong = 0.2;
     // A wall with a face mitred with the bar's near the joint meets the bar as a wall alone does that fills the wedge
     // between its outer face and the bar's behind its end: that run back is its own. So does a wall rising from the
-    // bar more steeply than one in five. Not where the giving wall lies nearly along this one and a face of this one
-    // met the giving wall's only beyond an end: that layer ends at the joint, and the wedge behind it is left to
-    // nobody. A steeper wall is so squared only on the side of the bar away from its layers: on a bar with layers on
-    // the walls' side, the giving wall crosses them, and beside the squared wall it would lose its layers beyond them.
-    constexpr double kNearlyAlong = 0.2;
+    // bar more steeply than one in five.
     const bool mitredNear = std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& ends) {
         const KalWallConnection* other = ends.one == &staying ? ends.two : ends.two == &staying ? ends.one : nullptr;
         return ends.mitred && other != nullptr && other->section != nullptr &&
                other->section->isSameWallAs(*pair->barEnd->section);
     });
     const bool steep = std::fabs(staying.direction.crossProduct(along->direction)) >= kNearlyAlong;
+    // Not where the giving wall lies nearly along this one and a face of this one met the giving wall's only beyond
+    // an end: that layer ends at the joint, and the wedge behind it is left to nobody.
     const bool leftOpenByGivingWall =
-        (!steep || pair->endingSide < 0) &&
         std::fabs(staying.direction.crossProduct(across->givingWay->direction)) < kNearlyAlong &&
         std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& ends) {
             return ends.metBeyondEnds && ((ends.one == &staying && ends.two == across->givingWay) ||
                                           (ends.two == &staying && ends.one == across->givingWay));
         });
-    if ((mitredNear || steep) && !leftOpenByGivingWall) {
+    // A steep wall so left open is squared only on the side of the bar away from its layers: on a bar with layers on
+    // the walls' side, the giving wall crosses them, and beside the squared wall it would lose its layers beyond them.
+    const bool squaredWhereLeftOpen = !steep || pair->endingSide < 0;
+    if ((mitredNear || steep) && !(leftOpenByGivingWall && squaredWhereLeftOpen)) {
         return;
     }
     const auto [low, high] = crossOffsetRange(*set);
