@@ -259,7 +259,8 @@ private:
     // At a joint that a straight bar runs through, the two straight walls of their own that end there: the second
     // anticlockwise of the first, less than half a turn away, with the bar's piece at the joint, the side of the
     // bar they end on (straightBar), and the side of each one's baseline that its layers lie on seen from the joint,
-    // positive on the left. None where other walls end there too.
+    // positive on the left, also for a wall drawn a little inside one of its faces; 0 for a wall with layers on both
+    // sides. None where other walls end there too.
     struct TwoEndingOnBar {
         const KalWallConnection* walls[2] = {nullptr, nullptr};
         double layersSide[2] = {0.0, 0.0};

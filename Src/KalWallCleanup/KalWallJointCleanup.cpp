@@ -275,6 +275,24 @@ double sideOfLayers(const KalSectionCompSet& set)
     return lowest > -tolerance && highest > tolerance ? 1.0 : highest < tolerance && lowest < -tolerance ? -1.0 : 0.0;
 }
 
+// The side of a wall's baseline that holds its layers, as sideOfLayers, also for a wall drawn a little inside one of
+// its faces, whose layers reach across its baseline on that side by less than a quarter of its width: such a wall
+// lies where the same wall drawn along that face lies, moved by that little across, and meets a wall beside it as
+// that one does. A wall drawn nearer its middle holds its layers on both sides.
+double sideOfLayersDrawnNearAFace(const KalSectionCompSet& set)
+{
+    if (const double side = sideOfLayers(set); side != 0.0) {
+        return side;
+    }
+    constexpr double kNearAFace = 0.25;
+    const auto [lowest, highest] = set.outermostFaces();
+    if (lowest == nullptr || highest == nullptr) {
+        return 0.0;
+    }
+    const double width = highest->crossOffset - lowest->crossOffset;
+    return highest->crossOffset < kNearAFace * width ? -1.0 : -lowest->crossOffset < kNearAFace * width ? 1.0 : 0.0;
+}
+
 // The face, left positive, of a wall whose layers lie on the other side of its baseline but for the outer layer of
 // that face, as where the baseline is drawn a hair inside a plaster or board or along the core beneath it, that
 // layer reaching across less far than the others do; 0 for any other wall.
@@ -4142,7 +4160,7 @@ std::optional<KalWallJoint::TwoEndingOnBar> KalWallJoint::twoWallsEndingOnBar(do
     }
     for (std::size_t index = 0; index < walls.size(); ++index) {
         const KalSectionCompSet* set = walls[index]->section->componentSetAt(bottom);
-        const double side = set != nullptr ? sideOfLayers(*set) : 0.0;
+        const double side = set != nullptr ? sideOfLayersDrawnNearAFace(*set) : 0.0;
         pair.walls[index] = walls[index];
         pair.layersSide[index] = walls[index]->isStart ? side : -side;
     }

@@ -74,6 +74,11 @@ const std::vector<KalCleanupScene::Layer> kCavityJustInsideItsFaceLayers = {
     {-12.0, 12.5, 1200}, {-112.0, 100.0, 300}, {-212.0, 100.0, 800}, {-314.5, 102.5, 700}};
 const std::vector<KalCleanupScene::Layer> kCavityJustInsideItsBrickLayers = {
     {-102.0, 102.5, 700}, {-202.0, 100.0, 800}, {-302.0, 100.0, 300}, {-314.5, 12.5, 1200}};
+// The cavity wall with its baseline a tenth of a millimetre inside its block, under the plaster.
+const std::vector<KalCleanupScene::Layer> kCavityJustInsideItsBlockLayers = {
+    {0.1, 12.5, 1200}, {-99.9, 100.0, 300}, {-199.9, 100.0, 800}, {-302.4, 102.5, 700}};
+// A brick leaf on the right of a baseline along its face.
+const std::vector<KalCleanupScene::Layer> kBrickLeafLayers = {{-102.5, 102.5, 700}};
 
 // The wall's component bodies in world coordinates, in style order; a component without solid is empty.
 std::vector<Moldex::Body> bodiesInWorld(KalCleanupScene& cleanup, ZyDbObjectId id)
@@ -1360,6 +1365,51 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnABarDrawnJustInsideItsFaceMeetItAsOnOneD
             expectNoHole(*united);
             EXPECT_NEAR(united->area(), coveredBesideTwin, shiftMoves);
         });
+    }
+}
+
+TEST(KalLayeredTee, AWallDrawnJustInsideItsFaceBesideAnotherOnABarIsCleanedUpAsWhenDrawnAlongIt)
+{
+    // A cavity wall drawn 3 m into (0,0) from 10 degrees, its layers above its line, and a cavity wall drawn 3 m out
+    // of (0,0) at 15, its layers below its line, so that the two lie across one another, on a cavity wall or a brick
+    // leaf from (-3000,0) along its face. The first wall is drawn half a millimetre inside its plaster's face, or a
+    // tenth of a millimetre inside its block under the plaster: its layers still lie on one side of its line but for
+    // the little reaching across it, and it is cleaned up as the same wall drawn along that face is. Taken for a wall
+    // with layers on both sides, its faces were matched one by one with the other wall's, which left most of its
+    // strip undrawn and a hole of up to 0.4 m2 between it and the bar. There is no hole and nothing outside every
+    // wall, in every order of making, and the plan covers what it covers with the wall drawn along its face less the
+    // band the shift takes off the first wall's brick face along its length, the rest of its ground lying within the
+    // second wall's strip or the bar's.
+    struct Row {
+        BackToBackOnABar walls;
+        double shift;
+    };
+    const Row table[] = {{{&kCavityLayers, -3000.0, &kCavityJustInsideItsFaceLayers, 10.0, 3000.0, true, &kCavityLayers,
+                           15.0, 3000.0, false},
+                          0.5},
+                         {{&kCavityLayers, -3000.0, &kCavityJustInsideItsBlockLayers, 10.0, 3000.0, true,
+                           &kCavityLayers, 15.0, 3000.0, false},
+                          12.6},
+                         {{&kBrickLeafLayers, -3000.0, &kCavityJustInsideItsFaceLayers, 10.0, 3000.0, true,
+                           &kCavityLayers, 15.0, 3000.0, false},
+                          0.5},
+                         {{&kBrickLeafLayers, -3000.0, &kCavityJustInsideItsBlockLayers, 10.0, 3000.0, true,
+                           &kCavityLayers, 15.0, 3000.0, false},
+                          12.6}};
+    for (const auto& [row, shift] : table) {
+        SCOPED_TRACE(testing::Message() << (row.bar == &kBrickLeafLayers ? "brick leaf" : "cavity wall")
+                                        << " as the bar, the first wall " << shift << " inside its face");
+        expectBackToBackOnABarWithinTheWallsInEveryOrder(std::span(&row, 1));
+        BackToBackOnABar alongItsFace = row;
+        alongItsFace.firstLayers = &kCavityLayers;
+        const auto covered = [](const BackToBackOnABar& walls) {
+            KalCleanupScene cleanup;
+            const std::array<ZyDbObjectId, 3> made = makeBackToBackOnABar(cleanup, walls, {0, 1, 2});
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {made.begin(), made.end()});
+            return united != nullptr ? united->area() : 0.0;
+        };
+        EXPECT_NEAR(covered(row), covered(alongItsFace) - shift * row.firstLength, 1.0);
     }
 }
 
