@@ -1221,10 +1221,87 @@ double offLineOf(const NearlyInLineEnd& one, const NearlyInLineEnd& two)
            std::acos(std::clamp(one.connection->direction.dotProduct(two.connection->direction), -1.0, 1.0));
 }
 
-// The rule below for the pair of ends at pairFirst and the one after it, the third being the end after them.
+// Walls of layers on one side drawn in one order, each face beside its like, meet as one wall bent at the joint. A
+// third lying over one of them along its length takes partners by priority among both walls' faces, far along the one
+// it lies over, and leaves the bend's mitre open, which no cut at the joint mends: the pair's faces meet their likes on
+// the line halving the bend, as one bent wall's do, and the third ends square at the joint, each layer capped there,
+// the plan of the wall it lies over sharing the ground with it. Returns the faces so cut, none where a cut misses a
+// face.
+std::vector<const KalWallSectionComp*>
+mitreBesideThirdLyingOver(const KalWallJoint& joint, const NearlyInLineEnd& one, const NearlyInLineEnd& two,
+                          const NearlyInLineEnd& third,
+                          const std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>>& likes, double bottom)
+{
+    const ZyGePoint2d location = joint.location();
+    const ZyGeVector2d apartAlong = one.connection->direction - two.connection->direction;
+    const ZyGeVector2d halving = ZyGeVector2d(-apartAlong.y, apartAlong.x) / apartAlong.length();
+    const ZyGeVector2d& thirdAlong = third.connection->direction;
+    const ZyGeVector2d acrossThird(-thirdAlong.y, thirdAlong.x);
+    const bool oneStart = one.connection->isStart;
+    const bool twoStart = two.connection->isStart;
+    const bool thirdStart = third.connection->isStart;
+    // Every cut lies straight on along its face's body, which an extension turned by the matching may miss; where the
+    // rule does not hold, the extensions are turned again.
+    std::vector<KalCompSolution*> straightened;
+    const auto straighten = [&](KalWallSectionComp& face, bool atStart) {
+        KalCompSolution* solution = face.getCompSolutionAt(atStart, bottom);
+        if (solution != nullptr && solution->rotatedExtendor()) {
+            solution->setRotatedExtendor(false);
+            straightened.push_back(solution);
+        }
+    };
+    for (const auto& [face, like] : likes) {
+        straighten(*face, oneStart);
+        straighten(*like, twoStart);
+    }
+    for (int index = 0; index < third.set->componentCount(); ++index) {
+        straighten(*third.set->component(index), thirdStart);
+    }
+    const auto refused = [&]() {
+        for (KalCompSolution* solution : straightened) {
+            solution->setRotatedExtendor(true);
+        }
+        return std::vector<const KalWallSectionComp*>{};
+    };
+    // Every cut is found before any is moved, so that the rule changes all of them or none.
+    ZyGePoint2d point;
+    for (const auto& [face, like] : likes) {
+        if (!face->crossingOnBody(oneStart, bottom, location, halving, point) ||
+            !like->crossingOnBody(twoStart, bottom, location, halving, point)) {
+            return refused();
+        }
+    }
+    for (int index = 0; index < third.set->componentCount(); ++index) {
+        if (!third.set->component(index)->crossingOnBody(thirdStart, bottom, location, acrossThird, point)) {
+            return refused();
+        }
+    }
+    std::vector<const KalWallSectionComp*> ended;
+    for (const auto& [face, like] : likes) {
+        static_cast<void>(face->cutOnBodyAtLine(oneStart, bottom, location, halving, point));
+        static_cast<void>(like->cutOnBodyAtLine(twoStart, bottom, location, halving, point));
+        face->getCompSolutionAt(oneStart, bottom)->closingCorners.clear();
+        like->getCompSolutionAt(twoStart, bottom)->closingCorners.clear();
+        face->setCompSolutionPartner(oneStart, bottom, like);
+        like->setCompSolutionPartner(twoStart, bottom, face);
+        ended.insert(ended.end(), {face, like});
+    }
+    for (int index = 0; index < third.set->componentCount(); ++index) {
+        KalWallSectionComp* face = third.set->component(index);
+        static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, location, acrossThird, point));
+        face->getCompSolutionAt(thirdStart, bottom)->closingCorners.clear();
+        face->setCompSolutionPartner(thirdStart, bottom, nullptr);
+        face->getCompSolutionAt(thirdStart, bottom)->setEndcapRequired(true);
+        ended.push_back(face);
+    }
+    return ended;
+}
+
+// The rule below for the pair of ends at pairFirst and the one after it, the third being the end after them; where
+// onlyBent is set, only for a pair meeting as one wall bent at the joint beside a third lying over one of them.
 std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& joint,
                                                             const std::array<NearlyInLineEnd, 3>& ends,
-                                                            std::size_t pairFirst, double bottom)
+                                                            std::size_t pairFirst, double bottom, bool onlyBent)
 {
     constexpr std::size_t kThreeWalls = 3;
     using End = NearlyInLineEnd;
@@ -1317,7 +1394,20 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         return {};
     }
     const bool inOneOrder = !unlike && !allFound(reversedLikes);
-    if (!unlike && inOneOrder && (bothOneSided || !allFound(sameSideLikes))) {
+    // Whether the third leaves the joint along either wall of the pair, no more than 15 degrees off its way out, so
+    // that the two lie over one another along the shorter's length, their faces meeting only far beyond it. A third
+    // 15 degrees off is taken beyond the rounding of the walls' directions, so that where the plan lies does not
+    // decide.
+    const double overReach = std::cos(kPairNearLine + rounding);
+    const bool lyingOver = thirdAlong.dotProduct(oneAlong) > overReach || thirdAlong.dotProduct(twoAlong) > overReach;
+    if (!unlike && inOneOrder && !allFound(sameSideLikes)) {
+        return {};
+    }
+    if (bothOneSided && inOneOrder) {
+        return lyingOver ? mitreBesideThirdLyingOver(joint, one, two, third, sameSideLikes, bottom)
+                         : std::vector<const KalWallSectionComp*>{};
+    }
+    if (onlyBent) {
         return {};
     }
     std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>> likes;
@@ -1470,14 +1560,11 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             }
         }
     }
-    // Whether the third leaves the joint along either wall of the pair, less than 15 degrees off its way out, so that
-    // the two lie over one another along the shorter's length, their faces meeting only far beyond it. No cut at the
-    // joint parts two walls so lying. Where a face of such a third meets a face of the pair only past that wall's far
-    // end without entering its strip across the end, be it the wall the third lies over or the other one where that
-    // is short, or where its layer's closing round the far corner would cross the layer's own far end, the third
-    // ends square at the joint, and the plan of the wall it lies over shares the ground with it as it lies.
-    const bool lyingOver = thirdAlong.dotProduct(oneAlong) > std::cos(kPairNearLine) ||
-                           thirdAlong.dotProduct(twoAlong) > std::cos(kPairNearLine);
+    // No cut at the joint parts a third lying over a wall of the pair from it. Where a face of such a third meets a
+    // face of the pair only past that wall's far end without entering its strip across the end, be it the wall the
+    // third lies over or the other one where that is short, or where its layer's closing round the far corner would
+    // cross the layer's own far end, the third ends square at the joint, and the plan of the wall it lies over shares
+    // the ground with it as it lies.
     bool overWall = false;
     std::vector<bool> pastEnd(static_cast<std::size_t>(third.set->componentCount()), false);
     std::vector<ZyGePoint2d> cuts(static_cast<std::size_t>(third.set->componentCount()));
@@ -1719,9 +1806,11 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
 // joint, where the bend alone turns that face back across the third's way out, ends on it where it meets the other's
 // face run on in line ahead of the joint, or behind it by no more than the third's face lies off its baseline, as where
 // the third leans off square. A third lying over a wall of the pair along its length, which no cut at the joint parts
-// from it, ends square at the joint. Every new cut must lie on a straight face's body or on its extension straight on
-// along it, and on the pair's side within the wall it ends on. Returns the faces so cut, none where the rule does not
-// hold.
+// from it, ends square at the joint, also beside walls with their layers on one side drawn through the joint one way,
+// which then meet on the halving line as one wall bent there; such a pair is tried too where the rule does not hold
+// for the pair nearest in line. Every new cut must lie on a straight face's body or on its extension straight
+// on along it, and on the pair's side within the wall it ends on. Returns the faces so cut, none where the rule does
+// not hold.
 std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint& joint, double bottom)
 {
     constexpr std::size_t kThreeWalls = 3;
@@ -1842,7 +1931,16 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     }
     std::vector<const KalWallSectionComp*> ended;
     for (std::size_t index = 0; ended.empty() && index < tried.size(); ++index) {
-        ended = buttPairNearlyInLine(joint, ends, tried[index], bottom);
+        ended = buttPairNearlyInLine(joint, ends, tried[index], bottom, false);
+    }
+    // Where the rule does not hold for the nearest pair, one lying exactly in line, say, the other pair nearly in line
+    // may be one wall bent at the joint, drawn through it one way, beside a third lying over one of its walls, in line
+    // with the other: that pair is mitred as such. Other pairs so left stay to the matching, where two walls lying
+    // over one another give way to one another by the order they were made in.
+    for (std::size_t index = 0; ended.empty() && index < nearLine.size(); ++index) {
+        if (std::find(tried.begin(), tried.end(), nearLine[index]) == tried.end()) {
+            ended = buttPairNearlyInLine(joint, ends, nearLine[index], bottom, true);
+        }
     }
     return ended;
 }

@@ -1401,6 +1401,17 @@ TEST(KalLayeredCorner, AThirdLyingOverAWallOfAPairNearlyInLineEndsSquareAtTheJoi
     // lies over the one at 177, while its faces meet the short wall's face only beyond that wall's far end. It ends
     // square at the joint all the same.
     checkFansClosedOnce({{{{{0.0, false, 800.0}, {174.0, false}, {177.0, false}}}, &kCavityLayers}}, true, 2);
+    // Two cavity walls 10 or 5 degrees off in line drawn the same way through the joint, so that their layers lie on
+    // one side of the bend, beside a third lying over one of them: a cavity wall drawn in from 165 or out at 180, or a
+    // centred one drawn in from 180. The pair meets as one wall bent at the joint, mitred on the line halving the bend,
+    // where the third took partners among both walls' faces far along them and left the mitre open; the third ends
+    // square at the joint. Where the third lies exactly in line with the first wall, that pair is not bent and the
+    // other is taken.
+    checkFansClosedOnce(
+        {{{{{0.0, true}, {170.0, false}, {165.0, true}}}, &kCavityLayers},
+         {{{{0.0, false}, {170.0, true}, {180.0, false}}}, &kCavityLayers},
+         {{{{0.0, false}, {175.0, true}, {180.0, true, 3000.0, std::nullopt, &kCentredCavityLayers}}}, &kCavityLayers}},
+        true);
 }
 
 TEST(KalLayeredCorner, AWallLyingWithinTheStripOfOneOfAPairNearlyInLineEntersItAcrossItsFarEnd)
