@@ -1441,17 +1441,24 @@ TEST(KalLayeredTee, AWallStayingBesideOneGivingWayNearlyAlongABarEndsSquareWhere
 
 TEST(KalLayeredTee, TwoWallsBackToBackOnABarDrawnDeepInsideItsOuterLayerStayWithinTheirStrips)
 {
-    // A bar drawn deeper inside the outer layer of its top face than its thinnest layer is wide holds its layers on
-    // both sides of its baseline, also to two walls back to back nearly along it on that face: neither wall draws more
-    // than its own strip, as by running back through the bar, and they leave no hole. On a cavity wall drawn 50 mm
-    // inside its brick, a block on its face drawn into (0,0) from 3 degrees beside a stud partition on its board
-    // drawn out at 5.5; on a block drawn along its middle, plastered below, a cavity wall on its brick drawn in from 3
-    // beside a block on its face drawn out at 9. All 1.4 m long, on bars from (-2600,0).
+    // Two walls back to back nearly along a bar drawn deeper inside the outer layer of its top face than its thinnest
+    // layer is wide: neither wall draws more than its own strip, as by running back through the bar or along its face,
+    // and they leave no hole. On a cavity wall drawn 50 mm inside its brick, a block on its face drawn into (0,0) from
+    // 3 degrees beside a stud partition on its board drawn out at 5.5; on a block drawn along its middle, plastered
+    // below, a cavity wall on its brick drawn in from 3 beside a block on its face drawn out at 9; on the cavity wall
+    // drawn 50 or 13 mm inside its brick, a cavity wall drawn in from 7.5 beside a cavity wall on its brick drawn out
+    // at 10, both walls holding a brick as the bar's layer on their side does. All 1.4 m long, on bars from (-2600,0).
+    const std::vector<KalCleanupScene::Layer> cavity13InsideItsBrick = {
+        {-89.5, 102.5, 700}, {-189.5, 100.0, 800}, {-289.5, 100.0, 300}, {-302.0, 12.5, 1200}};
     const BackToBackOnABar table[] = {
         {&kCavityWellInsideItsBrickLayers, -2600.0, &kBlockOnItsFaceLayers, 3.0, 1400.0, true, &kStudOnItsBoardLayers,
          5.5, 1400.0, false},
         {&kBlockAlongItsMiddleLayers, -2600.0, &kCavityOnItsBrickLayers, 3.0, 1400.0, true, &kBlockOnItsFaceLayers, 9.0,
          1400.0, false},
+        {&kCavityWellInsideItsBrickLayers, -2600.0, &kCavityLayers, 7.5, 1400.0, true, &kCavityOnItsBrickLayers, 10.0,
+         1400.0, false},
+        {&cavity13InsideItsBrick, -2600.0, &kCavityLayers, 7.5, 1400.0, true, &kCavityOnItsBrickLayers, 10.0, 1400.0,
+         false},
     };
     const auto width = [](const std::vector<KalCleanupScene::Layer>& layers) {
         double total = 0.0;
