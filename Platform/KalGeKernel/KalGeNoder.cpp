@@ -1671,7 +1671,10 @@ private:
         if (liesOnChord(piece, mVertices[vertex]) || !isNearItsLine(piece, mVertices[vertex], mTolerance + rounding))
             return false;
         const NodedPiece& own = mPieces[piece];
+        const Vec2 pieceAlong = mCurves[piece].end - mCurves[piece].start;
         bool metElsewhere = false;
+        bool passesBefore = false;
+        bool passesBeyond = false;
         for (std::size_t k = 0; k < mPieces.size(); ++k) {
             const NodedPiece& other = mPieces[k];
             if (k == piece || (other.from != vertex && other.to != vertex))
@@ -1703,12 +1706,45 @@ private:
                  (reachesAnEnd &&
                   distance(mVertices[vertex], mVertices[reaches]) <= kCrossingSnapInTolerances * mTolerance &&
                   crossesItsLineBy(piece, vertex, mVertices[fromVertex ? edgeTo : edgeFrom], reaches) &&
-                  !isBentToTheEndAsFar(k, reaches, piece, vertex, rounding))))
+                  !isBentToTheEndAsFar(k, reaches, piece, vertex, rounding)))) {
                 metElsewhere = true;
-            else if (linesCross(mCurves[piece], mCurves[k]) || runsAlong(piece, vertex, reaches))
+                if (!reachesAnEnd || passesBetween(piece, k, vertex, reaches)) {
+                    if (dot(mVertices[reaches] - mVertices[vertex], pieceAlong) < 0.0)
+                        passesBefore = true;
+                    else
+                        passesBeyond = true;
+                }
+            } else if (linesCross(mCurves[piece], mCurves[k]) || runsAlong(piece, vertex, reaches))
                 return false;
         }
-        return metElsewhere;
+        // Where lines leaving the vertex pass through the piece's ring on either side of it, each across the piece or
+        // between it and the next piece of its ring at its end, the vertex is a corner poking through the piece within
+        // the tolerance, as a tip is, and their contact with it: left uncut, the piece would pass the corner, and the
+        // lines, bent to the piece's ends, would be taken along it over their whole length. A block's corner 0.87
+        // tolerances inside the side of a box of 2 tolerances turned by 15 degrees, the block's sides leaving the box
+        // through that side and through the next one beside its far corner, each bent half a tolerance to a corner of
+        // the box over 100 tolerances, would leave the block less the box 46 square tolerances off in shape.
+        return metElsewhere && !(passesBefore && passesBeyond);
+    }
+
+    // Whether the line from the vertex to an end of the piece, where it meets the piece, passes there between the piece
+    // and another piece of a third edge ending at that end: their far ends lie on either side of it.
+    bool passesBetween(std::size_t piece, std::size_t line, int vertex, int end) const
+    {
+        const Vec2 from = mVertices[vertex];
+        const Vec2 along = mVertices[end] - from;
+        const NodedPiece& own = mPieces[piece];
+        const double pieceSide = cross(along, mVertices[own.from == end ? own.to : own.from] - from);
+        for (std::size_t k = 0; k < mPieces.size(); ++k) {
+            const NodedPiece& next = mPieces[k];
+            if (k == piece || k == line || (next.from != end && next.to != end) || next.edge == mPieces[line].edge ||
+                next.edge == own.edge)
+                continue;
+            const double side = cross(along, mVertices[next.from == end ? next.to : next.from] - from);
+            if ((side < 0.0) != (pieceSide < 0.0))
+                return true;
+        }
+        return false;
     }
 
     // Whether a line from the vertex to the other vertex stays within the tolerance of the piece for the snap distance

@@ -1073,6 +1073,30 @@ TEST(BooleanChecks, ABoxsTipWithinTheToleranceInsideABlocksSideBendsItOnlyBetwee
     }
 }
 
+// The area of the part of the convex polygon through the corners that lies where x and y are at most 0.
+double areaWithinTheQuarter(std::span<const Vec2> corners)
+{
+    std::vector<Vec2> inside(corners.begin(), corners.end());
+    for (const int axis : {0, 1}) {
+        std::vector<Vec2> clipped;
+        for (std::size_t k = 0; k < inside.size(); ++k) {
+            const Vec2 p = inside[k];
+            const Vec2 q = inside[(k + 1) % inside.size()];
+            const double pv = axis == 0 ? p.x : p.y;
+            const double qv = axis == 0 ? q.x : q.y;
+            if (pv <= 0.0)
+                clipped.push_back(p);
+            if ((pv < 0.0) != (qv < 0.0) && pv != 0.0 && qv != 0.0)
+                clipped.push_back(p + (q - p) * (pv / (pv - qv)));
+        }
+        inside = clipped;
+    }
+    double overlap = 0.0;
+    for (std::size_t k = 0; k < inside.size(); ++k)
+        overlap += 0.5 * cross(inside[k], inside[(k + 1) % inside.size()]);
+    return overlap;
+}
+
 // A box of 10 tolerances turned about its corner, which lies within the tolerance of a block's side, on the far side
 // of it or inside, where one of the box's sides leaving the corner crosses the block's side more than a tolerance from
 // the corner and the other runs away from it. The box meets the block's side where its side crosses it: cut at the
@@ -1095,25 +1119,7 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSide
         const Vec2 across{-along.y, along.x};
         const Vec2 c = row.corner;
         const Vec2 corners[] = {c, c + along * (10 * t), c + (along + across) * (10 * t), c + across * (10 * t)};
-        // The box within the block: the box clipped by the block's right side and top.
-        std::vector<Vec2> inside(std::begin(corners), std::end(corners));
-        for (const int axis : {0, 1}) {
-            std::vector<Vec2> clipped;
-            for (std::size_t k = 0; k < inside.size(); ++k) {
-                const Vec2 p = inside[k];
-                const Vec2 q = inside[(k + 1) % inside.size()];
-                const double pv = axis == 0 ? p.x : p.y;
-                const double qv = axis == 0 ? q.x : q.y;
-                if (pv <= 0.0)
-                    clipped.push_back(p);
-                if ((pv < 0.0) != (qv < 0.0) && pv != 0.0 && qv != 0.0)
-                    clipped.push_back(p + (q - p) * (pv / (pv - qv)));
-            }
-            inside = clipped;
-        }
-        double overlap = 0.0;
-        for (std::size_t k = 0; k < inside.size(); ++k)
-            overlap += 0.5 * cross(inside[k], inside[(k + 1) % inside.size()]);
+        const double overlap = areaWithinTheQuarter(corners);
         const double blockArea = 100 * t * 100 * t;
         const double boxArea = 100 * t * t;
         const double slack = 3 * t * t * 1.066 * 1.066;
@@ -1127,6 +1133,45 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSide
             EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), blockArea + boxArea - overlap, slack) << what;
             EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), blockArea - overlap, slack) << what;
             EXPECT_NEAR(area(boolean(BooleanOperation::subtract, b, a)), boxArea - overlap, slack) << what;
+        });
+    }
+}
+
+// A box of 2 tolerances turned by 15 degrees about its corner, which lies half a tolerance inside a block's right side,
+// so that the block's corner lies 0.87 tolerances inside the box's side that leaves that corner upwards, and the
+// block's top and right side leave the box through that side and through the box's bottom, each beside a corner of
+// the box within the tolerance of it. The box's side is cut at the block's corner: left whole, the block's top and
+// side, bent to the box's corners over their length of 100 tolerances, were taken along the box's side, and the block
+// less the box, within 3.3 square tolerances of its area, lay 21 and 25 square tolerances off the block's top and side.
+// The block less the box is the block within a tolerance over the box's side, and so is its part along the top and
+// along the side away from the box.
+TEST(BooleanChecks, ABlocksCornerWithinTheToleranceInsideAShortBoxsSideCutsIt)
+{
+    const double t = 1e-8;
+    const double turn = kPi / 12;
+    const Vec2 along{std::cos(turn), std::sin(turn)};
+    const Vec2 across{-along.y, along.x};
+    const Vec2 c{-0.5 * t, -1.5 * t};
+    const Vec2 corners[] = {c, c + along * (2 * t), c + (along + across) * (2 * t), c + across * (2 * t)};
+    const Ring plain = box(-100 * t, -100 * t, 0.0, 0.0);
+    const double blockArea = 100 * t * 100 * t;
+    const double overlap = areaWithinTheQuarter(corners);
+    const double slack = 2 * t * t;
+    // Strips 80 tolerances long across the block's side and across its top, away from the box.
+    const Ring strips[] = {box(-10 * t, -90 * t, 5 * t, -10 * t), box(-90 * t, -10 * t, -10 * t, 5 * t)};
+    for (const Placement& placement : {kPlacements[0], kPlacements[2]}) {
+        forEveryStart(plain, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+            const Profile a{placement.apply(block)};
+            const Profile b{placement.apply(cutter)};
+            const std::string what = "starts " + std::to_string(start) + " and " + std::to_string(blockStart) + ", " +
+                                     std::to_string(placement.angle) + " rad";
+            const Region rest = boolean(BooleanOperation::subtract, a, b);
+            EXPECT_NEAR(area(rest), blockArea - overlap, overlap + slack) << what;
+            for (const Ring& strip : strips)
+                EXPECT_NEAR(
+                    area(boolean(BooleanOperation::intersect, toProfile(rest), Profile{placement.apply(strip)})),
+                    800 * t * t, slack)
+                    << what;
         });
     }
 }
