@@ -1003,22 +1003,28 @@ TEST(Boolean, UnionOfBoxesFlushOverARoundHoleInATopKeepsToItsMemory)
 // strip into parts, and the check that the union keeps no part of the contact tries the middle of those wide enough.
 // Only a part too narrow for any of its own parts to be tried may be let go: letting go every part up to twice the
 // tolerance wide loses parts of the strip that must be tried, and the union keeps the standing box's bottom over the
-// top under the top's face, given as success.
+// top under the top's face, given as success. So it kept it, turned obliquely with the hole and turned without it,
+// where no piece of the strip's triangles had its middle more than the tolerance inside both faces: a long triangle's
+// middle lies a third of the strip's width from its side.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheContact)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
     const double width = 36.554177048174651, depth = 79.211225470186662, height = 227.03531266989555, t = 1e-6;
     const double radius = 2;
     const int facets = 64;
-    // How many tolerances the standing box reaches over the top's edge, and where its near side lies.
+    // How many tolerances the standing box reaches over the top's edge, where its near side lies, and whether the top
+    // has the hole.
     const struct {
         double over, y;
-    } strips[] = {{2.1, 1e-6}, {2.3, 1e-6}, {2.3, -1e-6}, {2.6, 1e-6}};
+        bool holed;
+    } strips[] = {{2.1, 1e-6, true},  {2.1, -1e-6, true}, {2.3, 1e-6, true},
+                  {2.3, -1e-6, true}, {2.6, 1e-6, true},  {2.3, 1e-6, false}};
     for (const auto& c : strips)
         for (const Placement& placement : placements())
             for (const bool lowerFirst : {true, false}) {
-                SCOPED_TRACE(::testing::Message() << c.over << " tolerances over the edge, at " << c.y << ", "
-                                                  << placement.name << (lowerFirst ? "" : ", standing box first"));
+                SCOPED_TRACE(::testing::Message()
+                             << c.over << " tolerances over the edge, at " << c.y << (c.holed ? ", " : ", no hole, ")
+                             << placement.name << (lowerFirst ? "" : ", standing box first"));
                 const Transf3d& m = placement.matrix;
                 const Point3d base[] = {m * Point3d(-lower.x, -lower.y, -lower.z), m * Point3d(0, -lower.y, -lower.z),
                                         m * Point3d(0, 0, -lower.z), m * Point3d(-lower.x, 0, -lower.z)};
@@ -1030,7 +1036,8 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
                     hole.push_back(m * (centre + Vector3d(std::cos(angle), std::sin(angle), 0) * radius -
                                         Vector3d(0, 0, lower.z + 10)));
                 }
-                top -= Body::extrusion(hole.data(), facets, m * Vector3d(0, 0, lower.z + 20));
+                if (c.holed)
+                    top -= Body::extrusion(hole.data(), facets, m * Vector3d(0, 0, lower.z + 20));
                 const Point3d ring[] = {m * (corner - Vector3d(0, depth, 0)), m * (corner + Vector3d(width, -depth, 0)),
                                         m * (corner + Vector3d(width, 0, 0)), m * corner};
                 const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));

@@ -607,8 +607,8 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
     const Vector3d& normal = secondFace.plane.normal;
     const double du = normal % project.u(), dv = normal % project.v(),
                  d0 = secondFace.plane.d - firstFace.plane.d * (normal % firstFace.plane.normal);
-    // Whether the middle of a convex piece wider than the tolerance lies inside both regions.
-    const auto middleInsideBoth = [&](const Polygon& piece) {
+    // Whether the middle of a convex piece, counter-clockwise and wider than `width`, lies inside both regions.
+    const auto middleInsideBoth = [&](const Polygon& piece, double width) {
         double twiceArea = 0, perimeter = 0, cx = 0, cy = 0;
         for (std::size_t i = 0; i < piece.size(); ++i) {
             const Point2d &p = piece[i], &q = piece[(i + 1) % piece.size()];
@@ -619,7 +619,7 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
             perimeter += std::hypot(q.x - p.x, q.y - p.y);
         }
         // Twice the area over the perimeter is a strip's width.
-        if (twiceArea <= t * perimeter)
+        if (twiceArea <= width * perimeter)
             return false;
         const Point3d middle = Point3d::kNull + project.u() * (cx / (3 * twiceArea)) +
                                project.v() * (cy / (3 * twiceArea)) - firstFace.plane.normal * firstFace.plane.d;
@@ -628,6 +628,47 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
                model.placeInLoops(secondFace.plane.normal, second.loops, middle) == boolean::Model::Place::kInside;
     };
     Polygon piece, kept;
+    // Where both regions are convex and whole, the part of the first more than the tolerance inside each, if any, is
+    // where they overlap clearly, and its middle is tried too. The pieces of their triangles may miss it: a strip of
+    // contact a little over twice the tolerance wide is drawn as two long triangles, whose middles lie a third of the
+    // strip's width from one of its sides, within the tolerance of it, and the other face's triangles cut them into
+    // parts no wider.
+    const auto convex = [](const Polygon& loop) {
+        int turns = 0;
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const double turn = cross2d(loop[i], loop[(i + 1) % loop.size()], loop[(i + 2) % loop.size()]);
+            turns |= turn > 0 ? 1 : turn < 0 ? 2 : 0;
+        }
+        return turns != 3;
+    };
+    const auto counterClockwise = [](const Polygon& loop) {
+        double twiceArea = 0;
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const Point2d &p = loop[i], &q = loop[(i + 1) % loop.size()];
+            twiceArea += p.x * q.y - q.x * p.y;
+        }
+        return twiceArea > 0;
+    };
+    if (!sunk && first.loops.size() == 1 && second.loops.size() == 1 && convex(firstOuter) && convex(secondOuter)) {
+        piece.assign(firstOuter.begin(), firstOuter.end());
+        if (!counterClockwise(piece))
+            std::reverse(piece.begin(), piece.end());
+        for (const Polygon* outer : {&firstOuter, &secondOuter}) {
+            const double sense = counterClockwise(*outer) ? 1 : -1;
+            for (std::size_t i = 0; i < outer->size() && piece.size() >= 3; ++i) {
+                const Point2d &p = (*outer)[i], &q = (*outer)[(i + 1) % outer->size()];
+                const double length = std::hypot(q.x - p.x, q.y - p.y);
+                if (length == 0)
+                    continue;
+                // The side's inward normal: the points more than the tolerance inside the side are kept.
+                const double a = -sense * (q.y - p.y) / length, b = sense * (q.x - p.x) / length;
+                cutWhere(piece, a, b, -(a * p.x + b * p.y) - t, kept);
+                piece.swap(kept);
+            }
+        }
+        if (piece.size() >= 3 && middleInsideBoth(piece, 0))
+            return true;
+    }
     boolean::WorkVector<Polygon> pieces, rest;
     for (const Triangle& one : firstTriangles)
         for (const Triangle& other : secondTriangles) {
@@ -665,7 +706,7 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
                 pieces.swap(rest);
             }
             for (const Polygon& part : pieces)
-                if (middleInsideBoth(part))
+                if (middleInsideBoth(part, t))
                     return true;
         }
     return false;
