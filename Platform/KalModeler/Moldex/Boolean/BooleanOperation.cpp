@@ -628,16 +628,18 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
                model.placeInLoops(secondFace.plane.normal, second.loops, middle) == boolean::Model::Place::kInside;
     };
     Polygon piece, kept;
-    // Where both regions are convex and whole, the part of the first more than the tolerance inside each, if any, is
-    // where they overlap clearly, and its middle is tried too. The pieces of their triangles may miss it: a strip of
-    // contact a little over twice the tolerance wide is drawn as two long triangles, whose middles lie a third of the
-    // strip's width from one of its sides, within the tolerance of it, and the other face's triangles cut them into
-    // parts no wider.
-    const auto convex = [](const Polygon& loop) {
+    // Where the outer loops of both regions are convex, the part of the first more than the tolerance inside each, if
+    // any, is where they overlap clearly but for holes, and its middle is tried too. The pieces of their triangles may
+    // miss it: a strip of contact a little over twice the tolerance wide is drawn as two long triangles, whose middles
+    // lie a third of the strip's width from one of its sides, within the tolerance of it, and the other face's
+    // triangles cut them into parts no wider. A loop counts as convex where no corner turns it back by more than the
+    // tolerance, as a corner along a side does that rounding leaves a hair off the side's line.
+    const auto convex = [&](const Polygon& loop) {
         int turns = 0;
         for (std::size_t i = 0; i < loop.size(); ++i) {
-            const double turn = cross2d(loop[i], loop[(i + 1) % loop.size()], loop[(i + 2) % loop.size()]);
-            turns |= turn > 0 ? 1 : turn < 0 ? 2 : 0;
+            const Point2d &a = loop[i], &b = loop[(i + 1) % loop.size()], &c = loop[(i + 2) % loop.size()];
+            const double turn = cross2d(a, b, c), reach = t * std::hypot(b.x - a.x, b.y - a.y);
+            turns |= turn > reach ? 1 : turn < -reach ? 2 : 0;
         }
         return turns != 3;
     };
@@ -649,7 +651,7 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
         }
         return twiceArea > 0;
     };
-    if (!sunk && first.loops.size() == 1 && second.loops.size() == 1 && convex(firstOuter) && convex(secondOuter)) {
+    if (!sunk && convex(firstOuter) && convex(secondOuter)) {
         piece.assign(firstOuter.begin(), firstOuter.end());
         if (!counterClockwise(piece))
             std::reverse(piece.begin(), piece.end());
