@@ -1000,36 +1000,42 @@ TEST(Boolean, UnionOfBoxesFlushOverARoundHoleInATopKeepsToItsMemory)
 
 // The standing box over the top's edge by only a few tolerances, a strip of contact along it, beside a round hole in
 // the top 2 tolerances off the strip, 64 or 16 facets about a circle 4 across. The lines of the hole's triangles cut
-// the strip into parts, and the check that the union keeps no part of the contact tries the middle of those wide
-// enough. Only a part too narrow for any of its own parts to be tried may be let go: letting go every part up to twice
-// the tolerance wide loses parts of the strip that must be tried, and the union keeps the standing box's bottom over
-// the top under the top's face, given as success. So it kept it, turned obliquely with the hole and turned without it,
-// where no piece of the strip's triangles had its middle more than the tolerance inside both faces: a long triangle's
-// middle lies a third of the strip's width from its side. So too 2.1 tolerances over, turned or mirrored, the
-// standing box first, where the top's face had the hole of 16 facets, or where a face had a corner along a side that
-// rounding left a hair off the side's line.
+// the strip into parts, and where the top's face is not convex, the check that the union keeps no part of the contact
+// tries the middle of those wide enough. Only a part too narrow for any of its own parts to be tried may be let go:
+// letting go every part up to twice the tolerance wide loses parts of the strip that must be tried, and the union
+// keeps the standing box's bottom over the top under the top's face, given as success. So it kept it, turned obliquely
+// with the hole and turned without it, where no piece of the strip's triangles had its middle more than the tolerance
+// inside both faces: a long triangle's middle lies a third of the strip's width from its side. So too 2.1 tolerances
+// over, turned or mirrored, the standing box first, where the top's face had the hole of 16 facets, or where a face had
+// a corner along a side that rounding left a hair off the side's line.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheContact)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
     const double width = 36.554177048174651, depth = 79.211225470186662, height = 227.03531266989555, t = 1e-6;
     const double radius = 2;
-    // How many tolerances the standing box reaches over the top's edge, where its near side lies, and the hole's
-    // facets, none where the top has no hole.
+    // How many tolerances the standing box reaches over the top's edge, where its near side lies, the hole's facets,
+    // none where the top has no hole, and whether a corner of the top far from the strip is cut away, so that its face
+    // is not convex and the strip is tried by the parts of the triangles alone.
     const struct {
         double over, y;
         int facets;
-    } strips[] = {{2.1, 1e-6, 64}, {2.1, -1e-6, 64}, {2.3, 1e-6, 64}, {2.3, -1e-6, 64},
-                  {2.6, 1e-6, 64}, {2.1, 1e-6, 16},  {2.1, 1e-6, 0},  {2.3, 1e-6, 0}};
+        bool notched;
+    } strips[] = {{2.1, 1e-6, 64, true},   {2.3, 1e-6, 64, true},  {2.3, -1e-6, 64, true}, {2.6, 1e-6, 64, true},
+                  {2.1, -1e-6, 64, false}, {2.1, 1e-6, 16, false}, {2.1, 1e-6, 0, false},  {2.3, 1e-6, 0, false}};
     for (const auto& c : strips)
         for (const Placement& placement : placements())
             for (const bool lowerFirst : {true, false}) {
-                SCOPED_TRACE(::testing::Message()
-                             << c.over << " tolerances over the edge, at " << c.y << ", " << c.facets << " facets, "
-                             << placement.name << (lowerFirst ? "" : ", standing box first"));
+                SCOPED_TRACE(::testing::Message() << c.over << " tolerances over the edge, at " << c.y << ", "
+                                                  << c.facets << " facets, " << (c.notched ? "notched, " : "")
+                                                  << placement.name << (lowerFirst ? "" : ", standing box first"));
                 const Transf3d& m = placement.matrix;
                 const Point3d base[] = {m * Point3d(-lower.x, -lower.y, -lower.z), m * Point3d(0, -lower.y, -lower.z),
                                         m * Point3d(0, 0, -lower.z), m * Point3d(-lower.x, 0, -lower.z)};
-                Body top = Body::extrusion(base, 4, m * Vector3d(0, 0, lower.z));
+                const Point3d notch(50 - lower.x, 40 - lower.y, -lower.z);
+                const Point3d notchedBase[] = {m * Point3d(notch.x, -lower.y, -lower.z), base[1],  base[2], base[3],
+                                               m * Point3d(-lower.x, notch.y, -lower.z), m * notch};
+                Body top = c.notched ? Body::extrusion(notchedBase, 6, m * Vector3d(0, 0, lower.z))
+                                     : Body::extrusion(base, 4, m * Vector3d(0, 0, lower.z));
                 const Point3d corner(-c.over * t, c.y, 0), centre(corner.x - 2 * t - radius, -40, 0);
                 std::vector<Point3d> hole;
                 for (int k = 0; k < c.facets; ++k) {
