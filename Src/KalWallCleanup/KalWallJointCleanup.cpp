@@ -1661,6 +1661,13 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             // baseline, so that there a lean of up to 45 degrees is taken and a third leaning farther is refused.
             return inLine && (*inLine - location).dotProduct(aheadAlong) >= -(std::fabs(face.crossOffset) + tolerance);
         };
+        // A face of a third lying over a wall of the pair that meets that face only where no cut on its own body
+        // or straight on along it reaches, beyond the third's far end, say, where the wall it lies over runs on
+        // farther, is parted from it by no cut at all.
+        if (!found && lyingOver) {
+            overWall = true;
+            continue;
+        }
         if (!found || ((point - location).dotProduct(aheadAlong) < -tolerance && !aheadInLine())) {
             return {};
         }

@@ -1401,6 +1401,12 @@ TEST(KalLayeredCorner, AThirdLyingOverAWallOfAPairNearlyInLineEndsSquareAtTheJoi
     // lies over the one at 177, while its faces meet the short wall's face only beyond that wall's far end. It ends
     // square at the joint all the same.
     checkFansClosedOnce({{{{{0.0, false, 800.0}, {174.0, false}, {177.0, false}}}, &kCavityLayers}}, true, 2);
+    // Centred cavity walls so laid out, the wall at 177 6 m long, drawn out of the joint or into it: the third's faces
+    // meet that wall's face only beyond the third's own far end, where no cut on the third reaches, and it ends square
+    // at the joint all the same.
+    checkFansClosedOnce({{{{{0.0, false, 800.0}, {174.0, false}, {177.0, false, 6000.0}}}, &kCentredCavityLayers},
+                         {{{{0.0, true, 800.0}, {174.0, true}, {177.0, true, 6000.0}}}, &kCentredCavityLayers}},
+                        true);
     // Two cavity walls 10 or 5 degrees off in line drawn the same way through the joint, so that their layers lie on
     // one side of the bend, beside a third lying over one of them: a cavity wall drawn in from 165 or out at 180, or a
     // centred one drawn in from 180. The pair meets as one wall bent at the joint, mitred on the line halving the bend,
