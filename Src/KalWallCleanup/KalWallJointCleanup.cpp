@@ -2454,7 +2454,15 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const ZyGeVector2d barLeft = leftOf(*barEnd);
         const auto [barLow, barHigh] = crossExtent(bar);
         const double tolerance = ZyGeContext::gTol.equalPoint();
-        return barLeft.dotProduct(thirdEnd->direction) > 0.0 ? barLow > -tolerance : barHigh < tolerance;
+        const double thirdSide = barLeft.dotProduct(thirdEnd->direction) > 0.0 ? 1.0 : -1.0;
+        // A bar drawn a hair inside the outer layer of its face towards the wall, or along its core under it, holds
+        // its layers on the third wall's side as the bar drawn along that face does.
+        const KalSectionCompSet* barFaces = bar.componentSet(0);
+        if (barFaces != nullptr && faceDrawnWithin(*barFaces) == -thirdSide &&
+            drawnNoDeeperThanItsThinnestLayer(*barFaces, -thirdSide)) {
+            return true;
+        }
+        return thirdSide > 0.0 ? barLow > -tolerance : barHigh < tolerance;
     };
     const auto thirdCutsThroughFromOtherSide = [&](const KalWallSection& ending, const KalWallSection& bar,
                                                    bool metBeyond) {

@@ -3128,6 +3128,12 @@ TEST(KalLayeredTee, AWallLyingAlongABarBesideAThirdWallEndsSquareWhereTheBarRuns
          false,
          {&kCavityOnItsBrickLayers, 10.0, false, 1000.0},
          {&kCavityOnItsBrickLayers, 20.0, true}},
+        // On blocks drawn along the block under their top plaster, or half a millimetre inside it, as on those drawn
+        // along that face: a centred block drawn in from 178 degrees beside a cavity wall below, whose top plaster,
+        // cut face by face, ran on over the bar past the joint above a hole; below the blocks drawn the other way, a
+        // cavity wall leaving at -3 beside one drawn in from 90 above, which stood outside every wall.
+        {&kBlockUnderItsPlasterLayers, false, {&kPlasteredBlockLayers, 178.0, true}, {&kCavityLayers, -130.0, true}},
+        {&kBlockJustInsideItsFaceLayers, true, {&kCavityLayers, -3.0, false}, {&kCavityLayers, 90.0, true}},
     };
     constexpr double kLength = 3000.0;
     struct Place {
