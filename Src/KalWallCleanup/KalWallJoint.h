@@ -357,8 +357,9 @@ private:
         // and a face of it would end on the bar's face far behind the joint: both walls are to end square, as each
         // does on the bar alone. Cleared with what the pass found.
         bool besideLyingAcross = false;
-        // Of two such walls, this one lies across the bar nearly along it, and the other ends on the bar's face: it
-        // is to end square, as it does on the bar alone. Cleared with what the pass found.
+        // Of two such walls, this one lies across the bar, and the other ends on the bar's face: it is to end square,
+        // as it does on the bar alone, where it lies nearly along the bar or the pass cut it as it cuts such a wall
+        // alone. Cleared with what the pass found.
         bool squareLyingAcross = false;
         // The ending wall lies along the bar beside a wall rising from the bar's other side, the two meeting only
         // through the bar (meetOnlyThroughBar): squared there, it takes no face of the bar, nor the bar one of it.

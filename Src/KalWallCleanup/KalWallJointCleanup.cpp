@@ -2619,6 +2619,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     std::vector<bool> alone(m_pairsOfEnds.size(), false);
     std::vector<bool> rising(m_pairsOfEnds.size(), false);
     std::vector<bool> refuse(m_pairsOfEnds.size(), false);
+    // Whether the pass cut the ending wall's faces as it cuts those of a wall that the joint squares on the bar alone.
+    std::vector<bool> squaredAlone(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         // Over every pair of ends of the same two walls: some pair meeting only beyond an end or mitred far from
         // the ending wall's end, and none marked already. Unless the ending wall lies nearly along the bar, no pair
@@ -2699,6 +2701,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                                  walls.size() == kBarEndingAndThird && backToBackAlongBar(ending, bar);
         const bool besideThirdAsStrong = cutThrough && beyond && endsSquareBesideThirdAsStrong(ending, bar);
         refuse[index] = lyingAcross && beyond && !squared && !marks[index];
+        squaredAlone[index] = nearlyAlong || (beyond && !cutBothWays);
         alone[index] = besideAlone || besideRising || besideThirdAsStrong;
         rising[index] = besideRising;
     }
@@ -2775,12 +2778,16 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             refuse[at] = !squareBoth;
         }
     }
-    // A wall lying across the bar nearly along it, beside a wall that ends on the bar's face, ends square at the joint
-    // as it does on the bar alone, where the walls are straight and the joint has no more walls.
+    // A wall lying across the bar, beside a wall that ends on the bar's face, ends square at the joint as it does on
+    // the bar alone, where the walls are straight and the joint has no more walls: nearly along the bar, or rising
+    // more steeply where its faces met the bar's only beyond an end and none was mitred with them near the joint, as
+    // the joint squares such a wall alone. Refused, the two would be cut face by face, and the other wall, mitred
+    // with this one nearly in line, would lose its end to the cut while its outer layer ran on back along the bar's
+    // face round a wedge left open.
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         const PairOfEnds& pair = m_pairsOfEnds[index];
-        if (pair.squareLyingAcross && pair.lyingAcross && !pair.square && walls.size() == kBarEndingAndThird &&
-            isStraight(*pair.one->section) && isStraight(*pair.two->section)) {
+        if (pair.squareLyingAcross && pair.lyingAcross && !pair.square && squaredAlone[index] &&
+            walls.size() == kBarEndingAndThird && isStraight(*pair.one->section) && isStraight(*pair.two->section)) {
             marks[index] = true;
             refuse[index] = false;
         }

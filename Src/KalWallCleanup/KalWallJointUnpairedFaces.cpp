@@ -2319,9 +2319,11 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 // beyond the bar or under the other wall, and a wall nearly along the bar, squared there alone, runs
                 // its layers back along the bar with the other's, however far apart the two lie. Only where the
                 // wall's far end stands clear of the bar, beyond its face nearest the walls, as a wall leaving it
-                // does, the other wall reaches at least as far, the bar has a layer on the walls' side of its
-                // baseline, and the joint has not found that it cannot square such a wall as it squares it alone
-                // (squareEndsOnBarsAlongThem).
+                // does, the other wall reaches at least as far, and the joint has not found that it cannot square
+                // such a wall as it squares it alone (squareEndsOnBarsAlongThem). A bar whose layers all lie on the
+                // far side of its baseline from the walls, as a stud on its board, takes such a wall no otherwise:
+                // refused there, the two were mitred with each other nearly in line, and the other wall's outer
+                // layer ran on back along the bar's face round a wedge left open.
                 constexpr double kAlongOneAnother = 0.1;
                 const bool farEndClear =
                     (wall->section->pointAt(!wall->isStart) - m_location).dotProduct(barNormal) > nearFace + tolerance;
@@ -2335,8 +2337,8 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 const KalWallConnection* other = wall == pair->walls[0] ? pair->walls[1] : pair->walls[0];
                 const double otherLength =
                     other->direction.normal().dotProduct(other->section->pointAt(!other->isStart) - m_location);
-                if (!acrossToOwnEnd || !farEndClear || !(alongOneAnother || nearlyAlongBar(*wall)) ||
-                    nearFace <= tolerance || refused || otherLength < length - tolerance) {
+                if (!acrossToOwnEnd || !farEndClear || !(alongOneAnother || nearlyAlongBar(*wall)) || refused ||
+                    otherLength < length - tolerance) {
                     return false;
                 }
                 cuts.resize(wallsCuts);
@@ -2383,7 +2385,7 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
         }
         return true;
     }
-    if (lyingAcross.size() == 1 && nearlyAlongBar(*lyingAcross.front())) {
+    if (lyingAcross.size() == 1) {
         if (PairOfEnds* ends = pairOfEnds(*lyingAcross.front(), barEnd)) {
             ends->squareLyingAcross = true;
         }

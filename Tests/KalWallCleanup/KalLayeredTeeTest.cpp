@@ -1223,6 +1223,49 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAShortPartitionOneLyingAcrossIt
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, TwoWallsBackToBackNearlyInLineRisingFromAPartitionEachMeetItAsAlone)
+{
+    // A cavity wall on its brick, 0.8 m long, drawn out of (0,0) at 12 or 20 degrees, its layers lying across a stud
+    // partition 2.6 m either side as far as its far end, and a cavity wall on its brick, 2.5 m long, drawn into (0,0)
+    // from 1.5 degrees steeper, back to back with it: both rise from the partition by more than one in five. The
+    // first ends square as it does on the partition alone and the second ends on the partition's face, each drawing
+    // every layer it draws there alone, and as much, with no hole, in every order of making. Cut face by face
+    // instead, the second wall was cut across against the first while its outer plaster ran on back along the
+    // partition's face round a wedge 145,080 mm2 large. So too on a stud on its board, whose layers all lie on the
+    // far side of its baseline from the walls, with the long wall drawn out at 168.3 degrees and the short one
+    // drawn in from 169.8; there the two leave a sliver of a few hundred mm2 open at the joint, as they do each
+    // alone.
+    struct Row {
+        BackToBackOnABar walls;
+        bool noHole;
+    };
+    const Row table[] = {{{&kStudLayers, -2600.0, &kCavityOnItsBrickLayers, 12.0, 800.0, false,
+                           &kCavityOnItsBrickLayers, 13.5, 2500.0, true},
+                          true},
+                         {{&kStudLayers, -2600.0, &kCavityOnItsBrickLayers, 20.0, 800.0, false,
+                           &kCavityOnItsBrickLayers, 21.5, 2500.0, true},
+                          true},
+                         {{&kStudOnItsBoardLayers, -2600.0, &kCavityOnItsBrickLayers, 168.3, 2500.0, false,
+                           &kCavityOnItsBrickLayers, 169.8, 800.0, true},
+                          false}};
+    for (const auto& [row, noHole] : table) {
+        const std::pair<std::size_t, double> lone[] = {drawnOnTheBarAlone(row, 0), drawnOnTheBarAlone(row, 1)};
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            if (noHole) {
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+            }
+            for (std::size_t index = 0; index < std::size(lone); ++index) {
+                SCOPED_TRACE(testing::Message() << "wall " << index + 1);
+                const auto [count, area] = drawnLayers(cleanup, walls[index + 1]);
+                EXPECT_EQ(count, lone[index].first);
+                EXPECT_NEAR(area, lone[index].second, 1.0);
+            }
+        });
+    }
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSquareAsEachDoesAlone)
 {
     // A cavity wall 3 m long drawn out of (0,0) at 5 degrees, its layers lying across a stud partition as far as its
