@@ -575,11 +575,31 @@ std::optional<Across> acrossOtherWall(const KalWallSectionComp& face, const KalW
     if (!crossed->isLine()) {
         return acrossArc(*reached, *crossed, ownEnd, twinEnd, ahead(*other, others), others);
     }
-    const ZyGeVector2d along = crossed->endPoint() - crossed->startPoint();
+    // The line is taken along the longest straight piece of that face lying on it. A piece a hair long, as the
+    // extendor of a face run on a tenth of a millimetre past its wall's end at the joint, gives the line's direction
+    // only to the rounding of its ends: far from the origin that tilts the line by more than the tolerance a few
+    // metres along, and faces lying on the line there would be taken for faces off it.
+    const KalGeSegment2d* line = crossed;
+    for (int index = 0; index < met.outline->count(); ++index) {
+        const KalGeSegment2d* segment = met.outline->segmentAt(index);
+        const double length = segment->startPoint().distanceTo(segment->endPoint());
+        if (segment->isLine() && length > line->startPoint().distanceTo(line->endPoint())) {
+            const ZyGeVector2d direction = (segment->endPoint() - segment->startPoint()) / length;
+            const auto offLine = [&](const ZyGePoint2d& point) {
+                const ZyGeVector2d offset = point - segment->startPoint();
+                return std::fabs(direction.x * offset.y - direction.y * offset.x);
+            };
+            if (offLine(crossed->startPoint()) <= tolerance && offLine(crossed->endPoint()) <= tolerance) {
+                line = segment;
+            }
+        }
+    }
+    const ZyGePoint2d lineStart = line->startPoint();
+    const ZyGeVector2d along = line->endPoint() - lineStart;
     // Both faces meet one line: the component runs on to it where its end lies outside the layer whose face
     // that is; from inside the layer it would run on through it.
     const auto side = [&](const ZyGePoint2d& point) {
-        const ZyGeVector2d offset = point - crossed->startPoint();
+        const ZyGeVector2d offset = point - lineStart;
         return (along.x * offset.y - along.y * offset.x) / along.length();
     };
     const std::optional<RunOn> twinReached = ahead(*other, others);
@@ -641,7 +661,7 @@ std::optional<Across> acrossOtherWall(const KalWallSectionComp& face, const KalW
         std::fabs(denominator) <= tolerance * along.length() * across.length()) {
         return std::nullopt;
     }
-    const ZyGeVector2d offset = ownEnd - crossed->startPoint();
+    const ZyGeVector2d offset = ownEnd - lineStart;
     const double t = (along.y * offset.x - along.x * offset.y) / denominator;
     const double spanTolerance = tolerance / across.length();
     // The twin's end on the line, as where the wall's line runs between two of its layers through the point where it

@@ -521,6 +521,68 @@ TEST(KalLayeredTee, AStudRunningIntoTheInsideCornerNearlyAlongOneWallFillsThePla
     }
 }
 
+TEST(KalLayeredTee, AWallWhoseLayersFaceEndsAHairBesideTheJointLeavesNoHoleWhereverThePlanLies)
+{
+    // A wall ending alone at (0,0) on a stud partition on its board from (-3000,0) to (3000,0), the face between two
+    // of its layers a hair beside its line, so that it meets the bar's face a hair beside the joint's point. The
+    // bar's board on that side runs on over that hair along its extendor, and the face of the wall's block that meets
+    // it there closes its end against the bar's stud, whose face it judged lying on the line of that short piece or
+    // not: turned and moved away from the origin, the short piece's line tilted by its rounding, the stud's face a few
+    // metres along lay off it, the block took its end for one inside the board, and its layer was closed askew from
+    // its other face's cut back to that face's end, round a hole.
+    const std::vector<KalCleanupScene::Layer> studOnItsBoard = {
+        {-12.5, 12.5, 1200}, {-87.5, 75.0, 500}, {-100.0, 12.5, 1200}};
+    struct Row {
+        const char* name;
+        const std::vector<KalCleanupScene::Layer>* wall;
+        double shift; // of the layers to the left of the wall's line
+        double degrees;
+    };
+    const Row table[] = {
+        {"a plastered block, its block a tenth of a millimetre right of its line", &kBlockOnItsFaceLayers, 12.4, 90.0},
+        {"a plastered block, its block a ten-thousandth of a millimetre right of its line", &kBlockOnItsFaceLayers,
+         12.4999, 90.0},
+    };
+    struct Placement {
+        double turn;
+        ZyGeVector2d shift;
+    };
+    const Placement placements[] = {{0.0, ZyGeVector2d(0.0, 0.0)}, {0.6, ZyGeVector2d(1.0e5, -3.0e4)}};
+    for (const Row& row : table) {
+        std::vector<KalCleanupScene::Layer> wallLayers = *row.wall;
+        for (KalCleanupScene::Layer& layer : wallLayers) {
+            layer.edgeOffset += row.shift;
+        }
+        const double radians = row.degrees * std::numbers::pi / 180.0;
+        for (const Placement& placement : placements) {
+            const auto placed = [&](double x, double y) {
+                const double cosine = std::cos(placement.turn);
+                const double sine = std::sin(placement.turn);
+                return ZyGePoint3d(placement.shift.x + x * cosine - y * sine, placement.shift.y + x * sine + y * cosine,
+                                   0.0);
+            };
+            for (const bool barFirst : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << row.name << " at " << row.degrees << " degrees, turned " << placement.turn
+                             << (barFirst ? ", bar made first" : ", wall made first"));
+                KalCleanupScene cleanup;
+                const std::vector<ZyDbObjectId> walls = barAndWall(
+                    cleanup, barFirst,
+                    [&] {
+                        return cleanup.wall(cleanup.layeredStyle(studOnItsBoard), placed(-3000, 0), placed(3000, 0));
+                    },
+                    [&] {
+                        return cleanup.wall(cleanup.layeredStyle(wallLayers), placed(0, 0),
+                                            placed(3000 * std::cos(radians), 3000 * std::sin(radians)));
+                    });
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, AStudMeetingACurvedCavityWallFollowsTheBlocksArc)
 {
     // A curved cavity wall bows out to the south, its baseline the plaster's inside face on a circle of radius 2175
