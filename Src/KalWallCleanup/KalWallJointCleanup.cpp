@@ -1549,7 +1549,8 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     // outer face, and on from that corner back along the outer face to the step where its other face ends on the
     // step or on the other wall's face. Where another wall meets that wall at its far end, which may take the ground
     // beyond it, or where the face leaves the strip on the way, which would leave the face's layer undrawn beyond the
-    // wall's other face, the joint is left alone.
+    // wall's other face, the joint is left alone, unless the third lies over a wall of the pair: then it ends square
+    // at the joint.
     const auto farOf = [&](const End& end) { return end.connection->section->pointAt(!end.connection->isStart); };
     const auto acrossEnd = [&](const End& end) {
         return ZyGeVector2d(-end.connection->direction.y, end.connection->direction.x);
