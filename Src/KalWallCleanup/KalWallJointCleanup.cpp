@@ -1529,6 +1529,30 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const ZyGeVector2d intoOne(stepAlong.y, -stepAlong.x);
     const double firstsWay = intoOne.dotProduct(oneAlong) > 0.0 ? 1.0 : -1.0;
     const auto onFirstsSide = [&](const ZyGePoint2d& at) { return (at - *oneStep).dotProduct(intoOne) * firstsWay; };
+    // Every cut lies straight on along its face's body, which an extension turned by the matching may miss by the turn
+    // alone, the pair's faces on their cut lines as the third's on the step; where the rule does not hold, the
+    // extensions are turned again.
+    struct StraightenedExtensions {
+        std::vector<KalCompSolution*> solutions;
+        bool ruleHolds = false;
+        ~StraightenedExtensions()
+        {
+            for (KalCompSolution* solution : solutions) {
+                solution->setRotatedExtendor(!ruleHolds);
+            }
+        }
+    } straightened;
+    const auto straighten = [&](KalWallSectionComp* face, bool atStart) {
+        KalCompSolution* solution = face != nullptr ? face->getCompSolutionAt(atStart, bottom) : nullptr;
+        if (solution != nullptr && solution->rotatedExtendor()) {
+            solution->setRotatedExtendor(false);
+            straightened.solutions.push_back(solution);
+        }
+    };
+    for (const auto& [face, like] : likes) {
+        straighten(face, one.connection->isStart);
+        straighten(like, two.connection->isStart);
+    }
     // Every cut is found before any is moved, so that the rule changes all of them or none.
     ZyGePoint2d point;
     for (const auto& [face, like] : likes) {
@@ -1573,17 +1597,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
                within((lineOf(third, face) - location).dotProduct(end.left));
     };
     // Along a line, a face of the third ends on the step straight on along its body, which an extension turned by
-    // the matching may miss by the turn alone; where the rule does not hold, the extensions are turned again.
-    struct StraightenedExtensions {
-        std::vector<KalCompSolution*> solutions;
-        bool ruleHolds = false;
-        ~StraightenedExtensions()
-        {
-            for (KalCompSolution* solution : solutions) {
-                solution->setRotatedExtendor(!ruleHolds);
-            }
-        }
-    } straightened;
+    // the matching may miss by the turn alone.
     if (alongOne || alongTwo) {
         for (int index = 0; index < third.set->componentCount(); ++index) {
             KalCompSolution* solution =

@@ -1420,6 +1420,20 @@ TEST(KalLayeredCorner, AThirdLyingOverAWallOfAPairNearlyInLineEndsSquareAtTheJoi
         true);
 }
 
+TEST(KalLayeredCorner, APairNearlyInLineWhoseFacesTheMatchingTurnedMeetsAsOneWallBent)
+{
+    // Centred cavity walls drawn into the joint along 0 and, 800 mm long, from 183 degrees, beside a cavity wall drawn
+    // in from 3 or 2 degrees, in line with the short wall or a degree off that line, lying over the first. Matched by
+    // priority, the pair's faces were turned out of line towards the third's, and the pair's cuts on the line halving
+    // them were looked for along those turned ends, where none lies: the rule was refused and the layers ran out round
+    // a hole. Each face of the pair now ends on that line straight on along its body.
+    const std::vector<KalCleanupScene::Layer>* cavity = &kCavityLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, true}, {183.0, true, 800.0}, {3.0, true, 3000.0, std::nullopt, cavity}}}, &kCentredCavityLayers},
+         {{{{0.0, true}, {183.0, true, 800.0}, {2.0, true, 3000.0, std::nullopt, cavity}}}, &kCentredCavityLayers}},
+        true);
+}
+
 TEST(KalLayeredCorner, AWallLyingWithinTheStripOfOneOfAPairNearlyInLineEntersItAcrossItsFarEnd)
 {
     // A stud wall drawn out at 183 degrees beside centred cavity walls drawn out along 0 and, 800 mm long, at 188:
