@@ -2203,12 +2203,12 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     std::vector<const KalWallConnection*> pastBarsEndWalls;
     for (const KalWallConnection* wall : pair->walls) {
         const std::size_t wallsCuts = cuts.size();
-        // A wall whose layers this rule ran back along the bar, marked since to end square there, meets it as it
-        // does alone: its faces find the bar's in the general pass, which ends them square and runs the bar's on past
-        // them.
-        if (endsSquareOnABar(*wall) && std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const auto& ends) {
-                return ends.backToBack && ends.square && (ends.one == wall || ends.two == wall);
-            })) {
+        // A wall marked since to end square on the bar, whether its layers this rule ran back along the bar or the
+        // joint squared it with the other, meets the bar as it does alone: its faces find the bar's in the general
+        // pass, which ends them square and runs the bar's on past them. Ended here on the bar's face, the faces of a
+        // wall squared with the other would run its layers back along the bar far behind the joint, where alone it
+        // stands on its own strip.
+        if (endsSquareOnABar(*wall)) {
             continue;
         }
         const KalSectionCompSet* set = wall->section->componentSetAt(bottom);

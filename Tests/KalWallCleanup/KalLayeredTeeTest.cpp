@@ -1328,6 +1328,22 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyInLineRisingFromAPartitionEachMeetIt
     }
 }
 
+TEST(KalLayeredTee, AShortWallSquaredBesideALongOneBackToBackAlongAPartitionStandsOnItsOwnStrip)
+{
+    // A cavity wall 1 m long drawn into (0,0) from 4.5 or 4 degrees, back to back with a cavity wall on its brick 6 m
+    // long drawn out of (0,0) at 3 degrees, on a stud partition 6 m either side drawn just inside its face: the joint
+    // squares both walls, and the short one ends square as it does on the partition alone, drawing every layer it
+    // draws there and as much, with no hole, in every order of making. Ended on the partition's face first, it ran its
+    // layers 3.6 m back along the partition, drawing 991,573 mm2 on its 315,000 mm2 strip.
+    const BackToBackOnABar table[] = {{&kStudJustInsideItsFaceLayers, -6000.0, &kCavityLayers, 4.5, 1000.0, true,
+                                       &kCavityOnItsBrickLayers, 3.0, 6000.0, false},
+                                      {&kStudJustInsideItsFaceLayers, -6000.0, &kCavityLayers, 4.0, 1000.0, true,
+                                       &kCavityOnItsBrickLayers, 3.0, 6000.0, false}};
+    for (const BackToBackOnABar& row : table) {
+        expectBackToBackOnABarAsAloneInEveryOrder(row, 1);
+    }
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSquareAsEachDoesAlone)
 {
     // A cavity wall 3 m long drawn out of (0,0) at 5 degrees, its layers lying across a stud partition as far as its
