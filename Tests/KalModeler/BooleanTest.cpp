@@ -571,19 +571,24 @@ TEST(Boolean, PrismBesideTheEdgeWhereTwoTouchLeavesEachAsItLies)
         }
 }
 
-// Three prisms about a point: the first's apex 1.5 tolerances off it, its side from there within the tolerance of
-// the third's lower side along its whole length, the second touching the third along the edge at the point. Each
-// union keeps no face of the contact between the first and the third; where one cannot be had, it throws. United
-// to the first two, the third kept its side and the first's, one on the other inside the body, given as valid.
+// Three prisms about a point, 3000 high: the first's apex 1.5 tolerances off it, its side from there within the
+// tolerance of the third's lower side along its whole length, the second touching the third along the edge at the
+// point.
+const Point3d kPrismsAboutAPoint[3][3] = {
+    {{8.62967209221029e-07, 1.2269016243404639e-06, 0},
+     {35.617844704544169, -23.79792154762902, 0},
+     {44.195910909201856, 6.7777361383326378, 0}},
+    {{0, 0, 0}, {73.979573093728305, 39.65513496259279, 0}, {-17.173617723496843, 108.65928137251365, 0}},
+    {{0, 0, 0}, {54.267825061329923, 8.3223315471597985, 0}, {33.584356015420873, 18.002139178597062, 0}},
+};
+
+// Each union of those prisms keeps no face of the contact between the first and the third; where one cannot be
+// had, it throws. United to the first two, the third kept its side and the first's, one on the other inside the
+// body, given as valid. The first united to the other two threw in all placements but the one far away, as the
+// difference below did.
 TEST(Boolean, UnionOfPrismsWhoseSidesLieAlongEachOtherKeepsNoContactFace)
 {
-    const Point3d corners[3][3] = {
-        {{8.62967209221029e-07, 1.2269016243404639e-06, 0},
-         {35.617844704544169, -23.79792154762902, 0},
-         {44.195910909201856, 6.7777361383326378, 0}},
-        {{0, 0, 0}, {73.979573093728305, 39.65513496259279, 0}, {-17.173617723496843, 108.65928137251365, 0}},
-        {{0, 0, 0}, {54.267825061329923, 8.3223315471597985, 0}, {33.584356015420873, 18.002139178597062, 0}},
-    };
+    const auto& corners = kPrismsAboutAPoint;
     const double height = 3000, contact = corners[0][0].distanceTo(corners[0][2]) * height;
     using Unite = Body (*)(const Body& first, const Body& second, const Body& third);
     const struct {
@@ -598,7 +603,7 @@ TEST(Boolean, UnionOfPrismsWhoseSidesLieAlongEachOtherKeepsNoContactFace)
         {"(first + second) + third", [](const Body& p, const Body& q, const Body& r) { return (p + q) + r; }, true,
          true},
         {"first + (second + third)", [](const Body& p, const Body& q, const Body& r) { return p + (q + r); }, true,
-         true},
+         false},
     };
     for (const Placement& placement : placements()) {
         Body prisms[3];
@@ -624,6 +629,38 @@ TEST(Boolean, UnionOfPrismsWhoseSidesLieAlongEachOtherKeepsNoContactFace)
             EXPECT_NEAR(result.volume(), volume, 1e-6 * area);
             EXPECT_NEAR(result.surfaceArea(), area, 1e-6 * area);
         }
+    }
+}
+
+// The first and the third of those prisms: the first's side runs from 1.08 tolerances inside the third's lower side
+// at the apex to 0.45 outside it at the far end, and the first's lower edge crosses the third's lower side 2.2
+// tolerances from the third's apex, within the tolerance of both sides of that thin tip, which the vertex there bent.
+// The first's upper edge, found on the third's upper side at the first's apex, crossed the bent piece a few
+// tolerances on, where no vertex was made: the third's caps could not be split, and the difference and the
+// intersection threw in every placement. The difference takes away the sliver where the two overlap, thinner than
+// the tolerance, the intersection keeps no more than it, and the two together make the first.
+TEST(Boolean, DifferenceAndIntersectionOfPrismsOverlappingBesideATipAreMade)
+{
+    for (const Placement& placement : placements()) {
+        SCOPED_TRACE(placement.name);
+        Body prisms[2];
+        for (int i = 0; i < 2; ++i) {
+            const auto& corners = kPrismsAboutAPoint[2 * i];
+            const Point3d points[3] = {placement.matrix * corners[0], placement.matrix * corners[1],
+                                       placement.matrix * corners[2]};
+            prisms[i] = Body::extrusion(points, 3, placement.matrix * Vector3d(0, 0, 3000));
+        }
+        const Body& first = prisms[0];
+        const double area = first.surfaceArea() + prisms[1].surfaceArea();
+        Body difference, intersection;
+        ASSERT_NO_THROW(difference = first - prisms[1]);
+        ASSERT_NO_THROW(intersection = first * prisms[1]);
+        EXPECT_TRUE(difference.isValid(-1));
+        EXPECT_TRUE(intersection.isEmpty() || intersection.isValid(-1));
+        EXPECT_NEAR(difference.volume(), first.volume(), 1e-6 * area);
+        EXPECT_NEAR(difference.surfaceArea(), first.surfaceArea(), 1e-6 * area);
+        EXPECT_NEAR(intersection.volume(), 0, 1e-6 * area);
+        EXPECT_NEAR(difference.volume() + intersection.volume(), first.volume(), 1e-9 * first.volume());
     }
 }
 

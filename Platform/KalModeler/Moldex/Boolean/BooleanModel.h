@@ -129,6 +129,9 @@ public:
     // left one off the edge, and with `followOverlaps` it puts them on it.
     bool overlapTied = false;
     bool followOverlaps = false;
+    // Whether the pieces of B's edges bent by the vertices found on them are crossed with A's edges again: only on a
+    // last try at the first tolerance, where that tolerance could not split a face whole and every try failed.
+    bool crossBentPieces = false;
     // An edge from a vertex left off an edge of the other body that met that edge just along from the vertex,
     // passing over a face along it in whose plane both edges lie, where the other edge turned off its faces'
     // planes: `metBesideTurned` where unification took such a meeting, and with `keepTurnedPlanes` every face
@@ -250,6 +253,14 @@ struct Patch {
     double volumeRounding = 0; // the size of the terms behind both
     double removedArea = 0;    // the area of the removed faces
 };
+// An edge of B runs through the vertices found on it, which may lie off its line by up to the tolerance: its
+// pieces between them are bent from where it lay when it was crossed with A's edges. Where an edge of A passes a
+// bent piece within the tolerance, clear of the piece's ends and of its own, the point on A's edge where they pass.
+struct BentCrossing {
+    int edgeA, edgeB;
+    Point3d at;
+};
+WorkVector<BentCrossing> crossingsOfBentPieces(const Model& model);
 // Builds the result as a patch of A, or returns false when it fails its checks: a solid must be closed where
 // it changed.
 bool assemble(Model& model, Keep keep, Patch& patch);

@@ -873,7 +873,7 @@ bool onePlaneToFirstToleranceOnly(const Body& a, const Body& b, double narrower,
 // where a face dropped a span that the other body imprinted on it, a sign of a lost cut that costs nothing to see.
 bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tolerance, double firstTolerance,
                 boolean::Patch& patch, bool followOverlaps, bool& overlapTied, bool keepTurnedPlanes,
-                bool& metBesideTurned, bool& sunkKept)
+                bool& metBesideTurned, bool& sunkKept, bool crossBentPieces = false, bool* splitLost = nullptr)
 {
     bool weldedChangesA = false;
     for (const bool weld : {true, false}) {
@@ -884,7 +884,10 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
         model.firstTolerance = firstTolerance;
         model.followOverlaps = followOverlaps;
         model.keepTurnedPlanes = keepTurnedPlanes;
+        model.crossBentPieces = crossBentPieces;
         boolean::runPhases(model);
+        if (splitLost != nullptr && model.splitLostArea)
+            *splitLost = true;
         overlapTied = overlapTied || model.overlapTied;
         metBesideTurned = metBesideTurned || model.metBesideTurned;
         const bool assembled =
@@ -1005,15 +1008,15 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
     // corner of the turned edge's body farther than the planarity allowance from a face there, where without it
     // that corner is kept.
     double tolerance = firstTolerance;
-    bool sunkAtFirst = false;
+    bool sunkAtFirst = false, splitLostAtFirst = false;
     for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
-        bool overlapTied = false, metBesideTurned = false, sunkKept = false;
+        bool overlapTied = false, metBesideTurned = false, sunkKept = false, splitLost = false;
         for (const bool followOverlaps : {false, true}) {
             if (followOverlaps && (attempt > 0 || !overlapTied))
                 break;
             boolean::Patch patch;
             if (tryBoolean(*this, other, operation, tolerance, firstTolerance, patch, followOverlaps, overlapTied,
-                           false, metBesideTurned, sunkKept)) {
+                           false, metBesideTurned, sunkKept, false, &splitLost)) {
                 boolean::commit(*this, patch);
                 knownUsable_ = true; // closed where it changed, and closed before
                 return;
@@ -1030,6 +1033,7 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
             }
         }
         sunkAtFirst = sunkAtFirst || (attempt == 0 && sunkKept);
+        splitLostAtFirst = splitLostAtFirst || (attempt == 0 && splitLost);
     }
     // Where the first tolerance kept two faces touching at a slight angle, one lying behind the other's plane by that
     // whole tolerance to rounding, a corner of it was put on the other face by rounding alone: the union is made once
@@ -1053,6 +1057,19 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
         else if (intersecting)
             init();
         return;
+    }
+    // Where the first tolerance could not split a face whole, the pieces of B's edges that the vertices found on them
+    // bent may cross A's edges where the edges themselves did not: the Boolean is made once more at that tolerance
+    // with those crossings.
+    if (splitLostAtFirst) {
+        boolean::Patch patch;
+        bool tied = false, met = false, sunk = false;
+        if (tryBoolean(*this, other, operation, firstTolerance, firstTolerance, patch, false, tied, false, met, sunk,
+                       true)) {
+            boolean::commit(*this, patch);
+            knownUsable_ = true;
+            return;
+        }
     }
     throw ErrorCode(ErrorCode::kBooleanFailed);
 }

@@ -185,10 +185,15 @@ public:
         collectEdgeVertices();
         forEachPair([&](int f, int g) { verticesInFaces(f, g); });
         // A vertex found inside a face may lie on an edge or inside a face of its own body, and a vertex newly
-        // found on an edge may lie inside another face.
-        while (spreadVertices()) {
-            collectEdgeVertices();
-            forEachPair([&](int f, int g) { verticesInFaces(f, g); });
+        // found on an edge may lie inside another face. Where asked, the pieces of B's edges that the vertices so
+        // settled bent are then crossed with A's edges, and the vertices made there spread in turn.
+        for (bool onlyNew = false;; onlyNew = true) {
+            while (spreadVertices(onlyNew)) {
+                collectEdgeVertices();
+                forEachPair([&](int f, int g) { verticesInFaces(f, g); });
+            }
+            if (onlyNew || !model_.crossBentPieces || !crossBentPieces())
+                break;
         }
         // Only on retries, whose wider tolerance moves vertices far enough to turn an edge across one of A's: at
         // the first tolerance, crossing moved edges again beside the tip of a thin wedge would undo what the moves
@@ -441,6 +446,34 @@ private:
                    std::fabs(footParameter(segment, q, distance) - at) * length < kSamePointFraction * t_;
         });
         return found == edge.splits.end() ? -1 : *found;
+    }
+
+    // Beside a sharp corner of B, a vertex found within the tolerance of both edges from the corner bends each of
+    // them inward, and an edge of A that met the first of them at one of its own ends, lying on it, can cross a bent
+    // piece a few tolerances farther on: the face of B along the piece then has a span of A's running out across its
+    // boundary and cannot be split whole. They meet where they cross, on A's edge, where B's faces along it see the
+    // point and neither edge has a vertex there yet. Whether any did. Out of line and cold, as it is seldom called.
+    [[gnu::noinline, gnu::cold]] bool crossBentPieces()
+    {
+        bool met = false;
+        for (const BentCrossing& crossing : crossingsOfBentPieces(model_)) {
+            WorkEdge& edgeA = model_.edges[static_cast<std::size_t>(crossing.edgeA)];
+            WorkEdge& edgeB = model_.edges[static_cast<std::size_t>(crossing.edgeB)];
+            const auto hasNear = [&](const WorkEdge& edge) {
+                return std::any_of(edge.splits.begin(), edge.splits.end(), [&](int v) {
+                    return model_.points[static_cast<std::size_t>(v)].distanceTo(crossing.at) < t_;
+                });
+            };
+            if (crossings_.count({crossing.edgeA, crossing.edgeB}) ||
+                !withinPlanesBeside(-1, crossing.edgeB, crossing.at) || hasNear(edgeA) || hasNear(edgeB))
+                continue;
+            const int vertex = model_.addPoint(crossing.at);
+            crossings_[{crossing.edgeA, crossing.edgeB}] = vertex;
+            addSplit(edgeA, vertex);
+            addSplit(edgeB, vertex);
+            met = true;
+        }
+        return met;
     }
 
     // Whether an edge of B has an end that was moved onto an entity of A after the edges were tested for
