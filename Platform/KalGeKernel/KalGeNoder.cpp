@@ -323,6 +323,8 @@ private:
             }
             const bool crossedBesideAnEnd =
                 !shareVertex && points.empty() && crossBesideAnEndNearTheOther(i, j, points);
+            if (!shareVertex && !crossedBesideAnEnd)
+                boundTheBendToAnEndBesideTheCrossing(i, j, requests);
             if (shareVertex && !points.empty() && crossesAgainAwayFromShared(a, b, i, j, points)) {
                 // The other crossing is a vertex of its own; only a vertex within the tolerance is that point.
                 const int vertex = mVertices.findOrAdd(points.front(), mTolerance);
@@ -566,6 +568,97 @@ private:
             return false;
         points.push_back(crossing);
         return true;
+    }
+
+    // Where an end of one line lies within the tolerance of another line's line and the two lines cross within the
+    // tolerance of that end, every other line leaving it staying on its side, the end is their contact and cuts the
+    // other line, which is bent to it; their crossing, a vertex of its own, would lie within the tolerance of the end.
+    // The other line is cut as well at the points of its own line the snap distance either side of the end's foot, so
+    // that it is bent only between them and runs straight beyond; a point within the snap distance of another piece
+    // would be a contact of its own and is left out. Bent over its whole length, the right side of a block,
+    // 100 tolerances long, cut at the corner of a box of 5 tolerances turned by 45 degrees, half a tolerance inside it,
+    // whose side crosses it 0.7 tolerances from that corner, lost 24.75 square tolerances of the block in every union
+    // and in the block less the box. Such points lie on the line and cut other pieces only within the tolerance, as an
+    // end does. The same is asked of the end as of one beside a crossing farther off (see
+    // crossBesideAnEndNearTheOther).
+    void boundTheBendToAnEndBesideTheCrossing(std::size_t i, std::size_t j, Vector<CutRequest>& requests)
+    {
+        const Curve& first = mCurves[i];
+        const Curve& second = mCurves[j];
+        if (first.isArc() || second.isArc())
+            return;
+        const Vec2 firstAlong = first.end - first.start;
+        const Vec2 secondAlong = second.end - second.start;
+        const double crosses[] = {
+            cross(secondAlong, first.start - second.start), cross(secondAlong, first.end - second.start),
+            cross(firstAlong, second.start - first.start), cross(firstAlong, second.end - first.start)};
+        if (!(crosses[0] * crosses[1] < 0.0) || !(crosses[2] * crosses[3] < 0.0))
+            return;
+        // Most lines that cross have no end near the other's line: the squares tell it before any length, with a
+        // margin over the rounding of the test below.
+        const double reach = mTolerance * mTolerance * (1.0 + 1e-9);
+        const double firstSquared = dot(firstAlong, firstAlong);
+        const double secondSquared = dot(secondAlong, secondAlong);
+        if (std::min(crosses[0] * crosses[0], crosses[1] * crosses[1]) > reach * secondSquared &&
+            std::min(crosses[2] * crosses[2], crosses[3] * crosses[3]) > reach * firstSquared)
+            return;
+        const double firstLength = std::sqrt(firstSquared);
+        const double secondLength = std::sqrt(secondSquared);
+        const double sides[] = {crosses[0] / secondLength, crosses[1] / secondLength, crosses[2] / firstLength,
+                                crosses[3] / firstLength};
+        // The end nearest the crossing within the tolerance of it and of the other line.
+        const Vec2 crossing = second.start + secondAlong * (sides[2] / (sides[2] - sides[3]));
+        const Vec2 ends[] = {first.start, first.end, second.start, second.end};
+        int near = -1;
+        double nearest = mTolerance;
+        for (int k = 0; k < 4; ++k) {
+            if (std::abs(sides[k]) > mTolerance)
+                continue;
+            const double apart = distance(ends[k], crossing);
+            if (apart <= nearest) {
+                near = k;
+                nearest = apart;
+            }
+        }
+        if (near < 0 || !isAlongItsInput(i) || !isAlongItsInput(j))
+            return;
+        const std::size_t ending = near < 2 ? i : j;
+        const std::size_t other = near < 2 ? j : i;
+        const Curve& line = mCurves[other];
+        const Vec2 along = near < 2 ? secondAlong : firstAlong;
+        const double length = near < 2 ? secondLength : firstLength;
+        const int vertices[] = {mPieces[i].from, mPieces[i].to, mPieces[j].from, mPieces[j].to};
+        const Vec2 end = ends[near];
+        const double rounding =
+            4.0 * std::numeric_limits<double>::epsilon() * std::max(magnitudeOf(first), magnitudeOf(second));
+        const double side = sides[near];
+        if (std::abs(side) <= rounding || std::abs(std::abs(side) - mTolerance) <= rounding ||
+            !isLeftOnItsSide(vertices[near], ending, other, side) || isNearAnArc(end))
+            return;
+        const Vec2 unit = along * (1.0 / length);
+        const double foot = dot(end - line.start, unit);
+        for (const double at :
+             {foot - kCrossingSnapInTolerances * mTolerance, foot + kCrossingSnapInTolerances * mTolerance}) {
+            const Vec2 point = line.start + unit * at;
+            if (at <= mTolerance || at >= length - mTolerance || isNearAnotherPiece(point, other))
+                continue;
+            const int known = mVertices.size();
+            const int vertex = mVertices.findOrAdd(point, mTolerance);
+            if (vertex < known)
+                continue;
+            requests.push_back({static_cast<int>(other), vertex, CutReason::crossing});
+            mCrossedAgain.push_back(vertex);
+        }
+    }
+
+    // Whether a piece other than the given one passes within the snap distance of the point.
+    bool isNearAnotherPiece(Vec2 point, std::size_t piece) const
+    {
+        const double reach = kCrossingSnapInTolerances * mTolerance;
+        for (std::size_t k = 0; k < mPieces.size(); ++k)
+            if (k != piece && mBoxes[k].grown(mTolerance).contains(point) && distanceTo(mCurves[k], point) <= reach)
+                return true;
+        return false;
     }
 
     // Whether the line's piece runs along the line its edge was given as, its ends on it to the rounding of their

@@ -36,22 +36,67 @@ Piece joined(const Piece& first, const Piece& second)
     return result;
 }
 
+// Whether the vertex between two lines of one source is kept: it lies on the source's line, one of the two pieces is
+// no longer than the reach, and the line joining them would pass the vertex farther than the rounding of the
+// coordinates. Such a vertex is where a line bent to a vertex off it, within the tolerance, leaves its own line:
+// joined, the line would be bent over its whole length.
+bool keepsTheVertexBetween(const Piece& first, const Piece& second, bool secondStartsOnItsLine, double reach)
+{
+    if (!secondStartsOnItsLine || first.curve.isArc() ||
+        std::min(norm(first.curve.end - first.curve.start), norm(second.curve.end - second.curve.start)) > reach)
+        return false;
+    const Vec2 along = second.curve.end - first.curve.start;
+    const double length = norm(along);
+    const double rounding =
+        4.0 * std::numeric_limits<double>::epsilon() * std::max(magnitudeOf(first.curve), magnitudeOf(second.curve));
+    return length > 0.0 && std::abs(cross(along, second.curve.start - first.curve.start)) > rounding * length;
+}
+
 } // namespace
+
+void joinPiecesOfOneSource(PieceRing& ring, const Vector<bool>& startsOnItsLine, double reach)
+{
+    Vector<bool> onLine = startsOnItsLine;
+    onLine.resize(ring.size(), false);
+    for (;;) {
+        PieceRing joinedRing;
+        Vector<bool> joinedOnLine;
+        bool kept = false;
+        auto joins = [&](const Piece& first, const Piece& second, bool secondOnLine) {
+            if (!continuesOneSource(first, second))
+                return false;
+            if (!keepsTheVertexBetween(first, second, secondOnLine, reach))
+                return true;
+            kept = true;
+            return false;
+        };
+        for (std::size_t k = 0; k < ring.size(); ++k) {
+            const Piece& piece = ring[k];
+            if (!joinedRing.empty() && joins(joinedRing.back(), piece, onLine[k])) {
+                joinedRing.back() = joined(joinedRing.back(), piece);
+            } else {
+                joinedRing.push_back(piece);
+                joinedOnLine.push_back(onLine[k]);
+            }
+        }
+        while (joinedRing.size() > 1 && joins(joinedRing.back(), joinedRing.front(), joinedOnLine.front())) {
+            joinedRing.front() = joined(joinedRing.back(), joinedRing.front());
+            joinedOnLine.front() = joinedOnLine.back();
+            joinedRing.pop_back();
+            joinedOnLine.pop_back();
+        }
+        // A vertex kept beside a bend may lie on the line joined past the bend on its other side: join again.
+        const bool again = kept && joinedRing.size() < ring.size();
+        ring = std::move(joinedRing);
+        onLine = std::move(joinedOnLine);
+        if (!again)
+            return;
+    }
+}
 
 void joinPiecesOfOneSource(PieceRing& ring)
 {
-    PieceRing joinedRing;
-    for (const Piece& piece : ring) {
-        if (!joinedRing.empty() && continuesOneSource(joinedRing.back(), piece))
-            joinedRing.back() = joined(joinedRing.back(), piece);
-        else
-            joinedRing.push_back(piece);
-    }
-    while (joinedRing.size() > 1 && continuesOneSource(joinedRing.back(), joinedRing.front())) {
-        joinedRing.front() = joined(joinedRing.back(), joinedRing.front());
-        joinedRing.pop_back();
-    }
-    ring = std::move(joinedRing);
+    joinPiecesOfOneSource(ring, {}, 0.0);
 }
 
 namespace {
@@ -160,15 +205,27 @@ void appendPiecesOfRun(const Arrangement& arrangement, int halfEdge, const Vecto
 PieceRing ringOfLoop(const Arrangement& arrangement, const Vector<int>& loop)
 {
     PieceRing ring;
+    Vector<bool> startsOnItsLine;
     for (const int halfEdge : loop) {
         const auto& bundle = arrangement.bundles()[static_cast<std::size_t>(Arrangement::bundleOf(halfEdge))];
         const int edge = arrangement.pieces()[static_cast<std::size_t>(bundle.representative)].edge;
-        if (const Vector<InputEdge>* run = arrangement.runOf(edge))
+        if (const Vector<InputEdge>* run = arrangement.runOf(edge)) {
             appendPiecesOfRun(arrangement, halfEdge, *run, ring);
-        else
+        } else {
             ring.push_back(pieceOf(arrangement, halfEdge));
+            // Whether the piece starts on the line its edge was given as, to the rounding of a point computed on it:
+            // a vertex that a tolerance joined to it lies off it by more, however close.
+            const Curve& input = arrangement.edges()[static_cast<std::size_t>(edge)].curve;
+            const Vec2 start = ring.back().curve.start;
+            const Vec2 along = input.end - input.start;
+            const double rounding = std::numeric_limits<double>::epsilon() *
+                                    std::max({magnitudeOf(input), std::abs(start.x), std::abs(start.y)});
+            startsOnItsLine.resize(ring.size() - 1, false);
+            startsOnItsLine.push_back(!input.isArc() &&
+                                      std::abs(cross(along, start - input.start)) <= rounding * norm(along));
+        }
     }
-    joinPiecesOfOneSource(ring);
+    joinPiecesOfOneSource(ring, startsOnItsLine, kVertexOffItsCurveInTolerances * arrangement.tolerance());
     rotateToLowestKey(ring);
     return ring;
 }

@@ -26,6 +26,9 @@ Piece pieceOfHalfEdge(const Arrangement& arrangement, int halfEdge);
 Piece pieceOfNoded(const Arrangement& arrangement, int nodedPiece, bool forward);
 // Merges neighbouring pieces of one source that continue each other, also over the ring's seam.
 void joinPiecesOfOneSource(PieceRing& ring);
+// The same, where a line's piece that starts on its source's line, as startsOnItsLine tells per piece (none where it
+// is short), is not joined to the piece before it past a bend there, where one of the two is no longer than reach.
+void joinPiecesOfOneSource(PieceRing& ring, const Vector<bool>& startsOnItsLine, double reach);
 
 // The ring run backwards, each piece reversed, starting again at its lowest key.
 void reverseRing(PieceRing& ring);

@@ -1097,31 +1097,45 @@ double areaWithinTheQuarter(std::span<const Vec2> corners)
     return overlap;
 }
 
-// A box of 10 tolerances turned about its corner, which lies within the tolerance of a block's side, on the far side
-// of it or inside, where one of the box's sides leaving the corner crosses the block's side more than a tolerance from
-// the corner and the other runs away from it. The box meets the block's side where its side crosses it: cut at the
-// corner, the block's side, 100 tolerances long, was bent to it over its whole length and the crossing was lost, so
-// that a union or the block less the box gained or lost 24 to 40 square tolerances. No more is lost or gained than
-// the tip of the box beside its crossing and a tolerance over the box's short stretch there, 3 square tolerances (the
-// rounding raises the tolerance to 1.066 three million millimetres from the origin).
+// A box turned about its corner, which lies within the tolerance of a block's side, on the far side of it or inside,
+// where one of the box's sides leaving the corner crosses the block's side and the other runs away from it. Where the
+// crossing lies more than a tolerance from the corner, the box meets the block's side there; within it, the corner cuts
+// the side, which is bent to it only within the snap distance of its foot. Cut at the corner alone, the block's side,
+// 100 tolerances long, was bent to it over its whole length, so that a union or the block less the box gained or lost
+// 24 to 40 square tolerances. No more is lost or gained than the tip of the box beside its crossing and a tolerance
+// over the box's short stretch there, 3 square tolerances (the rounding raises the tolerance to 1.066 three million
+// millimetres from the origin).
 TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSideCrossesIt)
 {
     const double t = 1e-8;
+    const Placement far{1.3, {1e6, 1e6}};
+    const Placement away{0.4, {3e6, 0.0}};
     const struct {
+        double size; // in tolerances
         Vec2 corner;
         double turn; // in degrees
         Placement placement;
-    } rows[] = {{{-1.75 * t, -0.75 * t}, 285, kPlacements[0]}, {{-1.75 * t, -0.75 * t}, 285, {0.4, {3e6, 0.0}}}};
+    } rows[] = {// the box's side crosses the block's side 3.3 tolerances from the corner, 0.84 beyond it
+                {10, {-1.75 * t, -0.75 * t}, 285, kPlacements[0]},
+                {10, {-1.75 * t, -0.75 * t}, 285, away},
+                // 0.7 tolerances from the corner, half a tolerance inside it
+                {5, {-0.5 * t, -1.5 * t}, 45, kPlacements[0]},
+                {5, {-0.5 * t, -1.5 * t}, 45, far},
+                // the box's side crosses the block's top 0.52 tolerances from the corner, half a tolerance above it
+                {10, {-1.5 * t, 0.5 * t}, 285, kPlacements[0]},
+                {10, {-1.5 * t, 0.5 * t}, 285, far},
+                {10, {-1.5 * t, 0.5 * t}, 285, away}};
     const Ring plain = box(-100 * t, -100 * t, 0.0, 0.0);
     for (const auto& row : rows) {
         const double turn = row.turn * kPi / 180;
         const Vec2 along{std::cos(turn), std::sin(turn)};
         const Vec2 across{-along.y, along.x};
         const Vec2 c = row.corner;
-        const Vec2 corners[] = {c, c + along * (10 * t), c + (along + across) * (10 * t), c + across * (10 * t)};
+        const double size = row.size * t;
+        const Vec2 corners[] = {c, c + along * size, c + (along + across) * size, c + across * size};
         const double overlap = areaWithinTheQuarter(corners);
         const double blockArea = 100 * t * 100 * t;
-        const double boxArea = 100 * t * t;
+        const double boxArea = size * size;
         const double slack = 3 * t * t * 1.066 * 1.066;
         forEveryStart(plain, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
             const Profile a{row.placement.apply(block)};
@@ -3067,7 +3081,8 @@ TEST(BooleanChecks, InputsThatOnceFailed)
         // crossing and the side's crossings with each disc give three vertices within two tolerances of each other. The
         // side's piece between two of them lies beside an arc's stretch to the third and must not be cut there, as the
         // side already runs through it, so that the side does not go back and forth between them every round and the
-        // cutting settles.
+        // cutting settles. The side's piece of 1,268 mm runs on its own line up to the piece of 2e-8 beside the
+        // crossing that is bent off it, rather than bent over its length, 1.1e-5 mm2 less.
         {"wall's side through the crossing of two discs",
          BooleanOperation::unite,
          {Ring{Curve::line({-623860.36391476786, -835314.91354787757}, {-623298.67792720976, -836813.08204687189}),
@@ -3094,7 +3109,7 @@ TEST(BooleanChecks, InputsThatOnceFailed)
                arcThrough({-623275.06234511838, -834027.50449378241}, 2000, 8.2126778663288889, kPi,
                           {-623977.16982956417, -832154.793870038}, {-622572.9548606727, -835900.21511752694})}},
          1,
-         37968038.563582085},
+         37968038.563570701},
         // The two halves of the outer disc, which both run from the joint to the top, must not be taken for the sides
         // of a sliver whose carriers miss its corner by more than the tolerance, which would put them in each other's
         // place at the joint, across the inner disc's halves, and count the inner disc's region in the union as well.
