@@ -1749,11 +1749,14 @@ private:
     }
 
     // Whether the accepted cut is one of a line's piece at a vertex within the tolerance of its line, off its chord,
-    // where a line of another edge leaving the vertex runs from it to an end of the piece within the snap distance once
-    // this round's cuts are made, crossing the piece's line there (see crossesItsLineBy), and is bent at that end less
-    // far than the vertex lies off the piece's line (see isBentToTheEndAsFar); no arc ends at the vertex, and no other
-    // line leaving it crosses the piece or runs along it (see runsAlong). A cut that ends the other line's piece there
-    // and may itself be left out, as the unsure ones may, or dropped beside a crossing, makes it no such cut.
+    // where a line of another edge leaving the vertex meets the piece elsewhere once this round's cuts are made: at a
+    // crossing of the two made beside an end of one (see isCrossingBesideAnEnd), where the piece ends or is cut this
+    // round, or at an end of the piece within the snap distance, crossing the piece's line there (see crossesItsLineBy)
+    // and bent at that end less far than the vertex lies off the piece's line (see isBentToTheEndAsFar). No arc ends at
+    // the vertex, no other line leaving it crosses the piece or runs along it (see runsAlong), and the lines that meet
+    // the piece do not pass through its ring on either side of the vertex (see passesBetween). A cut that ends the
+    // other line's piece there and may itself be left out, as the unsure ones may, or dropped beside a crossing, makes
+    // it no such cut.
     bool isEndOfALineMetElsewhere(const Vector<PieceCut>& accepted, std::size_t cut, const Vector<bool>* unsure) const
     {
         const auto piece = static_cast<std::size_t>(accepted[cut].piece);
