@@ -2258,8 +2258,24 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                    std::includes(barPriorities.begin(), barPriorities.end(), own.begin(), own.end());
         });
     };
-    // Nor does a wall end square beside a third that lies nearly along the bar too: the two would lie on one
-    // another over the bar.
+    // Whether some face of the wall was mitred with a face of the bar near the joint and none met one only beyond an
+    // end or far from the wall's end: the wall meets the bar as at a corner, however little it rises from it.
+    const auto mitredOnlyNearBar = [&](const KalWallConnection& end, const KalWallSection& bar) {
+        bool near = false;
+        for (const PairOfEnds& pair : m_pairsOfEnds) {
+            const KalWallConnection* other = pair.one == &end ? pair.two : pair.two == &end ? pair.one : nullptr;
+            if (other == nullptr || other->section == nullptr || !other->section->isSameWallAs(bar)) {
+                continue;
+            }
+            if (pair.metBeyondEnds || pair.mitredFar) {
+                return false;
+            }
+            near = near || pair.mitred;
+        }
+        return near;
+    };
+    // Nor does a wall end square beside a third that lies nearly along the bar too: the two would lie on one another
+    // over the bar. A third that meets the bar as at a corner (mitredOnlyNearBar) rises from it, however little.
     const auto thirdRisesFromBar = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const KalWallConnection* along = nullptr;
         for (const auto& connection : m_connections) {
@@ -2270,7 +2286,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         return along != nullptr && std::all_of(m_connections.begin(), m_connections.end(), [&](const auto& connection) {
                    const KalWallSection* section = connection->section;
                    return section == nullptr || section->isSameWallAs(bar) || section->isSameWallAs(ending) ||
-                          std::fabs(tangentAtJoint(*connection).crossProduct(tangentAtJoint(*along))) >= kNearlyAlong;
+                          std::fabs(tangentAtJoint(*connection).crossProduct(tangentAtJoint(*along))) >= kNearlyAlong ||
+                          mitredOnlyNearBar(*connection, bar);
                });
     };
     // Beside a third wall, a wall lying along the bar may end square also where the bar lacks a layer of some

@@ -1534,6 +1534,27 @@ TEST(KalLayeredTee, AWallDrawnJustInsideItsFaceBesideAnotherOnABarIsCleanedUpAsW
     }
 }
 
+TEST(KalLayeredTee, AWallStayingBesideOneGivingWayAtACornerWithAPartitionEndsSquareOnIt)
+{
+    // On a partition from (-3000,0) to (3000,0), a cavity wall drawn 3 m into (0,0) from 2 to 8 degrees, its layers
+    // above its line, and a cavity wall drawn 3 m out at 9.5 to 11, its layers below its line, so that the two lie
+    // across one another and the second gives way. The second wall rises from the partition by less than one in five,
+    // yet its plaster meets the partition's board nearer the joint than the wall is wide, as at a corner: the first
+    // wall was neither squared as beside a steeper wall nor with the second as two walls nearly along the partition,
+    // and cut face by face it ran its block and insulation back along the partition past the joint, 188,530 to
+    // 333,379 mm2 outside every wall. So too with the second wall drawn out at 9 degrees 2 mm inside its plaster's
+    // face. The first wall ends square on the partition in every order, as it does beside a steeper wall.
+    const std::vector<KalCleanupScene::Layer> cavityInsideItsFace = {
+        {-10.5, 12.5, 1200}, {-110.5, 100.0, 300}, {-210.5, 100.0, 800}, {-313.0, 102.5, 700}};
+    const BackToBackOnABar table[] = {
+        {&kStudLayers, -3000.0, &kCavityLayers, 4.0, 3000.0, true, &kCavityLayers, 10.0, 3000.0, false},
+        {&kStudLayers, -3000.0, &kCavityLayers, 2.0, 3000.0, true, &kCavityLayers, 9.5, 3000.0, false},
+        {&kStudLayers, -3000.0, &kCavityLayers, 6.0, 3000.0, true, &kCavityLayers, 11.0, 3000.0, false},
+        {&kStudLayers, -3000.0, &kCavityLayers, 8.0, 3000.0, true, &kCavityLayers, 11.0, 3000.0, false},
+        {&kStudLayers, -3000.0, &kCavityLayers, 4.0, 3000.0, true, &cavityInsideItsFace, 9.0, 3000.0, false}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, AWallStayingBesideOneGivingWayNearlyAlongABarEndsSquareWhereALayerOfItEndsAtTheJoint)
 {
     // A block on its face 2.5 m long drawn into (0,0) from 7.5 or 10 degrees beside a cavity wall 0.8 m long drawn
