@@ -1071,6 +1071,19 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
         over.set->componentCount() != between.set->componentCount()) {
         return {};
     }
+    // A third nearly in line with the wall over the other, its layers on the side of the line that wall's lie on,
+    // meets it as one wall bent at the joint, with the wall between lying over it: the rule for walls nearly in line
+    // mitres those two on the line halving the bend and ends the wall between square. Mitred with the wall between
+    // as at a corner, the wall over it would part that run in two and leave the wall between's ground beside it to
+    // nobody.
+    constexpr double kNearLine = std::numbers::pi / 12.0;
+    const double rounding = ZyGeContext::gTol.equalVector();
+    const double thirdOffOver =
+        std::numbers::pi -
+        std::acos(std::clamp(third.connection->direction.dotProduct(over.connection->direction), -1.0, 1.0));
+    if (thirdOffOver > rounding && thirdOffOver <= kNearLine - rounding && gap(first) <= kNearLine + rounding) {
+        return {};
+    }
     bool squareAtJoint = !KalWallAngles::isSmaller(toBetween, std::numbers::pi);
     const bool overStart = over.connection->isStart;
     const bool betweenStart = between.connection->isStart;
@@ -1140,7 +1153,6 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     // no wall stands, and the third ends square at the joint, as exactly in line. Where another wall meets the
     // wall between at its far end, that wall may take the ground beyond it, and where one stands near the joint at
     // the far end of either of the others, it may stand there: the faces are then left as they lie.
-    constexpr double kNearLine = std::numbers::pi / 12.0;
     const bool nearlyInLine = toBetween > std::numbers::pi - kNearLine && betweenEndFree &&
                               farEndClearOfJoint(joint, *third.connection, bottom) &&
                               farEndClearOfJoint(joint, *over.connection, bottom);
