@@ -1249,6 +1249,38 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     return ended;
 }
 
+// While it lives, keeps straight the ends of faces whose extensions the matching turned, for a rule that looks for
+// each cut straight on along its face's body, where a turned extension may miss it by the turn alone; unless the rule
+// holds, it turns them again.
+class StraightenedExtensions {
+public:
+    explicit StraightenedExtensions(double elevation) : m_elevation(elevation) {}
+    ~StraightenedExtensions()
+    {
+        for (KalCompSolution* solution : m_solutions) {
+            solution->setRotatedExtendor(!m_ruleHolds);
+        }
+    }
+    StraightenedExtensions(const StraightenedExtensions&) = delete;
+    StraightenedExtensions& operator=(const StraightenedExtensions&) = delete;
+
+    void straighten(const KalWallSectionComp* face, bool atStart)
+    {
+        KalCompSolution* solution = face != nullptr ? face->getCompSolutionAt(atStart, m_elevation) : nullptr;
+        if (solution != nullptr && solution->rotatedExtendor()) {
+            solution->setRotatedExtendor(false);
+            m_solutions.push_back(solution);
+        }
+    }
+    // The rule holds: the ends stay straight.
+    void keep() { m_ruleHolds = true; }
+
+private:
+    double m_elevation;
+    std::vector<KalCompSolution*> m_solutions;
+    bool m_ruleHolds = false;
+};
+
 // One end of a wall at a joint of three: its connection, its layers where they are cut and the way to its left.
 struct NearlyInLineEnd {
     const KalWallConnection* connection = nullptr;
@@ -1285,42 +1317,28 @@ mitreBesideThirdLyingOver(const KalWallJoint& joint, const NearlyInLineEnd& one,
     const bool oneStart = one.connection->isStart;
     const bool twoStart = two.connection->isStart;
     const bool thirdStart = third.connection->isStart;
-    // Every cut lies straight on along its face's body, which an extension turned by the matching may miss; where the
-    // rule does not hold, the extensions are turned again.
-    std::vector<KalCompSolution*> straightened;
-    const auto straighten = [&](KalWallSectionComp& face, bool atStart) {
-        KalCompSolution* solution = face.getCompSolutionAt(atStart, bottom);
-        if (solution != nullptr && solution->rotatedExtendor()) {
-            solution->setRotatedExtendor(false);
-            straightened.push_back(solution);
-        }
-    };
+    StraightenedExtensions straightened(bottom);
     for (const auto& [face, like] : likes) {
-        straighten(*face, oneStart);
-        straighten(*like, twoStart);
+        straightened.straighten(face, oneStart);
+        straightened.straighten(like, twoStart);
     }
     for (int index = 0; index < third.set->componentCount(); ++index) {
-        straighten(*third.set->component(index), thirdStart);
+        straightened.straighten(third.set->component(index), thirdStart);
     }
-    const auto refused = [&]() {
-        for (KalCompSolution* solution : straightened) {
-            solution->setRotatedExtendor(true);
-        }
-        return std::vector<const KalWallSectionComp*>{};
-    };
     // Every cut is found before any is moved, so that the rule changes all of them or none.
     ZyGePoint2d point;
     for (const auto& [face, like] : likes) {
         if (!face->crossingOnBody(oneStart, bottom, location, halving, point) ||
             !like->crossingOnBody(twoStart, bottom, location, halving, point)) {
-            return refused();
+            return {};
         }
     }
     for (int index = 0; index < third.set->componentCount(); ++index) {
         if (!third.set->component(index)->crossingOnBody(thirdStart, bottom, location, acrossThird, point)) {
-            return refused();
+            return {};
         }
     }
+    straightened.keep();
     std::vector<const KalWallSectionComp*> ended;
     for (const auto& [face, like] : likes) {
         static_cast<void>(face->cutOnBodyAtLine(oneStart, bottom, location, halving, point));
@@ -1541,29 +1559,11 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const ZyGeVector2d intoOne(stepAlong.y, -stepAlong.x);
     const double firstsWay = intoOne.dotProduct(oneAlong) > 0.0 ? 1.0 : -1.0;
     const auto onFirstsSide = [&](const ZyGePoint2d& at) { return (at - *oneStep).dotProduct(intoOne) * firstsWay; };
-    // Every cut lies straight on along its face's body, which an extension turned by the matching may miss by the turn
-    // alone, the pair's faces on their cut lines as the third's on the step; where the rule does not hold, the
-    // extensions are turned again.
-    struct StraightenedExtensions {
-        std::vector<KalCompSolution*> solutions;
-        bool ruleHolds = false;
-        ~StraightenedExtensions()
-        {
-            for (KalCompSolution* solution : solutions) {
-                solution->setRotatedExtendor(!ruleHolds);
-            }
-        }
-    } straightened;
-    const auto straighten = [&](KalWallSectionComp* face, bool atStart) {
-        KalCompSolution* solution = face != nullptr ? face->getCompSolutionAt(atStart, bottom) : nullptr;
-        if (solution != nullptr && solution->rotatedExtendor()) {
-            solution->setRotatedExtendor(false);
-            straightened.solutions.push_back(solution);
-        }
-    };
+    // The pair's faces are cut on their cut lines straight on along their bodies, as the third's on the step.
+    StraightenedExtensions straightened(bottom);
     for (const auto& [face, like] : likes) {
-        straighten(face, one.connection->isStart);
-        straighten(like, two.connection->isStart);
+        straightened.straighten(face, one.connection->isStart);
+        straightened.straighten(like, two.connection->isStart);
     }
     // Every cut is found before any is moved, so that the rule changes all of them or none.
     ZyGePoint2d point;
@@ -1608,16 +1608,10 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         return within((at - farOf(end)).dotProduct(end.left)) &&
                within((lineOf(third, face) - location).dotProduct(end.left));
     };
-    // Along a line, a face of the third ends on the step straight on along its body, which an extension turned by
-    // the matching may miss by the turn alone.
+    // Along a line, a face of the third ends on the step straight on along its body.
     if (alongOne || alongTwo) {
         for (int index = 0; index < third.set->componentCount(); ++index) {
-            KalCompSolution* solution =
-                third.set->component(index)->getCompSolutionAt(third.connection->isStart, bottom);
-            if (solution != nullptr && solution->rotatedExtendor()) {
-                solution->setRotatedExtendor(false);
-                straightened.solutions.push_back(solution);
-            }
+            straightened.straighten(third.set->component(index), third.connection->isStart);
         }
     }
     // No cut at the joint parts a third lying over a wall of the pair from it. Where a face of such a third meets a
@@ -1763,7 +1757,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
             return {};
         }
     }
-    straightened.ruleHolds = true;
+    straightened.keep();
     std::vector<const KalWallSectionComp*> ended;
     for (const auto& [face, like] : likes) {
         if (face != nullptr) {
