@@ -275,6 +275,10 @@ double sideOfLayers(const KalSectionCompSet& set)
     return lowest > -tolerance && highest > tolerance ? 1.0 : highest < tolerance && lowest < -tolerance ? -1.0 : 0.0;
 }
 
+// How far, as a share of its width, a wall's layers may reach across its baseline for the wall to count as drawn a
+// little inside one of its faces.
+constexpr double kNearAFace = 0.25;
+
 // The side of a wall's baseline that holds its layers, as sideOfLayers, also for a wall drawn a little inside one of
 // its faces, whose layers reach across its baseline on that side by less than a quarter of its width: such a wall
 // lies where the same wall drawn along that face lies, moved by that little across, and meets a wall beside it as
@@ -284,7 +288,6 @@ double sideOfLayersDrawnNearAFace(const KalSectionCompSet& set)
     if (const double side = sideOfLayers(set); side != 0.0) {
         return side;
     }
-    constexpr double kNearAFace = 0.25;
     const auto [lowest, highest] = set.outermostFaces();
     if (lowest == nullptr || highest == nullptr) {
         return 0.0;
@@ -2385,9 +2388,12 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const ZyGeVector2d out = thirdEnd->direction;
         const double endingSide = out.crossProduct(endingEnd->direction) > 0.0 ? 1.0 : -1.0;
         const auto [thirdLow, thirdHigh] = crossExtent(*thirdEnd->section);
+        // A third wall drawn a little inside its face on the ending wall's side lies as it does drawn along that face
+        // (sideOfLayersDrawnNearAFace).
+        const double nearAFace = kNearAFace * (thirdHigh - thirdLow);
         for (const double offset : {thirdLow, thirdHigh}) {
-            if (ZyGeVector2d(-out.y, out.x).dotProduct(leftOf(*thirdEnd) * offset) * endingSide >
-                ZyGeContext::gTol.equalPoint()) {
+            const double across = ZyGeVector2d(-out.y, out.x).dotProduct(leftOf(*thirdEnd) * offset) * endingSide;
+            if (across > ZyGeContext::gTol.equalPoint() && across >= nearAFace) {
                 return false;
             }
         }

@@ -1555,6 +1555,24 @@ TEST(KalLayeredTee, AWallStayingBesideOneGivingWayAtACornerWithAPartitionEndsSqu
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, AWallAlongAShortPartitionBesideOneDrawnJustInsideItsFaceEndsSquareAsBesideItOnItsFace)
+{
+    // On a partition from (1000,0) to (-1000,0), a cavity wall drawn 2.5 m out of (0,0) at 3 degrees, its layers below
+    // its line, beside a cavity wall drawn 0.8 m into (0,0) from 12, its layers above its line, drawn half a
+    // millimetre inside its plaster's face, a tenth of a millimetre inside its block or 50 mm inside it. Beside the
+    // second wall drawn along its face, the first ends square on the partition as it does alone. Drawn inside its
+    // face, the second wall was taken to hold layers on the first wall's side of its line, the first kept the
+    // face-by-face cut and ran its layers back along the partition past the joint, 0.57 to 0.70 m2 outside
+    // every wall. It ends square beside all three, in every order of making.
+    const std::vector<KalCleanupScene::Layer> cavity50InsideItsFace = {
+        {37.5, 12.5, 1200}, {-62.5, 100.0, 300}, {-162.5, 100.0, 800}, {-265.0, 102.5, 700}};
+    const BackToBackOnABar table[] = {
+        {&kStudLayers, 1000.0, &kCavityLayers, 3.0, 2500.0, false, &kCavityJustInsideItsFaceLayers, 12.0, 800.0, true},
+        {&kStudLayers, 1000.0, &kCavityLayers, 3.0, 2500.0, false, &kCavityJustInsideItsBlockLayers, 12.0, 800.0, true},
+        {&kStudLayers, 1000.0, &kCavityLayers, 3.0, 2500.0, false, &cavity50InsideItsFace, 12.0, 800.0, true}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, AWallStayingBesideOneGivingWayNearlyAlongABarEndsSquareWhereALayerOfItEndsAtTheJoint)
 {
     // A block on its face 2.5 m long drawn into (0,0) from 7.5 or 10 degrees beside a cavity wall 0.8 m long drawn
