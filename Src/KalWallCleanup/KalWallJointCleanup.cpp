@@ -344,32 +344,43 @@ bool drawnNoDeeperThanItsThinnestLayer(const KalSectionCompSet& set, double face
 }
 
 // Whether a bar drawn within the outer layer of a face (faceDrawnWithin), deeper than its thinnest layer is wide,
-// still holds its layers beyond its baseline for the walls ending on that face: where most of that layer lies
-// beyond the baseline, and every ending wall has a layer of that layer's priority, each wall is cleaned up against
-// that layer, along the bar's face, as on the bar drawn along that face. Taken as holding its layers on both sides
-// there, such a wall's like layer ran back along the bar's face and left a hole.
-bool endingWallsMeetItsOuterLayer(const KalWallJoint& joint, const KalWallConnection& through,
-                                  const KalSectionCompSet& set, double face, double elevation)
+// still holds its layers beyond its baseline for the walls ending on that face: where less than half of that layer
+// lies on the walls' side of the baseline, and every ending wall holds a layer of each priority of the bar, each wall
+// is cleaned up against the bar's layers as on the bar drawn along that face. Taken as holding its layers on both
+// sides there, such a wall's like layer runs back along the bar's face round a hole. A wall lacking one of the bar's
+// priorities, as a block faced with a brick slip on a cavity bar, is not taken so: there its block ran back through
+// the joint over the bar.
+bool endingWallsMeetItAsAlongItsFace(const KalWallJoint& joint, const KalWallConnection& through,
+                                     const KalSectionCompSet& set, double face, double elevation)
 {
     const auto [lowest, highest] = set.outermostFaces();
     const KalWallSectionComp* outer = face > 0.0 ? highest : lowest;
-    if (outer == nullptr || outer->twin == nullptr ||
-        2.0 * outer->crossOffset * face >=
-            std::fabs(outer->crossOffset - outer->twin->crossOffset) - ZyGeContext::gTol.equalPoint()) {
+    if (outer == nullptr || outer->twin == nullptr) {
         return false;
     }
-    const int priority = outer->priorityAt(through.isStart);
+    const double onWallsSide = outer->crossOffset * face;
+    const double layerWidth = std::fabs(outer->crossOffset - outer->twin->crossOffset);
+    if (2.0 * onWallsSide >= layerWidth - ZyGeContext::gTol.equalPoint()) {
+        return false;
+    }
+    std::set<int> barPriorities;
+    for (int layer = 0; layer < set.componentCount(); ++layer) {
+        barPriorities.insert(set.component(layer)->priorityAt(through.isStart));
+    }
     for (int index = 0; index < joint.connectionCount(); ++index) {
         const KalWallConnection& connection = *joint.wallConnection(index);
         if (connection.section->isSameWallAs(*through.section)) {
             continue;
         }
         const KalSectionCompSet* own = connection.section->componentSetAt(elevation);
-        bool like = false;
-        for (int layer = 0; own != nullptr && layer < own->componentCount() && !like; ++layer) {
-            like = own->component(layer)->priorityAt(connection.isStart) == priority;
+        if (own == nullptr) {
+            return false;
         }
-        if (!like) {
+        std::set<int> wallPriorities;
+        for (int layer = 0; layer < own->componentCount(); ++layer) {
+            wallPriorities.insert(own->component(layer)->priorityAt(connection.isStart));
+        }
+        if (!std::includes(wallPriorities.begin(), wallPriorities.end(), barPriorities.begin(), barPriorities.end())) {
             return false;
         }
     }
@@ -3044,13 +3055,13 @@ const KalWallSection* KalWallJoint::straightBar(double elevation, int& endingSid
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
     // A bar drawn within the outer layer of the face that every wall ending here leaves it on, no deeper than its
-    // thinnest layer is wide, or deeper where those walls all meet that layer, holds its layers on the other side of
-    // its baseline, as the bar drawn along that face does; to walls leaving it on both sides, or on the side of its
-    // other layers, its layers lie on both sides.
+    // thinnest layer is wide, or deeper where those walls all hold a layer of each of its priorities, holds its layers
+    // on the other side of its baseline, as the bar drawn along that face does; to walls leaving it on both sides, or
+    // on the side of its other layers, its layers lie on both sides.
     const double layers = sideOfLayers(*set);
     double within = layers == 0.0 ? faceDrawnWithin(*set) : 0.0;
     if (within != 0.0 && !drawnNoDeeperThanItsThinnestLayer(*set, within) &&
-        !endingWallsMeetItsOuterLayer(*this, *through, *set, within, elevation)) {
+        !endingWallsMeetItAsAlongItsFace(*this, *through, *set, within, elevation)) {
         within = 0.0;
     }
     const double side = within != 0.0 ? -within : layers;

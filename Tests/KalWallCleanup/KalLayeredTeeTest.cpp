@@ -1607,9 +1607,16 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnABarDrawnDeepInsideItsOuterLayerStayWith
     // 3 degrees beside a stud partition on its board drawn out at 5.5; on a block drawn along its middle, plastered
     // below, a cavity wall on its brick drawn in from 3 beside a block on its face drawn out at 9; on the cavity wall
     // drawn 50 or 13 mm inside its brick, a cavity wall drawn in from 7.5 beside a cavity wall on its brick drawn out
-    // at 10, both walls holding a brick as the bar's layer on their side does. All 1.4 m long, on bars from (-2600,0).
+    // at 10, both walls holding a brick as the bar's layer on their side does; on the cavity wall drawn 40 mm inside
+    // its brick, a cavity wall on its brick drawn in from 3 beside a block plastered on its baseline's face and faced
+    // with a 10 mm brick slip on the other, drawn out at 5.5, which holds a layer of the brick's priority but none of
+    // the insulation's. All 1.4 m long, on bars from (-2600,0).
     const std::vector<KalCleanupScene::Layer> cavity13InsideItsBrick = {
         {-89.5, 102.5, 700}, {-189.5, 100.0, 800}, {-289.5, 100.0, 300}, {-302.0, 12.5, 1200}};
+    const std::vector<KalCleanupScene::Layer> cavity40InsideItsBrick = {
+        {-62.5, 102.5, 700}, {-162.5, 100.0, 800}, {-262.5, 100.0, 300}, {-275.0, 12.5, 1200}};
+    const std::vector<KalCleanupScene::Layer> blockFacedWithBrickSlip = {
+        {-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-122.5, 10.0, 700}};
     const BackToBackOnABar table[] = {
         {&kCavityWellInsideItsBrickLayers, -2600.0, &kBlockOnItsFaceLayers, 3.0, 1400.0, true, &kStudOnItsBoardLayers,
          5.5, 1400.0, false},
@@ -1619,6 +1626,8 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnABarDrawnDeepInsideItsOuterLayerStayWith
          1400.0, false},
         {&cavity13InsideItsBrick, -2600.0, &kCavityLayers, 7.5, 1400.0, true, &kCavityOnItsBrickLayers, 10.0, 1400.0,
          false},
+        {&cavity40InsideItsBrick, -2600.0, &kCavityOnItsBrickLayers, 3.0, 1400.0, true, &blockFacedWithBrickSlip, 5.5,
+         1400.0, false},
     };
     const auto width = [](const std::vector<KalCleanupScene::Layer>& layers) {
         double total = 0.0;
