@@ -1044,35 +1044,53 @@ TEST(Boolean, UnionOfBoxesFlushOverARoundHoleInATopKeepsToItsMemory)
 // with the hole and turned without it, where no piece of the strip's triangles had its middle more than the tolerance
 // inside both faces: a long triangle's middle lies a third of the strip's width from its side. So too 2.1 tolerances
 // over, turned or mirrored, the standing box first, where the top's face had the hole of 16 facets, or where a face had
-// a corner along a side that rounding left a hair off the side's line.
+// a corner along a side that rounding left a hair off the side's line. So too, turned or mirrored, 2.3 to 3 tolerances
+// over, where the top's edge under the strip bends in by a fifth or nearly half a tolerance at a corner a millimetre
+// from an end of the strip: the long triangles' middles lie within a tolerance of a side, and the middle of a piece was
+// summed from the origin, so that it came out up to 170 tolerances off the piece.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheContact)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
     const double width = 36.554177048174651, depth = 79.211225470186662, height = 227.03531266989555, t = 1e-6;
     const double radius = 2;
     // How many tolerances the standing box reaches over the top's edge, where its near side lies, the hole's facets,
-    // none where the top has no hole, and whether a corner of the top far from the strip is cut away, so that its face
-    // is not convex and the strip is tried by the parts of the triangles alone.
+    // none where the top has no hole, whether a corner of the top far from the strip is cut away, so that its face
+    // is not convex and the strip is tried by the parts of the triangles alone, and how many tolerances the top's edge
+    // under the strip bends in at a corner put on it where along it.
     const struct {
         double over, y;
         int facets;
         bool notched;
-    } strips[] = {{2.1, 1e-6, 64, true},   {2.3, 1e-6, 64, true},  {2.3, -1e-6, 64, true}, {2.6, 1e-6, 64, true},
-                  {2.1, -1e-6, 64, false}, {2.1, 1e-6, 16, false}, {2.1, 1e-6, 0, false},  {2.3, 1e-6, 0, false}};
+        double bend = 0, bentAt = 0;
+    } strips[] = {{2.1, 1e-6, 64, true},
+                  {2.3, 1e-6, 64, true},
+                  {2.3, -1e-6, 64, true},
+                  {2.6, 1e-6, 64, true},
+                  {2.1, -1e-6, 64, false},
+                  {2.1, 1e-6, 16, false},
+                  {2.1, 1e-6, 0, false},
+                  {2.3, 1e-6, 0, false},
+                  {3, 1e-6, 0, false, 0.2, -1e-3},
+                  {2.3, 1e-6, 0, false, 0.2, 1e-3 - depth},
+                  {2.6, 1e-6, 0, false, 0.45, 1e-3 - depth}};
     for (const auto& c : strips)
         for (const Placement& placement : placements())
             for (const bool lowerFirst : {true, false}) {
-                SCOPED_TRACE(::testing::Message() << c.over << " tolerances over the edge, at " << c.y << ", "
-                                                  << c.facets << " facets, " << (c.notched ? "notched, " : "")
-                                                  << placement.name << (lowerFirst ? "" : ", standing box first"));
+                SCOPED_TRACE(::testing::Message()
+                             << c.over << " tolerances over the edge, at " << c.y << ", " << c.facets << " facets, "
+                             << (c.notched ? "notched, " : "") << "bent in by " << c.bend << " at " << c.bentAt << ", "
+                             << placement.name << (lowerFirst ? "" : ", standing box first"));
                 const Transf3d& m = placement.matrix;
                 const Point3d base[] = {m * Point3d(-lower.x, -lower.y, -lower.z), m * Point3d(0, -lower.y, -lower.z),
                                         m * Point3d(0, 0, -lower.z), m * Point3d(-lower.x, 0, -lower.z)};
                 const Point3d notch(50 - lower.x, 40 - lower.y, -lower.z);
                 const Point3d notchedBase[] = {m * Point3d(notch.x, -lower.y, -lower.z), base[1],  base[2], base[3],
                                                m * Point3d(-lower.x, notch.y, -lower.z), m * notch};
-                Body top = c.notched ? Body::extrusion(notchedBase, 6, m * Vector3d(0, 0, lower.z))
-                                     : Body::extrusion(base, 4, m * Vector3d(0, 0, lower.z));
+                const Point3d bentBase[] = {base[0], base[1], m * Point3d(-c.bend * t, c.bentAt, -lower.z), base[2],
+                                            base[3]};
+                Body top = c.notched     ? Body::extrusion(notchedBase, 6, m * Vector3d(0, 0, lower.z))
+                           : c.bend != 0 ? Body::extrusion(bentBase, 5, m * Vector3d(0, 0, lower.z))
+                                         : Body::extrusion(base, 4, m * Vector3d(0, 0, lower.z));
                 const Point3d corner(-c.over * t, c.y, 0), centre(corner.x - 2 * t - radius, -40, 0);
                 std::vector<Point3d> hole;
                 for (int k = 0; k < c.facets; ++k) {

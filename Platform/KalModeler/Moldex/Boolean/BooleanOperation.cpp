@@ -607,27 +607,71 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
     const Vector3d& normal = secondFace.plane.normal;
     const double du = normal % project.u(), dv = normal % project.v(),
                  d0 = secondFace.plane.d - firstFace.plane.d * (normal % firstFace.plane.normal);
-    // Whether the middle of a convex piece, counter-clockwise and wider than `width`, lies inside both regions.
-    const auto middleInsideBoth = [&](const Polygon& piece, double width) {
-        double twiceArea = 0, perimeter = 0, cx = 0, cy = 0;
+    // The middle of a convex piece and twice its area, summed from `origin`. Summed from the plane's origin, the
+    // products of coordinates far larger than the piece cancel: a piece 1.5 tolerances wide 50 from the origin had
+    // its middle put 170 tolerances off it. A piece of a contact is summed from its first corner. One of faces
+    // facing each other slightly is still summed from the plane's origin: it is a part of the band where one face lies
+    // behind the other by nearly the tolerance, and summed from its corner, crossing prisms whose far end lies just
+    // under the tolerance inside were given as a union with both sides kept whole, where they had been cut.
+    const auto middleOf = [](const Polygon& piece, const Point2d& origin, double& twiceArea) {
+        double cx = 0, cy = 0;
+        twiceArea = 0;
         for (std::size_t i = 0; i < piece.size(); ++i) {
             const Point2d &p = piece[i], &q = piece[(i + 1) % piece.size()];
-            const double cross = p.x * q.y - q.x * p.y;
+            const double px = p.x - origin.x, py = p.y - origin.y, qx = q.x - origin.x, qy = q.y - origin.y;
+            const double cross = px * qy - qx * py;
             twiceArea += cross;
-            cx += (p.x + q.x) * cross;
-            cy += (p.y + q.y) * cross;
+            cx += (px + qx) * cross;
+            cy += (py + qy) * cross;
+        }
+        return twiceArea > 0 ? Point2d{origin.x + cx / (3 * twiceArea), origin.y + cy / (3 * twiceArea)} : origin;
+    };
+    // Whether a point of the first face's plane, seen at `at`, lies inside both regions.
+    const auto insideBoth = [&](const Point2d& at) {
+        const Point3d point =
+            Point3d::kNull + project.u() * at.x + project.v() * at.y - firstFace.plane.normal * firstFace.plane.d;
+        return std::fabs(secondFace.plane.distance(point)) < t &&
+               model.placeInLoops(firstFace.plane.normal, first.loops, point) == boolean::Model::Place::kInside &&
+               model.placeInLoops(secondFace.plane.normal, second.loops, point) == boolean::Model::Place::kInside;
+    };
+    Polygon piece, kept, inset;
+    // Whether the middle of a convex piece, counter-clockwise and wider than `width`, lies inside both regions, or
+    // else that of its part more than the tolerance inside each of its sides: of the two long triangles of a strip
+    // three tolerances wide, each has its middle a tolerance from a side of the strip.
+    const auto middleInsideBoth = [&](const Polygon& piece, double width) {
+        double twiceArea = 0, perimeter = 0;
+        const Point2d middle = middleOf(piece, sunk ? Point2d{0, 0} : piece.front(), twiceArea);
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const Point2d &p = piece[i], &q = piece[(i + 1) % piece.size()];
             perimeter += std::hypot(q.x - p.x, q.y - p.y);
         }
         // Twice the area over the perimeter is a strip's width.
         if (twiceArea <= width * perimeter)
             return false;
-        const Point3d middle = Point3d::kNull + project.u() * (cx / (3 * twiceArea)) +
-                               project.v() * (cy / (3 * twiceArea)) - firstFace.plane.normal * firstFace.plane.d;
-        return std::fabs(secondFace.plane.distance(middle)) < t &&
-               model.placeInLoops(firstFace.plane.normal, first.loops, middle) == boolean::Model::Place::kInside &&
-               model.placeInLoops(secondFace.plane.normal, second.loops, middle) == boolean::Model::Place::kInside;
+        if (insideBoth(middle))
+            return true;
+        if (sunk)
+            return false;
+        // Twice the area over the perimeter is at most twice the radius of the widest circle in the piece, which
+        // must be wider than the tolerance for any point to lie more than that inside each side.
+        if (twiceArea <= t * perimeter)
+            return false;
+        inset.assign(piece.begin(), piece.end());
+        for (std::size_t i = 0; i < piece.size() && inset.size() >= 3; ++i) {
+            const Point2d &p = piece[i], &q = piece[(i + 1) % piece.size()];
+            const double length = std::hypot(q.x - p.x, q.y - p.y);
+            if (length == 0)
+                continue;
+            const double a = -(q.y - p.y) / length, b = (q.x - p.x) / length;
+            cutWhere(inset, a, b, -(a * p.x + b * p.y) - t, kept);
+            inset.swap(kept);
+        }
+        double insetArea = 0;
+        if (inset.size() < 3)
+            return false;
+        const Point2d inner = middleOf(inset, inset.front(), insetArea);
+        return insetArea > 0 && insideBoth(inner);
     };
-    Polygon piece, kept;
     // Where the outer loops of both regions are convex, the part of the first more than the tolerance inside each, if
     // any, is where they overlap clearly but for holes, and its middle is tried too. The pieces of their triangles may
     // miss it: a strip of contact a little over twice the tolerance wide is drawn as two long triangles, whose middles
