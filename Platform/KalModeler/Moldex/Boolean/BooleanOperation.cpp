@@ -498,12 +498,15 @@ bool widerThan(const boolean::Model& model, const boolean::Region& region, doubl
 
 // Whether two regions of faces that face each other within the tolerance of one plane share a point lying inside
 // each, clear of its boundary by more than the tolerance: there they lie one on the other by more than any contact
-// within the tolerance can. Seen along the first one's normal, the triangles of one's outer loop are cut by those of
-// the other's, the triangles of both regions' holes are cut out of each piece, and the middle of each piece left
-// wider than the tolerance is tried. Such a point lies more than the tolerance inside the boxes of both, which must
-// overlap by more than twice it each way. With `sunk`, for faces facing each other at a slight angle, only the part
-// of each piece where the first face lies behind the second's plane, inside the other body, by `depth` up to the
-// tolerance is tried.
+// within the tolerance can. Seen along the first one's normal, where both outer loops are convex, the middle of the
+// part of the first more than the tolerance inside every side of both is tried first. Then the triangles of one's
+// outer loop are cut by those of the other's, the triangles of both regions' holes are cut out of each piece, and the
+// middle of each piece left wider than the tolerance is tried, or else that of its part more than the tolerance inside
+// its sides. Every point is tried against all loops of both regions, so that none within the tolerance of a hole
+// counts. Such a point lies more than the tolerance inside the boxes of both, which must overlap by more than twice it
+// each way. With `sunk`, for faces facing each other at a slight angle, only the part of each piece where the first
+// face lies behind the second's plane, inside the other body, by `depth` up to the tolerance is tried, and only its
+// middle.
 bool overlapClearly(const boolean::Model& model, const boolean::Region& first, const boolean::Region& second,
                     bool sunk = false, double depth = 0)
 {
@@ -676,8 +679,11 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
     // any, is where they overlap clearly but for holes, and its middle is tried too. The pieces of their triangles may
     // miss it: a strip of contact a little over twice the tolerance wide is drawn as two long triangles, whose middles
     // lie a third of the strip's width from one of its sides, within the tolerance of it, and the other face's
-    // triangles cut them into parts no wider. A loop counts as convex where no corner turns it back by more than the
-    // tolerance, as a corner along a side does that rounding leaves a hair off the side's line.
+    // triangles cut them into parts no wider. A loop counts as convex where it does not turn both ways at corners lying
+    // more than the tolerance off the line of the side before them, as a corner along a side does not that rounding
+    // leaves a hair off the side's line. The part of a loop more than the tolerance inside the line of each of its
+    // sides lies inside the loop whatever its shape; where a loop is convex only so, that part is smaller than the
+    // loop, and a strip may be missed, but no contact is found that is not there.
     const auto convex = [&](const Polygon& loop) {
         int turns = 0;
         for (std::size_t i = 0; i < loop.size(); ++i) {
