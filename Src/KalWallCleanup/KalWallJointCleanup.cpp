@@ -1396,8 +1396,11 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const double apart = offLine(pairFirst, (pairFirst + 1) % kThreeWalls);
     const double rounding = ZyGeContext::gTol.equalVector();
     const double clearOfPair = std::numbers::pi - rounding;
-    if (apart > kPairNearLine - rounding || std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding ||
-        offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
+    // A pair exactly in line runs on straight through the joint, its faces joined by the matching, but beside a third
+    // lying over one of its walls, where walls of layers on one side drawn through the joint one way are mitred as
+    // they are a little bent.
+    const bool exactlyInLine = std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding;
+    if (apart > kPairNearLine - rounding || offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > clearOfPair) {
         return {};
     }
@@ -1477,7 +1480,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     // decide.
     const double overReach = std::cos(kPairNearLine + rounding);
     const bool lyingOver = thirdAlong.dotProduct(oneAlong) > overReach || thirdAlong.dotProduct(twoAlong) > overReach;
-    if (!unlike && inOneOrder && !allFound(sameSideLikes)) {
+    if ((!unlike && inOneOrder && !allFound(sameSideLikes)) || (exactlyInLine && !(bothOneSided && inOneOrder))) {
         return {};
     }
     if (bothOneSided && inOneOrder) {

@@ -1429,6 +1429,49 @@ TEST(KalLayeredCorner, AThirdLyingOverAWallOfAPairNearlyInLineEndsSquareAtTheJoi
                         true);
 }
 
+TEST(KalLayeredCorner, AStraightRunBesideAThirdLyingOverItRunsOnThroughTheJoint)
+{
+    // Cavity walls drawn out along 0 and into the joint from 180, one straight run through it, beside a cavity wall
+    // drawn in from 175 lying over the second. Left to the matching for lying exactly in line, the run was parted:
+    // the second ended square and the first was mitred with the third, its layers running on past the joint over the
+    // second's ground. The run is joined straight through the joint, the third ending square there, so that the
+    // first draws its own strip and no more, and nothing is enclosed, drawn twice or left undrawn.
+    checkFansClosedOnce({{{{{0.0, false}, {175.0, true}, {180.0, true}}}, &kCavityLayers}}, true);
+    // Cavity walls on their brick so laid out, the third drawn out at 175, its layers on the far side of its line from
+    // the run's, so that it meets the run at the joint's point alone: the run was parted round a hole.
+    const std::vector<KalCleanupScene::Layer> onItsBrick = {
+        {-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}};
+    checkFansClosedOnce({{{{{0.0, false}, {175.0, false}, {180.0, true}}}, &onItsBrick}}, true, 2);
+    const Span span = spanOf(kCavityLayers);
+    const ZyGePoint3d joint(0.0, 0.0, 0.0);
+    const ZyGePoint3d east(3000.0, 0.0, 0.0);
+    const ZyGePoint3d west(-3000.0, 0.0, 0.0);
+    const double radians = 175.0 * std::numbers::pi / 180.0;
+    const ZyGePoint3d bent(3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0.0);
+    std::vector<int> order = {0, 1, 2};
+    do {
+        SCOPED_TRACE(testing::Message() << "made " << order[0] << order[1] << order[2]);
+        KalCleanupScene cleanup;
+        const ZyDbObjectId style = cleanup.layeredStyle(kCavityLayers);
+        std::array<ZyDbObjectId, 3> made;
+        for (const int index : order) {
+            made[static_cast<std::size_t>(index)] = index == 0   ? cleanup.wall(style, joint, east)
+                                                    : index == 1 ? cleanup.wall(style, bent, joint)
+                                                                 : cleanup.wall(style, west, joint);
+        }
+        cleanup.cleanup();
+        std::unique_ptr<KalGeProfile> first;
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {made[0]})) {
+            KalWallPlanMeasures::unite(first, layer);
+        }
+        ASSERT_NE(first, nullptr);
+        const std::unique_ptr<KalGeProfile> past = first->subtractProfile(
+            KalWallPlanMeasures::strip(joint, east, span.low, span.high), KalWallPlanMeasures::kUnionTolerance);
+        EXPECT_NEAR(past != nullptr ? past->area() : 0.0, 0.0, 1.0) << "the first wall drawn past its strip";
+        EXPECT_NEAR(first->area(), 3000.0 * (span.high - span.low), 1.0) << "the first wall's strip left undrawn";
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
 TEST(KalLayeredCorner, APairNearlyInLineWhoseFacesTheMatchingTurnedMeetsAsOneWallBent)
 {
     // Centred cavity walls drawn into the joint along 0 and, 800 mm long, from 183 degrees, beside a cavity wall drawn
