@@ -101,6 +101,20 @@ double fullMeasure(const Curve& curve)
     return curve.isArc() ? std::abs(curve.sweep) : 1.0;
 }
 
+// How far each end of one line lies to the left of the other's line, times that line's length: the first's start
+// and end against the second, then the second's against the first. The lines cross, away from their ends, where each
+// has its ends either side of the other.
+bool crossAwayFromTheirEnds(const Curve& first, const Curve& second, double (&crosses)[4])
+{
+    const Vec2 firstAlong = first.end - first.start;
+    const Vec2 secondAlong = second.end - second.start;
+    crosses[0] = cross(secondAlong, first.start - second.start);
+    crosses[1] = cross(secondAlong, first.end - second.start);
+    crosses[2] = cross(firstAlong, second.start - first.start);
+    crosses[3] = cross(firstAlong, second.end - first.start);
+    return crosses[0] * crosses[1] < 0.0 && crosses[2] * crosses[3] < 0.0;
+}
+
 // The fraction of the piece at which the vertex cuts it, or a negative value when it does not.
 double cutFraction(const Curve& curve, Vec2 vertex, double limit)
 {
@@ -533,10 +547,8 @@ private:
         const Vec2 firstAlong = first.end - first.start;
         const Vec2 secondAlong = second.end - second.start;
         // Most pairs asked here do not cross at all: the signs of the cross products tell it before any length.
-        const double crosses[] = {
-            cross(secondAlong, first.start - second.start), cross(secondAlong, first.end - second.start),
-            cross(firstAlong, second.start - first.start), cross(firstAlong, second.end - first.start)};
-        if (!(crosses[0] * crosses[1] < 0.0) || !(crosses[2] * crosses[3] < 0.0))
+        double crosses[4];
+        if (!crossAwayFromTheirEnds(first, second, crosses))
             return false;
         const double firstLength = norm(firstAlong);
         const double secondLength = norm(secondAlong);
@@ -589,10 +601,8 @@ private:
             return;
         const Vec2 firstAlong = first.end - first.start;
         const Vec2 secondAlong = second.end - second.start;
-        const double crosses[] = {
-            cross(secondAlong, first.start - second.start), cross(secondAlong, first.end - second.start),
-            cross(firstAlong, second.start - first.start), cross(firstAlong, second.end - first.start)};
-        if (!(crosses[0] * crosses[1] < 0.0) || !(crosses[2] * crosses[3] < 0.0))
+        double crosses[4];
+        if (!crossAwayFromTheirEnds(first, second, crosses))
             return;
         // Most lines that cross have no end near the other's line: the squares tell it before any length, with a
         // margin over the rounding of the test below.
