@@ -2339,11 +2339,11 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 // beyond the bar or under the other wall, and a wall nearly along the bar, squared there alone, runs
                 // its layers back along the bar with the other's, however far apart the two lie. Only where the
                 // wall's far end stands clear of the bar, beyond its face nearest the walls, as a wall leaving it
-                // does, the other wall reaches at least as far, and the joint has not found that it cannot square
-                // such a wall as it squares it alone (squareEndsOnBarsAlongThem). A bar whose layers all lie on the
-                // far side of its baseline from the walls, as a stud on its board, takes such a wall no otherwise:
-                // refused there, the two were mitred with each other nearly in line, and the other wall's outer
-                // layer ran on back along the bar's face round a wedge left open.
+                // does, and the joint has not found that it cannot square such a wall as it squares it alone
+                // (squareEndsOnBarsAlongThem): whichever of the two walls is the longer, and also on a bar whose
+                // layers all lie on the far side of its baseline from the walls, as a stud on its board. Refused
+                // there, or where the other wall was a little shorter, the two were mitred with each other nearly in
+                // line, and the other wall's outer layer ran on back along the bar's face round a wedge left open.
                 constexpr double kAlongOneAnother = 0.1;
                 const bool farEndClear =
                     (wall->section->pointAt(!wall->isStart) - m_location).dotProduct(barNormal) > nearFace + tolerance;
@@ -2354,11 +2354,7 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                     return ends.lyingAcrossRefused &&
                            ((ends.one == wall && ends.two == &barEnd) || (ends.one == &barEnd && ends.two == wall));
                 });
-                const KalWallConnection* other = wall == pair->walls[0] ? pair->walls[1] : pair->walls[0];
-                const double otherLength =
-                    other->direction.normal().dotProduct(other->section->pointAt(!other->isStart) - m_location);
-                if (!acrossToOwnEnd || !farEndClear || !(alongOneAnother || nearlyAlongBar(*wall)) || refused ||
-                    otherLength < length - tolerance) {
+                if (!acrossToOwnEnd || !farEndClear || !(alongOneAnother || nearlyAlongBar(*wall)) || refused) {
                     return false;
                 }
                 cuts.resize(wallsCuts);

@@ -1296,7 +1296,8 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyInLineRisingFromAPartitionEachMeetIt
     // partition's face round a wedge 145,080 mm2 large. So too on a stud on its board, whose layers all lie on the
     // far side of its baseline from the walls, with the long wall drawn out at 168.3 degrees and the short one
     // drawn in from 169.8; there the two leave a sliver of a few hundred mm2 open at the joint, as they do each
-    // alone.
+    // alone. So too where the second wall is only 0.7 m long, a little shorter than the first: refused for that, the
+    // two were cut face by face round the same wedge.
     struct Row {
         BackToBackOnABar walls;
         bool noHole;
@@ -1306,6 +1307,9 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyInLineRisingFromAPartitionEachMeetIt
                           true},
                          {{&kStudLayers, -2600.0, &kCavityOnItsBrickLayers, 20.0, 800.0, false,
                            &kCavityOnItsBrickLayers, 21.5, 2500.0, true},
+                          true},
+                         {{&kStudLayers, -2600.0, &kCavityOnItsBrickLayers, 12.0, 800.0, false,
+                           &kCavityOnItsBrickLayers, 13.5, 700.0, true},
                           true},
                          {{&kStudOnItsBoardLayers, -2600.0, &kCavityOnItsBrickLayers, 168.3, 2500.0, false,
                            &kCavityOnItsBrickLayers, 169.8, 800.0, true},
