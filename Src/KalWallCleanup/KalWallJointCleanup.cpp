@@ -2677,7 +2677,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     std::vector<bool> alone(m_pairsOfEnds.size(), false);
     std::vector<bool> rising(m_pairsOfEnds.size(), false);
     std::vector<bool> refuse(m_pairsOfEnds.size(), false);
-    // Whether the pass cut the ending wall's faces as it cuts those of a wall that the joint squares on the bar alone.
+    // Whether the joint would square the ending wall on the bar alone: it lies nearly along the bar, or the pass cut
+    // its faces as it cuts those of a wall squared there alone.
     std::vector<bool> squaredAlone(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         // Over every pair of ends of the same two walls: some pair meeting only beyond an end or mitred far from
