@@ -88,6 +88,11 @@ public:
     // with layers that do not line up as one wall bent at the joint, end each on the bar as it would alone rather than
     // take partners in each other's faces across the bar.
     bool endOnBarApart(const KalWallConnection& one, const KalWallConnection& two) const;
+    // Whether a face of a straight bar's piece running on through the joint belongs to the bar's layer along its far
+    // face from the one straight wall ending here, a layer of the bar stronger than the face lying between, and that
+    // wall has more than one layer of the face's priority: such faces take no partner in each other (getMatchingComp).
+    bool beyondStrongerBarLayer(const KalWallConnection& barEnd, const KalWallSectionComp& barFace,
+                                const KalWallConnection& wallEnd, double elevation) const;
     // Of two such walls, whether each is a stem standing out of the bar, clear of its near face at its far end or
     // leaving it steeply, and the tip of each one's strip beyond the bar's far face as it sees it lies within the bar's
     // run at the elevation, as it does unless a piece of the bar is shorter than the wall reaches along it: there the

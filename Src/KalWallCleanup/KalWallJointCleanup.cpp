@@ -3677,6 +3677,69 @@ bool KalWallJoint::meetOnlyThroughBar(const KalWallConnection& one, const KalWal
     return false;
 }
 
+namespace {
+constexpr std::size_t kBarAndOneWall = 3;
+} // namespace
+
+bool KalWallJoint::beyondStrongerBarLayer(const KalWallConnection& barEnd, const KalWallSectionComp& barFace,
+                                          const KalWallConnection& wallEnd, double elevation) const
+{
+    if (barEnd.section == nullptr || wallEnd.section == nullptr || barEnd.section->continuationAt(this) == nullptr ||
+        wallEnd.section->continuationAt(this) != nullptr || wallEnd.section->isSameWallAs(*barEnd.section) ||
+        m_connections.size() != kBarAndOneWall || endsSquareOnABar(wallEnd) ||
+        std::fabs(barEnd.direction.crossProduct(wallEnd.direction)) < kNearlyAlong) {
+        return false;
+    }
+    // A lone straight wall on a straight bar only: across a curved bar the faces' offsets alone do not tell which
+    // layer lies nearer the wall, and beside a third wall the layers' partners are settled among the three.
+    for (const KalWallSection* section :
+         {static_cast<const KalWallSection*>(barEnd.section), barEnd.section->continuationAt(this),
+          static_cast<const KalWallSection*>(wallEnd.section)}) {
+        if (section->baseCurve() == nullptr || !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+            return false;
+        }
+    }
+    const KalSectionCompSet* set = barEnd.section->componentSetAt(elevation);
+    if (set == nullptr) {
+        return false;
+    }
+    // Offsets grow towards the ending wall's side of the bar with this sign.
+    const ZyGeVector2d own = barEnd.isStart ? barEnd.direction : -barEnd.direction;
+    const double towardsWall = ZyGeVector2d(-own.y, own.x).dotProduct(wallEnd.direction) > 0.0 ? 1.0 : -1.0;
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const int priority = barFace.priorityAt(barEnd.isStart);
+    // Only the bar's layer along its far face from the wall, where the bar is drawn along that face, so that the
+    // wall's end lies on it.
+    double farFace = std::numeric_limits<double>::max();
+    for (int index = 0; index < set->componentCount(); ++index) {
+        farFace = std::min(farFace, set->component(index)->crossOffset * towardsWall);
+    }
+    const double nearest = barFace.twin != nullptr
+                               ? std::min(barFace.crossOffset * towardsWall, barFace.twin->crossOffset * towardsWall)
+                               : barFace.crossOffset * towardsWall;
+    if (nearest > farFace + tolerance || std::fabs(farFace) > tolerance) {
+        return false;
+    }
+    // A wall with a single layer of the face's priority closes the opening with that layer's two faces.
+    const KalSectionCompSet* wallSet = wallEnd.section->componentSetAt(elevation);
+    int wallFaces = 0;
+    for (int index = 0; wallSet != nullptr && index < wallSet->componentCount(); ++index) {
+        wallFaces += wallSet->component(index)->priorityAt(wallEnd.isStart) == priority ? 1 : 0;
+    }
+    constexpr int kOneLayersFaces = 2;
+    if (wallFaces <= kOneLayersFaces) {
+        return false;
+    }
+    for (int index = 0; index < set->componentCount(); ++index) {
+        const KalWallSectionComp* other = set->component(index);
+        if (other->priorityAt(barEnd.isStart) < priority &&
+            (other->crossOffset - barFace.crossOffset) * towardsWall > tolerance) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool KalWallJoint::endOnBarApart(const KalWallConnection& one, const KalWallConnection& two) const
 {
     const KalWallConnection* barEnd = straightBarBetween(one, two);
@@ -3819,9 +3882,14 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
         if (best == nullptr) {
             return nullptr;
         }
+        KalWallSectionComp* match = getMatchingCompFromConnection(*best, face, atStart, byPriority, priority, elevation,
+                                                                  byLocation, true, taken);
+        if (match != nullptr && (beyondStrongerBarLayer(connection, face, *best, elevation) ||
+                                 beyondStrongerBarLayer(*best, *match, connection, elevation))) {
+            return nullptr;
+        }
         otherIsStart = best->isStart;
-        return getMatchingCompFromConnection(*best, face, atStart, byPriority, priority, elevation, byLocation, true,
-                                             taken);
+        return match;
     }
     // A wall ending square on a bar meets the bar alone: the other walls' faces find their partners as though it
     // were not there. A face of another wall ending here passes it by; a face of the bar whose nearest wall it is
@@ -3858,6 +3926,17 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
         }
         KalWallSectionComp* candidate = getMatchingCompFromConnection(other, face, atStart, byPriority, priority,
                                                                       elevation, byLocation, useEdgeRule, taken);
+        // A layer of a wall ending alone on the bar takes no partner in the bar's layer along its far face beyond a
+        // stronger layer of the bar, where the wall has two layers of that priority, as a block plastered on both
+        // faces has, meeting a cavity bar on its brick: each of the wall's plasters would take the far plaster of one
+        // piece of the bar, which would then open under the bar's block as wide as the wall, and the two, hidden
+        // there by the block, would fill only their own width of it, round a lens that nobody draws. The bar's layer
+        // runs on whole and the wall's end on the bar's layers nearer them. A wall with one layer of the priority
+        // closes the opening with that layer's two faces.
+        if (candidate != nullptr && (beyondStrongerBarLayer(connection, face, other, elevation) ||
+                                     beyondStrongerBarLayer(other, *candidate, connection, elevation))) {
+            continue;
+        }
         // Nor does a face of the bar take one of a wall squared on it beside a wall rising from its other side: cut
         // against the bar's face, the squared face joins the group of that face and of the rising wall's faces cut
         // against it, pulling the point through which the bar's layer closes out past the bar's face, so that the

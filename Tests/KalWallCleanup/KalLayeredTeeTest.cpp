@@ -759,6 +759,55 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLea
     }
 }
 
+TEST(KalLayeredTee, APlasteredBlockMeetingABarBeyondItsStrongerLayersLeavesTheBarsPlasterWhole)
+{
+    // The bar from (-3000,0) to (3000,0) with its layers below the baseline, its plaster along y = 0, and a block
+    // plastered on both faces leaving (0,0) downwards, so that it stands on the bar's far side from its plaster, behind
+    // the bar's stronger block. The wall's two plasters would each take the plaster of one piece of the bar as its
+    // partner across that block; cut against them, the bar's plaster opened under the block as wide as the wall and the
+    // wall's plasters filled only their own width of it, round a lens of 521 mm² at a right angle and 1,676 mm² at 12
+    // degrees. The bar's plaster runs on whole and the wall's plasters end on the bar's layers nearer them.
+    struct Row {
+        const char* name;
+        const std::vector<KalCleanupScene::Layer>* bar;
+        double barWidth;
+        const std::vector<KalCleanupScene::Layer>* wall;
+        double low;
+        double high;
+    };
+    const Row rows[] = {
+        {"cavity bar, centred block", &kCavityLayers, 315.0, &kPlasteredBlockLayers, -112.5, 112.5},
+        {"cavity bar, block on its face", &kCavityLayers, 315.0, &kBlockOnItsFaceLayers, -225.0, 0.0},
+        {"block bar, centred block", &kBlockPlasteredOnOneFaceLayers, 112.5, &kPlasteredBlockLayers, -112.5, 112.5}};
+    const auto towards = [](double angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0.0);
+    };
+    const auto way = [](double angle, double low, double high) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
+    };
+    for (const Row& row : rows) {
+        for (const double angle : {-90.0, -30.0, -150.0, -12.0}) {
+            for (const bool barFirst : {true, false}) {
+                SCOPED_TRACE(testing::Message() << row.name << " at " << angle << (barFirst ? "" : ", bar last"));
+                KalCleanupScene cleanup;
+                const ZyDbObjectId bar = cleanup.layeredStyle(*row.bar);
+                const ZyDbObjectId stem = cleanup.layeredStyle(*row.wall);
+                const std::vector<ZyDbObjectId> walls = barAndStems(cleanup, bar, barFirst, {{stem, towards(angle)}});
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+                const double outside = outsideEveryWall(
+                    *united,
+                    {way(0.0, -row.barWidth, 0.0), way(180.0, 0.0, row.barWidth), way(angle, row.low, row.high)},
+                    3000.0, FarFace{ZyGePoint2d::kOrigin, ZyGeVector2d(1, 0), row.barWidth});
+                EXPECT_NEAR(outside, 0.0, 1.0);
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfACavityBarOnItsPlasterSideEndEachOnTheNextTowardsTheBarsEnd)
 {
     // The bar with its layers below the baseline, and two or three cavity walls leaving (0,0) upwards, away from its
