@@ -1085,9 +1085,9 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
         over.set->componentCount() != between.set->componentCount()) {
         return {};
     }
-    // A third nearly in line with the wall over the other, its layers on the side of the line that wall's lie on,
-    // meets it as one wall bent at the joint, with the wall between lying over it: the rule for walls nearly in line
-    // mitres those two on the line halving the bend and ends the wall between square. Mitred with the wall between
+    // A third nearly or exactly in line with the wall over the other, its layers on the side of the line that wall's
+    // lie on, meets it as one wall bent at the joint, with the wall between lying over it: the rule for walls nearly in
+    // line mitres those two on the line halving the bend and ends the wall between square. Mitred with the wall between
     // as at a corner, the wall over it would part that run in two and leave the wall between's ground beside it to
     // nobody.
     constexpr double kNearLine = std::numbers::pi / 12.0;
@@ -1095,7 +1095,7 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     const double thirdOffOver =
         std::numbers::pi -
         std::acos(std::clamp(third.connection->direction.dotProduct(over.connection->direction), -1.0, 1.0));
-    if (thirdOffOver > rounding && thirdOffOver <= kNearLine - rounding && gap(first) <= kNearLine + rounding) {
+    if (thirdOffOver <= kNearLine - rounding && gap(first) <= kNearLine + rounding) {
         return {};
     }
     bool squareAtJoint = !KalWallAngles::isSmaller(toBetween, std::numbers::pi);

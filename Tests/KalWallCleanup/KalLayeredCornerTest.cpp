@@ -1418,14 +1418,15 @@ TEST(KalLayeredCorner, AThirdLyingOverAWallOfAPairNearlyInLineEndsSquareAtTheJoi
          {{{{0.0, false}, {170.0, true}, {180.0, false}}}, &kCavityLayers},
          {{{{0.0, false}, {175.0, true}, {180.0, true, 3000.0, std::nullopt, &kCentredCavityLayers}}}, &kCavityLayers}},
         true);
-    // Stud walls on one board, or blocks on one plaster face, drawn into the joint along 0 and on out of it at 180.5 or
-    // 178, so that the two run on as one wall a little bent, beside a third drawn in from 170 or 172 lying over the
-    // second. Taken for two walls over one another mitred as at a corner, the second and the third parted the run in
-    // two, the first running on between them, and left the third's ground beside it undrawn, in some orders of making
-    // or in all; the run is mitred as one bent wall and the third ends square at the joint.
+    // Stud walls on one board, or blocks on one plaster face, drawn into the joint along 0 and on out of it at 180.5,
+    // 178 or 180, so that the two run on as one wall a little bent or straight, beside a third drawn in from 170 or 172
+    // lying over the second. Taken for two walls over one another mitred as at a corner, the second and the third
+    // parted the run in two, the first running on between them, and left the third's ground beside it undrawn, in some
+    // orders of making or in all; the run is mitred through the joint and the third ends square there.
     checkFansClosedOnce({{{{{0.0, true}, {170.0, true}, {180.5, false}}}, &kStudOnABoardLayers},
                          {{{{0.0, true}, {172.0, true}, {178.0, false}}}, &kStudOnABoardLayers},
-                         {{{{0.0, true}, {170.0, true}, {180.5, false}}}, &kBlockOnItsFaceLayers}},
+                         {{{{0.0, true}, {170.0, true}, {180.5, false}}}, &kBlockOnItsFaceLayers},
+                         {{{{0.0, true}, {170.0, true}, {180.0, false}}}, &kBlockOnItsFaceLayers}},
                         true);
 }
 
