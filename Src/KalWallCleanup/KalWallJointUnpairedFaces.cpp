@@ -2188,6 +2188,11 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     };
     std::vector<PlannedCut> cuts;
     bool acrossToOwnEnd = false;
+    // Whether the face last planned lies across the bar so only because the bar ends first: it would reach the bar's
+    // faces only ahead of the joint past the bar's end, short of its own.
+    bool acrossPastBarsEnd = false;
+    // The walls lying across the bar only so.
+    std::vector<const KalWallConnection*> lyingPastBarsEnd;
     std::vector<const KalWallConnection*> runningBack;
     // The walls whose squaring would leave a face of the other mitred with them to a rule that refuses it.
     std::vector<const KalWallConnection*> keptByMitreWith;
@@ -2252,6 +2257,13 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                            onPiece > pieceAlong.dotProduct(piece->section->pointAt(!piece->isStart) - m_location);
                 });
             };
+            // Whether the face, meeting the line of a bar's face nowhere along its wall, still lies beyond that line
+            // at its wall's far end.
+            const auto beyondAtOwnEnd = [&](const FaceLine& line) {
+                const double leaves = line.along.crossProduct(wall->direction) > 0.0 ? 1.0 : -1.0;
+                return leaves * line.along.crossProduct(bodyEndPoint(*polyline, !wall->isStart) - line.through) <
+                       -tolerance * line.along.length();
+            };
             // Plans the face's cut on the bar into planned; false where the rule cannot end it there. runsBack is
             // set where the face, ended on the bar's nearest face, would run its layer back along the bar.
             const auto plan = [&](std::vector<PlannedCut>& planned, bool& runsBack) {
@@ -2262,23 +2274,28 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                     return false;
                 }
                 if (!planCutAt(*face, wall->isStart, *line, planned)) {
-                    const double leaves = line->along.crossProduct(wall->direction) > 0.0 ? 1.0 : -1.0;
-                    acrossToOwnEnd =
-                        leaves * line->along.crossProduct(bodyEndPoint(*polyline, !wall->isStart) - line->through) <
-                        -tolerance * line->along.length();
+                    acrossToOwnEnd = beyondAtOwnEnd(*line);
                     return false;
                 }
                 // A face that would reach that face only past the bar's far end or its own wall's, as a wall at a
                 // shallow angle to a short bar does, ends on the bar's face nearest the walls instead, as a wall
                 // ending there alone meets it, and leaves the bar's layers beneath it to the bar.
                 if (pastAnEnd(planned.back().runOn.point)) {
-                    const bool pastOwnEnd =
-                        along.dotProduct(planned.back().runOn.point - m_location) > length + tolerance;
+                    const double reach = along.dotProduct(planned.back().runOn.point - m_location);
+                    const bool pastOwnEnd = reach > length + tolerance;
                     planned.pop_back();
                     const std::optional<FaceLine> near = lineOf(*nearestFace, barEnd.isStart);
                     const bool nearPlanned = near.has_value() && planCutAt(*face, wall->isStart, *near, planned);
                     if (!nearPlanned || pastAnEnd(planned.back().runOn.point)) {
-                        acrossToOwnEnd = acrossToOwnEnd || pastOwnEnd;
+                        // Reaching that face past the bar's end ahead of the joint, and the face nearest the walls
+                        // past an end too, or beyond its wall's far end, the layer lies across the bar as far as the
+                        // bar reaches, as one lying across it to its own far end does on a longer bar.
+                        const bool aheadPastAnEnd =
+                            reach > 0.0 &&
+                            (nearPlanned ? along.dotProduct(planned.back().runOn.point - m_location) > 0.0
+                                         : near.has_value() && beyondAtOwnEnd(*near));
+                        acrossPastBarsEnd = !acrossToOwnEnd && !pastOwnEnd && aheadPastAnEnd;
+                        acrossToOwnEnd = acrossToOwnEnd || pastOwnEnd || aheadPastAnEnd;
                         pastBarsEnd = nearPlanned && !pastOwnEnd &&
                                       along.dotProduct(planned.back().runOn.point - m_location) < 0.0;
                         return false;
@@ -2322,6 +2339,7 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
             }
             bool runsBack = false;
             acrossToOwnEnd = false;
+            acrossPastBarsEnd = false;
             pastBarsEnd = false;
             if (!plan(cuts, runsBack)) {
                 // Such a wall, as a wall at a shallow angle to a short bar, ends farther behind the joint than the
@@ -2360,6 +2378,9 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 cuts.resize(wallsCuts);
                 std::erase(runningBack, wall);
                 lyingAcross.push_back(wall);
+                if (acrossPastBarsEnd) {
+                    lyingPastBarsEnd.push_back(wall);
+                }
                 break;
             }
             // The wall's end is noted as mitred far from the bar, so that the joint may square it and clean again.
@@ -2382,6 +2403,23 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     // or reach even that face only past the bar's end: left to the face-by-face cut, the two would be mitred with
     // each other far behind the joint, beyond the bar.
     const bool squareBoth = otherFarBehind && lyingAcross.size() == 1 && nearlyAlongBar(*lyingAcross.front());
+    // Beside a wall lying across a short bar only as far as the bar's end, the other wall ends on the bar's face only
+    // near the joint: ended there farther behind it than it is wide, it would run its layers back along the bar, or
+    // leave the bar's outer layer open between its end and the bar's face, where alone it ends square at the joint;
+    // the two are left to the face-by-face cut.
+    if (!squareBoth && !lyingPastBarsEnd.empty()) {
+        for (const PlannedCut& cut : cuts) {
+            const KalWallSection* section = cut.face->section();
+            const KalWallConnection* wall = section == nullptr                   ? nullptr
+                                            : section == pair->walls[0]->section ? pair->walls[0]
+                                            : section == pair->walls[1]->section ? pair->walls[1]
+                                                                                 : nullptr;
+            if (wall != nullptr && wall->direction.normal().dotProduct(cut.runOn.point - m_location) <
+                                       -(wall->section->leftWidth + wall->section->rightWidth)) {
+                return false;
+            }
+        }
+    }
     if (lyingAcross.size() == std::size(pair->walls) ||
         (!squareBoth &&
          ((!lyingAcross.empty() && (otherFarBehind || !runningBack.empty())) || !pastBarsEndWalls.empty()))) {

@@ -1397,6 +1397,27 @@ TEST(KalLayeredTee, AShortWallSquaredBesideALongOneBackToBackAlongAPartitionStan
     }
 }
 
+TEST(KalLayeredTee, OfTwoWallsBackToBackOnAShortPartitionTheOneLyingAcrossItPastItsEndMeetsItAsAlone)
+{
+    // A cavity wall on its brick, 6 m long, drawn out of (0,0) at 3 degrees, whose layers lie across a stud partition
+    // 1.5 or 2.5 m either side and reach its faces only past the partition's end, short of the wall's own, and a
+    // cavity wall 1 m long drawn into (0,0) from 6 degrees back to back with it: each ends square at the joint as it
+    // does on the partition alone, drawing every layer it draws there and as much, with no hole, in every order of
+    // making. Cut face by face, the two were mitred with each other far behind the joint, beyond the partition's end,
+    // round a hole of 409,041 mm2. On a stud along its top board under the board, where the long wall alone runs its
+    // layers beneath the partition, the short wall still ends square as alone, with no hole.
+    for (const double barFrom : {-1500.0, -2500.0}) {
+        expectBackToBackOnABarAsAloneInEveryOrder({&kStudOnItsBoardLayers, barFrom, &kCavityOnItsBrickLayers, 3.0,
+                                                   6000.0, false, &kCavityLayers, 6.0, 1000.0, true},
+                                                  2);
+    }
+    for (const double barFrom : {-1500.0, -2500.0}) {
+        expectBackToBackOnABarAsAloneInEveryOrder({&kStudUnderItsBoardLayers, barFrom, &kCavityLayers, 6.0, 1000.0,
+                                                   true, &kCavityOnItsBrickLayers, 3.0, 6000.0, false},
+                                                  1);
+    }
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSquareAsEachDoesAlone)
 {
     // A cavity wall 3 m long drawn out of (0,0) at 5 degrees, its layers lying across a stud partition as far as its
