@@ -612,7 +612,7 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
                  d0 = secondFace.plane.d - firstFace.plane.d * (normal % firstFace.plane.normal);
     // The middle of a convex piece and twice its area, summed from `origin`. Summed from the plane's origin, the
     // products of coordinates far larger than the piece cancel: a piece 1.5 tolerances wide 50 from the origin had
-    // its middle put 170 tolerances off it. A piece of a contact is summed from its first corner. One of faces
+    // its middle put 170 tolerances off it. A piece of a contact is summed from its first corner. A piece of faces
     // facing each other slightly is still summed from the plane's origin: it is a part of the band where one face lies
     // behind the other by nearly the tolerance, and summed from its corner, crossing prisms whose far end lies just
     // under the tolerance inside were given as a union with both sides kept whole, where they had been cut.
@@ -655,8 +655,8 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
             return true;
         if (sunk)
             return false;
-        // Twice the area over the perimeter is at most twice the radius of the widest circle in the piece, which
-        // must be wider than the tolerance for any point to lie more than that inside each side.
+        // Twice the area over the perimeter is at least the radius of the widest circle in the piece: where it is no
+        // more than the tolerance, no point lies more than that inside each side.
         if (twiceArea <= t * perimeter)
             return false;
         inset.assign(piece.begin(), piece.end());
@@ -679,11 +679,12 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
     // any, is where they overlap clearly but for holes, and its middle is tried too. The pieces of their triangles may
     // miss it: a strip of contact a little over twice the tolerance wide is drawn as two long triangles, whose middles
     // lie a third of the strip's width from one of its sides, within the tolerance of it, and the other face's
-    // triangles cut them into parts no wider. A loop counts as convex where it does not turn both ways at corners lying
-    // more than the tolerance off the line of the side before them, as a corner along a side does not that rounding
-    // leaves a hair off the side's line. The part of a loop more than the tolerance inside the line of each of its
-    // sides lies inside the loop whatever its shape; where a loop is convex only so, that part is smaller than the
-    // loop, and a strip may be missed, but no contact is found that is not there.
+    // triangles cut them into parts no wider. A loop counts as convex where it does not turn both ways, a turn counting
+    // only where the corner after it lies more than the tolerance off the line of the side before it, so that a corner
+    // along a side that rounding leaves a hair off the side's line does not count. The part of a loop more than the
+    // tolerance inside the line of each of its sides lies inside the loop whatever its shape; where a loop is convex
+    // only so, that part is smaller than the loop, and a strip may be missed, but no contact is found that is not
+    // there.
     const auto convex = [&](const Polygon& loop) {
         int turns = 0;
         for (std::size_t i = 0; i < loop.size(); ++i) {
