@@ -583,16 +583,18 @@ private:
     }
 
     // Where an end of one line lies within the tolerance of another line's line and the two lines cross within the
-    // tolerance of that end, every other line leaving it staying on its side, the end is their contact and cuts the
-    // other line, which is bent to it; their crossing, a vertex of its own, would lie within the tolerance of the end.
-    // The other line is cut as well at the points of its own line the snap distance either side of the end's foot, so
-    // that it is bent only between them and runs straight beyond; a point within the snap distance of another piece
-    // would be a contact of its own and is left out. Bent over its whole length, the right side of a block,
-    // 100 tolerances long, cut at the corner of a box of 5 tolerances turned by 45 degrees, half a tolerance inside it,
-    // whose side crosses it 0.7 tolerances from that corner, lost 24.75 square tolerances of the block in every union
-    // and in the block less the box. Such points lie on the line and cut other pieces only within the tolerance, as an
-    // end does. The same is asked of the end as of one beside a crossing farther off (see
-    // crossBesideAnEndNearTheOther).
+    // tolerance of that end, the end is their contact and cuts the other line, which is bent to it; their crossing, a
+    // vertex of its own, would lie within the tolerance of the end. The other line is cut as well at the points of its
+    // own line the snap distance either side of the end's foot, so that it is bent only between them and runs straight
+    // beyond; a point within the snap distance of another piece would be a contact of its own and is left out. Bent
+    // over its whole length, the right side of a block, 100 tolerances long, cut at the corner of a box of 5
+    // tolerances turned by 45 degrees, half a tolerance inside it, whose side crosses it 0.7 tolerances from that
+    // corner, lost 24.75 square tolerances of the block in every union and in the block less the box. Such points lie
+    // on the line and cut other pieces only within the tolerance, as an end does, so the bend is bounded whatever the
+    // other lines leaving the end do: the top of a box of 2 tolerances turned by 15 degrees, whose corner lies 0.43
+    // tolerances above a block's top, its side crossing the top 0.45 tolerances from it, runs within the tolerance of
+    // the top all its length, and the top, bent to that corner over 100 tolerances, left the union with the box first
+    // 20.9 square tolerances over.
     void boundTheBendToAnEndBesideTheCrossing(std::size_t i, std::size_t j, Vector<CutRequest>& requests)
     {
         const Curve& first = mCurves[i];
@@ -632,18 +634,15 @@ private:
         }
         if (near < 0 || !isAlongItsInput(i) || !isAlongItsInput(j))
             return;
-        const std::size_t ending = near < 2 ? i : j;
         const std::size_t other = near < 2 ? j : i;
         const Curve& line = mCurves[other];
         const Vec2 along = near < 2 ? secondAlong : firstAlong;
         const double length = near < 2 ? secondLength : firstLength;
-        const int vertices[] = {mPieces[i].from, mPieces[i].to, mPieces[j].from, mPieces[j].to};
         const Vec2 end = ends[near];
         const double rounding =
             4.0 * std::numeric_limits<double>::epsilon() * std::max(magnitudeOf(first), magnitudeOf(second));
         const double side = sides[near];
-        if (std::abs(side) <= rounding || std::abs(std::abs(side) - mTolerance) <= rounding ||
-            !isLeftOnItsSide(vertices[near], ending, other, side) || isNearAnArc(end))
+        if (std::abs(side) <= rounding || std::abs(std::abs(side) - mTolerance) <= rounding || isNearAnArc(end))
             return;
         const Vec2 unit = along * (1.0 / length);
         const double foot = dot(end - line.start, unit);

@@ -1098,13 +1098,13 @@ double areaWithinTheQuarter(std::span<const Vec2> corners)
 }
 
 // A box turned about its corner, which lies within the tolerance of a block's side, on the far side of it or inside,
-// where one of the box's sides leaving the corner crosses the block's side and the other runs away from it. Where the
-// crossing lies more than a tolerance from the corner, the box meets the block's side there; within it, the corner cuts
-// the side, which is bent to it only within the snap distance of its foot. Cut at the corner alone, the block's side,
-// 100 tolerances long, was bent to it over its whole length, so that a union or the block less the box gained or lost
-// 24 to 40 square tolerances. No more is lost or gained than the tip of the box beside its crossing and a tolerance
-// over the box's short stretch there, 3 square tolerances (the rounding raises the tolerance to 1.066 three million
-// millimetres from the origin).
+// where one of the box's sides leaving the corner crosses the block's side and the other runs away from it, or along it
+// within the tolerance where the box is short. Where the crossing lies more than a tolerance from the corner, the box
+// meets the block's side there; within it, the corner cuts the side, which is bent to it only within the snap distance
+// of its foot. Cut at the corner alone, the block's side, 100 tolerances long, was bent to it over its whole length, so
+// that a union or the block less the box gained or lost 24 to 40 square tolerances. No more is lost or gained than the
+// tip of the box beside its crossing and a tolerance over the box's short stretch there, 3 square tolerances (the
+// rounding raises the tolerance to 1.066 three million millimetres from the origin).
 TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSideCrossesIt)
 {
     const double t = 1e-8;
@@ -1124,7 +1124,11 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSide
                 // the box's side crosses the block's top 0.52 tolerances from the corner, half a tolerance above it
                 {10, {-1.5 * t, 0.5 * t}, 285, kPlacements[0]},
                 {10, {-1.5 * t, 0.5 * t}, 285, far},
-                {10, {-1.5 * t, 0.5 * t}, 285, away}};
+                {10, {-1.5 * t, 0.5 * t}, 285, away},
+                // 0.45 tolerances from the corner, 0.43 above the top, the box's top within the tolerance of it
+                {2, {-0.5 * t, -1.5 * t}, 15, kPlacements[0]},
+                {2, {-0.5 * t, -1.5 * t}, 15, far},
+                {2, {-0.5 * t, -1.5 * t}, 15, away}};
     const Ring plain = box(-100 * t, -100 * t, 0.0, 0.0);
     for (const auto& row : rows) {
         const double turn = row.turn * kPi / 180;
@@ -2891,9 +2895,9 @@ TEST(BooleanChecks, InputsThatOnceFailed)
         // the disc would turn off its circle to the crossing, and the disc must not run across it there, nor, turned,
         // run back from the crossing past the corner.
         {"disc cut at a crossing beside a corner where a side leaves along it", BooleanOperation::unite,
-         wallsBesideDisc, discAtCorner, 5, 50910307.485214368},
+         wallsBesideDisc, discAtCorner, 5, 50910307.485211059},
         {"disc cut at a corner and then at a crossing beside it", BooleanOperation::unite,
-         turned.apply(wallsBesideDisc), turned.apply(discAtCorner), 5, 50910307.485214062},
+         turned.apply(wallsBesideDisc), turned.apply(discAtCorner), 5, 50910307.485210776},
         // A wall's round end that bulges into the wall and touches the opposite side at one of its joints, where
         // another wall's round end ends on the circle beside it. Cut at that joint, two tolerances inside its circle,
         // the arc turns off the circle there and back, and the piece of it beyond, which starts where the arc turns,
