@@ -343,6 +343,16 @@ bool drawnNoDeeperThanItsThinnestLayer(const KalSectionCompSet& set, double face
     return depth <= thinnest + ZyGeContext::gTol.equalPoint();
 }
 
+// The priorities of a set's faces at the wall's start, or at its end.
+std::set<int> prioritiesOf(const KalSectionCompSet& set, bool atStart)
+{
+    std::set<int> found;
+    for (int index = 0; index < set.componentCount(); ++index) {
+        found.insert(set.component(index)->priorityAt(atStart));
+    }
+    return found;
+}
+
 // Whether a bar drawn within the outer layer of a face (faceDrawnWithin), deeper than its thinnest layer is wide,
 // still holds its layers beyond its baseline for the walls ending on that face: where less than half of that layer
 // lies on the walls' side of the baseline, and every ending wall holds a layer of each priority of the bar, each wall
@@ -363,10 +373,7 @@ bool endingWallsMeetItAsAlongItsFace(const KalWallJoint& joint, const KalWallCon
     if (2.0 * onWallsSide >= layerWidth - ZyGeContext::gTol.equalPoint()) {
         return false;
     }
-    std::set<int> barPriorities;
-    for (int layer = 0; layer < set.componentCount(); ++layer) {
-        barPriorities.insert(set.component(layer)->priorityAt(through.isStart));
-    }
+    const std::set<int> barPriorities = prioritiesOf(set, through.isStart);
     for (int index = 0; index < joint.connectionCount(); ++index) {
         const KalWallConnection& connection = *joint.wallConnection(index);
         if (connection.section->isSameWallAs(*through.section)) {
@@ -376,10 +383,7 @@ bool endingWallsMeetItAsAlongItsFace(const KalWallJoint& joint, const KalWallCon
         if (own == nullptr) {
             return false;
         }
-        std::set<int> wallPriorities;
-        for (int layer = 0; layer < own->componentCount(); ++layer) {
-            wallPriorities.insert(own->component(layer)->priorityAt(connection.isStart));
-        }
+        const std::set<int> wallPriorities = prioritiesOf(*own, connection.isStart);
         if (!std::includes(wallPriorities.begin(), wallPriorities.end(), barPriorities.begin(), barPriorities.end())) {
             return false;
         }
