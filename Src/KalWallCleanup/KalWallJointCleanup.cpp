@@ -2322,10 +2322,13 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // runs a layer on past its end to the third wall's: mitred with it behind its own end by more than it is wide,
     // outside the bar's strip, where that layer stands out beyond the bar outside every wall. It does so only where
     // the third wall meets the bar as a wall ending on it alone would: nothing of the ending wall's end lies on the
-    // third wall's side of the bar, and the third wall's layers lie on the side of its line away from the ending
-    // wall, so that none of them, left without a partner by the squared end, runs on across the ending wall's layers
-    // over the bar. The third wall may cut the bar's layers as it would alone: the bar's faces and the third wall's
-    // find their partners as though the squared wall were not there (getMatchingComp).
+    // third wall's side of the bar. A third wall leaving the bar on the ending wall's side may keep its layers on
+    // either side of its own line: left without a partner by the squared end, they end on the bar's layers as on the
+    // bar alone, and where they cross the ending wall's layers the stronger of the two gives the other its outline.
+    // One leaving it on the other side must keep its layers on the side of its line away from the ending wall, or
+    // they run on through the bar round a wedge left open beside the squared end. The third wall may cut the
+    // bar's layers as it would alone: the bar's faces and the third wall's find their partners as though the squared
+    // wall were not there (getMatchingComp).
     const auto crossExtent = [](const KalWallSection& wall) {
         std::pair<double, double> extent{std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
         const KalSectionCompSet* faces = wall.componentSet(0);
@@ -2398,6 +2401,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         return true;
     };
+    // Whether the third wall keeps its layers on the side of its line away from the ending wall, or reaches across
+    // it towards that wall by less than a quarter of its width.
     const auto thirdLiesAwayFromEnding = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
@@ -2418,7 +2423,13 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         return true;
     };
     const auto meetsBarAlone = [&](const KalWallSection& ending, const KalWallSection& bar) {
-        return endingStaysOffThirdsSide(ending, bar) && thirdLiesAwayFromEnding(ending, bar);
+        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
+        if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
+            return false;
+        }
+        const ZyGeVector2d barLeft = leftOf(*barEnd);
+        const bool sameSide = barLeft.dotProduct(endingEnd->direction) * barLeft.dotProduct(thirdEnd->direction) > 0.0;
+        return endingStaysOffThirdsSide(ending, bar) && (sameSide || thirdLiesAwayFromEnding(ending, bar));
     };
     // Beside a third wall whose strongest layer is stronger than every layer of the bar, a wall along the bar that
     // leaves it on the other side and has a layer of a priority that the bar lacks meets the bar as it would alone,

@@ -1647,6 +1647,25 @@ TEST(KalLayeredTee, AWallAlongAShortPartitionBesideOneDrawnJustInsideItsFaceEnds
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, AWallAlongAShortPartitionEndsSquareBesideOneDrawnFarInsideItsFace)
+{
+    // The same joint with the second wall drawn 100 mm inside its plaster's face, along its middle or 15 mm inside
+    // its brick's: its layers reach across its line towards the first wall by a third of its width or more. The first
+    // wall kept the face-by-face cut and ran its layers back along the partition past the joint, 90,886 to 439,248
+    // mm2 outside every wall and up to 294,171 past the partition's far face. It ends square beside all three.
+    const std::vector<KalCleanupScene::Layer> cavity100InsideItsFace = {
+        {87.5, 12.5, 1200}, {-12.5, 100.0, 300}, {-112.5, 100.0, 800}, {-215.0, 102.5, 700}};
+    const std::vector<KalCleanupScene::Layer> cavityAlongItsMiddle = {
+        {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
+    const std::vector<KalCleanupScene::Layer> cavityJustInsideItsBrick = {
+        {287.5, 12.5, 1200}, {187.5, 100.0, 300}, {87.5, 100.0, 800}, {-15.0, 102.5, 700}};
+    const BackToBackOnABar table[] = {
+        {&kStudLayers, 1000.0, &kCavityLayers, 3.0, 2500.0, false, &cavity100InsideItsFace, 12.0, 800.0, true},
+        {&kStudLayers, 1000.0, &kCavityLayers, 3.0, 2500.0, false, &cavityAlongItsMiddle, 12.0, 800.0, true},
+        {&kStudLayers, 1000.0, &kCavityLayers, 3.0, 2500.0, false, &cavityJustInsideItsBrick, 12.0, 800.0, true}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, AWallStayingBesideOneGivingWayNearlyAlongABarEndsSquareWhereALayerOfItEndsAtTheJoint)
 {
     // A block on its face 2.5 m long drawn into (0,0) from 7.5 or 10 degrees beside a cavity wall 0.8 m long drawn
