@@ -2796,6 +2796,58 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             outcomes.back() = findRunOn(*entry.face, entry.atStart, closers);
         }
     }
+    // A face that reaches no stronger face, whose twin's body meets the end of a stronger face that itself runs on
+    // beyond its body's end, runs on to that stronger face where it now lies: a stud's board capped square at a
+    // cavity wall rising askew from it, its face on the joint meeting the wall's brick there, would otherwise stop
+    // short of the brick run on down to the stud, leaving the wedge between its cap and the brick to nobody.
+    const std::vector<Outcome> asFound = outcomes;
+    std::vector<StoppingFace> runOnStretches;
+    runOnStretches.reserve(unpaired.size());
+    const double pointTolerance = ZyGeContext::gTol.equalPoint();
+    for (std::size_t index = 0; index < unpaired.size(); ++index) {
+        const UnpairedFace& entry = unpaired[index];
+        if (asFound[index].reaches() || entry.face->twin == nullptr || closesCorner(entry.face) ||
+            entry.face->priorityAt(entry.atStart) >= KalWallSectionComp::kLowestPriority) {
+            continue;
+        }
+        const auto twinAt = std::find_if(unpaired.begin(), unpaired.end(), [&](const UnpairedFace& other) {
+            return other.face == entry.face->twin && other.atStart == entry.atStart;
+        });
+        const std::size_t twinIndex = static_cast<std::size_t>(twinAt - unpaired.begin());
+        if (twinAt == unpaired.end() || !asFound[twinIndex].meets || asFound[twinIndex].met == nullptr) {
+            continue;
+        }
+        const StoppingFace& met = *asFound[twinIndex].met;
+        const auto metAt = std::find_if(unpaired.begin(), unpaired.end(), [&](const UnpairedFace& other) {
+            return other.face == met.face && other.section == met.section;
+        });
+        const std::size_t metIndex = static_cast<std::size_t>(metAt - unpaired.begin());
+        const KalGePolyline2d* metPolyline = met.face->polyline();
+        constexpr int kLeastSegments = 3;
+        if (metAt == unpaired.end() || !asFound[metIndex].runOn.has_value() || metPolyline == nullptr ||
+            metPolyline->count() < kLeastSegments) {
+            continue;
+        }
+        const ZyGePoint2d from = bodyEndPoint(*metPolyline, metAt->atStart);
+        const ZyGePoint2d to = asFound[metIndex].runOn->point;
+        if (from.distanceTo(to) <= pointTolerance) {
+            continue;
+        }
+        auto stretch = std::make_unique<KalGePolyline2d>();
+        ZyGePoint2dArray ends;
+        ends.append(from);
+        ends.append(to);
+        if (stretch->addSegmentsFrom(ends) != Hosk::eOk) {
+            continue;
+        }
+        runOnStretches.push_back(
+            {met.section, met.priority, std::move(stretch), met.end, met.twinEnd, met.face, met.wallRunsOn});
+        Outcome found = findRunOn(*entry.face, entry.atStart, {&runOnStretches.back()});
+        if (found.runOn.has_value()) {
+            found.runOn->stoppedBy = &met;
+            outcomes[index] = std::move(found);
+        }
+    }
     // A component whose faces reach no stronger face closes the wedge that another wall leaves open as it turns
     // across the component's end, against any weaker face of that wall. A wall ending square on a bar is no such
     // wall: it lies on the bar and closes its own end with its caps, and a component turning across it closes the

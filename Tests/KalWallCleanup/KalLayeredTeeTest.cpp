@@ -808,6 +808,39 @@ TEST(KalLayeredTee, APlasteredBlockMeetingABarBeyondItsStrongerLayersLeavesTheBa
     }
 }
 
+TEST(KalLayeredTee, ABoardCappedAtAWallRisingAskewFromItRunsOnToTheBrickDrawnDownToTheStud)
+{
+    // The stud partition from (-3000,0) to (3000,0) with its layers below the baseline, its board along y = 0, and the
+    // cavity wall on its brick drawn from 400 out along the angle into (0,0), its brick face on the joint and its
+    // layers on the side of the piece of the bar behind it. The wall's plaster takes that piece's board, the board of
+    // the piece ahead is capped at the joint and the wall's brick runs on to the stud; the board's face along y = 0
+    // meets the brick's face at the joint but its face on the stud stopped at its cap, short of where the brick now
+    // ends, and the wedge between left a hole of 12.5² / (2 tan) mm²: 368 at 12 degrees, 135 at 30, 45 at 60.
+    const auto from = [](double angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(400.0 * std::cos(radians), 400.0 * std::sin(radians), 0.0);
+    };
+    for (const double angle : {12.0, 30.0, 60.0}) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << angle << (barFirst ? "" : ", bar last"));
+            KalCleanupScene cleanup;
+            const ZyDbObjectId stud = cleanup.layeredStyle(kStudOnItsBoardLayers);
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityOnItsBrickLayers);
+            const std::vector<ZyDbObjectId> walls = barAndWall(
+                cleanup, barFirst,
+                [&] {
+                    return cleanup.wall(stud, {-3000, 0, 0}, {3000, 0, 0});
+                },
+                [&] {
+                    return cleanup.wall(cavity, from(angle), {0, 0, 0});
+                });
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+        }
+    }
+}
+
 TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfACavityBarOnItsPlasterSideEndEachOnTheNextTowardsTheBarsEnd)
 {
     // The bar with its layers below the baseline, and two or three cavity walls leaving (0,0) upwards, away from its
