@@ -1335,9 +1335,18 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
             }
             return set->componentCount() > 0;
         };
+        // A wall ending where this one's wall runs on through, with a face left unmitred against that wall, gives
+        // way at its end to every layer of its own priority there, as the plan's cut makes it: this piece does not
+        // give way to it in turn. A cavity wall nearly along a plastered block, its block's face unmitred against
+        // the bar's, lies over the bar's piece ahead, whose plaster, capped at the joint, would yield to the wall's
+        // while the wall's yielded to it, and neither would draw the wedge of plaster both cover.
+        const auto yieldsUnmitredToThrough = [&] {
+            return section.continuationAt(&joint) != nullptr && other->continuationAt(&joint) == nullptr &&
+                   set->yieldsWhereUnmitred(otherAtStart, elevation);
+        };
         const bool yieldedTo = !yields && ownSet != nullptr && yieldsToItsLike(*ownSet, ownAtStart) &&
                                (givesWay(*other, *set, otherAtStart, section, *ownSet, ownAtStart) ||
-                                givesWayThroughWallTo(*other, section) || yieldsInTurn());
+                                givesWayThroughWallTo(*other, section) || yieldsInTurn() || yieldsUnmitredToThrough());
         // Two walls ending on a bar apart from each other end on it each as alone, their faces taking no partners in
         // each other's: where like layers of both reach into the bar side by side, each cleaned up to itself would
         // yield to the other's, and neither would draw what both cover. The earlier of the two keeps what both

@@ -841,6 +841,42 @@ TEST(KalLayeredTee, ABoardCappedAtAWallRisingAskewFromItRunsOnToTheBrickDrawnDow
     }
 }
 
+TEST(KalLayeredTee, ACavityWallNearlyAlongAPlasteredBlockLeavesNoWedgeOfPlasterToNobody)
+{
+    // The block plastered on both faces from (-3000,0) to (3000,0) on its plaster along y = 0, its layers below, and
+    // the cavity wall leaving (0,0) 400 long nearly along it, its layers over the bar: drawn out to the right, or in
+    // from the left. The wall's block face, unmitred against the bar's block, makes the wall give way to every layer
+    // of its priority at its end; the bar's plaster ahead, capped at the joint, gave way to the wall's plaster in
+    // turn, and the wedge of plaster both cover between y = 0 and the wall's plaster face was left to neither: a
+    // hole of 12.5² / (2 tan) mm², 2,237 at 2 degrees, 893 at 5, 368 at 12.
+    struct Row {
+        double angle;
+        bool out;
+    };
+    const Row rows[] = {{2.0, true}, {5.0, true}, {12.0, true}, {175.0, false}, {168.0, false}};
+    for (const Row& row : rows) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << row.angle << (barFirst ? "" : ", bar last"));
+            const double radians = row.angle * std::numbers::pi / 180.0;
+            const ZyGePoint3d far(400.0 * std::cos(radians), 400.0 * std::sin(radians), 0.0);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId block = cleanup.layeredStyle(kBlockOnItsFaceLayers);
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const std::vector<ZyDbObjectId> walls = barAndWall(
+                cleanup, barFirst,
+                [&] {
+                    return cleanup.wall(block, {-3000, 0, 0}, {3000, 0, 0});
+                },
+                [&] {
+                    return row.out ? cleanup.wall(cavity, {0, 0, 0}, far) : cleanup.wall(cavity, far, {0, 0, 0});
+                });
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+        }
+    }
+}
+
 TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfACavityBarOnItsPlasterSideEndEachOnTheNextTowardsTheBarsEnd)
 {
     // The bar with its layers below the baseline, and two or three cavity walls leaving (0,0) upwards, away from its
