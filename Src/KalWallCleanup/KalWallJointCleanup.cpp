@@ -3724,7 +3724,7 @@ bool KalWallJoint::beyondStrongerBarLayer(const KalWallConnection& barEnd, const
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const int priority = barFace.priorityAt(barEnd.isStart);
     // Only the bar's layer along its far face from the wall, where the bar is drawn along that face, so that the
-    // wall's end lies on it.
+    // wall's end lies on it, or through a layer that the wall cannot pass (below).
     double farFace = std::numeric_limits<double>::max();
     for (int index = 0; index < set->componentCount(); ++index) {
         farFace = std::min(farFace, set->component(index)->crossOffset * towardsWall);
@@ -3732,11 +3732,36 @@ bool KalWallJoint::beyondStrongerBarLayer(const KalWallConnection& barEnd, const
     const double nearest = barFace.twin != nullptr
                                ? std::min(barFace.crossOffset * towardsWall, barFace.twin->crossOffset * towardsWall)
                                : barFace.crossOffset * towardsWall;
-    if (nearest > farFace + tolerance || std::fabs(farFace) > tolerance) {
+    if (nearest > farFace + tolerance) {
         return false;
     }
-    // A wall with a single layer of the face's priority closes the opening with that layer's two faces.
     const KalSectionCompSet* wallSet = wallEnd.section->componentSetAt(elevation);
+    if (std::fabs(farFace) > tolerance) {
+        // A bar drawn through one of its layers, as a cavity wall through its block: the wall's end lies within
+        // that layer. Only where the layer outranks the face and no layer of the wall outranks it does the wall end
+        // there, short of the far layer, as it would on a bar drawn along its far face.
+        int wallStrongest = std::numeric_limits<int>::max();
+        for (int index = 0; wallSet != nullptr && index < wallSet->componentCount(); ++index) {
+            wallStrongest = std::min(wallStrongest, wallSet->component(index)->priorityAt(wallEnd.isStart));
+        }
+        bool endWithin = false;
+        for (int index = 0; index < set->componentCount(); ++index) {
+            const KalWallSectionComp* layer = set->component(index);
+            if (layer->twin == nullptr) {
+                continue;
+            }
+            const double low = std::min(layer->crossOffset, layer->twin->crossOffset);
+            const double high = std::max(layer->crossOffset, layer->twin->crossOffset);
+            if (low < -tolerance && high > tolerance && layer->priorityAt(barEnd.isStart) <= wallStrongest &&
+                layer->priorityAt(barEnd.isStart) < priority) {
+                endWithin = true;
+            }
+        }
+        if (!endWithin) {
+            return false;
+        }
+    }
+    // A wall with a single layer of the face's priority closes the opening with that layer's two faces.
     int wallFaces = 0;
     for (int index = 0; wallSet != nullptr && index < wallSet->componentCount(); ++index) {
         wallFaces += wallSet->component(index)->priorityAt(wallEnd.isStart) == priority ? 1 : 0;

@@ -808,6 +808,41 @@ TEST(KalLayeredTee, APlasteredBlockMeetingABarBeyondItsStrongerLayersLeavesTheBa
     }
 }
 
+TEST(KalLayeredTee, APlasteredBlockMeetingABarDrawnThroughItsBlockLeavesTheBarsPlasterWhole)
+{
+    // The cavity wall from (-3000,0) to (3000,0) drawn through its block, 45 below its plaster, the plaster above and
+    // the brick below, and a block plastered on both faces on one plaster's face rising to (0,0) from below, drawn out
+    // at -120 degrees or in from -60. The wall's end lies in the bar's block, which no layer of the wall outranks;
+    // each of the wall's plasters took the plaster of one piece of the bar across that block, which opened the bar's
+    // plaster and left a lens of 372 mm² under it. The bar's plaster runs on whole, as on a bar drawn along its far
+    // face.
+    const std::vector<KalCleanupScene::Layer> throughItsBlock = {
+        {45.0, 12.5, 1200}, {-55.0, 100.0, 300}, {-155.0, 100.0, 800}, {-257.5, 102.5, 700}};
+    const auto at = [](double angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0.0);
+    };
+    for (const bool out : {true, false}) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (out ? "drawn out" : "drawn in") << (barFirst ? "" : ", bar last"));
+            KalCleanupScene cleanup;
+            const ZyDbObjectId bar = cleanup.layeredStyle(throughItsBlock);
+            const ZyDbObjectId block = cleanup.layeredStyle(kBlockOnItsFaceLayers);
+            const std::vector<ZyDbObjectId> walls = barAndWall(
+                cleanup, barFirst,
+                [&] {
+                    return cleanup.wall(bar, {-3000, 0, 0}, {3000, 0, 0});
+                },
+                [&] {
+                    return out ? cleanup.wall(block, {0, 0, 0}, at(-120.0)) : cleanup.wall(block, at(-60.0), {0, 0, 0});
+                });
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+        }
+    }
+}
+
 TEST(KalLayeredTee, ABoardCappedAtAWallRisingAskewFromItRunsOnToTheBrickDrawnDownToTheStud)
 {
     // The stud partition from (-3000,0) to (3000,0) with its layers below the baseline, its board along y = 0, and the
