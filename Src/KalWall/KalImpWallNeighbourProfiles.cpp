@@ -819,8 +819,16 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         return nullptr;
     }
     if (!curved) {
+        // Where this wall and every other ending there end square at their points, none of their faces meets
+        // another's: each closes its own end with its caps and is judged as on the bar alone.
+        bool eachEndsSquare = endsSquareAtItsPoint(section, *own, elevation);
+        for (int index = 0; eachEndsSquare && index < joint->connectionCount(); ++index) {
+            const KalWallConnection* other = joint->wallConnection(index);
+            eachEndsSquare = other == own || other == pieces[0] || other == pieces[1] ||
+                             endsSquareAtItsPoint(*other->section, *other, elevation);
+        }
         if (!own->farEndClearsStraightBar(*pieces[0]) &&
-            !leavesStraightBarSteeply(*own, *pieces[0], !besides.empty(), othersEnding == 0)) {
+            !leavesStraightBarSteeply(*own, *pieces[0], !besides.empty(), othersEnding == 0 || eachEndsSquare)) {
             return nullptr;
         }
     } else {

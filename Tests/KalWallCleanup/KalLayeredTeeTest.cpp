@@ -1522,6 +1522,22 @@ TEST(KalLayeredTee, OfTwoWallsBackToBackOnAShortPartitionTheOneLyingAcrossItPast
     }
 }
 
+TEST(KalLayeredTee, AWallLyingAcrossAPartitionDrawnInsideItsFaceKeepsItsLayersBeneathItBesideAnotherSquared)
+{
+    // The same two walls on a stud partition drawn along the stud under its top board or half a millimetre inside
+    // that board's face, or on a block drawn under its plaster, 1.5 or 2.5 m either side: both end square at the
+    // joint, and the long wall keeps the layers it hangs beneath the partition from the joint to the partition's end,
+    // as it does on the partition alone. It lost them there, 280,540 mm2 on the stud under its board 1.5 m either side,
+    // taken for a wall standing out of the partition beside the short one.
+    for (const std::vector<KalCleanupScene::Layer>* bar :
+         {&kStudUnderItsBoardLayers, &kStudJustInsideItsFaceLayers, &kBlockUnderItsPlasterLayers}) {
+        for (const double barFrom : {-1500.0, -2500.0}) {
+            expectBackToBackOnABarAsAloneInEveryOrder(
+                {bar, barFrom, &kCavityOnItsBrickLayers, 3.0, 6000.0, false, &kCavityLayers, 6.0, 1000.0, true}, 2);
+        }
+    }
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSquareAsEachDoesAlone)
 {
     // A cavity wall 3 m long drawn out of (0,0) at 5 degrees, its layers lying across a stud partition as far as its
