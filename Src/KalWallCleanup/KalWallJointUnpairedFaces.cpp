@@ -2187,9 +2187,11 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
         return std::fabs(wall.direction.normal().crossProduct(barAlong)) < kNearlyAlongBar;
     };
     std::vector<PlannedCut> cuts;
+    // Whether the face last planned lies across the bar, beyond the face it would end on, as far as its wall's far end
+    // or, on a short bar, as far as the bar reaches.
     bool acrossToOwnEnd = false;
-    // Whether the face last planned lies across the bar so only because the bar ends first: it would reach the bar's
-    // faces only ahead of the joint past the bar's end, short of its own.
+    // Whether it lies across the bar so only because the bar ends first: it would reach the bar's faces only ahead of
+    // the joint past the bar's end, short of its own.
     bool acrossPastBarsEnd = false;
     // The walls lying across the bar only so.
     std::vector<const KalWallConnection*> lyingPastBarsEnd;
@@ -2294,8 +2296,8 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                             reach > 0.0 &&
                             (nearPlanned ? along.dotProduct(planned.back().runOn.point - m_location) > 0.0
                                          : near.has_value() && beyondAtOwnEnd(*near));
-                        acrossPastBarsEnd = !acrossToOwnEnd && !pastOwnEnd && aheadPastAnEnd;
-                        acrossToOwnEnd = acrossToOwnEnd || pastOwnEnd || aheadPastAnEnd;
+                        acrossToOwnEnd = pastOwnEnd || aheadPastAnEnd;
+                        acrossPastBarsEnd = !pastOwnEnd && aheadPastAnEnd;
                         pastBarsEnd = nearPlanned && !pastOwnEnd &&
                                       along.dotProduct(planned.back().runOn.point - m_location) < 0.0;
                         return false;
@@ -2409,14 +2411,12 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     // the two are left to the face-by-face cut.
     if (!squareBoth && !lyingPastBarsEnd.empty()) {
         for (const PlannedCut& cut : cuts) {
-            const KalWallSection* section = cut.face->section();
-            const KalWallConnection* wall = section == nullptr                   ? nullptr
-                                            : section == pair->walls[0]->section ? pair->walls[0]
-                                            : section == pair->walls[1]->section ? pair->walls[1]
-                                                                                 : nullptr;
-            if (wall != nullptr && wall->direction.normal().dotProduct(cut.runOn.point - m_location) <
-                                       -(wall->section->leftWidth + wall->section->rightWidth)) {
-                return false;
+            for (const KalWallConnection* wall : pair->walls) {
+                const double behind = -wall->direction.normal().dotProduct(cut.runOn.point - m_location);
+                if (cut.face->section() == wall->section &&
+                    behind > wall->section->leftWidth + wall->section->rightWidth) {
+                    return false;
+                }
             }
         }
     }
