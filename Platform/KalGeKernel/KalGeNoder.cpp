@@ -1763,9 +1763,9 @@ private:
     // round, or at an end of the piece within the snap distance, crossing the piece's line there (see crossesItsLineBy)
     // and bent at that end less far than the vertex lies off the piece's line (see isBentToTheEndAsFar). No arc ends at
     // the vertex, no other line leaving it crosses the piece or runs along it (see runsAlong), and the lines that meet
-    // the piece do not pass through its ring on either side of the vertex (see passesBetween). A cut that ends the
-    // other line's piece there and may itself be left out, as the unsure ones may, or dropped beside a crossing, makes
-    // it no such cut.
+    // the piece do not pass through its ring both before and beyond the vertex (see passesBetween). A cut that ends
+    // the other line's piece there and may itself be left out, as the unsure ones may, or dropped beside a crossing,
+    // makes it no such cut.
     bool isEndOfALineMetElsewhere(const Vector<PieceCut>& accepted, std::size_t cut, const Vector<bool>* unsure) const
     {
         const auto piece = static_cast<std::size_t>(accepted[cut].piece);
