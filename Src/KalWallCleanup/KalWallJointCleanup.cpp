@@ -1010,6 +1010,9 @@ bool farEndClearOfJoint(const KalWallJoint& joint, const KalWallConnection& end,
     return true;
 }
 
+// How far off in line two walls at a joint of three may lie and still meet as one wall bent there.
+constexpr double kPairNearLine = std::numbers::pi / 12.0;
+
 // Three straight walls of layers on one side of their baselines, where the layers of two neighbouring walls lie
 // towards each other, over one another, and the third wall's layers lie towards the baseline of one of the two,
 // the wall between. Matched by priority and angle, the other wall's layers took the third's faces for some of
@@ -1089,17 +1092,37 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
         over.set->componentCount() != between.set->componentCount()) {
         return {};
     }
-    // A third nearly or exactly in line with the wall over the other, its layers on the side of the line that wall's
-    // lie on, meets it as one wall bent at the joint, with the wall between lying over it: the rule for walls nearly in
-    // line mitres those two on the line halving the bend and ends the wall between square. Mitred with the wall between
-    // as at a corner, the wall over it would part that run in two and leave the wall between's ground beside it to
-    // nobody.
-    constexpr double kNearLine = std::numbers::pi / 12.0;
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    // A face's like in another wall: the same distance from the baseline, of the layer as far from it on its other
+    // face, of one priority.
+    const auto likeIn = [&](const End& end, const KalWallSectionComp& face, bool faceStart) -> KalWallSectionComp* {
+        for (int index = 0; index < end.set->componentCount(); ++index) {
+            KalWallSectionComp* candidate = end.set->component(index);
+            if (face.twin != nullptr && candidate->twin != nullptr &&
+                std::fabs(std::fabs(candidate->crossOffset) - std::fabs(face.crossOffset)) <= tolerance &&
+                std::fabs(std::fabs(candidate->twin->crossOffset) - std::fabs(face.twin->crossOffset)) <= tolerance &&
+                candidate->priorityAt(end.connection->isStart) == face.priorityAt(faceStart)) {
+                return candidate;
+            }
+        }
+        return nullptr;
+    };
+    // A third nearly or exactly in line with the wall over the other meets it as one wall bent at the joint, or
+    // straight through it: both lie towards the wall between, so that their layers lie on one side of the run, which
+    // the wall between lies over. Where the two are of one layout, the rule for walls nearly in line mitres them on
+    // the line halving the bend, each face on its like, and ends the wall between square; mitred with the wall
+    // between as at a corner, the wall over it would part the run in two and leave the wall between's ground beside
+    // it to nobody. For a third of another layout that rule finds no likes and leaves the run to the matching, which
+    // parts it round a hole: the joint stays with this rule.
     const double rounding = ZyGeContext::gTol.equalVector();
     const double thirdOffOver =
         std::numbers::pi -
         std::acos(std::clamp(third.connection->direction.dotProduct(over.connection->direction), -1.0, 1.0));
-    if (thirdOffOver <= kNearLine - rounding && gap(first) <= kNearLine + rounding) {
+    bool runOfOneLayout = third.set->componentCount() == over.set->componentCount();
+    for (int index = 0; runOfOneLayout && index < over.set->componentCount(); ++index) {
+        runOfOneLayout = likeIn(third, *over.set->component(index), over.connection->isStart) != nullptr;
+    }
+    if (runOfOneLayout && thirdOffOver <= kPairNearLine - rounding && gap(first) <= kPairNearLine + rounding) {
         return {};
     }
     bool squareAtJoint = !KalWallAngles::isSmaller(toBetween, std::numbers::pi);
@@ -1119,26 +1142,15 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     if (!acrossBetween) {
         return {};
     }
-    const double tolerance = ZyGeContext::gTol.equalPoint();
     const ZyGePoint2d location = joint.location();
     const auto lineOf = [&](const End& end, const KalWallSectionComp& face) {
         return location + end.left * face.crossOffset;
     };
-    // Each face of the wall over the other with its like in the wall between: the same distance from the
-    // baseline, of the layer as far from it on its other face, of one priority.
+    // Each face of the wall over the other with its like in the wall between.
     std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>> likes;
     for (int index = 0; index < over.set->componentCount(); ++index) {
         KalWallSectionComp* face = over.set->component(index);
-        KalWallSectionComp* like = nullptr;
-        for (int other = 0; other < between.set->componentCount() && like == nullptr; ++other) {
-            KalWallSectionComp* candidate = between.set->component(other);
-            if (face->twin != nullptr && candidate->twin != nullptr &&
-                std::fabs(std::fabs(candidate->crossOffset) - std::fabs(face->crossOffset)) <= tolerance &&
-                std::fabs(std::fabs(candidate->twin->crossOffset) - std::fabs(face->twin->crossOffset)) <= tolerance &&
-                candidate->priorityAt(betweenStart) == face->priorityAt(overStart)) {
-                like = candidate;
-            }
-        }
+        KalWallSectionComp* like = likeIn(between, *face, overStart);
         const KalCompSolution* faceSolution = face->getCompSolutionAt(overStart, bottom);
         const KalCompSolution* likeSolution = like != nullptr ? like->getCompSolutionAt(betweenStart, bottom) : nullptr;
         if (faceSolution == nullptr || likeSolution == nullptr || !faceSolution->closingCorners.empty() ||
@@ -1171,6 +1183,7 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     // no wall stands, and the third ends square at the joint, as exactly in line. Where another wall meets the
     // wall between at its far end, that wall may take the ground beyond it, and where one stands near the joint at
     // the far end of either of the others, it may stand there: the faces are then left as they lie.
+    constexpr double kNearLine = std::numbers::pi / 12.0;
     const bool nearlyInLine = toBetween > std::numbers::pi - kNearLine && betweenEndFree &&
                               farEndClearOfJoint(joint, *third.connection, bottom) &&
                               farEndClearOfJoint(joint, *over.connection, bottom);
@@ -1305,9 +1318,6 @@ struct NearlyInLineEnd {
     const KalSectionCompSet* set = nullptr;
     ZyGeVector2d left;
 };
-
-// How far off in line two walls at a joint of three may lie and still meet as one wall bent there.
-constexpr double kPairNearLine = std::numbers::pi / 12.0;
 
 // How far two ends at a joint lie off in line: 0 for walls leaving the joint opposite ways.
 double offLineOf(const NearlyInLineEnd& one, const NearlyInLineEnd& two)

@@ -48,6 +48,9 @@ const std::vector<KalCleanupScene::Layer> kBlockOnItsFaceLayers = {
     {-12.5, 12.5, 1200}, {-212.5, 200.0, 300}, {-225.0, 12.5, 1200}};
 const std::vector<KalCleanupScene::Layer> kStudOnABoardLayers = {
     {-12.5, 12.5, 1200}, {-87.5, 75.0, 500}, {-100.0, 12.5, 1200}};
+// The cavity wall on the right of a baseline along its brick face.
+const std::vector<KalCleanupScene::Layer> kCavityOnItsBrickLayers = {
+    {-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}};
 
 constexpr double kAreaTolerance = 1e-2;
 
@@ -1179,6 +1182,20 @@ TEST(KalLayeredCorner, ThirdWallEndsOnTheWallBetweenTwoCavityWallsLyingOverOneAn
                          {{{{0.0, true}, {105.0, true}, {120.0, false}}}, &kCavityLayers},
                          {{{{0.0, true}, {150.0, true}, {165.0, false}}}, &kCavityLayers},
                          {{{{0.0, true}, {-30.0, false}, {-75.0, false}}}, &kLeftCavityLayers}});
+    // A third of another layout in line with the wall over the other, or nearly: stud walls on one board drawn into
+    // the joint along 0 and out at 5 beside a cavity wall drawn out at 180.5, cavity walls along 0 and at 14.99 beside
+    // one on its brick drawn in from 180, blocks on one plaster face along 0 and at 10 beside a cavity wall drawn out
+    // at 194.99. Left to the rule for walls nearly in line, which finds no like of the third's faces in the other
+    // wall, the three were matched by priority: the third ran on past the joint round a hole. It ends square at the
+    // joint, its layers meeting the two others' at the joint's point alone.
+    const auto thirdOf = [](double degrees, bool reversed, const std::vector<KalCleanupScene::Layer>* layers) {
+        return FanWall{degrees, reversed, 3000.0, std::nullopt, layers};
+    };
+    checkFansClosedOnce(
+        {{{{{0.0, true}, {5.0, false}, thirdOf(180.5, false, &kCavityLayers)}}, &kStudOnABoardLayers},
+         {{{{0.0, true}, {14.99, false}, thirdOf(180.0, true, &kCavityOnItsBrickLayers)}}, &kCavityLayers},
+         {{{{0.0, true}, {10.0, false}, thirdOf(194.99, false, &kCavityLayers)}}, &kBlockOnItsFaceLayers}},
+        false, 2);
 }
 
 TEST(KalLayeredCorner, ThirdWallEndsOnTheEndOfAShortWallBetweenTwoWallsLyingOverOneAnother)
@@ -1440,9 +1457,7 @@ TEST(KalLayeredCorner, AStraightRunBesideAThirdLyingOverItRunsOnThroughTheJoint)
     checkFansClosedOnce({{{{{0.0, false}, {175.0, true}, {180.0, true}}}, &kCavityLayers}}, true);
     // Cavity walls on their brick so laid out, the third drawn out at 175, its layers on the far side of its line from
     // the run's, so that it meets the run at the joint's point alone: the run was parted round a hole.
-    const std::vector<KalCleanupScene::Layer> onItsBrick = {
-        {-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}};
-    checkFansClosedOnce({{{{{0.0, false}, {175.0, false}, {180.0, true}}}, &onItsBrick}}, true, 2);
+    checkFansClosedOnce({{{{{0.0, false}, {175.0, false}, {180.0, true}}}, &kCavityOnItsBrickLayers}}, true, 2);
     const Span span = spanOf(kCavityLayers);
     const ZyGePoint3d joint(0.0, 0.0, 0.0);
     const ZyGePoint3d east(3000.0, 0.0, 0.0);
