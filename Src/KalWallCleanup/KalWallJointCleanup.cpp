@@ -1326,12 +1326,12 @@ double offLineOf(const NearlyInLineEnd& one, const NearlyInLineEnd& two)
            std::acos(std::clamp(one.connection->direction.dotProduct(two.connection->direction), -1.0, 1.0));
 }
 
-// Walls of layers on one side drawn in one order, each face beside its like, meet as one wall bent at the joint. A
-// third lying over one of them along its length takes partners by priority among both walls' faces, far along the one
-// it lies over, and leaves the bend's mitre open, which no cut at the joint mends: the pair's faces meet their likes on
-// the line halving the bend, as one bent wall's do, and the third ends square at the joint, each layer capped there,
-// the plan of the wall it lies over sharing the ground with it. Returns the faces so cut, none where a cut misses a
-// face.
+// Walls of layers on one side drawn in one order, each face beside its like, meet as one wall bent at the joint, or as
+// one straight wall where they lie exactly in line. A third lying over one of them along its length takes partners by
+// priority among both walls' faces, far along the one it lies over, and leaves the mitre between the two open, which no
+// cut at the joint mends: the pair's faces meet their likes on the line halving the bend, square across a straight
+// run, as one wall's do, and the third ends square at the joint, each layer capped there, the plan of the wall it lies
+// over sharing the ground with it. Returns the faces so cut, none where a cut misses a face.
 std::vector<const KalWallSectionComp*>
 mitreBesideThirdLyingOver(const KalWallJoint& joint, const NearlyInLineEnd& one, const NearlyInLineEnd& two,
                           const NearlyInLineEnd& third,
