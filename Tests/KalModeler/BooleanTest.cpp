@@ -18,6 +18,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -1121,6 +1122,64 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
                         facingDown += face->area();
                 EXPECT_NEAR(facingDown, width * depth - contact, 0.5 * contact);
             }
+}
+
+// The standing box over the top's edge by a few tolerances, its far end a tolerance past the top's end, so that the
+// top's corner there lies a tolerance from the box's bottom end edge and the box's corner a tolerance from the top's
+// end edge, each within it or not by rounding. Where the box's side edge met the top's end edge at its corner, that
+// corner moved onto the top's edge and the bottom's end edge turned with it onto the top's corner, which had been
+// found off it before the move: the top kept its face whole under the strip that the box's bottom was cut along, and
+// the union threw at every tolerance. Each row, in its placement and order, came out so; in others the same bodies
+// may still throw.
+TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsEnd)
+{
+    const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
+    const double width = 36.554177048174651, depth = 79.211225470186662, height = 227.03531266989555, t = 1e-6;
+    // How many tolerances the standing box reaches over the top's edge, how many the top's edge bends in (out where
+    // negative) at a corner put on it where along it, the placement, and whether the top comes first.
+    const struct {
+        double over, bend, bentAt;
+        const char* placement;
+        bool lowerFirst;
+    } cases[] = {{2.3, 0, 0, "mirrored", true},
+                 {2.01, 0, 0, "turned obliquely", false},
+                 {2.3, -0.9, -depth / 2, "mirrored", true}};
+    for (const auto& c : cases)
+        for (const Placement& placement : placements()) {
+            if (std::string(placement.name) != c.placement)
+                continue;
+            SCOPED_TRACE(::testing::Message()
+                         << c.over << " tolerances over the edge, bent in by " << c.bend << " at " << c.bentAt << ", "
+                         << placement.name << (c.lowerFirst ? "" : ", standing box first"));
+            const Transf3d& m = placement.matrix;
+            const Point3d base[] = {m * Point3d(-lower.x, -lower.y, -lower.z), m * Point3d(0, -lower.y, -lower.z),
+                                    m * Point3d(-c.bend * t, c.bentAt, -lower.z), m * Point3d(0, 0, -lower.z),
+                                    m * Point3d(-lower.x, 0, -lower.z)};
+            const Point3d straight[] = {base[0], base[1], base[3], base[4]};
+            const Body top = c.bend != 0 ? Body::extrusion(base, 5, m * Vector3d(0, 0, lower.z))
+                                         : Body::extrusion(straight, 4, m * Vector3d(0, 0, lower.z));
+            const Point3d corner(-c.over * t, t, 0);
+            const Point3d ring[] = {m * (corner - Vector3d(0, depth, 0)), m * (corner + Vector3d(width, -depth, 0)),
+                                    m * (corner + Vector3d(width, 0, 0)), m * corner};
+            const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+            const double contact = c.over * t * (depth - t);
+            Body result;
+            try {
+                result = c.lowerFirst ? top + standing : standing + top;
+            } catch (const ErrorCode&) {
+                ADD_FAILURE() << "the union threw";
+                continue;
+            }
+            EXPECT_TRUE(result.isValid(-1));
+            // A corner moved by the tolerance moves the faces about it by as much.
+            EXPECT_NEAR(result.volume(), top.volume() + standing.volume(), t * standing.surfaceArea());
+            const Vector3d up = m * Vector3d(0, 0, 1);
+            double facingDown = 0;
+            for (Face* face = result.faceList(); face; face = face->next())
+                if (face->plane().normal % up < -1 + 1e-9 && std::fabs(face->plane().distance(m * Point3d::kNull)) < t)
+                    facingDown += face->area();
+            EXPECT_NEAR(facingDown, width * depth - contact, 0.5 * contact);
+        }
 }
 
 // Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that

@@ -181,7 +181,10 @@ public:
         forEachPair([&](int f, int g) { verticesOnEdgesInPlane(f, g); });
         movedInPlaneOnEdges();
         placedAtCrossing_ = model_.snapped;
+        const unsigned beforeCrossing = model_.generation;
         forEachPair([&](int f, int g) { edgesCrossingEdges(f, g); });
+        if (model_.generation != beforeCrossing)
+            forEachPair([&](int f, int g) { verticesOnMovedEdges(f, g); });
         collectEdgeVertices();
         forEachPair([&](int f, int g) { verticesInFaces(f, g); });
         // A vertex found inside a face may lie on an edge or inside a face of its own body, and a vertex newly
@@ -230,28 +233,48 @@ private:
 
     void verticesOnEdges(int onFace, int ofFace)
     {
-        for (int e : edges_[static_cast<std::size_t>(onFace)]) {
-            WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
-            const Interval3d& box = edgeBoxes_[static_cast<std::size_t>(e)];
-            if (!box.intersects(faceBoxes_[static_cast<std::size_t>(ofFace)]))
+        for (int e : edges_[static_cast<std::size_t>(onFace)])
+            if (edgeBoxes_[static_cast<std::size_t>(e)].intersects(faceBoxes_[static_cast<std::size_t>(ofFace)]))
+                verticesOnEdge(e, ofFace, 0);
+    }
+
+    // The vertices of the face that lie on the edge, its box grown by the given margin beyond the tolerance. Inlined
+    // into the loop over a face's edges, which a call slows by up to half a percent of a Boolean.
+    [[gnu::always_inline]] void verticesOnEdge(int e, int ofFace, double margin)
+    {
+        WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
+        const Interval3d& box = edgeBoxes_[static_cast<std::size_t>(e)];
+        const Segment segment = segmentOf(model_, edge);
+        for (int v : vertices_[static_cast<std::size_t>(ofFace)]) {
+            if (v == edge.low || v == edge.high)
                 continue;
-            const Segment segment = segmentOf(model_, edge);
-            for (int v : vertices_[static_cast<std::size_t>(ofFace)]) {
-                if (v == edge.low || v == edge.high)
-                    continue;
-                const Point3d& p = model_.points[static_cast<std::size_t>(v)];
-                if (!box.contains(p))
-                    continue;
-                if (!liesInsideSegment(segment, p, t_) ||
-                    (!withinPlanesBeside(-1, e, p) && !overlapFollowed(e, v, ofFace)))
-                    continue;
-                addSplit(edge, v);
-                if (edge.body == kBodyA) {
-                    double distance = 0;
-                    snapOnto(model_, v, lerp(segment.a, segment.b, footParameter(segment, p, distance)));
-                }
+            const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+            if (!box.contains(p, margin))
+                continue;
+            if (!liesInsideSegment(segment, p, t_) || (!withinPlanesBeside(-1, e, p) && !overlapFollowed(e, v, ofFace)))
+                continue;
+            addSplit(edge, v);
+            if (edge.body == kBodyA) {
+                double distance = 0;
+                snapOnto(model_, v, lerp(segment.a, segment.b, footParameter(segment, p, distance)));
             }
         }
+    }
+
+    // An end of B's edge that met an edge of A where they cross moves onto that edge, and B's other edges from it turn
+    // with it. One of them that ran along A's edge a tolerance beside it, to rounding, now runs on it, and passes A's
+    // corner at the end of A's edge, which was found off it before the move: a box over a top's edge by a few
+    // tolerances, its far end a tolerance past the top's end, has the corner of its bottom there moved onto the top's
+    // end edge, and its bottom's end edge, turned onto that edge, passes the top's corner. The corners of A's faces
+    // are tested against such edges again, as vertices are on edges before crossing: left off, the top keeps the
+    // contact whole under the box, whose bottom is cut along it.
+    void verticesOnMovedEdges(int onFace, int ofFace)
+    {
+        if (model_.faces[static_cast<std::size_t>(onFace)].body != kBodyB)
+            return;
+        for (int e : edges_[static_cast<std::size_t>(onFace)])
+            if (movedSinceCrossing(model_.edges[static_cast<std::size_t>(e)]))
+                verticesOnEdge(e, ofFace, 2 * t_);
     }
 
     // A vertex of B moved onto an edge of A from its line in a face's plane moves by up to the tolerance times √2,
