@@ -1129,8 +1129,10 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
 // end edge, each within it or not by rounding. Where the box's side edge met the top's end edge at its corner, that
 // corner moved onto the top's edge and the bottom's end edge turned with it onto the top's corner, which had been
 // found off it before the move: the top kept its face whole under the strip that the box's bottom was cut along, and
-// the union threw at every tolerance. Each row, in its placement and order, came out so; in others the same bodies
-// may still throw.
+// the union threw at every tolerance. Where the top's corner went onto the box's edge and the box's corner stayed off
+// the top's edge by rounding alone, the union kept the box's bottom over the strip as well as the top's face under it,
+// valid, given as success; with that corner on the edge too, as the Boolean takes it on a second try, both drop the
+// strip. Each row, in its placement and order, came out so; in others the same bodies may still throw.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsEnd)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
@@ -1143,7 +1145,10 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsE
         bool lowerFirst;
     } cases[] = {{2.3, 0, 0, "mirrored", true},
                  {2.01, 0, 0, "turned obliquely", false},
-                 {2.3, -0.9, -depth / 2, "mirrored", true}};
+                 {2.3, -0.9, -depth / 2, "mirrored", true},
+                 {2.3, 0.45, 1e-3 - depth, "turned", true},
+                 {2.6, 0.95, 1e-3 - depth, "turned", true},
+                 {1.5, 0, 0, "turned", false}};
     for (const auto& c : cases)
         for (const Placement& placement : placements()) {
             if (std::string(placement.name) != c.placement)

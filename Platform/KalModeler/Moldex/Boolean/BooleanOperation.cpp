@@ -924,7 +924,8 @@ bool onePlaneToFirstToleranceOnly(const Body& a, const Body& b, double narrower,
 // where a face dropped a span that the other body imprinted on it, a sign of a lost cut that costs nothing to see.
 bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tolerance, double firstTolerance,
                 boolean::Patch& patch, bool followOverlaps, bool& overlapTied, bool keepTurnedPlanes,
-                bool& metBesideTurned, bool& sunkKept, bool crossBentPieces = false, bool* splitLost = nullptr)
+                bool& metBesideTurned, bool& sunkKept, bool crossBentPieces = false, bool* splitLost = nullptr,
+                bool* tiedLostSpan = nullptr)
 {
     bool weldedChangesA = false;
     for (const bool weld : {true, false}) {
@@ -950,8 +951,11 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
                        boolean::keepsToReach(operation, model, patch, a, b) && boolean::agreesWithPointTests(model)
                  : !detail::firstToleranceFails() && (!model.spanDropped || boolean::agreesWithPointTests(model))) &&
             boolean::agreesWhereDecidedWhole(model, b) &&
-            (operation != kBoolOperUnite || !keepsContactInside(model, &sunkKept)))
+            (operation != kBoolOperUnite || !keepsContactInside(model, &sunkKept))) {
+            if (tiedLostSpan != nullptr)
+                *tiedLostSpan = model.overlapTied && model.spanDropped;
             return true;
+        }
         if (model.aliases.empty())
             return false;
         weldedChangesA = changesA(patch, b, tolerance);
@@ -1062,16 +1066,31 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
     bool sunkAtFirst = false, splitLostAtFirst = false;
     for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
         bool overlapTied = false, metBesideTurned = false, sunkKept = false, splitLost = false;
+        // A result found with a vertex left off an edge running along an edge from it, by rounding, where a face
+        // dropped a span that the other body imprinted on it, may have lost the cut along those edges and kept a
+        // contact on both faces, which no check sees where the contact is only a few tolerances wide. The try with
+        // such vertices on the edges is taken in its place where it passes its checks.
+        boolean::Patch tied;
+        bool tiedLostSpan = false;
         for (const bool followOverlaps : {false, true}) {
             if (followOverlaps && (attempt > 0 || !overlapTied))
                 break;
             boolean::Patch patch;
             if (tryBoolean(*this, other, operation, tolerance, firstTolerance, patch, followOverlaps, overlapTied,
-                           false, metBesideTurned, sunkKept, false, &splitLost)) {
+                           false, metBesideTurned, sunkKept, false, &splitLost, &tiedLostSpan)) {
+                if (!followOverlaps && tiedLostSpan) {
+                    tied = std::move(patch);
+                    continue;
+                }
                 boolean::commit(*this, patch);
                 knownUsable_ = true; // closed where it changed, and closed before
                 return;
             }
+        }
+        if (tiedLostSpan) {
+            boolean::commit(*this, tied);
+            knownUsable_ = true;
+            return;
         }
         if (metBesideTurned) {
             boolean::Patch patch;
