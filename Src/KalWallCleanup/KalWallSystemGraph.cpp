@@ -639,10 +639,11 @@ namespace {
 // Two straight walls that lie along one another meet along a stretch; the intersection names only the stretch's
 // first point along the section, which is one end or the other by the section's direction. The section is
 // split at both ends of the stretch, so that how it is cut does not depend on which way either wall runs.
-void overlapEnds(const ZyGeCurve2d& base, const ZyGeCurve2d& curve, int& count, ZyGePoint2d& first, ZyGePoint2d& second)
+// Returns whether the walls lie along one another.
+bool overlapEnds(const ZyGeCurve2d& base, const ZyGeCurve2d& curve, int& count, ZyGePoint2d& first, ZyGePoint2d& second)
 {
     if (!base.isKindOf(ZyGe::kLineSeg2d) || !curve.isKindOf(ZyGe::kLineSeg2d)) {
-        return;
+        return false;
     }
     ZyGePoint2d from;
     ZyGePoint2d to;
@@ -652,7 +653,9 @@ void overlapEnds(const ZyGeCurve2d& base, const ZyGeCurve2d& curve, int& count, 
         count = 2;
         first = from;
         second = to;
+        return true;
     }
+    return false;
 }
 
 } // namespace
@@ -669,10 +672,26 @@ bool KalWallSystemGraph::intersectSectionWithCurve(KalWallSection* section, cons
     if (!KalGeIntersect::intersectCurves(*section->baseCurve(), curve, count, first, second) || count == 0) {
         return false;
     }
-    overlapEnds(*section->baseCurve(), curve, count, first, second);
-    const auto inside = [&touched](const ZyGePoint2d& point) {
-        return std::any_of(touched.begin(), touched.end(),
-                           [&point](const KalWallJoint* joint) { return joint->containsPoint(point); });
+    const bool alongOneAnother = overlapEnds(*section->baseCurve(), curve, count, first, second);
+    // Two curves that cross each other where both pass through a joint the new wall touches meet there. Where
+    // they cross at a shallow angle their intersection is ill-conditioned and may stray from the joint by the
+    // point tolerance over the sine of that angle, so that whether the wall ends in the joint or cuts the
+    // section off just beside it would hang on rounding. A crossing that both curves reach from the joint
+    // without parting (the middle of the way lies on both) is the joint's. The ends of a stretch along which
+    // two walls lie are no crossing: they stand where they are.
+    const ZyGeCurve2d& base = *section->baseCurve();
+    const auto inside = [&](const ZyGePoint2d& point) {
+        return std::any_of(touched.begin(), touched.end(), [&](const KalWallJoint* joint) {
+            if (joint->containsPoint(point)) {
+                return true;
+            }
+            if (alongOneAnother) {
+                return false;
+            }
+            const ZyGePoint2d& at = joint->location();
+            const ZyGePoint2d middle = at + (point - at) / 2.0;
+            return base.isOn(at) && curve.isOn(at) && base.isOn(middle) && curve.isOn(middle);
+        });
     };
     const bool firstInside = inside(first);
     const bool secondInside = count < 2 || inside(second);

@@ -419,6 +419,78 @@ TEST(KalWallGraph, TheCleanupDoesNotDependOnOrderPlacementOrTurn)
     }
 }
 
+TEST(KalWallGraph, ThreeWallsEndingAtOnePointMeetInOneJointWhereverTheyStand)
+{
+    // Three walls drawn into one point: a along +x, b at an angle, c a thousandth of a degree off b's line on
+    // the other side, so that b and c cross at a very shallow angle. Made in every order, as drawn, turned by
+    // 0.6 rad and moved far from the origin, the three ends meet in one joint and the plan is the same.
+    constexpr double kTurn = 0.6;
+    const ZyGeMatrix3d turned = ZyGeMatrix3d::rotation(kTurn, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
+    const std::vector<std::pair<const char*, ZyGeMatrix3d>> placements = {
+        {"as drawn", ZyGeMatrix3d()},
+        {"turned", turned},
+        {"turned and moved", ZyGeMatrix3d::translation(ZyGeVector3d(1.0e5, -3.0e4, 0.0)) * turned},
+        {"turned and moved further", ZyGeMatrix3d::translation(ZyGeVector3d(5.0e5, -3.0e4, 0.0)) * turned}};
+    const auto towards = [](double degrees, double length) {
+        const double angle = degrees * std::numbers::pi / 180.0;
+        return ZyGePoint3d(length * std::cos(angle), length * std::sin(angle), 0.0);
+    };
+    for (const double angle : {175.0, 190.0, 194.0}) {
+        const std::vector<ZyGePoint3d> farEnds = {towards(0.0, 3000.0), towards(angle, 800.0),
+                                                  towards(angle - 180.0 + 0.001, 3000.0)};
+        double asDrawn = -1.0;
+        for (const std::vector<int>& order :
+             std::vector<std::vector<int>>{{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}) {
+            for (const auto& [name, placement] : placements) {
+                KalCleanupScene cleanup;
+                std::vector<ZyDbObjectId> ids;
+                for (const int wall : order) {
+                    ZyGePoint3d start = farEnds[static_cast<std::size_t>(wall)];
+                    ZyGePoint3d end = ZyGePoint3d::kOrigin;
+                    start.transformBy(placement);
+                    end.transformBy(placement);
+                    ids.push_back(cleanup.wall(start, end));
+                }
+                const std::string where = std::to_string(angle) + " order " + std::to_string(order[0]) +
+                                          std::to_string(order[1]) + std::to_string(order[2]) + " " + name;
+                // The three far ends and the one joint where the walls meet.
+                EXPECT_EQ(cleanup.graph().sectionCount(), 3) << where;
+                EXPECT_EQ(cleanup.graph().jointCount(), 4) << where;
+                int meeting = 0;
+                for (int index = 0; index < cleanup.graph().jointCount(); ++index) {
+                    meeting += cleanup.graph().joint(index)->connectionCount() == 3 ? 1 : 0;
+                }
+                EXPECT_EQ(meeting, 1) << where;
+                cleanup.cleanup();
+                const double united = cleanup.unitedArea(ids);
+                if (asDrawn < 0.0) {
+                    asDrawn = united;
+                }
+                EXPECT_NEAR(united, asDrawn, 1e-3) << where;
+            }
+        }
+    }
+}
+
+TEST(KalWallGraph, AWallRunOnAlongAShorterOneIsSplitWhereTheShorterEnds)
+{
+    // c drawn 3000 out of a point, then b drawn 800 into it along c's line: c lies under b up to b's far end,
+    // where it is cut, as drawn and turned and moved far from the origin.
+    const ZyGeMatrix3d placement = ZyGeMatrix3d::translation(ZyGeVector3d(1.0e5, -3.0e4, 0.0)) *
+                                   ZyGeMatrix3d::rotation(0.6, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
+    for (const bool turned : {false, true}) {
+        std::vector<ZyGePoint3d> points = {{-800, 0, 0}, {0, 0, 0}, {-3000, 0, 0}};
+        for (ZyGePoint3d& point : points) {
+            point.transformBy(turned ? placement : ZyGeMatrix3d());
+        }
+        KalCleanupScene cleanup;
+        static_cast<void>(cleanup.wall(points[1], points[2]));
+        static_cast<void>(cleanup.wall(points[0], points[1]));
+        EXPECT_EQ(cleanup.graph().sectionCount(), 3) << turned;
+        EXPECT_EQ(cleanup.graph().jointCount(), 3) << turned;
+    }
+}
+
 TEST(KalWallGraph, NeighboursCutIntoASectionByTheirFacingWidthAndAngle)
 {
     struct Case {
