@@ -583,18 +583,22 @@ private:
     }
 
     // Where an end of one line lies within the tolerance of another line's line and the two lines cross within the
-    // tolerance of that end, the end is their contact and cuts the other line, which is bent to it; their crossing, a
-    // vertex of its own, would lie within the tolerance of the end. The other line is cut as well at the points of its
-    // own line the snap distance either side of the end's foot, so that it is bent only between them and runs straight
-    // beyond; a point within the snap distance of another piece would be a contact of its own and is left out. Bent
-    // over its whole length, the right side of a block, 100 tolerances long, cut at the corner of a box of 5
-    // tolerances turned by 45 degrees, half a tolerance inside it, whose side crosses it 0.7 tolerances from that
+    // snap distance of that end, their crossing made no vertex of its own beside it (see crossBesideAnEndNearTheOther),
+    // the end is their contact and cuts the other line, which is bent to it. The other line is cut as well at the
+    // points of its own line the snap distance either side of the end's foot, so that it is bent only between them and
+    // runs straight beyond; a point within the snap distance of another piece would be a contact of its own and is
+    // left out. Bent over its whole length, the right side of a block, 100 tolerances long, cut at the corner of a box
+    // of 5 tolerances turned by 45 degrees, half a tolerance inside it, whose side crosses it 0.7 tolerances from that
     // corner, lost 24.75 square tolerances of the block in every union and in the block less the box. Such points lie
     // on the line and cut other pieces only within the tolerance, as an end does, so the bend is bounded whatever the
     // other lines leaving the end do: the top of a box of 2 tolerances turned by 15 degrees, whose corner lies 0.43
     // tolerances above a block's top, its side crossing the top 0.45 tolerances from it, runs within the tolerance of
     // the top all its length, and the top, bent to that corner over 100 tolerances, left the union with the box first
-    // 20.9 square tolerances over.
+    // 20.9 square tolerances over. For the same reason they are cut where the end lies at the tolerance to the
+    // rounding of the coordinates, which the tests of a contact and of a cut could take either way: a block's top, cut
+    // at the corner of a box of 10 tolerances turned by 345 degrees lying a tolerance below it, whose side crosses the
+    // top 1.04 tolerances from that corner, was bent to it over 98 tolerances, and every union and the block less the
+    // box came out 49 square tolerances short.
     void boundTheBendToAnEndBesideTheCrossing(std::size_t i, std::size_t j, Vector<CutRequest>& requests)
     {
         const Curve& first = mCurves[i];
@@ -618,11 +622,11 @@ private:
         const double secondLength = std::sqrt(secondSquared);
         const double sides[] = {crosses[0] / secondLength, crosses[1] / secondLength, crosses[2] / firstLength,
                                 crosses[3] / firstLength};
-        // The end nearest the crossing within the tolerance of it and of the other line.
+        // The end nearest the crossing within the snap distance of it and the tolerance of the other line.
         const Vec2 crossing = second.start + secondAlong * (sides[2] / (sides[2] - sides[3]));
         const Vec2 ends[] = {first.start, first.end, second.start, second.end};
         int near = -1;
-        double nearest = mTolerance;
+        double nearest = kCrossingSnapInTolerances * mTolerance;
         for (int k = 0; k < 4; ++k) {
             if (std::abs(sides[k]) > mTolerance)
                 continue;
@@ -642,7 +646,7 @@ private:
         const double rounding =
             4.0 * std::numeric_limits<double>::epsilon() * std::max(magnitudeOf(first), magnitudeOf(second));
         const double side = sides[near];
-        if (std::abs(side) <= rounding || std::abs(std::abs(side) - mTolerance) <= rounding || isNearAnArc(end))
+        if (std::abs(side) <= rounding || isNearAnArc(end))
             return;
         const Vec2 unit = along * (1.0 / length);
         const double foot = dot(end - line.start, unit);

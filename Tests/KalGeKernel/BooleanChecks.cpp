@@ -1100,11 +1100,12 @@ double areaWithinTheQuarter(std::span<const Vec2> corners)
 // A box turned about its corner, which lies within the tolerance of a block's side, on the far side of it or inside,
 // where one of the box's sides leaving the corner crosses the block's side and the other runs away from it, or along it
 // within the tolerance where the box is short. Where the crossing lies more than a tolerance from the corner, the box
-// meets the block's side there; within it, the corner cuts the side, which is bent to it only within the snap distance
-// of its foot. Cut at the corner alone, the block's side, 100 tolerances long, was bent to it over its whole length, so
-// that a union or the block less the box gained or lost 24 to 40 square tolerances. No more is lost or gained than the
-// tip of the box beside its crossing and a tolerance over the box's short stretch there, 3 square tolerances (the
-// rounding raises the tolerance to 1.066 three million millimetres from the origin).
+// meets the block's side there; within it, or where the corner lies at the tolerance itself, the corner cuts the side,
+// which is bent to it only within the snap distance of its foot. Cut at the corner alone, the block's side, 100
+// tolerances long, was bent to it over its whole length, so that a union or the block less the box gained or lost 24
+// to 49 square tolerances. No more is lost or gained than the tip of the box beside its crossing and a tolerance over
+// the box's short stretch there, 3 square tolerances (the rounding raises the tolerance to 1.066 three million
+// millimetres from the origin).
 TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSideCrossesIt)
 {
     const double t = 1e-8;
@@ -1128,7 +1129,11 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSide
                 // 0.45 tolerances from the corner, 0.43 above the top, the box's top within the tolerance of it
                 {2, {-0.5 * t, -1.5 * t}, 15, kPlacements[0]},
                 {2, {-0.5 * t, -1.5 * t}, 15, far},
-                {2, {-0.5 * t, -1.5 * t}, 15, away}};
+                {2, {-0.5 * t, -1.5 * t}, 15, away},
+                // 1.04 tolerances from the corner, which lies a tolerance below the top
+                {10, {-1.5 * t, -1.0 * t}, 345, kPlacements[0]},
+                {10, {-1.5 * t, -1.0 * t}, 345, far},
+                {10, {-1.5 * t, -1.0 * t}, 345, away}};
     const Ring plain = box(-100 * t, -100 * t, 0.0, 0.0);
     for (const auto& row : rows) {
         const double turn = row.turn * kPi / 180;
