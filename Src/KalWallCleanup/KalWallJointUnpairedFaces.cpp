@@ -2193,7 +2193,8 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     // Whether it lies across the bar so only because the bar ends first: it would reach the bar's faces only ahead of
     // the joint past the bar's end, short of its own.
     bool acrossPastBarsEnd = false;
-    // The walls lying across the bar only so.
+    // The walls lying across the bar only so, or taken as lying across it only because their far end lies past the
+    // bar's end, within its face nearest the walls.
     std::vector<const KalWallConnection*> lyingPastBarsEnd;
     std::vector<const KalWallConnection*> runningBack;
     // The walls whose squaring would leave a face of the other mitred with them to a rule that refuses it.
@@ -2359,14 +2360,29 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 // beyond the bar or under the other wall, and a wall nearly along the bar, squared there alone, runs
                 // its layers back along the bar with the other's, however far apart the two lie. Only where the
                 // wall's far end stands clear of the bar, beyond its face nearest the walls, as a wall leaving it
-                // does, and the joint has not found that it cannot square such a wall as it squares it alone
-                // (squareEndsOnBarsAlongThem): whichever of the two walls is the longer, and also on a bar whose
-                // layers all lie on the far side of its baseline from the walls, as a stud on its board. Refused
-                // there, or where the other wall was a little shorter, the two were mitred with each other nearly in
-                // line, and the other wall's outer layer ran on back along the bar's face round a wedge left open.
+                // does, or past the bar's end by more than the wall is wide beside another wall that stands clear,
+                // as a short wall at a shallow angle to a shorter bar does, and the joint has not found that it cannot
+                // square such a wall as it squares it alone (squareEndsOnBarsAlongThem): whichever of the two walls is
+                // the longer, and also on a bar whose layers all lie on the far side of its baseline from the walls, as
+                // a stud on its board. Refused there, or where the other wall was a little shorter, the two were mitred
+                // with each other nearly in line, and the other wall's outer layer ran on back along the bar's face
+                // round a wedge left open.
                 constexpr double kAlongOneAnother = 0.1;
-                const bool farEndClear =
-                    (wall->section->pointAt(!wall->isStart) - m_location).dotProduct(barNormal) > nearFace + tolerance;
+                const auto farEndClearOfFace = [&](const KalWallConnection& end) {
+                    return (end.section->pointAt(!end.isStart) - m_location).dotProduct(barNormal) >
+                           nearFace + tolerance;
+                };
+                const ZyGePoint2d& farPoint = wall->section->pointAt(!wall->isStart);
+                const bool farEndPastBarsEnd =
+                    std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& piece) {
+                        const ZyGeVector2d pieceAlong = piece->direction.normal();
+                        const double barReach =
+                            pieceAlong.dotProduct(piece->section->pointAt(!piece->isStart) - m_location);
+                        return piece->section->isSameWallAs(*barEnd.section) &&
+                               pieceAlong.dotProduct(farPoint - m_location) > barReach + width;
+                    });
+                const KalWallConnection& other = wall == pair->walls[0] ? *pair->walls[1] : *pair->walls[0];
+                const bool farEndClear = farEndClearOfFace(*wall) || (farEndPastBarsEnd && farEndClearOfFace(other));
                 const bool alongOneAnother =
                     std::fabs(pair->walls[0]->direction.normal().crossProduct(pair->walls[1]->direction.normal())) <
                     kAlongOneAnother;
@@ -2380,7 +2396,7 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 cuts.resize(wallsCuts);
                 std::erase(runningBack, wall);
                 lyingAcross.push_back(wall);
-                if (acrossPastBarsEnd) {
+                if (acrossPastBarsEnd || !farEndClearOfFace(*wall)) {
                     lyingPastBarsEnd.push_back(wall);
                 }
                 break;

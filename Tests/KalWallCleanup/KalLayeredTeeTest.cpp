@@ -1538,6 +1538,18 @@ TEST(KalLayeredTee, AWallLyingAcrossAPartitionDrawnInsideItsFaceKeepsItsLayersBe
     }
 }
 
+TEST(KalLayeredTee, AShortWallLyingAcrossAShorterPartitionPastItsEndMeetsItAsAlone)
+{
+    // A stud partition drawn half a millimetre inside its face from (600,0) to (-600,0), a cavity wall 1 m long drawn
+    // out of (0,0) at 5 degrees, whose layers lie across the partition and past its end without coming clear of its
+    // face, and a cavity wall on its brick 6 m long drawn into (0,0) from 8 degrees: the two end on the partition with
+    // no hole and nothing outside every wall. Cut face by face, the two were mitred with each other some 4 m behind
+    // the joint round a hole of 422,883 mm2.
+    const BackToBackOnABar table[] = {{&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 5.0, 1000.0, false,
+                                       &kCavityOnItsBrickLayers, 8.0, 6000.0, true}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSquareAsEachDoesAlone)
 {
     // A cavity wall 3 m long drawn out of (0,0) at 5 degrees, its layers lying across a stud partition as far as its
