@@ -3745,7 +3745,42 @@ bool KalWallJoint::beyondStrongerBarLayer(const KalWallConnection& barEnd, const
     if (nearest > farFace + tolerance) {
         return false;
     }
+    // The bar's stronger layer nearest the far layer, towards the wall, and whether a layer weaker than the face
+    // lies between the two. A wall lying over the bar whose layer takes the far layer for its partner, as a cavity
+    // wall on its brick at a shallow angle over a cavity bar's plaster takes the bar's brick, meets it far behind
+    // the joint; the stronger layer hides the wall's layer on its way there, but the weaker one shows it, a piece
+    // apart from the rest of the wall up to a metre behind the joint. That pair is refused whatever the wall's
+    // layers of the priority and wherever the bar is drawn: the bar's far layer runs on whole and the wall's layer
+    // ends on the stronger one.
+    double strongerAt = std::numeric_limits<double>::max();
+    for (int index = 0; index < set->componentCount(); ++index) {
+        const KalWallSectionComp* other = set->component(index);
+        const double at = other->crossOffset * towardsWall;
+        if (other->priorityAt(barEnd.isStart) < priority && at > nearest + tolerance) {
+            strongerAt = std::min(strongerAt, at);
+        }
+    }
+    bool weakerBetween = false;
+    for (int index = 0; index < set->componentCount() && strongerAt < std::numeric_limits<double>::max(); ++index) {
+        const KalWallSectionComp* other = set->component(index);
+        const double at = other->crossOffset * towardsWall;
+        if (other->priorityAt(barEnd.isStart) > priority && at > nearest + tolerance && at < strongerAt - tolerance) {
+            weakerBetween = true;
+        }
+    }
     const KalSectionCompSet* wallSet = wallEnd.section->componentSetAt(elevation);
+    // Only a wall whose layers all lie over the bar, on the bar's side of the wall's line.
+    const ZyGeVector2d wallOwn = wallEnd.isStart ? wallEnd.direction : -wallEnd.direction;
+    const ZyGeVector2d wallLeft(-wallOwn.y, wallOwn.x);
+    const ZyGeVector2d barLeft(-own.y, own.x);
+    bool overBar = wallSet != nullptr && wallSet->componentCount() > 0;
+    for (int index = 0; overBar && index < wallSet->componentCount(); ++index) {
+        const double across = (wallLeft * wallSet->component(index)->crossOffset).dotProduct(barLeft) * towardsWall;
+        overBar = across <= tolerance;
+    }
+    if (weakerBetween && overBar) {
+        return true;
+    }
     if (std::fabs(farFace) > tolerance) {
         // A bar drawn through one of its layers, as a cavity wall through its block: the wall's end lies within
         // that layer. Only where the layer outranks the face and no layer of the wall outranks it does the wall end

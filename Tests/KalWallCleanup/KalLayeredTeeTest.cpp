@@ -843,6 +843,43 @@ TEST(KalLayeredTee, APlasteredBlockMeetingABarDrawnThroughItsBlockLeavesTheBarsP
     }
 }
 
+TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarDrawsNoBrickBehindTheJoint)
+{
+    // The cavity bar from (-3000,0) to (3000,0) with its plaster along y = 0 and its layers below, and the cavity wall
+    // on its brick drawn out of (0,0) at a shallow angle, its layers over the bar. The wall's brick took the bar's
+    // brick for its partner, beyond the bar's block and insulation: the two met far behind the joint, and the wall's
+    // brick was drawn through the bar's insulation from there, a piece apart from the rest of the wall, up to 1 m
+    // behind the joint (x = -999 at 12 degrees). The bar's brick runs on whole and the wall's brick ends on the
+    // bar's block.
+    struct Row {
+        double angle;
+        double length;
+    };
+    const Row rows[] = {{12.0, 400.0}, {16.5, 900.0}};
+    for (const Row& row : rows) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << row.angle << (barFirst ? "" : ", bar last"));
+            const double radians = row.angle * std::numbers::pi / 180.0;
+            const ZyGePoint3d far(row.length * std::cos(radians), row.length * std::sin(radians), 0.0);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
+            const ZyDbObjectId wall = cleanup.layeredStyle(kCavityOnItsBrickLayers);
+            ZyDbObjectId stem;
+            const std::vector<ZyDbObjectId> walls = barAndWall(
+                cleanup, barFirst,
+                [&] {
+                    return cleanup.wall(bar, {-3000, 0, 0}, {3000, 0, 0});
+                },
+                [&] {
+                    return stem = cleanup.wall(wall, {0, 0, 0}, far);
+                });
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem})) {
+                EXPECT_GT(layer.left(), -100.0);
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, ABoardCappedAtAWallRisingAskewFromItRunsOnToTheBrickDrawnDownToTheStud)
 {
     // The stud partition from (-3000,0) to (3000,0) with its layers below the baseline, its board along y = 0, and the
