@@ -255,13 +255,15 @@ private:
     // layers, the other gives way in its place where none of its own faces would, as of two walls lying across one
     // another at a shallow angle only the one whose layers lie away from the bar reaches back along it. On the side of
     // a bar's layers, where the bar is kept whole and the other wall finds no partner in it, the other as well, and
-    // neither may reach so far.
+    // neither may reach so far. `reachingFarNearlyAlong`, where given, is set where two such walls on the side of a
+    // bar's layers, both lying nearly along it, neither holding a layer inside its outer two of a priority of the
+    // bar's, are refused only because one of them would reach so far.
     struct LyingAcross {
         const KalWallConnection* givingWay = nullptr;
         const KalWallSectionComp* barFace = nullptr;
         const KalWallConnection* alsoEnding = nullptr;
     };
-    std::optional<LyingAcross> wallLyingAcrossAnother(double bottom) const;
+    std::optional<LyingAcross> wallLyingAcrossAnother(double bottom, bool* reachingFarNearlyAlong = nullptr) const;
     // At a joint that a straight bar runs through, the two straight walls of their own that end there: the second
     // anticlockwise of the first, less than half a turn away, with the bar's piece at the joint, the side of the
     // bar they end on (straightBar), and the side of each one's baseline that its layers lie on seen from the joint,

@@ -2968,8 +2968,17 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         // for a partner, and left to the rules for faces without one.
         bool outermostCrossed = false;
         const std::vector<const KalWallSectionComp*> crossing = facesCrossingStrongerPairs(bottom, outermostCrossed);
-        if (const std::optional<LyingAcross> across = wallLyingAcrossAnother(bottom)) {
+        bool reachingFarNearlyAlong = false;
+        if (const std::optional<LyingAcross> across = wallLyingAcrossAnother(bottom, &reachingFarNearlyAlong)) {
             endOnBarAcrossAnother(*across, bottom, top, *compJoint);
+        } else if (bar != nullptr && reachingFarNearlyAlong) {
+            // Two walls lying across one another nearly along the bar on the side of its layers, one of which would
+            // reach too far along the bar to end on its face, find no partner in the kept bar but each other: mitred
+            // face by face at so shallow an angle, their cuts cross and leave wedges open between them and the bar.
+            // The joint is cleaned again with the bar's faces for partners, where each wall ends square at the joint
+            // as on a bar with layers on both sides.
+            outReach = true;
+            return false;
         } else {
             static_cast<void>(endBackToBackOnBar(bottom, top, *compJoint));
         }
@@ -4545,7 +4554,8 @@ std::optional<KalWallJoint::TwoEndingOnBar> KalWallJoint::twoWallsEndingOnBar(do
     return pair;
 }
 
-std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(double bottom) const
+std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(double bottom,
+                                                                              bool* reachingFarNearlyAlong) const
 {
     const std::optional<TwoEndingOnBar> pair = twoWallsEndingOnBar(bottom);
     if (!pair.has_value() ||
@@ -4716,8 +4726,37 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
     const KalWallConnection* other = givingWay == walls[0] ? walls[1] : walls[0];
     const EndOnBar giving = endOnBar(givingWay);
     const EndOnBar staying = endOnBar(other);
-    if (giving == EndOnBar::kRefused || staying == EndOnBar::kRefused ||
-        (pair->endingSide > 0 && (giving != EndOnBar::kFits || staying != EndOnBar::kFits))) {
+    if (giving == EndOnBar::kRefused || staying == EndOnBar::kRefused) {
+        return std::nullopt;
+    }
+    if (pair->endingSide > 0 && (giving != EndOnBar::kFits || staying != EndOnBar::kFits)) {
+        // Whether the bar holds a layer of the priority of one of the wall's layers inside its outer two, which would
+        // take that layer for a partner across the bar.
+        const auto sharesInnerLayer = [&](const KalWallConnection& wall) {
+            const KalSectionCompSet* wallSet = wall.section->componentSetAt(bottom);
+            if (wallSet == nullptr || barSet == nullptr) {
+                return true;
+            }
+            const auto [lowest, highest] = wallSet->outermostFaces();
+            for (int index = 0; index < wallSet->componentCount(); ++index) {
+                const KalWallSectionComp* face = wallSet->component(index);
+                if ((lowest != nullptr && face->styleComponentIndex == lowest->styleComponentIndex) ||
+                    (highest != nullptr && face->styleComponentIndex == highest->styleComponentIndex)) {
+                    continue;
+                }
+                for (int other = 0; other < barSet->componentCount(); ++other) {
+                    if (barSet->component(other)->priorityAt(barEnd->isStart) == face->priorityAt(wall.isStart)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        if (reachingFarNearlyAlong != nullptr) {
+            *reachingFarNearlyAlong = std::all_of(std::begin(walls), std::end(walls), [&](const auto* wall) {
+                return std::fabs(cross(wall->direction, barEnd->direction)) < kNearlyAlong && !sharesInnerLayer(*wall);
+            });
+        }
         return std::nullopt;
     }
     // Away from the bar's layers only the wall that gives way ends on the bar's face. Of two walls lying across one

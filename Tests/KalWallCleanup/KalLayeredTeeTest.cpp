@@ -1861,6 +1861,25 @@ TEST(KalLayeredTee, AWallStayingBesideOneGivingWayNearlyAlongABarEndsSquareWhere
     }
 }
 
+TEST(KalLayeredTee, TwoWallsLyingAcrossOneAnotherNearlyAlongAPartitionOnItsBoardEndSquareOnItsLayersSide)
+{
+    // A stud partition on its board from (2600,0) to (-2600,0), its layers above its line, and two walls 1.4 m long
+    // leaving (0,0) above it nearly along it, lying across one another: a block on its face drawn into (0,0) from 4
+    // degrees, its layers above its line, beside a cavity wall drawn out at 6.5, its layers below; a cavity wall drawn
+    // in from 7.5 beside the block drawn out at 10; and the block drawn in from 172 beside the cavity wall drawn out
+    // at 174.5. A face of one of them would meet the partition's upper face only far behind the joint or past the
+    // partition's end, so neither wall ends on that face; mitred only with each other, their cuts crossed and left
+    // wedges open beside the partition (112,671 mm2 of hole in the first, 173,636 and 238,248 mm2 outside every wall
+    // in the others). Each ends square at the joint, in every order of making.
+    const BackToBackOnABar table[] = {
+        {&kStudOnItsBoardLayers, 2600.0, &kBlockOnItsFaceLayers, 4.0, 1400.0, true, &kCavityLayers, 6.5, 1400.0, false},
+        {&kStudOnItsBoardLayers, 2600.0, &kCavityLayers, 7.5, 1400.0, true, &kBlockOnItsFaceLayers, 10.0, 1400.0,
+         false},
+        {&kStudOnItsBoardLayers, 2600.0, &kBlockOnItsFaceLayers, 172.0, 1400.0, true, &kCavityLayers, 174.5, 1400.0,
+         false}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackOnABarDrawnDeepInsideItsOuterLayerStayWithinTheirStrips)
 {
     // Two walls back to back nearly along a bar drawn deeper inside the outer layer of its top face than its thinnest
