@@ -865,7 +865,8 @@ private:
 
     // Whether a vertex within the tolerance of an edge of the other body, which a face along the edge sees no nearer
     // than the tolerance, goes on the edge all the same: where the edge runs along an edge from the vertex, an end of
-    // one already lying on the other, and that face sees the vertex within the tolerance to rounding. The two edges
+    // one already lying on the other or within the tolerance of it, and that face sees the vertex within the tolerance
+    // to rounding. The two edges
     // then lie within the tolerance of each other from that end to the vertex, and with the vertex left off, the
     // edge would run past it and leave the faces about the two edges cut on one side of the vertex and not on the
     // other. A vertex of B moves onto an edge of A, and only where its own faces still see it there; a vertex of A
@@ -894,7 +895,11 @@ private:
     }
 
     // Whether the edge and an edge of the face from the vertex already share a vertex: an end of the edge lies on the
-    // vertex's edge, or that edge's other end lies on the edge.
+    // vertex's edge, or that edge's other end lies on the edge. Or whether an end of the edge lies within the tolerance
+    // of the vertex's edge, where a vertex of B there could move onto it as its own faces see it: the two edges then
+    // run along each other, each with an end just within the tolerance of the other, which the faces along each see
+    // just beyond it, so that neither end was put on the other edge, as where a box's far end stands a tolerance past
+    // a top's end along the top's edge. Taking both on, the faces about the two edges are cut alike.
     [[gnu::noinline, gnu::cold]] bool runsAlongAnEdgeFrom(int e, int v, int face) const
     {
         const WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
@@ -908,6 +913,16 @@ private:
             const int far = other.low == v ? other.high : other.low;
             if (on(other, edge.low) || on(other, edge.high) || on(edge, far))
                 return true;
+            const Segment along = segmentOf(model_, other);
+            for (int end : {edge.low, edge.high}) {
+                const Point3d& p = model_.points[static_cast<std::size_t>(end)];
+                if (!liesInsideSegment(along, p, t_))
+                    continue;
+                double distance = 0;
+                if (model_.ownerBody[static_cast<std::size_t>(end)] != kBodyB ||
+                    ownFacesSee(end, lerp(along.a, along.b, footParameter(along, p, distance))))
+                    return true;
+            }
         }
         return false;
     }
