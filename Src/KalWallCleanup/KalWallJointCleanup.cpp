@@ -4920,8 +4920,9 @@ bool nearestToInLine(const KalWallJoint& joint, const KalWallConnection& mine, c
     const auto offLine = [](const KalWallConnection& one, const KalWallConnection& two) {
         return std::numbers::pi - std::acos(std::clamp(one.direction.dotProduct(two.direction), -1.0, 1.0));
     };
+    // A pair drawn exactly at the bound is within it however the plan is turned.
     const double own = offLine(mine, theirs);
-    if (own > kNearlyInLine) {
+    if (own > kNearlyInLine + ZyGeContext::gTol.equalVector()) {
         return false;
     }
     for (int first = 0; first < joint.connectionCount(); ++first) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -1263,6 +1264,72 @@ TEST(KalLayeredCorner, ThirdWallInLineWithTheWallBetweenTwoCavityWallsLyingOverO
     // stands as near the joint as the layers there reach: ended square at the joint, the third would leave a hole
     // between its end, the fourth wall and the wall between; it keeps its cut on the baseline.
     checkFansClosedOnce({{{{{0.0, true}, {98.0, false}, {274.0, false, 250.0, -90.0}}}, &kCavityLayers}});
+}
+
+TEST(KalLayeredCorner, APairExactlyAtTheInLineBoundBesideAThirdDrawsAlikeHoweverThePlanIsTurned)
+{
+    // Two centred cavity walls 3 degrees off in line, the bound within which faces that meet only far beyond the
+    // walls' ends close through the joint, beside a cavity wall a few degrees off one of them. Whether the pair
+    // counted as within the bound hung on the rounding of their directions, so what each wall drew hung on the
+    // placement. Made in any order, each draws as much turned and moved far away as drawn.
+    struct Wall {
+        double degrees;
+        double length;
+        bool drawnIn;
+        const std::vector<KalCleanupScene::Layer>* layers;
+    };
+    const std::vector<std::array<Wall, 3>> fans = {
+        {{{0.0, 3000.0, false, &kCentredCavityLayers},
+          {183.0, 800.0, false, &kCentredCavityLayers},
+          {8.0, 3000.0, true, &kCavityLayers}}},
+        {{{0.0, 3000.0, true, &kCentredCavityLayers},
+          {177.0, 800.0, true, &kCentredCavityLayers},
+          {2.0, 3000.0, true, &kCavityLayers}}},
+    };
+    struct Placement {
+        double turn;
+        ZyGePoint2d shift;
+    };
+    const Placement placements[] = {
+        {0.0, ZyGePoint2d(0.0, 0.0)}, {0.6, ZyGePoint2d(1.0e5, -3.0e4)}, {0.6, ZyGePoint2d(1.0e6, -3.0e5)}};
+    for (const std::array<Wall, 3>& fan : fans) {
+        std::map<std::vector<int>, std::array<double, 3>> asDrawn;
+        for (const Placement& placement : placements) {
+            std::vector<int> order = {0, 1, 2};
+            do {
+                SCOPED_TRACE(testing::Message()
+                             << "pair at " << fan[1].degrees << " degrees, turned " << placement.turn << " moved "
+                             << placement.shift.x << ", made " << order[0] << order[1] << order[2]);
+                KalCleanupScene cleanup;
+                const auto placed = [&](double degrees, double length) {
+                    const double radians = degrees * std::numbers::pi / 180.0 + placement.turn;
+                    return ZyGePoint3d(placement.shift.x + length * std::cos(radians),
+                                       placement.shift.y + length * std::sin(radians), 0.0);
+                };
+                std::array<ZyDbObjectId, 3> made;
+                for (const int index : order) {
+                    const Wall& wall = fan[static_cast<std::size_t>(index)];
+                    const ZyDbObjectId style = cleanup.layeredStyle(*wall.layers);
+                    const ZyGePoint3d joint = placed(0.0, 0.0);
+                    const ZyGePoint3d far = placed(wall.degrees, wall.length);
+                    made[static_cast<std::size_t>(index)] =
+                        wall.drawnIn ? cleanup.wall(style, far, joint) : cleanup.wall(style, joint, far);
+                }
+                cleanup.cleanup();
+                std::array<double, 3> areas{};
+                for (std::size_t wall = 0; wall < made.size(); ++wall) {
+                    for (const KalGeProfile& layer :
+                         KalWallPlanMeasures::layersInWorld(cleanup.scene(), {made[wall]})) {
+                        areas[wall] += layer.area();
+                    }
+                }
+                const std::array<double, 3>& first = asDrawn.try_emplace(order, areas).first->second;
+                for (std::size_t wall = 0; wall < areas.size(); ++wall) {
+                    EXPECT_NEAR(areas[wall], first[wall], 1.0) << "the wall at " << fan[wall].degrees;
+                }
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
 }
 
 TEST(KalLayeredCorner, TwoCentredCavityWallsNearlyInLineWithTheirLayersReversedMeetOnTheHalvingLineBesideAThird)
