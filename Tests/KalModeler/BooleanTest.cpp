@@ -1133,8 +1133,9 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
 // the top's edge by rounding alone, the union kept the box's bottom over the strip as well as the top's face under it,
 // valid, given as success; with that corner on the edge too, as the Boolean takes it on a second try, both drop the
 // strip. Where neither corner went onto the other's edge, each a tolerance from it by rounding, neither face was cut
-// at the far end, and the union threw; each goes on on a second try now. Each row, in its placement and order, came
-// out so; in others the same bodies may still throw.
+// at the far end, and the union threw; each goes on on a second try now, also where the box's own side sees its
+// corner on the top's edge just beyond the tolerance. Each row, in its placement and order, came out so; in others the
+// same bodies may still throw.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsEnd)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
@@ -1152,7 +1153,9 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsE
                  {2.6, 0.95, 1e-3 - depth, "turned", true},
                  {1.5, 0, 0, "turned", false},
                  {2.1, 0, 0, "turned", false},
-                 {2.1, 0.45, -depth / 2, "turned", false}};
+                 {2.1, 0.45, -depth / 2, "turned", false},
+                 {2.1, 0, 0, "turned", true},
+                 {2.1, -0.9, -depth / 2, "turned", true}};
     for (const auto& c : cases)
         for (const Placement& placement : placements()) {
             if (std::string(placement.name) != c.placement)

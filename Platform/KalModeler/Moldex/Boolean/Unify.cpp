@@ -828,14 +828,16 @@ private:
     }
 
     // Whether the faces of the vertex's body in the model that have it as a corner, which keep their planes, see
-    // the place within the tolerance. Out of line, as it is seldom called.
-    [[gnu::noinline]] bool ownFacesSee(int v, const Point3d& place) const
+    // the place within the tolerance, or within the reach where one is given. Out of line, as it is seldom called.
+    [[gnu::noinline]] bool ownFacesSee(int v, const Point3d& place, double reach = 0) const
     {
+        if (reach == 0)
+            reach = t_;
         const int body = model_.ownerBody[static_cast<std::size_t>(v)];
         for (std::size_t g = 0; g < model_.faces.size(); ++g) {
             const WorkFace& face = model_.faces[g];
             if (face.body == body && std::binary_search(vertices_[g].begin(), vertices_[g].end(), v) &&
-                std::fabs(face.plane.distance(place)) >= t_)
+                std::fabs(face.plane.distance(place)) >= reach)
                 return false;
         }
         return true;
@@ -869,8 +871,10 @@ private:
     // to rounding. The two edges
     // then lie within the tolerance of each other from that end to the vertex, and with the vertex left off, the
     // edge would run past it and leave the faces about the two edges cut on one side of the vertex and not on the
-    // other. A vertex of B moves onto an edge of A, and only where its own faces still see it there; a vertex of A
-    // stays where it is. It is taken so only on a second try at the first tolerance, where the first failed after
+    // other. A vertex of B moves onto an edge of A, and only where its own faces still see it there, to rounding as
+    // that face sees it: a box's far end standing a tolerance past a top's end has its side a tolerance from the
+    // top's, which sees the box's corner on the top's end edge just beyond the tolerance. A vertex of A stays where
+    // it is. It is taken so only on a second try at the first tolerance, where the first failed after
     // leaving such a vertex off: rounding may have left it off rightly, where the faces about it are cut alike
     // either way. The edge from the vertex is sought among the edges of the face it was found in. Out of line, as it
     // is seldom called.
@@ -888,7 +892,8 @@ private:
             return false;
         const Segment segment = segmentOf(model_, edge);
         double distance = 0;
-        if (moves && !ownFacesSee(v, lerp(segment.a, segment.b, footParameter(segment, p, distance))))
+        if (moves && !ownFacesSee(v, lerp(segment.a, segment.b, footParameter(segment, p, distance)),
+                                  (1 + kSamePointFraction) * t_))
             return false;
         model_.overlapTied = true;
         return model_.followOverlaps;
@@ -920,7 +925,8 @@ private:
                     continue;
                 double distance = 0;
                 if (model_.ownerBody[static_cast<std::size_t>(end)] != kBodyB ||
-                    ownFacesSee(end, lerp(along.a, along.b, footParameter(along, p, distance))))
+                    ownFacesSee(end, lerp(along.a, along.b, footParameter(along, p, distance)),
+                                (1 + kSamePointFraction) * t_))
                     return true;
             }
         }
