@@ -41,6 +41,12 @@ constexpr double kSharedVertexAgainInTolerances = 2.0 * kCrossingSnapInTolerance
 // tolerance of it; a third of a tolerance beside it, a vertex that cut it would already turn the arc off its circle
 // and back, out to the stretch's end as a spike.
 constexpr double kOnStretchOfItsEdge = 0.3;
+// How far from the foot of a vertex within the tolerance of a line, in tolerances, the line may be cut to bound its
+// bend to the vertex, nearest first: beyond the snap distance, and near enough that the piece from there to a vertex
+// a tolerance off the line stays within the reach at which a vertex beside a bend is kept.
+constexpr double kBendBoundInTolerances[] = {2.0, 2.5};
+// How near, in tolerances, such a point may lie to another line leaving that vertex.
+constexpr double kBesideTheBendInTolerances = 1.5;
 // Up to this many new pieces a round compares them with all pieces directly.
 constexpr std::size_t kScanLimit = 32;
 
@@ -1629,6 +1635,7 @@ private:
         keepNearCrossingsNearTheBentPiece(accepted);
         mCutAtEndOfOther.clear();
         shareCutsOfCoincidentPieces(accepted);
+        boundTheBendsToVerticesNearLines(accepted);
         std::sort(accepted.begin(), accepted.end(), [](const PieceCut& a, const PieceCut& b) {
             return a.piece < b.piece || (a.piece == b.piece && (a.cut.at < b.cut.at ||
                                                                 (a.cut.at == b.cut.at && a.cut.vertex < b.cut.vertex)));
@@ -1722,6 +1729,133 @@ private:
         mFresh = std::move(fresh);
         mThroughStretch = std::move(throughStretch);
         return anyCut;
+    }
+
+    // A vertex within the tolerance of a line's piece, off its chord, cuts the piece and bends it to the vertex: cut
+    // there alone, the piece would be turned about its far end and bent over its whole length. The piece is cut as
+    // well at points of its line the snap distance or a little more either side of the vertex's foot, so that it runs
+    // straight up to them and is bent only between them, as beside a crossing (see
+    // boundTheBendToAnEndBesideTheCrossing). A box of 10 tolerances turned by 150 degrees about its corner, which lies
+    // half a tolerance inside a block's right side, 100 tolerances long, both its sides leaving the corner away from
+    // the side, had the side bent in to the corner, and the block less the box lost 25 square tolerances of the block.
+    // - Such points are taken only on a piece that runs along its input, so that they lie on its line, with the vertex
+    //   and both its ends away from arcs, whose contacts are their own: a box's side leaving its corner beside a
+    //   notch's arc, cut at the block's far corner and at such a point, ran along its input from the corner to the
+    //   point and was cut at the notch's joint as well, and the union with the box first lost the block's side and
+    //   bottom, 17,677 square tolerances for a box of 100,000.
+    // - Nor are they taken where another line leaving the vertex runs flush with the piece (see isFlushWithALineFrom):
+    //   the piece is then laid along that line, as coincident pieces are.
+    // - Nor for a vertex at the tolerance from the line to the rounding of the coordinates, which the tests of a
+    //   contact and of a cut could take either way: a box's corner exactly a tolerance below a notched block's top, the
+    //   box's side leaving it across the top, would cut the top there and at those points in one round, and at the
+    //   box's other corner, as far below the top, in none, and the box less the block would fail.
+    // - On a side where the piece is cut at another vertex off its chord, the piece runs from one to the other, and no
+    //   point is taken; nor where another cut lies between the vertex and the point, nor within the tolerance of the
+    //   piece's ends.
+    // - A point must be new and clear of every other piece by more than the snap distance, else it would be a contact
+    //   of its own (see isNearAPieceBesideTheBend); the nearest distance that is clear is taken. It cuts other pieces
+    //   only within the tolerance, as an end does.
+    // - From a point to a vertex within the tolerance of the line the piece stays within the reach at which the region
+    //   builder keeps the vertex between two pieces of one source (see keepsTheVertexBetween), so that the bend is not
+    //   joined away again.
+    void boundTheBendsToVerticesNearLines(Vector<PieceCut>& accepted)
+    {
+        const std::size_t count = accepted.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            if (accepted[c].reason != CutReason::nearVertex)
+                continue;
+            const auto piece = static_cast<std::size_t>(accepted[c].piece);
+            const Curve& line = mCurves[piece];
+            const Vec2 vertex = mVertices[accepted[c].cut.vertex];
+            if (line.isArc() || liesOnChord(piece, vertex) || !isAlongItsInput(piece) || isNearAnArc(vertex) ||
+                isNearAnArc(line.start) || isNearAnArc(line.end))
+                continue;
+            const Vec2 along = line.end - line.start;
+            const double length = norm(along);
+            const double at = accepted[c].cut.at;
+            const Vec2 unit = along * (1.0 / length);
+            const double rounding = 4.0 * std::numeric_limits<double>::epsilon() *
+                                    std::max({magnitudeOf(line), std::abs(vertex.x), std::abs(vertex.y)});
+            if (std::abs(std::abs(cross(unit, vertex - line.start)) - mTolerance) <= rounding ||
+                isFlushWithALineFrom(accepted[c].cut.vertex, piece, unit))
+                continue;
+            const double foot = dot(vertex - line.start, unit);
+            for (const double sense : {-1.0, 1.0}) {
+                const bool bentOnThatSide = std::any_of(accepted.begin(), accepted.end(), [&](const PieceCut& other) {
+                    return other.piece == accepted[c].piece && other.cut.vertex != accepted[c].cut.vertex &&
+                           (other.cut.at - at) * sense > 0.0 && !liesOnChord(piece, mVertices[other.cut.vertex]);
+                });
+                if (bentOnThatSide)
+                    continue;
+                for (const double away : kBendBoundInTolerances) {
+                    const double bound = foot + sense * away * mTolerance;
+                    if (bound <= mTolerance || bound >= length - mTolerance)
+                        break;
+                    const double fraction = bound / length;
+                    const bool cutBetween = std::any_of(accepted.begin(), accepted.end(), [&](const PieceCut& other) {
+                        return other.piece == accepted[c].piece && other.cut.vertex != accepted[c].cut.vertex &&
+                               (other.cut.at - at) * sense > 0.0 && (other.cut.at - fraction) * sense <= 0.0;
+                    });
+                    if (cutBetween)
+                        break;
+                    const Vec2 point = line.start + unit * bound;
+                    if (isNearAPieceBesideTheBend(point, piece, accepted[c].cut.vertex))
+                        continue;
+                    const int known = mVertices.size();
+                    const int made = mVertices.findOrAdd(point, mTolerance);
+                    if (made >= known) {
+                        accepted.push_back({accepted[c].piece,
+                                            {fraction, made},
+                                            kCrossingCutInTolerances * mTolerance,
+                                            CutReason::crossing});
+                        mCrossedAgain.push_back(made);
+                    }
+                    break;
+                }
+            }
+        }
+    }
+
+    // Whether another line leaving the vertex stays on the vertex's side of the piece's line and within the tolerance
+    // of it out to the snap distance from the vertex: the two run flush there, and the piece, bent to the vertex, is
+    // laid along that line as a whole, as coincident pieces are.
+    bool isFlushWithALineFrom(int vertex, std::size_t piece, Vec2 unit) const
+    {
+        const Curve& line = mCurves[piece];
+        const Vec2 at = mVertices[vertex];
+        const double side = cross(unit, at - line.start);
+        for (std::size_t k = 0; k < mPieces.size(); ++k) {
+            if (k == piece || mCurves[k].isArc() || (mPieces[k].from != vertex && mPieces[k].to != vertex))
+                continue;
+            const Vec2 far = mVertices[mPieces[k].from == vertex ? mPieces[k].to : mPieces[k].from];
+            const double reach = distance(at, far);
+            if (reach == 0.0)
+                continue;
+            const Vec2 out = at + (far - at) * (std::min(reach, kCrossingSnapInTolerances * mTolerance) / reach);
+            const double outSide = cross(unit, out - line.start);
+            if ((outSide < 0.0) == (side < 0.0) && std::abs(outSide) <= mTolerance)
+                return true;
+        }
+        return false;
+    }
+
+    // Whether a piece other than the given one passes within the snap distance of the point, but for a piece ending at
+    // the vertex the line is bent to, which counts only a little beyond the tolerance: such a piece leaves the vertex
+    // beside the bent stretch and meets the line nowhere else, and farther than the tolerance the point does not cut
+    // it. At about the tolerance the two tests could part: the side of a box turned by 285 degrees about its corner,
+    // half a tolerance beyond a block's side, 15 degrees off it, passes a point 2 tolerances along the side from the
+    // corner's foot at a tolerance, and cut there, it bounded a sliver with the side, which the union filled.
+    bool isNearAPieceBesideTheBend(Vec2 point, std::size_t piece, int vertex) const
+    {
+        const double reach = kCrossingSnapInTolerances * mTolerance;
+        for (std::size_t k = 0; k < mPieces.size(); ++k) {
+            if (k == piece || !mBoxes[k].grown(mTolerance).contains(point))
+                continue;
+            const bool endsThere = mPieces[k].from == vertex || mPieces[k].to == vertex;
+            if (distanceTo(mCurves[k], point) <= (endsThere ? kBesideTheBendInTolerances * mTolerance : reach))
+                return true;
+        }
+        return false;
     }
 
     // A line meets another line once. Where a line leaving a vertex within the tolerance of a line's piece crosses the

@@ -1160,6 +1160,57 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSide
     }
 }
 
+// A box turned about its corner, which lies within the tolerance of a block's right side, inside the block, its sides
+// leaving the corner away from the block's side, or one of them crossing it within the tolerance of the corner. The
+// corner cuts the side, which is bent to it only near its foot and runs straight beyond: cut at the corner alone, the
+// side, 100 tolerances long, was bent to it over its whole length, and the block less the box lost 25 to 31 square
+// tolerances of the block. No more is lost or gained than a tolerance over a few tolerances of the side beside the
+// corner, 5 square tolerances (the rounding raises the tolerance to 1.066 three million millimetres from the origin).
+TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheCorner)
+{
+    const double t = 1e-8;
+    const Placement far{1.3, {1e6, 1e6}};
+    const Placement away{0.4, {3e6, 0.0}};
+    const struct {
+        double size; // in tolerances
+        Vec2 corner;
+        double turn; // in degrees
+        Placement placement;
+    } rows[] = {// half a tolerance inside the block's right side, the box's sides leaving it 30 to 60 degrees off it
+                {10, {-0.5 * t, -1.5 * t}, 120, kPlacements[0]},
+                {10, {-0.5 * t, -1.5 * t}, 135, far},
+                {10, {-0.5 * t, -1.5 * t}, 150, kPlacements[0]},
+                {10, {-0.5 * t, -1.5 * t}, 150, away},
+                // the box's next corner 0.07 tolerances inside the right side, its side crossing the side 0.26 on
+                {2, {-2 * t, -2.5 * t}, 345, kPlacements[0]},
+                {2, {-2 * t, -2.5 * t}, 345, far},
+                {2, {-2 * t, -2.5 * t}, 345, away}};
+    const Ring plain = box(-100 * t, -100 * t, 0.0, 0.0);
+    for (const auto& row : rows) {
+        const double turn = row.turn * kPi / 180;
+        const Vec2 along{std::cos(turn), std::sin(turn)};
+        const Vec2 across{-along.y, along.x};
+        const Vec2 c = row.corner;
+        const double size = row.size * t;
+        const Vec2 corners[] = {c, c + along * size, c + (along + across) * size, c + across * size};
+        const double overlap = areaWithinTheQuarter(corners);
+        const double blockArea = 100 * t * 100 * t;
+        const double boxArea = size * size;
+        const double slack = 5 * t * t * 1.066 * 1.066;
+        forEveryStart(plain, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+            const Profile a{row.placement.apply(block)};
+            const Profile b{row.placement.apply(cutter)};
+            const std::string what = "corner " + std::to_string(c.x / t) + " " + std::to_string(c.y / t) + " at " +
+                                     std::to_string(row.turn) + ", starts " + std::to_string(start) + " and " +
+                                     std::to_string(blockStart) + ", " + std::to_string(row.placement.angle) + " rad";
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), blockArea + boxArea - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), blockArea + boxArea - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), blockArea - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, b, a)), boxArea - overlap, slack) << what;
+        });
+    }
+}
+
 // A box of 2 tolerances turned by 15 degrees about its corner, which lies half a tolerance inside a block's right side,
 // so that the block's corner lies 0.87 tolerances inside the box's side that leaves that corner upwards, and the
 // block's top and right side leave the box through that side and through the box's bottom, each beside a corner of

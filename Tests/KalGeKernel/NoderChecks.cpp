@@ -497,8 +497,8 @@ TEST(NoderChecks, ShortLinesThatOnceLeftAVertexOffTheirLine)
 TEST(NoderChecks, TheEndOfALineTooShortToKeepCutsOnlyWithinTheTolerance)
 {
     // A line a quarter of a tolerance long is dropped and leaves its vertex, which ends no piece and is no
-    // crossing: it cuts a line passing 0.8 tolerances from it and leaves one passing 1.5 tolerances from it whole,
-    // the line at 45 degrees, so that its box holds either.
+    // crossing: it cuts a line passing 0.8 tolerances from it, which is also cut either side of it to bound the bend,
+    // and leaves one passing 1.5 tolerances from it whole, the line at 45 degrees, so that its box holds either.
     const double t = kTolerance;
     const double s = std::sqrt(0.5);
     auto at = [&](double along, double across) {
@@ -507,7 +507,7 @@ TEST(NoderChecks, TheEndOfALineTooShortToKeepCutsOnlyWithinTheTolerance)
     const struct {
         double off; // of the short line from the long one, in tolerances
         std::size_t pieces;
-    } cases[] = {{0.8, 2}, {1.5, 1}};
+    } cases[] = {{0.8, 4}, {1.5, 1}};
     for (const auto& c : cases) {
         const Vector<InputEdge> edges = {{Curve::line(at(0, 0), at(10, 0)), {}, 0},
                                          {Curve::line(at(5, c.off), at(5.25, c.off)), {}, 1}};
