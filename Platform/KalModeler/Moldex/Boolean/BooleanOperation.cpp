@@ -1056,12 +1056,12 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
         return;
     }
 
-    // Where the first attempt fails after leaving a vertex off an edge of the other body that runs along an edge
-    // from it, by a distance that is the tolerance to rounding, it is made once more with such vertices on those
-    // edges. Where an attempt fails after an edge met a turned edge past a face in whose plane both lie, it is made
-    // once more at that tolerance with every face along the turned edge to be crossed: the meeting can leave a
-    // corner of the turned edge's body farther than the planarity allowance from a face there, where without it
-    // that corner is kept.
+    // Where the first attempt leaves a vertex off an edge of the other body that runs along an edge from it, by a
+    // distance that is the tolerance to rounding, and fails, or passes where a face dropped a span (see below), it is
+    // made once more with such vertices on those edges. Where an attempt fails after an edge met a turned edge past a
+    // face in whose plane both lie, it is made once more at that tolerance with every face along the turned edge to be
+    // crossed: the meeting can leave a corner of the turned edge's body farther than the planarity allowance from a
+    // face there, where without it that corner is kept.
     double tolerance = firstTolerance;
     bool sunkAtFirst = false, splitLostAtFirst = false;
     for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
@@ -1070,7 +1070,7 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
         // dropped a span that the other body imprinted on it, may have lost the cut along those edges and kept a
         // contact on both faces, which no check sees where the contact is only a few tolerances wide. The try with
         // such vertices on the edges is taken in its place where it passes its checks.
-        boolean::Patch tied;
+        boolean::Patch withVertexOff;
         bool tiedLostSpan = false;
         for (const bool followOverlaps : {false, true}) {
             if (followOverlaps && (attempt > 0 || !overlapTied))
@@ -1079,7 +1079,7 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
             if (tryBoolean(*this, other, operation, tolerance, firstTolerance, patch, followOverlaps, overlapTied,
                            false, metBesideTurned, sunkKept, false, &splitLost, &tiedLostSpan)) {
                 if (!followOverlaps && tiedLostSpan) {
-                    tied = std::move(patch);
+                    withVertexOff = std::move(patch);
                     continue;
                 }
                 boolean::commit(*this, patch);
@@ -1088,7 +1088,7 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
             }
         }
         if (tiedLostSpan) {
-            boolean::commit(*this, tied);
+            boolean::commit(*this, withVertexOff);
             knownUsable_ = true;
             return;
         }
