@@ -2360,8 +2360,8 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 // beyond the bar or under the other wall, and a wall nearly along the bar, squared there alone, runs
                 // its layers back along the bar with the other's, however far apart the two lie. Only where the
                 // wall's far end stands clear of the bar, beyond its face nearest the walls, as a wall leaving it
-                // does, or past the bar's end by more than the wall is wide beside another wall that stands clear,
-                // as a short wall at a shallow angle to a shorter bar does, and the joint has not found that it cannot
+                // does, or past the bar's end, however little, beside another wall that stands clear, as a short
+                // wall at a shallow angle to a shorter bar does, and the joint has not found that it cannot
                 // square such a wall as it squares it alone (squareEndsOnBarsAlongThem): whichever of the two walls is
                 // the longer, and also on a bar whose layers all lie on the far side of its baseline from the walls, as
                 // a stud on its board. Refused there, or where the other wall was a little shorter, the two were mitred
@@ -2379,7 +2379,7 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                         const double barReach =
                             pieceAlong.dotProduct(piece->section->pointAt(!piece->isStart) - m_location);
                         return piece->section->isSameWallAs(*barEnd.section) &&
-                               pieceAlong.dotProduct(farPoint - m_location) > barReach + width;
+                               pieceAlong.dotProduct(farPoint - m_location) > barReach + tolerance;
                     });
                 const KalWallConnection& other = wall == pair->walls[0] ? *pair->walls[1] : *pair->walls[0];
                 const bool farEndClear = farEndClearOfFace(*wall) || (farEndPastBarsEnd && farEndClearOfFace(other));

@@ -1581,9 +1581,14 @@ TEST(KalLayeredTee, AShortWallLyingAcrossAShorterPartitionPastItsEndMeetsItAsAlo
     // out of (0,0) at 5 degrees, whose layers lie across the partition and past its end without coming clear of its
     // face, and a cavity wall on its brick 6 m long drawn into (0,0) from 8 degrees: the two end on the partition with
     // no hole and nothing outside every wall. Cut face by face, the two were mitred with each other some 4 m behind
-    // the joint round a hole of 422,883 mm2.
+    // the joint round a hole of 422,883 mm2. So too where the short wall passes the partition's end by less than it
+    // is wide, as 0.8 m long, or on a partition along its stud under its board, 0.3 m either side, 0.45 m long.
     const BackToBackOnABar table[] = {{&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 5.0, 1000.0, false,
-                                       &kCavityOnItsBrickLayers, 8.0, 6000.0, true}};
+                                       &kCavityOnItsBrickLayers, 8.0, 6000.0, true},
+                                      {&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 5.0, 800.0, false,
+                                       &kCavityOnItsBrickLayers, 8.0, 6000.0, true},
+                                      {&kStudUnderItsBoardLayers, 300.0, &kCavityLayers, 4.0, 450.0, false,
+                                       &kCavityOnItsBrickLayers, 7.0, 6000.0, true}};
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
