@@ -666,31 +666,60 @@ bool KalWallSystemGraph::intersectSectionWithCurve(KalWallSection* section, cons
     if (section->baseCurve() == nullptr) {
         return false;
     }
+    const ZyGeCurve2d& base = *section->baseCurve();
+    ZyGePoint2d start;
+    ZyGePoint2d end;
+    const bool hasStart = curve.hasStartPoint(start);
+    const bool hasEnd = curve.hasEndPoint(end);
     int count = 0;
     ZyGePoint2d first;
     ZyGePoint2d second;
-    if (!KalGeIntersect::intersectCurves(*section->baseCurve(), curve, count, first, second) || count == 0) {
-        return false;
+    if (!KalGeIntersect::intersectCurves(base, curve, count, first, second) || count == 0) {
+        // A new wall ending on the section at a very shallow angle may be found to cross the section's line
+        // just beyond its own end, and so not at all: it ends on the section, which is split there.
+        if (hasStart && base.isOn(start)) {
+            first = start;
+        } else if (hasEnd && base.isOn(end)) {
+            first = end;
+        } else {
+            return false;
+        }
+        count = 1;
     }
-    const bool alongOneAnother = overlapEnds(*section->baseCurve(), curve, count, first, second);
-    // Two curves that cross each other where both pass through a joint the new wall touches meet there. Where
-    // they cross at a shallow angle their intersection is ill-conditioned and may stray from the joint by the
-    // point tolerance over the sine of that angle, so that whether the wall ends in the joint or cuts the
-    // section off just beside it would hang on rounding. A crossing that both curves reach from the joint
-    // without parting (the middle of the way lies on both) is the joint's. The ends of a stretch along which
-    // two walls lie are no crossing: they stand where they are.
-    const ZyGeCurve2d& base = *section->baseCurve();
+    const bool alongOneAnother = overlapEnds(base, curve, count, first, second);
+    // Where two curves cross at a shallow angle their intersection is ill-conditioned: it may stray from the
+    // point where they truly meet by the point tolerance over the sine of that angle, so that whether two
+    // walls share a joint there would hang on rounding. A point that both curves pass through, and from which
+    // both reach the crossing without parting (the middle of the way lies on both), is where they cross. The
+    // ends of a stretch along which two walls lie are no crossing: they stand where they are.
+    const auto crossesAt = [&](const ZyGePoint2d& at, const ZyGePoint2d& point) {
+        if (alongOneAnother) {
+            return false;
+        }
+        const ZyGePoint2d middle = at + (point - at) / 2.0;
+        return base.isOn(at) && curve.isOn(at) && base.isOn(middle) && curve.isOn(middle);
+    };
+    // A new wall ending on the section crosses it at its end, so that the section is split where the wall's
+    // end joint is found.
+    const auto ontoOwnEnd = [&](ZyGePoint2d& point) {
+        if (hasStart && crossesAt(start, point)) {
+            point = start;
+        } else if (hasEnd && crossesAt(end, point)) {
+            point = end;
+        }
+    };
+    ontoOwnEnd(first);
+    if (count == 2) {
+        ontoOwnEnd(second);
+        // Two crossings taken for one end of the wall are one.
+        if (first.isEqualTo(second)) {
+            count = 1;
+        }
+    }
+    // A crossing in a joint that the new wall touches is the joint's.
     const auto inside = [&](const ZyGePoint2d& point) {
         return std::any_of(touched.begin(), touched.end(), [&](const KalWallJoint* joint) {
-            if (joint->containsPoint(point)) {
-                return true;
-            }
-            if (alongOneAnother) {
-                return false;
-            }
-            const ZyGePoint2d& at = joint->location();
-            const ZyGePoint2d middle = at + (point - at) / 2.0;
-            return base.isOn(at) && curve.isOn(at) && base.isOn(middle) && curve.isOn(middle);
+            return joint->containsPoint(point) || crossesAt(joint->location(), point);
         });
     };
     const bool firstInside = inside(first);

@@ -472,6 +472,51 @@ TEST(KalWallGraph, ThreeWallsEndingAtOnePointMeetInOneJointWhereverTheyStand)
     }
 }
 
+TEST(KalWallGraph, AWallEndingOnAnotherAtAShallowAngleMeetsItAtItsEnd)
+{
+    // A wall drawn into the middle of another, or out of it, from nearly along it, as drawn, turned and moved
+    // far from the origin: the other wall is split where the new wall ends, and the three sections meet in one
+    // joint.
+    const ZyGeMatrix3d turned = ZyGeMatrix3d::rotation(0.6, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
+    const std::vector<std::pair<const char*, ZyGeMatrix3d>> placements = {
+        {"as drawn", ZyGeMatrix3d()},
+        {"turned", turned},
+        {"turned and moved", ZyGeMatrix3d::translation(ZyGeVector3d(1.0e5, -3.0e4, 0.0)) * turned},
+        {"turned and moved further", ZyGeMatrix3d::translation(ZyGeVector3d(5.0e5, -3.0e4, 0.0)) * turned},
+        {"turned the other way and moved",
+         ZyGeMatrix3d::translation(ZyGeVector3d(-2.0e6, 7.0e5, 0.0)) *
+             ZyGeMatrix3d::rotation(2.1, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin)}};
+    const auto towards = [](double degrees, double length) {
+        const double angle = degrees * std::numbers::pi / 180.0;
+        return ZyGePoint3d(length * std::cos(angle), length * std::sin(angle), 0.0);
+    };
+    for (const double degrees : {0.001, 0.0001, 0.00001, 179.999}) {
+        for (const bool intoThePoint : {true, false}) {
+            for (const auto& [name, placement] : placements) {
+                ZyGePoint3d start = towards(180.0, 3000.0);
+                ZyGePoint3d end = towards(0.0, 3000.0);
+                ZyGePoint3d far = towards(degrees, 3000.0);
+                ZyGePoint3d point = ZyGePoint3d::kOrigin;
+                for (ZyGePoint3d* each : {&start, &end, &far, &point}) {
+                    each->transformBy(placement);
+                }
+                KalCleanupScene cleanup;
+                static_cast<void>(cleanup.wall(start, end));
+                static_cast<void>(intoThePoint ? cleanup.wall(far, point) : cleanup.wall(point, far));
+                const std::string where =
+                    std::to_string(degrees) + (intoThePoint ? " into " : " out of ") + "the point " + name;
+                EXPECT_EQ(cleanup.graph().sectionCount(), 3) << where;
+                EXPECT_EQ(cleanup.graph().jointCount(), 4) << where;
+                int meeting = 0;
+                for (int index = 0; index < cleanup.graph().jointCount(); ++index) {
+                    meeting += cleanup.graph().joint(index)->connectionCount() == 3 ? 1 : 0;
+                }
+                EXPECT_EQ(meeting, 1) << where;
+            }
+        }
+    }
+}
+
 TEST(KalWallGraph, AWallRunOnAlongAShorterOneIsSplitWhereTheShorterEnds)
 {
     // c drawn 3000 out of a point, then b drawn 800 into it along c's line: c lies under b up to b's far end,
