@@ -2812,10 +2812,11 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             outcomes.back() = findRunOn(*entry.face, entry.atStart, closers);
         }
     }
-    // A face that reaches no stronger face, whose twin's body meets the end of a stronger face that itself runs on
-    // beyond its body's end, runs on to that stronger face where it now lies: a stud's board capped square at a
-    // cavity wall rising askew from it, its face on the joint meeting the wall's brick there, would otherwise stop
-    // short of the brick run on down to the stud, leaving the wedge between its cap and the brick to nobody.
+    // A face that reaches no stronger face, whose twin meets the end of a stronger face that itself runs on beyond
+    // its body's end, or runs on to it, runs on to that stronger face where it now lies: a stud's board capped square
+    // at a cavity wall rising askew from it, its face on the joint meeting the wall's brick there (or, the two drawn
+    // a little apart, reaching it a fraction of a millimetre on), would otherwise stop short of the brick run on down
+    // to the stud, leaving the wedge between its cap and the brick to nobody.
     const std::vector<Outcome> asFound = outcomes;
     std::vector<StoppingFace> runOnStretches;
     runOnStretches.reserve(unpaired.size());
@@ -2830,22 +2831,22 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             return other.face == entry.face->twin && other.atStart == entry.atStart;
         });
         const std::size_t twinIndex = static_cast<std::size_t>(twinAt - unpaired.begin());
-        if (twinAt == unpaired.end() || !asFound[twinIndex].meets || asFound[twinIndex].met == nullptr) {
+        if (twinAt == unpaired.end() || asFound[twinIndex].reachedFace() == nullptr) {
             continue;
         }
-        const StoppingFace& met = *asFound[twinIndex].met;
-        const auto metAt = std::find_if(unpaired.begin(), unpaired.end(), [&](const UnpairedFace& other) {
-            return other.face == met.face && other.section == met.section;
+        const StoppingFace& reached = *asFound[twinIndex].reachedFace();
+        const auto reachedAt = std::find_if(unpaired.begin(), unpaired.end(), [&](const UnpairedFace& other) {
+            return other.face == reached.face && other.section == reached.section;
         });
-        const std::size_t metIndex = static_cast<std::size_t>(metAt - unpaired.begin());
-        const KalGePolyline2d* metPolyline = met.face->polyline();
+        const std::size_t reachedIndex = static_cast<std::size_t>(reachedAt - unpaired.begin());
+        const KalGePolyline2d* reachedPolyline = reached.face->polyline();
         constexpr int kLeastSegments = 3;
-        if (metAt == unpaired.end() || !asFound[metIndex].runOn.has_value() || metPolyline == nullptr ||
-            metPolyline->count() < kLeastSegments) {
+        if (reachedAt == unpaired.end() || !asFound[reachedIndex].runOn.has_value() || reachedPolyline == nullptr ||
+            reachedPolyline->count() < kLeastSegments) {
             continue;
         }
-        const ZyGePoint2d from = bodyEndPoint(*metPolyline, metAt->atStart);
-        const ZyGePoint2d to = asFound[metIndex].runOn->point;
+        const ZyGePoint2d from = bodyEndPoint(*reachedPolyline, reachedAt->atStart);
+        const ZyGePoint2d to = asFound[reachedIndex].runOn->point;
         if (from.distanceTo(to) <= pointTolerance) {
             continue;
         }
@@ -2856,11 +2857,11 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         if (stretch->addSegmentsFrom(ends) != Hosk::eOk) {
             continue;
         }
-        runOnStretches.push_back(
-            {met.section, met.priority, std::move(stretch), met.end, met.twinEnd, met.face, met.wallRunsOn});
+        runOnStretches.push_back({reached.section, reached.priority, std::move(stretch), reached.end, reached.twinEnd,
+                                  reached.face, reached.wallRunsOn});
         Outcome found = findRunOn(*entry.face, entry.atStart, {&runOnStretches.back()});
         if (found.runOn.has_value()) {
-            found.runOn->stoppedBy = &met;
+            found.runOn->stoppedBy = &reached;
             outcomes[index] = std::move(found);
         }
     }

@@ -887,24 +887,40 @@ TEST(KalLayeredTee, ABoardCappedAtAWallRisingAskewFromItRunsOnToTheBrickDrawnDow
     // layers on the side of the piece of the bar behind it. The wall's plaster takes that piece's board, the board of
     // the piece ahead is capped at the joint and the wall's brick runs on to the stud; the board's face along y = 0
     // meets the brick's face at the joint but its face on the stud stopped at its cap, short of where the brick now
-    // ends, and the wedge between left a hole of 12.5² / (2 tan) mm²: 368 at 12 degrees, 135 at 30, 45 at 60.
-    const auto from = [](double angle) {
-        const double radians = angle * std::numbers::pi / 180.0;
-        return ZyGePoint3d(400.0 * std::cos(radians), 400.0 * std::sin(radians), 0.0);
+    // ends, and the wedge between left a hole of 12.5² / (2 tan) mm²: 368 at 12 degrees, 135 at 30, 45 at 60. So too
+    // with the partition's baseline half a millimetre inside its board and the brick's face half a millimetre or two
+    // clear of the wall's baseline, where the board's face runs on a fraction of a millimetre to the brick rather
+    // than meeting it: 368 at 12 degrees, 49 at 60, 24 at 90.
+    const std::vector<KalCleanupScene::Layer> brickClearOfItsBaseline = {
+        {-103.0, 102.5, 700}, {-203.0, 100.0, 800}, {-303.0, 100.0, 300}, {-315.5, 12.5, 1200}};
+    const std::vector<KalCleanupScene::Layer> brickTwoClearOfItsBaseline = {
+        {-104.5, 102.5, 700}, {-204.5, 100.0, 800}, {-304.5, 100.0, 300}, {-317.0, 12.5, 1200}};
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        const std::vector<KalCleanupScene::Layer>* wall;
+        double angle;
     };
-    for (const double angle : {12.0, 30.0, 60.0}) {
+    const Row rows[] = {{&kStudOnItsBoardLayers, &kCavityOnItsBrickLayers, 12.0},
+                        {&kStudOnItsBoardLayers, &kCavityOnItsBrickLayers, 30.0},
+                        {&kStudOnItsBoardLayers, &kCavityOnItsBrickLayers, 60.0},
+                        {&kStudJustInsideItsFaceLayers, &brickClearOfItsBaseline, 12.0},
+                        {&kStudJustInsideItsFaceLayers, &brickClearOfItsBaseline, 60.0},
+                        {&kStudJustInsideItsFaceLayers, &brickTwoClearOfItsBaseline, 90.0}};
+    for (const Row& row : rows) {
         for (const bool barFirst : {true, false}) {
-            SCOPED_TRACE(testing::Message() << angle << (barFirst ? "" : ", bar last"));
+            SCOPED_TRACE(testing::Message() << "row " << (&row - rows) << (barFirst ? "" : ", bar last"));
+            const double radians = row.angle * std::numbers::pi / 180.0;
+            const ZyGePoint3d from(400.0 * std::cos(radians), 400.0 * std::sin(radians), 0.0);
             KalCleanupScene cleanup;
-            const ZyDbObjectId stud = cleanup.layeredStyle(kStudOnItsBoardLayers);
-            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityOnItsBrickLayers);
+            const ZyDbObjectId stud = cleanup.layeredStyle(*row.bar);
+            const ZyDbObjectId cavity = cleanup.layeredStyle(*row.wall);
             const std::vector<ZyDbObjectId> walls = barAndWall(
                 cleanup, barFirst,
                 [&] {
                     return cleanup.wall(stud, {-3000, 0, 0}, {3000, 0, 0});
                 },
                 [&] {
-                    return cleanup.wall(cavity, from(angle), {0, 0, 0});
+                    return cleanup.wall(cavity, from, {0, 0, 0});
                 });
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
