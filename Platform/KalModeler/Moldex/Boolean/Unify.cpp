@@ -817,7 +817,7 @@ private:
             const Point3d foot = lerp(segment.a, segment.b, footParameter(segment, p, distance));
             const bool moves = edge.body == kBodyA && model_.ownerBody[static_cast<std::size_t>(v)] == kBodyB &&
                                !model_.snapped[static_cast<std::size_t>(v)];
-            if (moves && !ownFacesSee(v, foot))
+            if (moves && !ownFacesSee(v, foot, t_))
                 continue;
             addSplit(edge, v);
             if (edge.body == kBodyA)
@@ -828,11 +828,9 @@ private:
     }
 
     // Whether the faces of the vertex's body in the model that have it as a corner, which keep their planes, see
-    // the place within the tolerance, or within the reach where one is given. Out of line, as it is seldom called.
-    [[gnu::noinline]] bool ownFacesSee(int v, const Point3d& place, double reach = 0) const
+    // the place nearer than the reach. Out of line, as it is seldom called.
+    [[gnu::noinline]] bool ownFacesSee(int v, const Point3d& place, double reach) const
     {
-        if (reach == 0)
-            reach = t_;
         const int body = model_.ownerBody[static_cast<std::size_t>(v)];
         for (std::size_t g = 0; g < model_.faces.size(); ++g) {
             const WorkFace& face = model_.faces[g];
@@ -867,14 +865,13 @@ private:
 
     // Whether a vertex within the tolerance of an edge of the other body, which a face along the edge sees no nearer
     // than the tolerance, goes on the edge all the same: where the edge runs along an edge from the vertex, an end of
-    // one already lying on the other or within the tolerance of it, and that face sees the vertex within the tolerance
-    // to rounding. The two edges
-    // then lie within the tolerance of each other from that end to the vertex, and with the vertex left off, the
-    // edge would run past it and leave the faces about the two edges cut on one side of the vertex and not on the
-    // other. A vertex of B moves onto an edge of A, and only where its own faces still see it there, to rounding as
-    // that face sees it: a box's far end standing a tolerance past a top's end has its side a tolerance from the
-    // top's, which sees the box's corner on the top's end edge just beyond the tolerance. A vertex of A stays where
-    // it is. It is taken so only on a second try at the first tolerance, where the first failed after
+    // one already lying on the other or within the tolerance of it, and that face sees the vertex within the tied
+    // reach. The two edges then lie within the tolerance of each other from that end to the vertex, and with the
+    // vertex left off, the edge would run past it and leave the faces about the two edges cut on one side of the
+    // vertex and not on the other. A vertex of B moves onto an edge of A, and only where its own faces still see it
+    // there within the tied reach too: a box's far end standing a tolerance past a top's end has its side a tolerance
+    // from the top's, which sees the box's corner on the top's end edge just beyond the tolerance. A vertex of A
+    // stays where it is. It is taken so only on a second try at the first tolerance, where the first failed after
     // leaving such a vertex off: rounding may have left it off rightly, where the faces about it are cut alike
     // either way. The edge from the vertex is sought among the edges of the face it was found in. Out of line, as it
     // is seldom called.
@@ -888,23 +885,27 @@ private:
         const Point3d& p = model_.points[static_cast<std::size_t>(v)];
         const auto& far = model_.farEdges[edge.body];
         if (std::binary_search(far.begin(), far.end(), std::make_pair(edge.low, edge.high)) ||
-            !withinPlanesAlong(e, p, (1 + kSamePointFraction) * t_) || !runsAlongAnEdgeFrom(e, v, ofFace))
+            !withinPlanesAlong(e, p, tiedReach()) || !runsAlongAnEdgeFrom(e, v, ofFace))
             return false;
         const Segment segment = segmentOf(model_, edge);
         double distance = 0;
-        if (moves && !ownFacesSee(v, lerp(segment.a, segment.b, footParameter(segment, p, distance)),
-                                  (1 + kSamePointFraction) * t_))
+        if (moves && !ownFacesSee(v, lerp(segment.a, segment.b, footParameter(segment, p, distance)), tiedReach()))
             return false;
         model_.overlapTied = true;
         return model_.followOverlaps;
     }
 
+    // How far a face may see a place that a tied vertex goes to, or is seen at, where it is taken onto an edge: the
+    // tolerance to rounding, as a vertex a tolerance from a face is seen within it or not by rounding alone.
+    double tiedReach() const { return (1 + kSamePointFraction) * t_; }
+
     // Whether the edge and an edge of the face from the vertex already share a vertex: an end of the edge lies on the
     // vertex's edge, or that edge's other end lies on the edge. Or whether an end of the edge lies within the tolerance
-    // of the vertex's edge, where a vertex of B there could move onto it as its own faces see it: the two edges then
-    // run along each other, each with an end just within the tolerance of the other, which the faces along each see
-    // just beyond it, so that neither end was put on the other edge, as where a box's far end stands a tolerance past
-    // a top's end along the top's edge. Taking both on, the faces about the two edges are cut alike.
+    // of the vertex's edge, where a vertex of B there could move onto it, its own faces seeing it there within the
+    // tied reach: the two edges then run along each other, each with an end just within the tolerance of the other,
+    // which the faces along each see just beyond it, so that neither end was put on the other edge, as where a box's
+    // far end stands a tolerance past a top's end along the top's edge. Taking both on, the faces about the two edges
+    // are cut alike.
     [[gnu::noinline, gnu::cold]] bool runsAlongAnEdgeFrom(int e, int v, int face) const
     {
         const WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
@@ -925,8 +926,7 @@ private:
                     continue;
                 double distance = 0;
                 if (model_.ownerBody[static_cast<std::size_t>(end)] != kBodyB ||
-                    ownFacesSee(end, lerp(along.a, along.b, footParameter(along, p, distance)),
-                                (1 + kSamePointFraction) * t_))
+                    ownFacesSee(end, lerp(along.a, along.b, footParameter(along, p, distance)), tiedReach()))
                     return true;
             }
         }
