@@ -2354,19 +2354,18 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                     pastBarsEndWalls.push_back(wall);
                     break;
                 }
-                // A wall whose layer lies across the bar as far as its own far end, beyond the face it would end
-                // on, meets the bar as it does alone, and the other wall still ends on the bar's face: mitred face
-                // by face, two walls lying along one another, by less than one in ten, meet far from the joint,
-                // beyond the bar or under the other wall, and a wall nearly along the bar, squared there alone, runs
-                // its layers back along the bar with the other's, however far apart the two lie. Only where the
-                // wall's far end stands clear of the bar, beyond its face nearest the walls, as a wall leaving it
-                // does, or past the bar's end, however little, beside another wall that stands clear, as a short
-                // wall at a shallow angle to a shorter bar does, and the joint has not found that it cannot
-                // square such a wall as it squares it alone (squareEndsOnBarsAlongThem): whichever of the two walls is
-                // the longer, and also on a bar whose layers all lie on the far side of its baseline from the walls, as
-                // a stud on its board. Refused there, or where the other wall was a little shorter, the two were mitred
-                // with each other nearly in line, and the other wall's outer layer ran on back along the bar's face
-                // round a wedge left open.
+                // A wall whose layer lies across the bar as far as its own far end, beyond the face it would end on,
+                // meets the bar as it does alone, and the other wall still ends on the bar's face: mitred face by face,
+                // two walls lying along one another, by less than one in ten, meet far from the joint, beyond the bar
+                // or under the other wall, and a wall nearly along the bar, squared there alone, runs its layers back
+                // along the bar with the other's, however far apart the two lie. Only where the wall's far end stands
+                // clear of the bar, beyond its face nearest the walls, as a wall leaving it does, or past the bar's
+                // end, however little, as a short wall at a shallow angle to a shorter bar does, and the joint has not
+                // found that it cannot square such a wall as it squares it alone (squareEndsOnBarsAlongThem): whichever
+                // of the two walls is the longer, and also on a bar whose layers all lie on the far side of its
+                // baseline from the walls, as a stud on its board. Refused there, or where the other wall was a little
+                // shorter, the two were mitred with each other nearly in line, and the other wall's outer layer ran on
+                // back along the bar's face round a wedge left open.
                 constexpr double kAlongOneAnother = 0.1;
                 const auto farEndClearOfFace = [&](const KalWallConnection& end) {
                     return (end.section->pointAt(!end.isStart) - m_location).dotProduct(barNormal) >
@@ -2381,8 +2380,7 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                         return piece->section->isSameWallAs(*barEnd.section) &&
                                pieceAlong.dotProduct(farPoint - m_location) > barReach + tolerance;
                     });
-                const KalWallConnection& other = wall == pair->walls[0] ? *pair->walls[1] : *pair->walls[0];
-                const bool farEndClear = farEndClearOfFace(*wall) || (farEndPastBarsEnd && farEndClearOfFace(other));
+                const bool farEndClear = farEndClearOfFace(*wall) || farEndPastBarsEnd;
                 const bool alongOneAnother =
                     std::fabs(pair->walls[0]->direction.normal().crossProduct(pair->walls[1]->direction.normal())) <
                     kAlongOneAnother;

@@ -1598,13 +1598,20 @@ TEST(KalLayeredTee, AShortWallLyingAcrossAShorterPartitionPastItsEndMeetsItAsAlo
     // face, and a cavity wall on its brick 6 m long drawn into (0,0) from 8 degrees: the two end on the partition with
     // no hole and nothing outside every wall. Cut face by face, the two were mitred with each other some 4 m behind
     // the joint round a hole of 422,883 mm2. So too where the short wall passes the partition's end by less than it
-    // is wide, as 0.8 m long, or on a partition along its stud under its board, 0.3 m either side, 0.45 m long.
+    // is wide, as 0.8 m long, or on a partition along its stud under its board, 0.3 m either side, 0.45 m long; and
+    // where the other wall is short too, passing the partition's end without coming clear of its face either: 0.7 m
+    // long beside the first, or 0.4 m long from 4 degrees beside a wall 1 m long at 1 degree on the partition along
+    // its stud.
     const BackToBackOnABar table[] = {{&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 5.0, 1000.0, false,
                                        &kCavityOnItsBrickLayers, 8.0, 6000.0, true},
                                       {&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 5.0, 800.0, false,
                                        &kCavityOnItsBrickLayers, 8.0, 6000.0, true},
                                       {&kStudUnderItsBoardLayers, 300.0, &kCavityLayers, 4.0, 450.0, false,
-                                       &kCavityOnItsBrickLayers, 7.0, 6000.0, true}};
+                                       &kCavityOnItsBrickLayers, 7.0, 6000.0, true},
+                                      {&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 5.0, 1000.0, false,
+                                       &kCavityOnItsBrickLayers, 8.0, 700.0, true},
+                                      {&kStudUnderItsBoardLayers, 300.0, &kCavityLayers, 1.0, 1000.0, false,
+                                       &kCavityOnItsBrickLayers, 4.0, 400.0, true}};
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
