@@ -1010,8 +1010,15 @@ bool farEndClearOfJoint(const KalWallJoint& joint, const KalWallConnection& end,
     return true;
 }
 
-// How far off in line two walls at a joint of three may lie and still meet as one wall bent there.
+// How far off in line two walls at a joint of three may lie and count as nearly in line, a third so near along one
+// of a pair lying over it.
 constexpr double kPairNearLine = std::numbers::pi / 12.0;
+
+// How far off in line two walls at a joint of three may lie and still meet as one wall bent there, the third ending
+// on them. Matched by priority, two walls bent by more than those nearly in line, but far short of a corner, run
+// their faces on past the joint to mitres far out over each other's ground, or cut one's layers back along the
+// other's face, and leave a wedge open between them beside the third.
+constexpr double kPairBend = std::numbers::pi / 6.0;
 
 // Three straight walls of layers on one side of their baselines, where the layers of two neighbouring walls lie
 // towards each other, over one another, and the third wall's layers lie towards the baseline of one of the two,
@@ -1397,7 +1404,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     constexpr std::size_t kThreeWalls = 3;
     using End = NearlyInLineEnd;
     const auto offLine = [&](std::size_t one, std::size_t two) { return offLineOf(ends[one], ends[two]); };
-    // The pair less than 15 degrees off in line, beyond the rounding of the walls' directions, so that where the plan
+    // The pair less than 30 degrees off in line, beyond the rounding of the walls' directions, so that where the plan
     // lies does not decide, and the third along neither. A third that lies near along one of the pair ends on the
     // pair's face all the same, its faces reaching that face far out along the wall, where the checks below find
     // them within it.
@@ -1414,8 +1421,17 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     // lying over one of its walls, where walls of layers on one side drawn through the joint one way are mitred as
     // they are a little bent.
     const bool exactlyInLine = std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding;
-    if (apart > kPairNearLine - rounding || offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
+    if (apart > kPairBend - rounding || offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > clearOfPair) {
+        return {};
+    }
+    // A pair bent by more than those nearly in line meets as one wall only beside a third standing well clear of both
+    // walls, 60 degrees or more off each, where the third ends on the bent wall as on a bar. A third nearer along one
+    // of them, making an acute corner with it, is left to the matching.
+    constexpr double kClearOfBend = 2.0 * std::numbers::pi / 3.0;
+    if (apart > kPairNearLine - rounding &&
+        (offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > kClearOfBend ||
+         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > kClearOfBend)) {
         return {};
     }
     // Walls of layers on one side, their layers reversed, lie on either side of the line and meet at the joint's

@@ -1624,6 +1624,23 @@ TEST(KalLayeredCorner, TwoOneSidedWallsNearlyInLineWithTheirLayersReversedEndSqu
                         true);
 }
 
+TEST(KalLayeredCorner, TwoWallsBentBeyondNearlyInLineBesideAThirdSquareToOneLeaveNoWedge)
+{
+    // Two walls bent at the joint by 15 to 25 degrees, more than walls nearly in line, with a third leaving square to
+    // the first. Matched by priority, the faces of the two ran on past the joint to mitres far out, or cut one wall's
+    // layers back along the other's face, and left a wedge open between them or a layer's piece apart. They meet as
+    // one wall bent there, and the third ends on them.
+    const std::vector<KalCleanupScene::Layer>* stud = &kStudLayers;
+    const std::vector<KalCleanupScene::Layer>* centred = &kCentredCavityLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, false}, {165.0, false}, {270.0, false, 3000.0, std::nullopt, stud}}}, &kCavityLayers},
+         {{{{0.0, false}, {164.0, false}, {270.0, false, 3000.0, std::nullopt, stud}}}, &kCavityLayers},
+         {{{{0.0, false, 1500.0}, {160.0, false, 1500.0}, {270.0, false, 1500.0, std::nullopt, stud}}}, &kCavityLayers},
+         {{{{0.0, false}, {165.0, false}, {270.0, false}}}, &kCentredCavityLayers},
+         {{{{0.0, true, 3000.0, std::nullopt, stud}, {165.0, true}, {270.0, false}}}, centred},
+         {{{{0.0, false, 3000.0, std::nullopt, stud}, {155.0, true}, {270.0, false}}}, centred}});
+}
+
 TEST(KalLayeredCorner, OneSidedWallsOfTwoPairsAsNearlyInLineMeetAsOnePairWhereverTheJointLies)
 {
     // Cavity walls drawn out of the joint along 0 and at 170 degrees, and one at 190 drawn out or in, the first
