@@ -711,10 +711,21 @@ bool KalWallSystemGraph::intersectSectionWithCurve(KalWallSection* section, cons
     ontoOwnEnd(first);
     if (count == 2) {
         ontoOwnEnd(second);
-        // Two crossings taken for one end of the wall are one.
-        if (first.isEqualTo(second)) {
-            count = 1;
+    } else {
+        // A curved wall meets the section twice where it ends on it and crosses it again, or ends on it twice.
+        // At a shallow angle the crossing at its end may be found just beyond that end, and so not at all,
+        // while the other is found: it meets the section at that end too.
+        if (hasStart && base.isOn(start) && !first.isEqualTo(start)) {
+            second = start;
+            count = 2;
+        } else if (hasEnd && base.isOn(end) && !first.isEqualTo(end)) {
+            second = end;
+            count = 2;
         }
+    }
+    // Two crossings taken for one end of the wall are one.
+    if (count == 2 && first.isEqualTo(second)) {
+        count = 1;
     }
     // A crossing in a joint that the new wall touches is the joint's.
     const auto inside = [&](const ZyGePoint2d& point) {

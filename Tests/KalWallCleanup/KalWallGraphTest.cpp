@@ -18,6 +18,7 @@
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeSegment2d.h"
 
+#include "ZyGeCircArc3d.h"
 #include "ZyGeCurve2d.h"
 
 #include <gtest/gtest.h>
@@ -472,20 +473,40 @@ TEST(KalWallGraph, ThreeWallsEndingAtOnePointMeetInOneJointWhereverTheyStand)
     }
 }
 
+namespace {
+
+// A joint as drawn, turned, and turned and moved far from the origin, where the crossings of walls at shallow
+// angles come out with rounding of their own.
+std::vector<std::pair<const char*, ZyGeMatrix3d>> farPlacements()
+{
+    const ZyGeMatrix3d turned = ZyGeMatrix3d::rotation(0.6, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
+    return {{"as drawn", ZyGeMatrix3d()},
+            {"turned", turned},
+            {"turned and moved", ZyGeMatrix3d::translation(ZyGeVector3d(1.0e5, -3.0e4, 0.0)) * turned},
+            {"turned and moved further", ZyGeMatrix3d::translation(ZyGeVector3d(5.0e5, -3.0e4, 0.0)) * turned},
+            {"turned the other way and moved",
+             ZyGeMatrix3d::translation(ZyGeVector3d(-2.0e6, 7.0e5, 0.0)) *
+                 ZyGeMatrix3d::rotation(2.1, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin)}};
+}
+
+// How many joints of the graph have that many walls meeting in them.
+int jointsMeeting(KalWallSystemGraph& graph, int walls)
+{
+    int count = 0;
+    for (int index = 0; index < graph.jointCount(); ++index) {
+        count += graph.joint(index)->connectionCount() == walls ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
 TEST(KalWallGraph, AWallEndingOnAnotherAtAShallowAngleMeetsItAtItsEnd)
 {
     // A wall drawn into the middle of another, or out of it, from nearly along it, as drawn, turned and moved
     // far from the origin: the other wall is split where the new wall ends, and the three sections meet in one
     // joint.
-    const ZyGeMatrix3d turned = ZyGeMatrix3d::rotation(0.6, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
-    const std::vector<std::pair<const char*, ZyGeMatrix3d>> placements = {
-        {"as drawn", ZyGeMatrix3d()},
-        {"turned", turned},
-        {"turned and moved", ZyGeMatrix3d::translation(ZyGeVector3d(1.0e5, -3.0e4, 0.0)) * turned},
-        {"turned and moved further", ZyGeMatrix3d::translation(ZyGeVector3d(5.0e5, -3.0e4, 0.0)) * turned},
-        {"turned the other way and moved",
-         ZyGeMatrix3d::translation(ZyGeVector3d(-2.0e6, 7.0e5, 0.0)) *
-             ZyGeMatrix3d::rotation(2.1, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin)}};
+    const auto placements = farPlacements();
     const auto towards = [](double degrees, double length) {
         const double angle = degrees * std::numbers::pi / 180.0;
         return ZyGePoint3d(length * std::cos(angle), length * std::sin(angle), 0.0);
@@ -507,12 +528,57 @@ TEST(KalWallGraph, AWallEndingOnAnotherAtAShallowAngleMeetsItAtItsEnd)
                     std::to_string(degrees) + (intoThePoint ? " into " : " out of ") + "the point " + name;
                 EXPECT_EQ(cleanup.graph().sectionCount(), 3) << where;
                 EXPECT_EQ(cleanup.graph().jointCount(), 4) << where;
-                int meeting = 0;
-                for (int index = 0; index < cleanup.graph().jointCount(); ++index) {
-                    meeting += cleanup.graph().joint(index)->connectionCount() == 3 ? 1 : 0;
-                }
-                EXPECT_EQ(meeting, 1) << where;
+                EXPECT_EQ(jointsMeeting(cleanup.graph(), 3), 1) << where;
             }
+        }
+    }
+}
+
+TEST(KalWallGraph, ACurvedWallMeetsAStraightOneAtEachEndItHasOnIt)
+{
+    // A straight wall across (-3000,0) to (3000,0), then a curved one ending on it at a shallow angle, in each
+    // placement: every end of the curved wall on the straight one meets it in a joint of three, and a crossing
+    // beside an end is a joint of four.
+    struct Arc {
+        const char* name;
+        ZyGePoint3d start;
+        ZyGePoint3d middle;
+        ZyGePoint3d end;
+        int sections;
+        int ofThree;
+        int ofFour;
+    };
+    // Out of (0,0) at 0.001 degrees, bending down on a radius of 300 m, across the straight wall 10.5 on.
+    const double radius = 3.0e5;
+    const double leaving = 0.001 * std::numbers::pi / 180.0;
+    const auto along = [&](double turn) {
+        const ZyGePoint3d centre(radius * std::sin(leaving), -radius * std::cos(leaving), 0.0);
+        return centre + radius * ZyGeVector3d(-std::sin(leaving - turn), std::cos(leaving - turn), 0.0);
+    };
+    const std::vector<Arc> arcs = {
+        {"from (-1000,0) to (1000,0) 1 high", {-1000, 0, 0}, {0, 1, 0}, {1000, 0, 0}, 4, 2, 0},
+        {"out of (0,0) and back across", along(0.0), along(0.005), along(0.01), 5, 1, 1},
+        {"across and back into (0,0)", along(0.01), along(0.005), along(0.0), 5, 1, 1}};
+    for (const Arc& arc : arcs) {
+        for (const auto& [name, placement] : farPlacements()) {
+            ZyGePoint3d start(-3000, 0, 0);
+            ZyGePoint3d end(3000, 0, 0);
+            ZyGePoint3d points[] = {arc.start, arc.middle, arc.end};
+            for (ZyGePoint3d* each : {&start, &end, &points[0], &points[1], &points[2]}) {
+                each->transformBy(placement);
+            }
+            KalCleanupScene cleanup;
+            static_cast<void>(cleanup.wall(start, end));
+            static_cast<void>(cleanup.wall(KalDictWallStyle::getStandardWallStyle(cleanup.scene().database()),
+                                           points[0], points[2], 0.0, KalImpWall::kDefaultBaseHeight,
+                                           [&](KalDbWall& wall) {
+                                               const ZyGeCircArc3d curve(points[0], points[1], points[2]);
+                                               EXPECT_EQ(wall.set(curve, ZyGeVector3d::kZAxis), Hosk::eOk);
+                                           }));
+            const std::string where = std::string(arc.name) + " " + name;
+            EXPECT_EQ(cleanup.graph().sectionCount(), arc.sections) << where;
+            EXPECT_EQ(jointsMeeting(cleanup.graph(), 3), arc.ofThree) << where;
+            EXPECT_EQ(jointsMeeting(cleanup.graph(), 4), arc.ofFour) << where;
         }
     }
 }
