@@ -1133,7 +1133,12 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSide
                 // 1.04 tolerances from the corner, which lies a tolerance below the top
                 {10, {-1.5 * t, -1.0 * t}, 345, kPlacements[0]},
                 {10, {-1.5 * t, -1.0 * t}, 345, far},
-                {10, {-1.5 * t, -1.0 * t}, 345, away}};
+                {10, {-1.5 * t, -1.0 * t}, 345, away},
+                // 1.0 tolerance from the corner, 0.99 beyond the side, the box's bottom leaving it a tolerance inside
+                // and its right side along the block's side within the tolerance
+                {2, {-1.0 * t, -1.2 * t}, 5, kPlacements[0]},
+                {2, {-1.0 * t, -1.2 * t}, 5, far},
+                {2, {-1.0 * t, -1.2 * t}, 5, away}};
     const Ring plain = box(-100 * t, -100 * t, 0.0, 0.0);
     for (const auto& row : rows) {
         const double turn = row.turn * kPi / 180;
