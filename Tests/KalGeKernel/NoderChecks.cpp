@@ -498,7 +498,8 @@ TEST(NoderChecks, TheEndOfALineTooShortToKeepCutsOnlyWithinTheTolerance)
 {
     // A line a quarter of a tolerance long is dropped and leaves its vertex, which ends no piece and is no
     // crossing: it cuts a line passing 0.8 tolerances from it, which is also cut either side of it to bound the bend,
-    // and leaves one passing 1.5 tolerances from it whole, the line at 45 degrees, so that its box holds either.
+    // and leaves one passing 1.5 tolerances from it whole, the line at 45 degrees, so that its box holds either. The
+    // long line, 10 tolerances, leaves its line only within a few tolerances of the vertex.
     const double t = kTolerance;
     const double s = std::sqrt(0.5);
     auto at = [&](double along, double across) {
@@ -507,13 +508,22 @@ TEST(NoderChecks, TheEndOfALineTooShortToKeepCutsOnlyWithinTheTolerance)
     const struct {
         double off; // of the short line from the long one, in tolerances
         std::size_t pieces;
-    } cases[] = {{0.8, 4}, {1.5, 1}};
+        double bent; // the most of the long line, in tolerances, that may leave its line
+    } cases[] = {{0.8, 4, 5.5}, {1.5, 1, 0.0}};
     for (const auto& c : cases) {
         const Vector<InputEdge> edges = {{Curve::line(at(0, 0), at(10, 0)), {}, 0},
                                          {Curve::line(at(5, c.off), at(5.25, c.off)), {}, 1}};
         Noding noding;
         ASSERT_EQ(nodeEdges(edges, t, noding), Hosk::eOk) << c.off;
         EXPECT_EQ(noding.pieces.size(), c.pieces) << c.off;
+        auto offTheLine = [&](int vertex) {
+            return std::abs(cross(Vec2{s, s}, noding.vertices[vertex] - at(0, 0))) > 1e-3 * t;
+        };
+        double bent = 0.0;
+        for (const NodedPiece& piece : noding.pieces)
+            if (piece.edge == 0 && (offTheLine(piece.from) || offTheLine(piece.to)))
+                bent += distance(noding.vertices[piece.from], noding.vertices[piece.to]) / t;
+        EXPECT_LE(bent, c.bent) << c.off;
     }
 }
 
