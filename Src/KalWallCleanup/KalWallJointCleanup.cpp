@@ -3758,8 +3758,8 @@ bool KalWallJoint::beyondStrongerBarLayer(const KalWallConnection& barEnd, const
     const double towardsWall = ZyGeVector2d(-own.y, own.x).dotProduct(wallEnd.direction) > 0.0 ? 1.0 : -1.0;
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const int priority = barFace.priorityAt(barEnd.isStart);
-    // Only the bar's layer along its far face from the wall, where the bar is drawn along that face, so that the
-    // wall's end lies on it, or through a layer that the wall cannot pass (below).
+    // Only the bar's layer along its far face from the wall, where the wall's end, on the bar's baseline, lies in
+    // that layer or on one of its faces, or within a nearer layer that the wall cannot pass (below).
     double farFace = std::numeric_limits<double>::max();
     for (int index = 0; index < set->componentCount(); ++index) {
         farFace = std::min(farFace, set->component(index)->crossOffset * towardsWall);
@@ -3806,9 +3806,13 @@ bool KalWallJoint::beyondStrongerBarLayer(const KalWallConnection& barEnd, const
     if (weakerBetween && overBar) {
         return true;
     }
-    if (std::fabs(farFace) > tolerance) {
-        // A bar drawn through one of its layers, as a cavity wall through its block: the wall's end lies within
-        // that layer. Only where the layer outranks the face and no layer of the wall outranks it does the wall end
+    const double farLayerNear =
+        barFace.twin != nullptr ? std::max(barFace.crossOffset * towardsWall, barFace.twin->crossOffset * towardsWall)
+                                : barFace.crossOffset * towardsWall;
+    const bool endInFarLayer = farFace <= tolerance && farLayerNear >= -tolerance;
+    if (!endInFarLayer) {
+        // A bar drawn through a nearer layer, as a cavity wall through its block: the wall's end lies within that
+        // layer. Only where the layer outranks the face and no layer of the wall outranks it does the wall end
         // there, short of the far layer, as it would on a bar drawn along its far face.
         int wallStrongest = std::numeric_limits<int>::max();
         for (int index = 0; wallSet != nullptr && index < wallSet->componentCount(); ++index) {

@@ -815,26 +815,44 @@ TEST(KalLayeredTee, APlasteredBlockMeetingABarDrawnThroughItsBlockLeavesTheBarsP
     // at -120 degrees or in from -60. The wall's end lies in the bar's block, which no layer of the wall outranks;
     // each of the wall's plasters took the plaster of one piece of the bar across that block, which opened the bar's
     // plaster and left a lens of 372 mm² under it. The bar's plaster runs on whole, as on a bar drawn along its far
-    // face.
+    // face. So too where the bar is drawn along its block's face under the plaster, or through the plaster 5 below
+    // its face, and the wall's end lies in the plaster: lenses of 116 to 312 mm² under a block plastered on both faces
+    // centred or on one plaster's face.
     const std::vector<KalCleanupScene::Layer> throughItsBlock = {
         {45.0, 12.5, 1200}, {-55.0, 100.0, 300}, {-155.0, 100.0, 800}, {-257.5, 102.5, 700}};
+    const std::vector<KalCleanupScene::Layer> alongItsBlocksFace = {
+        {0.0, 12.5, 1200}, {-100.0, 100.0, 300}, {-200.0, 100.0, 800}, {-302.5, 102.5, 700}};
+    const std::vector<KalCleanupScene::Layer> throughItsPlaster = {
+        {-5.0, 12.5, 1200}, {-105.0, 100.0, 300}, {-205.0, 100.0, 800}, {-307.5, 102.5, 700}};
     const auto at = [](double angle) {
         const double radians = angle * std::numbers::pi / 180.0;
         return ZyGePoint3d(3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0.0);
     };
-    for (const bool out : {true, false}) {
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        const std::vector<KalCleanupScene::Layer>* wall;
+        bool out;
+        double angle;
+    };
+    const Row rows[] = {{&throughItsBlock, &kBlockOnItsFaceLayers, true, -120.0},
+                        {&throughItsBlock, &kBlockOnItsFaceLayers, false, -60.0},
+                        {&alongItsBlocksFace, &kPlasteredBlockLayers, true, -120.0},
+                        {&throughItsPlaster, &kPlasteredBlockLayers, false, -60.0},
+                        {&throughItsPlaster, &kBlockOnItsFaceLayers, true, -90.0}};
+    for (const Row& row : rows) {
         for (const bool barFirst : {true, false}) {
-            SCOPED_TRACE(testing::Message() << (out ? "drawn out" : "drawn in") << (barFirst ? "" : ", bar last"));
+            SCOPED_TRACE(testing::Message() << "row " << (&row - rows) << (barFirst ? "" : ", bar last"));
             KalCleanupScene cleanup;
-            const ZyDbObjectId bar = cleanup.layeredStyle(throughItsBlock);
-            const ZyDbObjectId block = cleanup.layeredStyle(kBlockOnItsFaceLayers);
+            const ZyDbObjectId bar = cleanup.layeredStyle(*row.bar);
+            const ZyDbObjectId block = cleanup.layeredStyle(*row.wall);
             const std::vector<ZyDbObjectId> walls = barAndWall(
                 cleanup, barFirst,
                 [&] {
                     return cleanup.wall(bar, {-3000, 0, 0}, {3000, 0, 0});
                 },
                 [&] {
-                    return out ? cleanup.wall(block, {0, 0, 0}, at(-120.0)) : cleanup.wall(block, at(-60.0), {0, 0, 0});
+                    return row.out ? cleanup.wall(block, {0, 0, 0}, at(row.angle))
+                                   : cleanup.wall(block, at(row.angle), {0, 0, 0});
                 });
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
