@@ -1134,18 +1134,23 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
 // valid, given as success; with that corner on the edge too, as the Boolean takes it on a second try, both drop the
 // strip. Where neither corner went onto the other's edge, each a tolerance from it by rounding, neither face was cut
 // at the far end, and the union threw; each goes on on a second try now, also where the box's own side sees its
-// corner on the top's edge just beyond the tolerance. Each row, in its placement and order, came out so; in others the
-// same bodies may still throw.
+// corner on the top's edge just beyond the tolerance. With the far end a tolerance short of the top's end instead, the
+// box's corner lies a tolerance inside the top's face from its end edge, and the top's corner a tolerance from the
+// box's bottom end edge just beyond it, to rounding: neither went on the other's edge, and the union threw or kept
+// the strip on both faces; the second try takes them on, as it takes an edge's end a tolerance from the other edge to
+// rounding. Each row, in its placement and order, came out so; in others the same bodies may still throw.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsEnd)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
     const double width = 36.554177048174651, depth = 79.211225470186662, height = 227.03531266989555, t = 1e-6;
     // How many tolerances the standing box reaches over the top's edge, how many the top's edge bends in (out where
-    // negative) at a corner put on it where along it, the placement, and whether the top comes first.
+    // negative) at a corner put on it where along it, the placement, whether the top comes first, and how many
+    // tolerances the box's far end lies past the top's end.
     const struct {
         double over, bend, bentAt;
         const char* placement;
         bool lowerFirst;
+        double past = 1;
     } cases[] = {{2.3, 0, 0, "mirrored", true},
                  {2.01, 0, 0, "turned obliquely", false},
                  {2.3, -0.9, -depth / 2, "mirrored", true},
@@ -1155,14 +1160,20 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsE
                  {2.1, 0, 0, "turned", false},
                  {2.1, 0.45, -depth / 2, "turned", false},
                  {2.1, 0, 0, "turned", true},
-                 {2.1, -0.9, -depth / 2, "turned", true}};
+                 {2.1, -0.9, -depth / 2, "turned", true},
+                 {4, 0.2, -depth / 2, "mirrored", true, -1},
+                 {4, -0.9, -depth / 2, "mirrored", false, -1},
+                 {1.5, 0, 0, "mirrored", false, -1},
+                 {1.9, -0.9, -depth / 2, "mirrored", true},
+                 {1.9, 0.2, -depth / 2, "turned obliquely", false, -1}};
     for (const auto& c : cases)
         for (const Placement& placement : placements()) {
             if (std::string(placement.name) != c.placement)
                 continue;
             SCOPED_TRACE(::testing::Message()
                          << c.over << " tolerances over the edge, bent in by " << c.bend << " at " << c.bentAt << ", "
-                         << placement.name << (c.lowerFirst ? "" : ", standing box first"));
+                         << placement.name << (c.lowerFirst ? "" : ", standing box first") << ", far end " << c.past
+                         << " tolerances past the top's end");
             const Transf3d& m = placement.matrix;
             const Point3d base[] = {m * Point3d(-lower.x, -lower.y, -lower.z), m * Point3d(0, -lower.y, -lower.z),
                                     m * Point3d(-c.bend * t, c.bentAt, -lower.z), m * Point3d(0, 0, -lower.z),
@@ -1170,11 +1181,11 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsE
             const Point3d straight[] = {base[0], base[1], base[3], base[4]};
             const Body top = c.bend != 0 ? Body::extrusion(base, 5, m * Vector3d(0, 0, lower.z))
                                          : Body::extrusion(straight, 4, m * Vector3d(0, 0, lower.z));
-            const Point3d corner(-c.over * t, t, 0);
+            const Point3d corner(-c.over * t, c.past * t, 0);
             const Point3d ring[] = {m * (corner - Vector3d(0, depth, 0)), m * (corner + Vector3d(width, -depth, 0)),
                                     m * (corner + Vector3d(width, 0, 0)), m * corner};
             const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
-            const double contact = c.over * t * (depth - t);
+            const double contact = c.over * t * (depth - std::max(c.past, 0.0) * t);
             Body result;
             try {
                 result = c.lowerFirst ? top + standing : standing + top;

@@ -900,12 +900,12 @@ private:
     double tiedReach() const { return (1 + kSamePointFraction) * t_; }
 
     // Whether the edge and an edge of the face from the vertex already share a vertex: an end of the edge lies on the
-    // vertex's edge, or that edge's other end lies on the edge. Or whether an end of the edge lies within the tolerance
-    // of the vertex's edge, where a vertex of B there could move onto it, its own faces seeing it there within the
-    // tied reach: the two edges then run along each other, each with an end just within the tolerance of the other,
-    // which the faces along each see just beyond it, so that neither end was put on the other edge, as where a box's
-    // far end stands a tolerance past a top's end along the top's edge. Taking both on, the faces about the two edges
-    // are cut alike.
+    // vertex's edge, or that edge's other end lies on the edge. Or whether an end of the edge lies within the tied
+    // reach of the vertex's edge, where a vertex of B there could move onto it, its own faces seeing it there within
+    // that reach too: the two edges then run along each other, each with an end a tolerance from the other to
+    // rounding, which the faces along each see just beyond it, so that neither end was put on the other edge, as where
+    // a box's far end stands a tolerance past a top's end along the top's edge, or a tolerance short of it. Taking both
+    // on, the faces about the two edges are cut alike.
     [[gnu::noinline, gnu::cold]] bool runsAlongAnEdgeFrom(int e, int v, int face) const
     {
         const WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
@@ -922,7 +922,7 @@ private:
             const Segment along = segmentOf(model_, other);
             for (int end : {edge.low, edge.high}) {
                 const Point3d& p = model_.points[static_cast<std::size_t>(end)];
-                if (!liesInsideSegment(along, p, t_))
+                if (!liesInsideSegment(along, p, tiedReach()))
                     continue;
                 double distance = 0;
                 if (model_.ownerBody[static_cast<std::size_t>(end)] != kBodyB ||
