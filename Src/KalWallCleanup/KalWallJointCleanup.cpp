@@ -4764,8 +4764,8 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
                     (highest != nullptr && face->styleComponentIndex == highest->styleComponentIndex)) {
                     continue;
                 }
-                for (int other = 0; other < barSet->componentCount(); ++other) {
-                    if (barSet->component(other)->priorityAt(barEnd->isStart) == face->priorityAt(wall.isStart)) {
+                for (int barIndex = 0; barIndex < barSet->componentCount(); ++barIndex) {
+                    if (barSet->component(barIndex)->priorityAt(barEnd->isStart) == face->priorityAt(wall.isStart)) {
                         return true;
                     }
                 }
