@@ -3794,16 +3794,23 @@ bool KalWallJoint::beyondStrongerBarLayer(const KalWallConnection& barEnd, const
         }
     }
     const KalSectionCompSet* wallSet = wallEnd.section->componentSetAt(elevation);
-    // Only a wall whose layers all lie over the bar, on the bar's side of the wall's line.
+    // Only a wall whose layers all lie over the bar, on the bar's side of the wall's line, or but for a sliver
+    // of less than a tenth of the wall's width: a wall drawn along a line a millimetre inside its outer face lies
+    // over the bar as much as one drawn along that face.
     const ZyGeVector2d wallOwn = wallEnd.isStart ? wallEnd.direction : -wallEnd.direction;
     const ZyGeVector2d wallLeft(-wallOwn.y, wallOwn.x);
     const ZyGeVector2d barLeft(-own.y, own.x);
-    bool overBar = wallSet != nullptr && wallSet->componentCount() > 0;
-    for (int index = 0; overBar && index < wallSet->componentCount(); ++index) {
+    double farthestOff = std::numeric_limits<double>::lowest();
+    double farthestOver = std::numeric_limits<double>::max();
+    for (int index = 0; wallSet != nullptr && index < wallSet->componentCount(); ++index) {
         const double across = (wallLeft * wallSet->component(index)->crossOffset).dotProduct(barLeft) * towardsWall;
-        overBar = across <= tolerance;
+        farthestOff = std::max(farthestOff, across);
+        farthestOver = std::min(farthestOver, across);
     }
-    if (weakerBetween && overBar) {
+    constexpr double kSliverOfWidth = 0.1;
+    const bool lyingOverBar = wallSet != nullptr && wallSet->componentCount() > 0 &&
+                              farthestOff <= tolerance + kSliverOfWidth * (farthestOff - farthestOver);
+    if (weakerBetween && lyingOverBar) {
         return true;
     }
     const double farLayerNear =

@@ -868,20 +868,26 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarDrawsNoBrickBehindTh
     // brick for its partner, beyond the bar's block and insulation: the two met far behind the joint, and the wall's
     // brick was drawn through the bar's insulation from there, a piece apart from the rest of the wall, up to 1 m
     // behind the joint (x = -999 at 12 degrees). The bar's brick runs on whole and the wall's brick ends on the
-    // bar's block.
+    // bar's block, also where the wall is drawn along a line 1 mm inside its brick's face (x = -717 at 16.5 degrees).
+    const std::vector<KalCleanupScene::Layer> insideItsBrick = {
+        {-101.5, 102.5, 700}, {-201.5, 100.0, 800}, {-301.5, 100.0, 300}, {-314.0, 12.5, 1200}};
     struct Row {
         double angle;
         double length;
+        const std::vector<KalCleanupScene::Layer>* layers;
     };
-    const Row rows[] = {{12.0, 400.0}, {16.5, 900.0}};
+    const Row rows[] = {{12.0, 400.0, &kCavityOnItsBrickLayers},
+                        {16.5, 900.0, &kCavityOnItsBrickLayers},
+                        {16.5, 900.0, &insideItsBrick}};
     for (const Row& row : rows) {
         for (const bool barFirst : {true, false}) {
-            SCOPED_TRACE(testing::Message() << row.angle << (barFirst ? "" : ", bar last"));
+            SCOPED_TRACE(testing::Message() << row.angle << (row.layers == &insideItsBrick ? ", inside its brick" : "")
+                                            << (barFirst ? "" : ", bar last"));
             const double radians = row.angle * std::numbers::pi / 180.0;
             const ZyGePoint3d far(row.length * std::cos(radians), row.length * std::sin(radians), 0.0);
             KalCleanupScene cleanup;
             const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
-            const ZyDbObjectId wall = cleanup.layeredStyle(kCavityOnItsBrickLayers);
+            const ZyDbObjectId wall = cleanup.layeredStyle(*row.layers);
             ZyDbObjectId stem;
             const std::vector<ZyDbObjectId> walls = barAndWall(
                 cleanup, barFirst,
