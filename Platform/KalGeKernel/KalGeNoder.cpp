@@ -45,7 +45,7 @@ constexpr double kOnStretchOfItsEdge = 0.3;
 // bend to the vertex, nearest first: beyond the snap distance, and near enough that the piece from there to a vertex
 // a tolerance off the line stays within the reach at which a vertex beside a bend is kept.
 constexpr double kBendBoundInTolerances[] = {2.0, 2.5};
-// How near, in tolerances, such a point may lie to another line leaving that vertex.
+// How far, in tolerances, such a point must stay from another line leaving that vertex: nearer, it is not taken.
 constexpr double kBesideTheBendInTolerances = 1.5;
 // Up to this many new pieces a round compares them with all pieces directly.
 constexpr std::size_t kScanLimit = 32;
