@@ -1427,11 +1427,12 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     }
     // A pair bent by more than those nearly in line meets as one wall only beside a third standing well clear of both
     // walls, 60 degrees or more off each, where the third ends on the bent wall as on a bar. A third nearer along one
-    // of them, making an acute corner with it, is left to the matching.
+    // of them, making an acute corner with it, is left to the matching. A third 60 degrees off is taken within the
+    // rounding of the walls' directions, so that where the plan lies does not decide.
     constexpr double kClearOfBend = 2.0 * std::numbers::pi / 3.0;
     if (apart > kPairNearLine - rounding &&
-        (offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > kClearOfBend ||
-         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > kClearOfBend)) {
+        (offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > kClearOfBend + rounding ||
+         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > kClearOfBend + rounding)) {
         return {};
     }
     // Walls of layers on one side, their layers reversed, lie on either side of the line and meet at the joint's

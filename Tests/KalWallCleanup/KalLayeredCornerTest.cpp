@@ -1627,9 +1627,9 @@ TEST(KalLayeredCorner, TwoOneSidedWallsNearlyInLineWithTheirLayersReversedEndSqu
 TEST(KalLayeredCorner, TwoWallsBentBeyondNearlyInLineBesideAThirdSquareToOneLeaveNoWedge)
 {
     // Two walls bent at the joint by 15 to 25 degrees, more than walls nearly in line, with a third leaving square to
-    // the first. Matched by priority, the faces of the two ran on past the joint to mitres far out, or cut one wall's
-    // layers back along the other's face, and left a wedge open between them or a layer's piece apart. They meet as
-    // one wall bent there, and the third ends on them.
+    // the first, or exactly 60 degrees off it. Matched by priority, the faces of the two ran on past the joint to
+    // mitres far out, or cut one wall's layers back along the other's face, and left a wedge open between them or a
+    // layer's piece apart. They meet as one wall bent there, and the third ends on them.
     const std::vector<KalCleanupScene::Layer>* stud = &kStudLayers;
     const std::vector<KalCleanupScene::Layer>* centred = &kCentredCavityLayers;
     checkFansClosedOnce(
@@ -1638,7 +1638,8 @@ TEST(KalLayeredCorner, TwoWallsBentBeyondNearlyInLineBesideAThirdSquareToOneLeav
          {{{{0.0, false, 1500.0}, {160.0, false, 1500.0}, {270.0, false, 1500.0, std::nullopt, stud}}}, &kCavityLayers},
          {{{{0.0, false}, {165.0, false}, {270.0, false}}}, &kCentredCavityLayers},
          {{{{0.0, true, 3000.0, std::nullopt, stud}, {165.0, true}, {270.0, false}}}, centred},
-         {{{{0.0, false, 3000.0, std::nullopt, stud}, {155.0, true}, {270.0, false}}}, centred}});
+         {{{{0.0, false, 3000.0, std::nullopt, stud}, {155.0, true}, {270.0, false}}}, centred},
+         {{{{0.0, false}, {160.0, false}, {60.0, false, 3000.0, std::nullopt, stud}}}, centred}});
 }
 
 TEST(KalLayeredCorner, OneSidedWallsOfTwoPairsAsNearlyInLineMeetAsOnePairWhereverTheJointLies)
