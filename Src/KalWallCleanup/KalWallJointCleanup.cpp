@@ -1010,8 +1010,8 @@ bool farEndClearOfJoint(const KalWallJoint& joint, const KalWallConnection& end,
     return true;
 }
 
-// How far off in line two walls at a joint of three may lie and count as nearly in line, a third so near along one
-// of a pair lying over it.
+// How far off in line two walls at a joint of three may lie and count as nearly in line; a third as near along a wall
+// of a pair lies over that wall.
 constexpr double kPairNearLine = std::numbers::pi / 12.0;
 
 // How far off in line two walls at a joint of three may lie and still meet as one wall bent there, the third ending
