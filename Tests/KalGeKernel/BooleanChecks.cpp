@@ -1097,48 +1097,19 @@ double areaWithinTheQuarter(std::span<const Vec2> corners)
     return overlap;
 }
 
-// A box turned about its corner, which lies within the tolerance of a block's side, on the far side of it or inside,
-// where one of the box's sides leaving the corner crosses the block's side and the other runs away from it, or along it
-// within the tolerance where the box is short. Where the crossing lies more than a tolerance from the corner, the box
-// meets the block's side there; within it, or where the corner lies at the tolerance itself, the corner cuts the side,
-// which is bent to it only within the snap distance of its foot. Cut at the corner alone, the block's side, 100
-// tolerances long, was bent to it over its whole length, so that a union or the block less the box gained or lost 24
-// to 49 square tolerances. No more is lost or gained than the tip of the box beside its crossing and a tolerance over
-// the box's short stretch there, 3 square tolerances (the rounding raises the tolerance to 1.066 three million
-// millimetres from the origin).
-TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSideCrossesIt)
+// A box of the given size in tolerances, turned by the given degrees about its corner, in a placement.
+struct TurnedBox {
+    double size;
+    Vec2 corner;
+    double turn;
+    Placement placement;
+};
+
+// Each box against a block of 100 tolerances square whose top right corner is the origin, in every ring start of
+// both: both unions and both differences within the slack, in square tolerances, of the exact areas (the rounding
+// raises the tolerance to 1.066 three million millimetres from the origin).
+void expectTurnedBoxesAgainstAPlainBlock(std::span<const TurnedBox> rows, double t, double slackInSquareTolerances)
 {
-    const double t = 1e-8;
-    const Placement far{1.3, {1e6, 1e6}};
-    const Placement away{0.4, {3e6, 0.0}};
-    const struct {
-        double size; // in tolerances
-        Vec2 corner;
-        double turn; // in degrees
-        Placement placement;
-    } rows[] = {// the box's side crosses the block's side 3.3 tolerances from the corner, 0.84 beyond it
-                {10, {-1.75 * t, -0.75 * t}, 285, kPlacements[0]},
-                {10, {-1.75 * t, -0.75 * t}, 285, away},
-                // 0.7 tolerances from the corner, half a tolerance inside it
-                {5, {-0.5 * t, -1.5 * t}, 45, kPlacements[0]},
-                {5, {-0.5 * t, -1.5 * t}, 45, far},
-                // the box's side crosses the block's top 0.52 tolerances from the corner, half a tolerance above it
-                {10, {-1.5 * t, 0.5 * t}, 285, kPlacements[0]},
-                {10, {-1.5 * t, 0.5 * t}, 285, far},
-                {10, {-1.5 * t, 0.5 * t}, 285, away},
-                // 0.45 tolerances from the corner, 0.43 above the top, the box's top within the tolerance of it
-                {2, {-0.5 * t, -1.5 * t}, 15, kPlacements[0]},
-                {2, {-0.5 * t, -1.5 * t}, 15, far},
-                {2, {-0.5 * t, -1.5 * t}, 15, away},
-                // 1.04 tolerances from the corner, which lies a tolerance below the top
-                {10, {-1.5 * t, -1.0 * t}, 345, kPlacements[0]},
-                {10, {-1.5 * t, -1.0 * t}, 345, far},
-                {10, {-1.5 * t, -1.0 * t}, 345, away},
-                // 1.0 tolerance from the corner, 0.99 beyond the side, the box's bottom leaving it a tolerance inside
-                // and its right side along the block's side within the tolerance
-                {2, {-1.0 * t, -1.2 * t}, 5, kPlacements[0]},
-                {2, {-1.0 * t, -1.2 * t}, 5, far},
-                {2, {-1.0 * t, -1.2 * t}, 5, away}};
     const Ring plain = box(-100 * t, -100 * t, 0.0, 0.0);
     for (const auto& row : rows) {
         const double turn = row.turn * kPi / 180;
@@ -1150,7 +1121,7 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSide
         const double overlap = areaWithinTheQuarter(corners);
         const double blockArea = 100 * t * 100 * t;
         const double boxArea = size * size;
-        const double slack = 3 * t * t * 1.066 * 1.066;
+        const double slack = slackInSquareTolerances * t * t * 1.066 * 1.066;
         forEveryStart(plain, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
             const Profile a{row.placement.apply(block)};
             const Profile b{row.placement.apply(cutter)};
@@ -1165,6 +1136,47 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSide
     }
 }
 
+// A box turned about its corner, which lies within the tolerance of a block's side, on the far side of it or inside,
+// where one of the box's sides leaving the corner crosses the block's side and the other runs away from it, or along it
+// within the tolerance where the box is short. Where the crossing lies more than a tolerance from the corner, the box
+// meets the block's side there; within it, or where the corner lies at the tolerance itself, the corner cuts the side,
+// which is bent to it only within the snap distance of its foot. Cut at the corner alone, the block's side, 100
+// tolerances long, was bent to it over its whole length, so that a union or the block less the box gained or lost 24
+// to 49 square tolerances. No more is lost or gained than the tip of the box beside its crossing and a tolerance over
+// the box's short stretch there, 3 square tolerances (the rounding raises the tolerance to 1.066 three million
+// millimetres from the origin).
+TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSideCrossesIt)
+{
+    const double t = 1e-8;
+    const Placement far{1.3, {1e6, 1e6}};
+    const Placement away{0.4, {3e6, 0.0}};
+    const TurnedBox rows[] = {
+        // the box's side crosses the block's side 3.3 tolerances from the corner, 0.84 beyond it
+        {10, {-1.75 * t, -0.75 * t}, 285, kPlacements[0]},
+        {10, {-1.75 * t, -0.75 * t}, 285, away},
+        // 0.7 tolerances from the corner, half a tolerance inside it
+        {5, {-0.5 * t, -1.5 * t}, 45, kPlacements[0]},
+        {5, {-0.5 * t, -1.5 * t}, 45, far},
+        // the box's side crosses the block's top 0.52 tolerances from the corner, half a tolerance above it
+        {10, {-1.5 * t, 0.5 * t}, 285, kPlacements[0]},
+        {10, {-1.5 * t, 0.5 * t}, 285, far},
+        {10, {-1.5 * t, 0.5 * t}, 285, away},
+        // 0.45 tolerances from the corner, 0.43 above the top, the box's top within the tolerance of it
+        {2, {-0.5 * t, -1.5 * t}, 15, kPlacements[0]},
+        {2, {-0.5 * t, -1.5 * t}, 15, far},
+        {2, {-0.5 * t, -1.5 * t}, 15, away},
+        // 1.04 tolerances from the corner, which lies a tolerance below the top
+        {10, {-1.5 * t, -1.0 * t}, 345, kPlacements[0]},
+        {10, {-1.5 * t, -1.0 * t}, 345, far},
+        {10, {-1.5 * t, -1.0 * t}, 345, away},
+        // 1.0 tolerance from the corner, 0.99 beyond the side, the box's bottom leaving it a tolerance inside
+        // and its right side along the block's side within the tolerance
+        {2, {-1.0 * t, -1.2 * t}, 5, kPlacements[0]},
+        {2, {-1.0 * t, -1.2 * t}, 5, far},
+        {2, {-1.0 * t, -1.2 * t}, 5, away}};
+    expectTurnedBoxesAgainstAPlainBlock(rows, t, 3);
+}
+
 // A box turned about its corner, which lies within the tolerance of a block's right side, inside the block, its sides
 // leaving the corner away from the block's side, or one of them crossing it within the tolerance of the corner. The
 // corner cuts the side, which is bent to it only near its foot and runs straight beyond: cut at the corner alone, the
@@ -1176,44 +1188,17 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheC
     const double t = 1e-8;
     const Placement far{1.3, {1e6, 1e6}};
     const Placement away{0.4, {3e6, 0.0}};
-    const struct {
-        double size; // in tolerances
-        Vec2 corner;
-        double turn; // in degrees
-        Placement placement;
-    } rows[] = {// half a tolerance inside the block's right side, the box's sides leaving it 30 to 60 degrees off it
-                {10, {-0.5 * t, -1.5 * t}, 120, kPlacements[0]},
-                {10, {-0.5 * t, -1.5 * t}, 135, far},
-                {10, {-0.5 * t, -1.5 * t}, 150, kPlacements[0]},
-                {10, {-0.5 * t, -1.5 * t}, 150, away},
-                // the box's next corner 0.07 tolerances inside the right side, its side crossing the side 0.26 on
-                {2, {-2 * t, -2.5 * t}, 345, kPlacements[0]},
-                {2, {-2 * t, -2.5 * t}, 345, far},
-                {2, {-2 * t, -2.5 * t}, 345, away}};
-    const Ring plain = box(-100 * t, -100 * t, 0.0, 0.0);
-    for (const auto& row : rows) {
-        const double turn = row.turn * kPi / 180;
-        const Vec2 along{std::cos(turn), std::sin(turn)};
-        const Vec2 across{-along.y, along.x};
-        const Vec2 c = row.corner;
-        const double size = row.size * t;
-        const Vec2 corners[] = {c, c + along * size, c + (along + across) * size, c + across * size};
-        const double overlap = areaWithinTheQuarter(corners);
-        const double blockArea = 100 * t * 100 * t;
-        const double boxArea = size * size;
-        const double slack = 5 * t * t * 1.066 * 1.066;
-        forEveryStart(plain, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
-            const Profile a{row.placement.apply(block)};
-            const Profile b{row.placement.apply(cutter)};
-            const std::string what = "corner " + std::to_string(c.x / t) + " " + std::to_string(c.y / t) + " at " +
-                                     std::to_string(row.turn) + ", starts " + std::to_string(start) + " and " +
-                                     std::to_string(blockStart) + ", " + std::to_string(row.placement.angle) + " rad";
-            EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), blockArea + boxArea - overlap, slack) << what;
-            EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), blockArea + boxArea - overlap, slack) << what;
-            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), blockArea - overlap, slack) << what;
-            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, b, a)), boxArea - overlap, slack) << what;
-        });
-    }
+    const TurnedBox rows[] = {
+        // half a tolerance inside the block's right side, the box's sides leaving it 30 to 60 degrees off it
+        {10, {-0.5 * t, -1.5 * t}, 120, kPlacements[0]},
+        {10, {-0.5 * t, -1.5 * t}, 135, far},
+        {10, {-0.5 * t, -1.5 * t}, 150, kPlacements[0]},
+        {10, {-0.5 * t, -1.5 * t}, 150, away},
+        // the box's next corner 0.07 tolerances inside the right side, its side crossing the side 0.26 on
+        {2, {-2 * t, -2.5 * t}, 345, kPlacements[0]},
+        {2, {-2 * t, -2.5 * t}, 345, far},
+        {2, {-2 * t, -2.5 * t}, 345, away}};
+    expectTurnedBoxesAgainstAPlainBlock(rows, t, 5);
 }
 
 // A box of 2 tolerances turned by 15 degrees about its corner, which lies half a tolerance inside a block's right side,
