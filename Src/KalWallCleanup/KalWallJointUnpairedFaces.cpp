@@ -2359,8 +2359,8 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 // two walls lying along one another, by less than one in ten, meet far from the joint, beyond the bar
                 // or under the other wall, and a wall nearly along the bar, squared there alone, runs its layers back
                 // along the bar with the other's, however far apart the two lie. Only where the wall's far end stands
-                // clear of the bar, beyond its face nearest the walls, as a wall leaving it does, or past the bar's
-                // end, however little, as a short wall at a shallow angle to a shorter bar does, and the joint has not
+                // clear of the bar, beyond its face nearest the walls, as a wall leaving it does, or at the bar's
+                // end or past it, as a short wall at a shallow angle to a shorter bar does, and the joint has not
                 // found that it cannot square such a wall as it squares it alone (squareEndsOnBarsAlongThem): whichever
                 // of the two walls is the longer, and also on a bar whose layers all lie on the far side of its
                 // baseline from the walls, as a stud on its board. Refused there, or where the other wall was a little
@@ -2372,15 +2372,15 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                            nearFace + tolerance;
                 };
                 const ZyGePoint2d& farPoint = wall->section->pointAt(!wall->isStart);
-                const bool farEndPastBarsEnd =
+                const bool farEndReachesBarsEnd =
                     std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& piece) {
                         const ZyGeVector2d pieceAlong = piece->direction.normal();
                         const double barReach =
                             pieceAlong.dotProduct(piece->section->pointAt(!piece->isStart) - m_location);
                         return piece->section->isSameWallAs(*barEnd.section) &&
-                               pieceAlong.dotProduct(farPoint - m_location) > barReach + tolerance;
+                               pieceAlong.dotProduct(farPoint - m_location) > barReach - tolerance;
                     });
-                const bool farEndClear = farEndClearOfFace(*wall) || farEndPastBarsEnd;
+                const bool farEndClear = farEndClearOfFace(*wall) || farEndReachesBarsEnd;
                 const bool alongOneAnother =
                     std::fabs(pair->walls[0]->direction.normal().crossProduct(pair->walls[1]->direction.normal())) <
                     kAlongOneAnother;
