@@ -604,13 +604,13 @@ private:
     // rounding of the coordinates, which the tests of a contact and of a cut could take either way: a block's top, cut
     // at the corner of a box of 10 tolerances turned by 345 degrees lying a tolerance below it, whose side crosses the
     // top 1.04 tolerances from that corner, was bent to it over 98 tolerances, and every union and the block less the
-    // box came out 49 square tolerances short. The line whose end it is leaves a point out only within the tolerance,
-    // where the point would cut it: leaving the end at a slight angle to the other line, it passes within the snap
-    // distance of a point on either side and is no contact of that point's farther off. A box of 2 tolerances turned
-    // by 5 degrees, its far corner 0.99 tolerances beyond a block's side and its bottom crossing the side a tolerance
-    // from there, had the point below that corner left out for its own bottom 1.9 tolerances away, and the side, bent
-    // to the corner over 99 tolerances, left the block less the box 48.6 square tolerances short and the union with
-    // the box first 50.4.
+    // box came out 49 square tolerances short. The line whose end it is refuses a point only where it passes within the
+    // tolerance of it, where the point would cut it: leaving the end at a slight angle to the other line, it passes
+    // within the snap distance of the points either side, but farther off than the tolerance it does not touch them. A
+    // box of 2 tolerances turned by 5 degrees, its far corner 0.99 tolerances beyond a block's side and its bottom
+    // crossing the side a tolerance from there, had the point below that corner left out for its own bottom 1.9
+    // tolerances away, and the side, bent to the corner over 99 tolerances, left the block less the box 48.6 square
+    // tolerances short and the union with the box first 50.4.
     void boundTheBendToAnEndBesideTheCrossing(std::size_t i, std::size_t j, Vector<CutRequest>& requests)
     {
         const Curve& first = mCurves[i];
@@ -677,13 +677,13 @@ private:
         }
     }
 
-    // Whether a piece other than the given one passes within the snap distance of the point, or the ending one
-    // within the tolerance of it.
-    bool isNearAnotherPiece(Vec2 point, std::size_t piece, std::size_t ending) const
+    // Whether a piece other than the line's own passes within the snap distance of the point; the piece whose end
+    // bends the line counts only where it passes within the tolerance of the point, which would cut it.
+    bool isNearAnotherPiece(Vec2 point, std::size_t line, std::size_t ending) const
     {
         const double reach = kCrossingSnapInTolerances * mTolerance;
         for (std::size_t k = 0; k < mPieces.size(); ++k)
-            if (k != piece && mBoxes[k].grown(mTolerance).contains(point) &&
+            if (k != line && mBoxes[k].grown(mTolerance).contains(point) &&
                 distanceTo(mCurves[k], point) <= (k == ending ? mTolerance : reach))
                 return true;
         return false;
