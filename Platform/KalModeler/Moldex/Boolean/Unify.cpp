@@ -871,10 +871,10 @@ private:
     // vertex and not on the other. A vertex of B moves onto an edge of A, and only where its own faces still see it
     // there within the tied reach too: a box's far end standing a tolerance past a top's end has its side a tolerance
     // from the top's, which sees the box's corner on the top's end edge just beyond the tolerance. A vertex of A
-    // stays where it is. It is taken so only on a second try at the first tolerance, where the first failed after
-    // leaving such a vertex off: rounding may have left it off rightly, where the faces about it are cut alike
-    // either way. The edge from the vertex is sought among the edges of the face it was found in. Out of line, as it
-    // is seldom called.
+    // stays where it is. It is taken so only on a second try at the first tolerance, where the first left such a vertex
+    // off and failed, or passed with a face dropping a span: rounding may have left it off rightly, where the faces
+    // about it are cut alike either way. The edge from the vertex is sought among the edges of the face it was found
+    // in. Out of line, as it is seldom called.
     [[gnu::noinline, gnu::cold]] bool overlapFollowed(int e, int v, int ofFace)
     {
         const WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
@@ -901,8 +901,8 @@ private:
 
     // Whether the edge and an edge of the face from the vertex already share a vertex: an end of the edge lies on the
     // vertex's edge, or that edge's other end lies on the edge. Or whether an end of the edge lies within the tied
-    // reach of the vertex's edge, where a vertex of B there could move onto it, its own faces seeing it there within
-    // that reach too: the two edges then run along each other, each with an end a tolerance from the other to
+    // reach of the vertex's edge, an end of B only where it could move onto that edge, its own faces seeing it there
+    // within that reach too: the two edges then run along each other, each with an end a tolerance from the other to
     // rounding, which the faces along each see just beyond it, so that neither end was put on the other edge, as where
     // a box's far end stands a tolerance past a top's end along the top's edge, or a tolerance short of it. Taking both
     // on, the faces about the two edges are cut alike.
