@@ -1173,7 +1173,12 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSide
         // and its right side along the block's side within the tolerance
         {2, {-1.0 * t, -1.2 * t}, 5, kPlacements[0]},
         {2, {-1.0 * t, -1.2 * t}, 5, far},
-        {2, {-1.0 * t, -1.2 * t}, 5, away}};
+        {2, {-1.0 * t, -1.2 * t}, 5, away},
+        // the same box with its near corner 1.2 tolerances inside the side, clear of the tolerance: 0.8 from the
+        // corner, 0.79 beyond the side
+        {2, {-1.2 * t, -1.2 * t}, 5, kPlacements[0]},
+        {2, {-1.2 * t, -1.2 * t}, 5, far},
+        {2, {-1.2 * t, -1.2 * t}, 5, away}};
     expectTurnedBoxesAgainstAPlainBlock(rows, t, 3);
 }
 
