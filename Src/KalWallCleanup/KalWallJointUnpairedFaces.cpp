@@ -2371,12 +2371,17 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                     return (end.section->pointAt(!end.isStart) - m_location).dotProduct(barNormal) >
                            nearFace + tolerance;
                 };
+                // A piece of the bar that the walls cover whole, as the short piece from the joint to the bar's end
+                // under a wall ending a little short of that end, is left out of the cleanup at its ends: the bar
+                // then ends at the joint, and a wall lying across that piece reaches past its end.
                 const ZyGePoint2d& farPoint = wall->section->pointAt(!wall->isStart);
                 const bool farEndReachesBarsEnd =
                     std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& piece) {
                         const ZyGeVector2d pieceAlong = piece->direction.normal();
                         const double barReach =
-                            pieceAlong.dotProduct(piece->section->pointAt(!piece->isStart) - m_location);
+                            piece->section->isBadSection(bottom)
+                                ? 0.0
+                                : pieceAlong.dotProduct(piece->section->pointAt(!piece->isStart) - m_location);
                         return piece->section->isSameWallAs(*barEnd.section) &&
                                pieceAlong.dotProduct(farPoint - m_location) > barReach - tolerance;
                     });

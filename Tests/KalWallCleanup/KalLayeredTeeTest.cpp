@@ -1625,7 +1625,11 @@ TEST(KalLayeredTee, AShortWallLyingAcrossAShorterPartitionPastItsEndMeetsItAsAlo
     // is wide, as 0.8 m long, or on a partition along its stud under its board, 0.3 m either side, 0.45 m long; and
     // where the other wall is short too, passing the partition's end without coming clear of its face either: 0.7 m
     // long beside the first, or 0.4 m long from 4 degrees beside a wall 1 m long at 1 degree on the partition along
-    // its stud. So too where the short wall ends exactly at the partition's end, at (600,0) along it.
+    // its stud. So too where the short wall ends exactly at the partition's end, at (600,0) along it, or just short of
+    // it, at 599.9 along it, or 299 along the partition 0.3 m either side, whose piece beyond the joint then lies
+    // wholly within the two walls.
+    // A wall at 5 degrees to the partition is this much longer than its run along it.
+    const double longerAtFive = 1.0 / std::cos(5.0 * std::numbers::pi / 180.0);
     const BackToBackOnABar table[] = {{&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 5.0, 1000.0, false,
                                        &kCavityOnItsBrickLayers, 8.0, 6000.0, true},
                                       {&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 5.0, 800.0, false,
@@ -1636,9 +1640,12 @@ TEST(KalLayeredTee, AShortWallLyingAcrossAShorterPartitionPastItsEndMeetsItAsAlo
                                        &kCavityOnItsBrickLayers, 8.0, 700.0, true},
                                       {&kStudUnderItsBoardLayers, 300.0, &kCavityLayers, 1.0, 1000.0, false,
                                        &kCavityOnItsBrickLayers, 4.0, 400.0, true},
-                                      {&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 5.0,
-                                       600.0 / std::cos(5.0 * std::numbers::pi / 180.0), false,
-                                       &kCavityOnItsBrickLayers, 8.0, 6000.0, true}};
+                                      {&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 5.0, 600.0 * longerAtFive,
+                                       false, &kCavityOnItsBrickLayers, 8.0, 6000.0, true},
+                                      {&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 5.0, 599.9 * longerAtFive,
+                                       false, &kCavityOnItsBrickLayers, 8.0, 6000.0, true},
+                                      {&kStudJustInsideItsFaceLayers, 300.0, &kCavityLayers, 5.0, 299.0 * longerAtFive,
+                                       false, &kCavityOnItsBrickLayers, 8.0, 6000.0, true}};
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
