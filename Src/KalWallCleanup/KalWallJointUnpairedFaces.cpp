@@ -2355,17 +2355,19 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                     break;
                 }
                 // A wall whose layer lies across the bar as far as its own far end, beyond the face it would end on,
-                // meets the bar as it does alone, and the other wall still ends on the bar's face: mitred face by face,
-                // two walls lying along one another, by less than one in ten, meet far from the joint, beyond the bar
-                // or under the other wall, and a wall nearly along the bar, squared there alone, runs its layers back
-                // along the bar with the other's, however far apart the two lie. Only where the wall's far end stands
-                // clear of the bar, beyond its face nearest the walls, as a wall leaving it does, or at the bar's
-                // end or past it, as a short wall at a shallow angle to a shorter bar does, and the joint has not
-                // found that it cannot square such a wall as it squares it alone (squareEndsOnBarsAlongThem): whichever
-                // of the two walls is the longer, and also on a bar whose layers all lie on the far side of its
-                // baseline from the walls, as a stud on its board. Refused there, or where the other wall was a little
-                // shorter, the two were mitred with each other nearly in line, and the other wall's outer layer ran on
-                // back along the bar's face round a wedge left open.
+                // meets the bar as it does alone, and the other wall still ends on the bar's face. Mitred face by face
+                // instead, two walls lying along one another (by less than one in ten) meet far from the joint, beyond
+                // the bar or under the other wall, and a wall nearly along the bar, squared there alone, runs its
+                // layers back along the bar with the other's, however far apart the two lie.
+                // The wall meets the bar so, whichever of the two is the longer and also on a bar whose layers all lie
+                // on the far side of its baseline from the walls (a stud on its board), only where both hold:
+                // - its far end stands clear of the bar, beyond the bar's face nearest the walls, as a wall leaving it
+                //   does, or reaches the bar's end or passes it, as a short wall at a shallow angle to a shorter bar
+                //   does;
+                // - the joint has not found that it cannot square such a wall as it squares it alone
+                //   (squareEndsOnBarsAlongThem).
+                // Refused where these hold, the two would be mitred with each other nearly in line, and the other
+                // wall's outer layer would run on back along the bar's face round a wedge left open.
                 constexpr double kAlongOneAnother = 0.1;
                 const auto farEndClearOfFace = [&](const KalWallConnection& end) {
                     return (end.section->pointAt(!end.isStart) - m_location).dotProduct(barNormal) >
