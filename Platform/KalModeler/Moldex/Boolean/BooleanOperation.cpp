@@ -917,15 +917,30 @@ bool onePlaneToFirstToleranceOnly(const Body& a, const Body& b, double narrower,
     return false;
 }
 
+// The ways an attempt may depart from a plain one, each for a failure that an earlier attempt showed signs of.
+struct AttemptWays {
+    bool followOverlaps = false;   // a vertex off an edge running along an edge from it, by rounding, put on that edge
+    bool keepTurnedPlanes = false; // every face along a turned edge that an edge met past a face is crossed
+    bool crossBentPieces = false;  // the pieces of B's edges that the vertices found on them bent cross A's edges
+};
+
+// What attempts saw, set once any of them saw it, whether they passed or not; the attempts that follow are chosen
+// by these.
+struct AttemptSigns {
+    bool overlapTied = false;     // a vertex was left off an edge running along an edge from it, by rounding
+    bool metBesideTurned = false; // an edge met a turned edge past a face in whose plane both lie
+    bool sunkKept = false;        // a union kept a contact of faces touching at a slight angle
+    bool splitLost = false;       // the tolerance could not split a face whole
+    bool tiedLostSpan = false;    // a result passed with such a vertex, where a face dropped a span
+};
+
 // Each body's own coincident vertices are welded first; where that fails, the Boolean runs again with them
 // apart. Where the welded attempt found that the operation changes A, a result with the vertices apart that
 // leaves A as it was has missed the contact, and fails too. A retry's result must keep to what the first
 // tolerance decides. Its regions are tested at points clear of the other body; at the first tolerance only
 // where a face dropped a span that the other body imprinted on it, a sign of a lost cut that costs nothing to see.
 bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tolerance, double firstTolerance,
-                boolean::Patch& patch, bool followOverlaps, bool& overlapTied, bool keepTurnedPlanes,
-                bool& metBesideTurned, bool& sunkKept, bool crossBentPieces = false, bool* splitLost = nullptr,
-                bool* tiedLostSpan = nullptr)
+                const AttemptWays& ways, boolean::Patch& patch, AttemptSigns& signs)
 {
     bool weldedChangesA = false;
     for (const bool weld : {true, false}) {
@@ -934,14 +949,13 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
         boolean::Model model(a, b, tolerance, weld);
         model.retrying = tolerance > firstTolerance;
         model.firstTolerance = firstTolerance;
-        model.followOverlaps = followOverlaps;
-        model.keepTurnedPlanes = keepTurnedPlanes;
-        model.crossBentPieces = crossBentPieces;
+        model.followOverlaps = ways.followOverlaps;
+        model.keepTurnedPlanes = ways.keepTurnedPlanes;
+        model.crossBentPieces = ways.crossBentPieces;
         boolean::runPhases(model);
-        if (splitLost != nullptr && model.splitLostArea)
-            *splitLost = true;
-        overlapTied = overlapTied || model.overlapTied;
-        metBesideTurned = metBesideTurned || model.metBesideTurned;
+        signs.splitLost = signs.splitLost || model.splitLostArea;
+        signs.overlapTied = signs.overlapTied || model.overlapTied;
+        signs.metBesideTurned = signs.metBesideTurned || model.metBesideTurned;
         const bool assembled =
             boolean::assemble(model, boolean::keepFor(operation), patch) && !(weld && detail::weldedAttemptFails());
         if (assembled && plausibleVolume(operation, patch, b, tolerance) && soundFaces(operation, patch, a) &&
@@ -951,9 +965,8 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
                        boolean::keepsToReach(operation, model, patch, a, b) && boolean::agreesWithPointTests(model)
                  : !detail::firstToleranceFails() && (!model.spanDropped || boolean::agreesWithPointTests(model))) &&
             boolean::agreesWhereDecidedWhole(model, b) &&
-            (operation != kBoolOperUnite || !keepsContactInside(model, &sunkKept))) {
-            if (tiedLostSpan != nullptr)
-                *tiedLostSpan = model.overlapTied && model.spanDropped;
+            (operation != kBoolOperUnite || !keepsContactInside(model, &signs.sunkKept))) {
+            signs.tiedLostSpan = signs.tiedLostSpan || (model.overlapTied && model.spanDropped);
             return true;
         }
         if (model.aliases.empty())
@@ -1065,20 +1078,19 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
     double tolerance = firstTolerance;
     bool sunkAtFirst = false, splitLostAtFirst = false;
     for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
-        bool overlapTied = false, metBesideTurned = false, sunkKept = false, splitLost = false;
+        AttemptSigns signs;
         // A result found with a vertex left off an edge running along an edge from it, by rounding, where a face
         // dropped a span that the other body imprinted on it, may have lost the cut along those edges and kept a
         // contact on both faces, which no check sees where the contact is only a few tolerances wide. The try with
         // such vertices on the edges is taken in its place where it passes its checks.
         boolean::Patch withVertexOff;
-        bool tiedLostSpan = false;
         for (const bool followOverlaps : {false, true}) {
-            if (followOverlaps && (attempt > 0 || !overlapTied))
+            if (followOverlaps && (attempt > 0 || !signs.overlapTied))
                 break;
             boolean::Patch patch;
-            if (tryBoolean(*this, other, operation, tolerance, firstTolerance, patch, followOverlaps, overlapTied,
-                           false, metBesideTurned, sunkKept, false, &splitLost, &tiedLostSpan)) {
-                if (!followOverlaps && tiedLostSpan) {
+            if (tryBoolean(*this, other, operation, tolerance, firstTolerance, {.followOverlaps = followOverlaps},
+                           patch, signs)) {
+                if (!followOverlaps && signs.tiedLostSpan) {
                     withVertexOff = std::move(patch);
                     continue;
                 }
@@ -1087,23 +1099,24 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
                 return;
             }
         }
-        if (tiedLostSpan) {
+        if (signs.tiedLostSpan) {
             boolean::commit(*this, withVertexOff);
             knownUsable_ = true;
             return;
         }
-        if (metBesideTurned) {
+        if (signs.metBesideTurned) {
             boolean::Patch patch;
-            bool tied = false, met = false;
-            if (tryBoolean(*this, other, operation, tolerance, firstTolerance, patch, false, tied, true, met,
-                           sunkKept)) {
+            AttemptSigns turned;
+            if (tryBoolean(*this, other, operation, tolerance, firstTolerance, {.keepTurnedPlanes = true}, patch,
+                           turned)) {
                 boolean::commit(*this, patch);
                 knownUsable_ = true;
                 return;
             }
+            signs.sunkKept = signs.sunkKept || turned.sunkKept;
         }
-        sunkAtFirst = sunkAtFirst || (attempt == 0 && sunkKept);
-        splitLostAtFirst = splitLostAtFirst || (attempt == 0 && splitLost);
+        sunkAtFirst = sunkAtFirst || (attempt == 0 && signs.sunkKept);
+        splitLostAtFirst = splitLostAtFirst || (attempt == 0 && signs.splitLost);
     }
     // Where the first tolerance kept two faces touching at a slight angle, one lying behind the other's plane by that
     // whole tolerance to rounding, a corner of it was put on the other face by rounding alone: the union is made once
@@ -1113,8 +1126,8 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
     if (sunkAtFirst && !onePlaneToFirstToleranceOnly(*this, other, kNarrowing * firstTolerance, firstTolerance)) {
         const double narrower = kNarrowing * firstTolerance;
         boolean::Patch patch;
-        bool tied = false, met = false, sunk = false;
-        if (tryBoolean(*this, other, operation, narrower, narrower, patch, false, tied, false, met, sunk)) {
+        AttemptSigns signs;
+        if (tryBoolean(*this, other, operation, narrower, narrower, {}, patch, signs)) {
             boolean::commit(*this, patch);
             knownUsable_ = true;
             return;
@@ -1133,9 +1146,9 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
     // with those crossings.
     if (splitLostAtFirst) {
         boolean::Patch patch;
-        bool tied = false, met = false, sunk = false;
-        if (tryBoolean(*this, other, operation, firstTolerance, firstTolerance, patch, false, tied, false, met, sunk,
-                       true)) {
+        AttemptSigns signs;
+        if (tryBoolean(*this, other, operation, firstTolerance, firstTolerance, {.crossBentPieces = true}, patch,
+                       signs)) {
             boolean::commit(*this, patch);
             knownUsable_ = true;
             return;
