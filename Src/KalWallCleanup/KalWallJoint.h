@@ -93,7 +93,8 @@ public:
     // partner in that wall's faces (getMatchingComp). So it is where the wall has more than one layer of the face's
     // priority and its end lies in the far layer or on one of its faces, or within a nearer layer of the bar that
     // outranks the face and that no layer of the wall outranks; and, whatever the wall's layers, where they lie over
-    // the bar and a layer of the bar weaker than the face lies between the far layer and the stronger one.
+    // the bar, all or most of the wall's width on the bar's side of its line, and a layer of the bar weaker than the
+    // face lies between the far layer and the stronger one.
     bool beyondStrongerBarLayer(const KalWallConnection& barEnd, const KalWallSectionComp& barFace,
                                 const KalWallConnection& wallEnd, double elevation) const;
     // Of two such walls, whether each is a stem standing out of the bar, clear of its near face at its far end or

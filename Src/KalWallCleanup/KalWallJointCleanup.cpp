@@ -3795,9 +3795,9 @@ bool KalWallJoint::beyondStrongerBarLayer(const KalWallConnection& barEnd, const
         }
     }
     const KalSectionCompSet* wallSet = wallEnd.section->componentSetAt(elevation);
-    // Only a wall whose layers all lie over the bar, on the bar's side of the wall's line, or but for a sliver
-    // of less than a tenth of the wall's width: a wall drawn along a line a millimetre inside its outer face lies
-    // over the bar as much as one drawn along that face.
+    // Only a wall lying over the bar: its layers all on the bar's side of its line, or more of its width there than
+    // off it. A wall drawn along a line anywhere inside its outer layer lies over the bar as one drawn along that
+    // layer's face does; a wall centred on its line does not.
     const ZyGeVector2d wallOwn = wallEnd.isStart ? wallEnd.direction : -wallEnd.direction;
     const ZyGeVector2d wallLeft(-wallOwn.y, wallOwn.x);
     const ZyGeVector2d barLeft(-own.y, own.x);
@@ -3808,9 +3808,8 @@ bool KalWallJoint::beyondStrongerBarLayer(const KalWallConnection& barEnd, const
         farthestOff = std::max(farthestOff, across);
         farthestOver = std::min(farthestOver, across);
     }
-    constexpr double kSliverOfWidth = 0.1;
     const bool lyingOverBar = wallSet != nullptr && wallSet->componentCount() > 0 &&
-                              farthestOff <= tolerance + kSliverOfWidth * (farthestOff - farthestOver);
+                              (farthestOff <= tolerance || farthestOff + farthestOver < -tolerance);
     if (weakerBetween && lyingOverBar) {
         return true;
     }

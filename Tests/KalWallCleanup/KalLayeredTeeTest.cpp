@@ -868,26 +868,30 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarDrawsNoBrickBehindTh
     // brick for its partner, beyond the bar's block and insulation: the two met far behind the joint, and the wall's
     // brick was drawn through the bar's insulation from there, a piece apart from the rest of the wall, up to 1 m
     // behind the joint (x = -999 at 12 degrees). The bar's brick runs on whole and the wall's brick ends on the
-    // bar's block, also where the wall is drawn along a line 1 mm inside its brick's face (x = -717 at 16.5 degrees).
-    const std::vector<KalCleanupScene::Layer> insideItsBrick = {
-        {-101.5, 102.5, 700}, {-201.5, 100.0, 800}, {-301.5, 100.0, 300}, {-314.0, 12.5, 1200}};
+    // bar's block, also where the wall is drawn along a line inside its brick's face: 1 mm inside (x = -717 at 16.5
+    // degrees), or 40 or 100, more than a tenth of the wall's width, where it still reached x = -858 at 16.5 degrees
+    // and -1,481 at 12. The brick's outer face, that far above the wall's line, meets the bar's plaster that far over
+    // the angle's sine behind the joint, and no layer reaches farther back.
     struct Row {
         double angle;
         double length;
-        const std::vector<KalCleanupScene::Layer>* layers;
+        double inside;
     };
-    const Row rows[] = {{12.0, 400.0, &kCavityOnItsBrickLayers},
-                        {16.5, 900.0, &kCavityOnItsBrickLayers},
-                        {16.5, 900.0, &insideItsBrick}};
+    const Row rows[] = {
+        {12.0, 400.0, 0.0}, {16.5, 900.0, 0.0}, {16.5, 900.0, 1.0}, {16.5, 900.0, 40.0}, {12.0, 900.0, 100.0}};
     for (const Row& row : rows) {
+        std::vector<KalCleanupScene::Layer> layers = kCavityOnItsBrickLayers;
+        for (KalCleanupScene::Layer& layer : layers) {
+            layer.edgeOffset += row.inside;
+        }
         for (const bool barFirst : {true, false}) {
-            SCOPED_TRACE(testing::Message() << row.angle << (row.layers == &insideItsBrick ? ", inside its brick" : "")
-                                            << (barFirst ? "" : ", bar last"));
+            SCOPED_TRACE(testing::Message()
+                         << row.angle << ", " << row.inside << " inside its brick" << (barFirst ? "" : ", bar last"));
             const double radians = row.angle * std::numbers::pi / 180.0;
             const ZyGePoint3d far(row.length * std::cos(radians), row.length * std::sin(radians), 0.0);
             KalCleanupScene cleanup;
             const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
-            const ZyDbObjectId wall = cleanup.layeredStyle(*row.layers);
+            const ZyDbObjectId wall = cleanup.layeredStyle(layers);
             ZyDbObjectId stem;
             const std::vector<ZyDbObjectId> walls = barAndWall(
                 cleanup, barFirst,
@@ -898,7 +902,7 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarDrawsNoBrickBehindTh
                     return stem = cleanup.wall(wall, {0, 0, 0}, far);
                 });
             for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem})) {
-                EXPECT_GT(layer.left(), -100.0);
+                EXPECT_GT(layer.left(), -row.inside / std::sin(radians) - 100.0);
             }
         }
     }
