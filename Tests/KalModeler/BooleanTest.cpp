@@ -1138,7 +1138,10 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
 // box's corner lies a tolerance inside the top's face from its end edge, and the top's corner a tolerance from the
 // box's bottom end edge just beyond it, to rounding: neither went on the other's edge, and the union threw or kept
 // the strip on both faces; the second try takes them on, as it takes an edge's end a tolerance from the other edge to
-// rounding. Each row, in its placement and order, came out so; in others the same bodies may still throw.
+// rounding. With the box first, the top's corner may also go onto the box's bottom end edge from its line in the
+// bottom's plane, turning the top's end edge until it runs on the box's corner, found off it before; tested again, the
+// box's corner goes on it, or the top's face is not cut at the far end and the union throws or keeps the strip. Each
+// row, in its placement and order, came out so; in others the same bodies may still throw.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsEnd)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
@@ -1165,7 +1168,11 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsE
                  {4, -0.9, -depth / 2, "mirrored", false, -1},
                  {1.5, 0, 0, "mirrored", false, -1},
                  {1.9, -0.9, -depth / 2, "mirrored", true},
-                 {1.9, 0.2, -depth / 2, "turned obliquely", false, -1}};
+                 {1.9, 0.2, -depth / 2, "turned obliquely", false, -1},
+                 {2.1, 0.2, -depth / 2, "turned", false, -1},
+                 {2.1, -0.9, -depth / 2, "turned", false, -1},
+                 {2.1, 0, 0, "turned", false, -1},
+                 {1.5, 0, 0, "turned", false, -1}};
     for (const auto& c : cases)
         for (const Placement& placement : placements()) {
             if (std::string(placement.name) != c.placement)

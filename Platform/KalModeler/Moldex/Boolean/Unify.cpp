@@ -178,8 +178,15 @@ public:
     void run()
     {
         forEachPair([&](int f, int g) { verticesOnEdges(f, g); });
+        // A vertex of B moved onto an edge of A from its line in a face's plane turns B's edges from it as one moved
+        // where edges cross does (see verticesOnMovedEdges): A's corners are tested against them again. Until the
+        // edges are crossed, the vertices moved at crossing are those moved before.
+        placedAtCrossing_ = model_.snapped;
+        const unsigned beforeInPlane = model_.generation;
         forEachPair([&](int f, int g) { verticesOnEdgesInPlane(f, g); });
         movedInPlaneOnEdges();
+        if (model_.generation != beforeInPlane)
+            forEachPair([&](int f, int g) { verticesOnMovedEdges(f, g); });
         placedAtCrossing_ = model_.snapped;
         const unsigned beforeCrossing = model_.generation;
         forEachPair([&](int f, int g) { edgesCrossingEdges(f, g); });
@@ -267,7 +274,9 @@ private:
     // tolerances, its far end a tolerance past the top's end, has the corner of its bottom there moved onto the top's
     // end edge, and its bottom's end edge, turned onto that edge, passes the top's corner. The corners of A's faces
     // are tested against such edges again, as vertices are on edges before crossing: left off, the top keeps the
-    // contact whole under the box, whose bottom is cut along it.
+    // contact whole under the box, whose bottom is cut along it. So it goes where a vertex of B was put on an edge of
+    // A from its line in a face's plane: with the box first and its end a tolerance short of the top's end, the top's
+    // corner goes onto the box's bottom end edge so, and the top's end edge, turned with it, runs on the box's corner.
     void verticesOnMovedEdges(int onFace, int ofFace)
     {
         if (model_.faces[static_cast<std::size_t>(onFace)].body != kBodyB)
@@ -500,7 +509,7 @@ private:
     }
 
     // Whether an edge of B has an end that was moved onto an entity of A after the edges were tested for
-    // crossing.
+    // crossing; before they are, after vertices were put on edges from a face's plane.
     bool movedSinceCrossing(const WorkEdge& edge) const
     {
         const auto low = static_cast<std::size_t>(edge.low), high = static_cast<std::size_t>(edge.high);
@@ -1321,7 +1330,7 @@ private:
     WorkMap<std::pair<int, int>, int> crossings_;  // (A edge, B edge) -> vertex
     WorkMap<std::pair<int, int>, int> piercings_;  // (edge, face) -> vertex
     WorkVector<bool> tested_[2];                   // per body, by vertex: tested against its edges and faces
-    WorkVector<bool> placedAtCrossing_;            // by vertex: moved before edges were tested for crossing
+    WorkVector<bool> placedAtCrossing_;            // by vertex: moved before edges were tested for crossing (see run)
     WorkVector<std::pair<int, int>> movedInPlane_; // (vertex of B, edge of A): moved onto it from a face's plane
     struct Deferred {
         int face, edge;
