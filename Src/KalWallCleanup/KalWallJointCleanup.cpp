@@ -3760,7 +3760,8 @@ bool KalWallJoint::beyondStrongerBarLayer(const KalWallConnection& barEnd, const
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const int priority = barFace.priorityAt(barEnd.isStart);
     // Only the bar's layer along its far face from the wall, where the wall's end, on the bar's baseline, lies in
-    // that layer or on one of its faces, or within a nearer layer that the wall cannot pass (below).
+    // that layer, on one of its faces or just beyond the far one, or within a nearer layer that the wall cannot pass
+    // (below).
     double farFace = std::numeric_limits<double>::max();
     for (int index = 0; index < set->componentCount(); ++index) {
         farFace = std::min(farFace, set->component(index)->crossOffset * towardsWall);
@@ -3816,8 +3817,8 @@ bool KalWallJoint::beyondStrongerBarLayer(const KalWallConnection& barEnd, const
     const double farLayerNear =
         barFace.twin != nullptr ? std::max(barFace.crossOffset * towardsWall, barFace.twin->crossOffset * towardsWall)
                                 : barFace.crossOffset * towardsWall;
-    const bool endInFarLayer = farFace <= tolerance && farLayerNear >= -tolerance;
-    if (!endInFarLayer) {
+    const bool endAtFarLayer = farLayerNear >= -tolerance;
+    if (!endAtFarLayer) {
         // A bar drawn through a nearer layer, as a cavity wall through its block: the wall's end lies within that
         // layer. Only where the layer outranks the face and no layer of the wall outranks it does the wall end
         // there, short of the far layer, as it would on a bar drawn along its far face.

@@ -817,13 +817,18 @@ TEST(KalLayeredTee, APlasteredBlockMeetingABarDrawnThroughItsBlockLeavesTheBarsP
     // plaster and left a lens of 372 mm² under it. The bar's plaster runs on whole, as on a bar drawn along its far
     // face. So too where the bar is drawn along its block's face under the plaster, or through the plaster 5 below
     // its face, and the wall's end lies in the plaster: lenses of 116 to 312 mm² under a block plastered on both faces
-    // centred or on one plaster's face.
+    // centred or on one plaster's face; and where the bar is drawn a little beyond its plaster's face, 0.1 or 1 off
+    // it, and the wall's end lies just clear of the bar: lenses of 349 to 1,755 mm².
     const std::vector<KalCleanupScene::Layer> throughItsBlock = {
         {45.0, 12.5, 1200}, {-55.0, 100.0, 300}, {-155.0, 100.0, 800}, {-257.5, 102.5, 700}};
     const std::vector<KalCleanupScene::Layer> alongItsBlocksFace = {
         {0.0, 12.5, 1200}, {-100.0, 100.0, 300}, {-200.0, 100.0, 800}, {-302.5, 102.5, 700}};
     const std::vector<KalCleanupScene::Layer> throughItsPlaster = {
         {-5.0, 12.5, 1200}, {-105.0, 100.0, 300}, {-205.0, 100.0, 800}, {-307.5, 102.5, 700}};
+    const std::vector<KalCleanupScene::Layer> justBeyondItsPlaster = {
+        {-12.6, 12.5, 1200}, {-112.6, 100.0, 300}, {-212.6, 100.0, 800}, {-315.1, 102.5, 700}};
+    const std::vector<KalCleanupScene::Layer> beyondItsPlaster = {
+        {-13.5, 12.5, 1200}, {-113.5, 100.0, 300}, {-213.5, 100.0, 800}, {-316.0, 102.5, 700}};
     const auto at = [](double angle) {
         const double radians = angle * std::numbers::pi / 180.0;
         return ZyGePoint3d(3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0.0);
@@ -838,7 +843,10 @@ TEST(KalLayeredTee, APlasteredBlockMeetingABarDrawnThroughItsBlockLeavesTheBarsP
                         {&throughItsBlock, &kBlockOnItsFaceLayers, false, -60.0},
                         {&alongItsBlocksFace, &kPlasteredBlockLayers, true, -120.0},
                         {&throughItsPlaster, &kPlasteredBlockLayers, false, -60.0},
-                        {&throughItsPlaster, &kBlockOnItsFaceLayers, true, -90.0}};
+                        {&throughItsPlaster, &kBlockOnItsFaceLayers, true, -90.0},
+                        {&justBeyondItsPlaster, &kPlasteredBlockLayers, true, -60.0},
+                        {&justBeyondItsPlaster, &kBlockOnItsFaceLayers, true, -90.0},
+                        {&beyondItsPlaster, &kPlasteredBlockLayers, false, -12.0}};
     for (const Row& row : rows) {
         for (const bool barFirst : {true, false}) {
             SCOPED_TRACE(testing::Message() << "row " << (&row - rows) << (barFirst ? "" : ", bar last"));
