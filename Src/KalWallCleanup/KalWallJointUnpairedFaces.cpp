@@ -2817,11 +2817,11 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             outcomes.back() = findRunOn(*entry.face, entry.atStart, closers);
         }
     }
-    // A face that reaches no stronger face, whose twin meets the end of a stronger face that itself runs on beyond
-    // its body's end, or runs on to it, runs on to that stronger face where it now lies: a stud's board capped square
-    // at a cavity wall rising askew from it, its face on the joint meeting the wall's brick there (or, the two drawn
-    // a little apart, reaching it a fraction of a millimetre on), would otherwise stop short of the brick run on down
-    // to the stud, leaving the wedge between its cap and the brick to nobody.
+    // A face that reaches no stronger face, whose twin meets or runs on to a stronger face that itself runs on beyond
+    // its body's end, runs on to that run-on, the stretch from the stronger face's body end to where it now ends: a
+    // stud's board capped square at a cavity wall rising askew from it, its face on the joint meeting the wall's brick
+    // there (or, the two drawn a little apart, reaching it a fraction of a millimetre on), would otherwise stop short
+    // of the brick run on down to the stud, leaving the wedge between its cap and the brick to nobody.
     const std::vector<Outcome> asFound = outcomes;
     std::vector<StoppingFace> runOnStretches;
     runOnStretches.reserve(unpaired.size());
