@@ -1333,6 +1333,38 @@ double offLineOf(const NearlyInLineEnd& one, const NearlyInLineEnd& two)
            std::acos(std::clamp(one.connection->direction.dotProduct(two.connection->direction), -1.0, 1.0));
 }
 
+// Whether two ends at a joint are of one layout laid as mirror images across the line halving the angle between them,
+// as at a plain corner of the two alone: each face has its like in the other wall, as far from the baseline, of the
+// layer as far from it on its other face and of one priority, lying on the other hand of that wall's way out of the
+// joint, so that the matching mitres every face with its like there.
+bool mirroredAtCorner(const NearlyInLineEnd& one, const NearlyInLineEnd& two)
+{
+    if (one.set->componentCount() != two.set->componentCount()) {
+        return false;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    // How far a face lies anticlockwise of its wall's way out of the joint.
+    const auto anticlockwiseOf = [](const NearlyInLineEnd& end, const KalWallSectionComp& face) {
+        return end.connection->isStart ? face.crossOffset : -face.crossOffset;
+    };
+    for (int index = 0; index < one.set->componentCount(); ++index) {
+        const KalWallSectionComp& face = *one.set->component(index);
+        bool found = false;
+        for (int other = 0; !found && other < two.set->componentCount(); ++other) {
+            const KalWallSectionComp& candidate = *two.set->component(other);
+            found =
+                face.twin != nullptr && candidate.twin != nullptr &&
+                std::fabs(anticlockwiseOf(one, face) + anticlockwiseOf(two, candidate)) <= tolerance &&
+                std::fabs(std::fabs(candidate.twin->crossOffset) - std::fabs(face.twin->crossOffset)) <= tolerance &&
+                candidate.priorityAt(two.connection->isStart) == face.priorityAt(one.connection->isStart);
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Walls of layers on one side drawn in one order, each face beside its like, meet as one wall bent at the joint, or as
 // one straight wall where they lie exactly in line. A third lying over one of them along its length takes partners by
 // priority among both walls' faces, far along the one it lies over, and leaves the mitre between the two open, which no
@@ -1502,6 +1534,40 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const bool unlike = !bothOneSided && noneFound(reversedLikes) && noneFound(sameSideLikes);
     if (!offBaseline || bothSides || (mixed && !unlike) ||
         (!unlike && one.set->componentCount() != two.set->componentCount())) {
+        return {};
+    }
+    // A pair bent beyond those nearly in line, beside a third of one layout with one wall of the pair, laid with it
+    // as at a plain corner of the two alone, its layers inside the corner and the other wall of the pair across that
+    // wall's line from the third: the matching mitres the corner, face on its like, and the other wall ends square
+    // on the corner's outer faces, which run through the joint's point. Butted on the halving line, the wall the
+    // third mitres with would be cut across that corner, its layers run on past the third's outer face.
+    const auto cornerWith = [&](const End& end, const End& rest) {
+        const ZyGeVector2d& along = end.connection->direction;
+        const double restSide = along.crossProduct(rest.connection->direction);
+        const double thirdHand = along.crossProduct(thirdAlong);
+        if (restSide * thirdHand >= 0.0 || !mirroredAtCorner(end, third)) {
+            return false;
+        }
+        for (int index = 0; index < end.set->componentCount(); ++index) {
+            const KalWallSectionComp& face = *end.set->component(index);
+            if ((end.connection->isStart ? face.crossOffset : -face.crossOffset) * thirdHand < -tolerance) {
+                return false;
+            }
+            // The other wall's layers may take partners by priority in the corner's outer layer alone, on the
+            // baseline; one of a deeper layer's priority would run on to a mitre with it far out past the joint.
+            if (std::fabs(face.crossOffset) <= tolerance || std::fabs(face.twin->crossOffset) <= tolerance) {
+                continue;
+            }
+            for (int other = 0; other < rest.set->componentCount(); ++other) {
+                if (rest.set->component(other)->priorityAt(rest.connection->isStart) ==
+                    face.priorityAt(end.connection->isStart)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    if (unlike && apart > kPairNearLine - rounding && (cornerWith(one, two) || cornerWith(two, one))) {
         return {};
     }
     const bool inOneOrder = !unlike && !allFound(reversedLikes);

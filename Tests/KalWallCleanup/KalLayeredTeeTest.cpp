@@ -759,6 +759,53 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLea
     }
 }
 
+TEST(KalLayeredTee, ACavityCornerBesideAStudBentOffOneWallsLineMitresAndTheStudEndsOnItsOuterFaces)
+{
+    // Cavity walls drawn out along 0 and into the joint from -90 degrees, their layers inside the corner of the two,
+    // and a stud partition 1500 mm long, drawn either way, 15 to 30 degrees off the first wall's line on past the
+    // joint, on the side away from the second. Cut on the line halving it and the partition, the first wall's brick
+    // stood out past the second's outer face, outside every wall, by 6,361 mm2 at 165 degrees and 12,862 at 150.1. The
+    // two cavity walls are mitred as at a corner of the two alone, and the partition ends on their outer faces.
+    const auto point = [](double angle, double length) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0.0);
+    };
+    const auto way = [](double angle, double low, double high) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
+    };
+    constexpr double kLength = 1500.0;
+    for (const double angle : {165.0, 160.0, 150.1}) {
+        for (const bool studIn : {true, false}) {
+            std::vector<int> order = {0, 1, 2};
+            do {
+                SCOPED_TRACE(testing::Message() << "stud at " << angle << (studIn ? " drawn in" : " drawn out")
+                                                << ", made " << order[0] << order[1] << order[2]);
+                KalCleanupScene cleanup;
+                const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+                const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
+                const ZyGePoint3d joint = point(0.0, 0.0);
+                std::vector<ZyDbObjectId> walls(3);
+                for (const int index : order) {
+                    walls[static_cast<std::size_t>(index)] =
+                        index == 0   ? cleanup.wall(cavity, joint, point(0.0, kLength))
+                        : index == 2 ? cleanup.wall(cavity, point(-90.0, kLength), joint)
+                        : studIn     ? cleanup.wall(stud, point(angle, kLength), joint)
+                                     : cleanup.wall(stud, joint, point(angle, kLength));
+                }
+                cleanup.cleanup();
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+                EXPECT_NEAR(outsideEveryWall(*united,
+                                             {way(0.0, -315.0, 0.0), way(angle, -50.0, 50.0), way(-90.0, 0.0, 315.0)},
+                                             kLength),
+                            0.0, 1.0);
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
+}
+
 TEST(KalLayeredTee, APlasteredBlockMeetingABarBeyondItsStrongerLayersLeavesTheBarsPlasterWhole)
 {
     // The bar from (-3000,0) to (3000,0) with its layers below the baseline, its plaster along y = 0, and a block
