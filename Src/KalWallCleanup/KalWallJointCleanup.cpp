@@ -1457,16 +1457,6 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > clearOfPair) {
         return {};
     }
-    // A pair bent by more than those nearly in line meets as one wall only beside a third standing well clear of both
-    // walls, 60 degrees or more off each, where the third ends on the bent wall as on a bar. A third nearer along one
-    // of them, making an acute corner with it, is left to the matching. A third 60 degrees off is taken within the
-    // rounding of the walls' directions, so that where the plan lies does not decide.
-    constexpr double kClearOfBend = 2.0 * std::numbers::pi / 3.0;
-    if (apart > kPairNearLine - rounding &&
-        (offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > kClearOfBend + rounding ||
-         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > kClearOfBend + rounding)) {
-        return {};
-    }
     // Walls of layers on one side, their layers reversed, lie on either side of the line and meet at the joint's
     // point alone: each ends square there, as two such walls in line do, where centred walls overlap there and meet
     // on the halving line. Beside one-sided walls, a wall at the far end of any of the three that stands near the
@@ -1571,6 +1561,36 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         return {};
     }
     const bool inOneOrder = !unlike && !allFound(reversedLikes);
+    // A pair bent by more than those nearly in line meets as one wall only beside a third standing well clear of both
+    // walls, 60 degrees or more off each, where the third ends on the bent wall as on a bar. A third nearer along one
+    // of them, making an acute corner with it, is left to the matching. But walls of layers on one side drawn in
+    // reverse order end square at the joint, meeting at its point alone, and a third lying nearly in line with one of
+    // them, as near as the pair may be bent, on the side of the other's baseline, away from its layers, ends on that
+    // baseline as on a bar. A third 60 degrees off is taken within the rounding of the walls' directions, so that
+    // where the plan lies does not decide.
+    constexpr double kClearOfBend = 2.0 * std::numbers::pi / 3.0;
+    const auto offBaselineSide = [&]() {
+        const bool nearerOne = thirdAlong.dotProduct(oneAlong) > thirdAlong.dotProduct(twoAlong);
+        const End& nearer = nearerOne ? one : two;
+        const ZyGeVector2d& fartherAlong = nearerOne ? twoAlong : oneAlong;
+        if (std::acos(std::clamp(-thirdAlong.dotProduct(fartherAlong), -1.0, 1.0)) > kPairBend - rounding) {
+            return false;
+        }
+        const double thirdHand = nearer.connection->direction.crossProduct(thirdAlong);
+        for (int index = 0; index < nearer.set->componentCount(); ++index) {
+            const double offset = nearer.set->component(index)->crossOffset;
+            if ((nearer.connection->isStart ? offset : -offset) * thirdHand > tolerance) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (apart > kPairNearLine - rounding &&
+        (offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > kClearOfBend + rounding ||
+         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > kClearOfBend + rounding) &&
+        !(bothOneSided && !inOneOrder && offBaselineSide())) {
+        return {};
+    }
     // Whether the third leaves the joint along either wall of the pair, no more than 15 degrees off its way out, so
     // that the two lie over one another along the shorter's length, their faces meeting only far beyond it. A third
     // 15 degrees off is taken beyond the rounding of the walls' directions, so that where the plan lies does not
@@ -2043,11 +2063,12 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
             std::swap(tried[0], tried[1]);
         }
     }
-    // Where both pairs sharing a wall lie nearly in line, the walls rather than which pair lies nearer in line decide
-    // which two meet as one wall bent at the joint: first tried is the pair that leaves as the third the wall whose
-    // strongest layer is the weaker, and of thirds as strong, the pair of walls of one layout beside a pair of two.
-    // So a stud partition lying nearer in line with one of two cavity walls ends on their face, rather than one of
-    // them ending on the partition's. Where that pair does not meet so, the pairs are tried as they lie.
+    // Where both pairs sharing a wall lie nearly in line, or bent less than walls meeting as one wall bent at the
+    // joint may be, the walls rather than which pair lies nearer in line decide which two meet as one wall bent at
+    // the joint: first tried is the pair that leaves as the third the wall whose strongest layer is the weaker, and of
+    // thirds as strong, the pair of walls of one layout beside a pair of two. So a stud partition lying nearer in line
+    // with one of two cavity walls ends on their face, rather than one of them ending on the partition's, however far
+    // within that bound the two are bent. Where that pair does not meet so, the pairs are tried as they lie.
     const auto strongest = [&](std::size_t index) {
         int found = std::numeric_limits<int>::max();
         for (int face = 0; face < ends[index].set->componentCount(); ++face) {
@@ -2083,7 +2104,7 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     };
     std::vector<std::size_t> nearLine;
     for (std::size_t index = 0; index < kThreeWalls; ++index) {
-        if (offLine(index) <= kPairNearLine - ZyGeContext::gTol.equalVector()) {
+        if (offLine(index) <= kPairBend - ZyGeContext::gTol.equalVector()) {
             nearLine.push_back(index);
         }
     }

@@ -1642,6 +1642,22 @@ TEST(KalLayeredCorner, TwoWallsBentBeyondNearlyInLineBesideAThirdSquareToOneLeav
          {{{{0.0, false}, {160.0, false}, {60.0, false, 3000.0, std::nullopt, stud}}}, centred}});
 }
 
+TEST(KalLayeredCorner, OneSidedWallsBentBeyondNearlyInLineWithTheirLayersReversedEndSquareBesideAThirdNearOne)
+{
+    // Cavity walls on their brick drawn out along 0 and at 195.01 to 205 degrees, their layers on either side of the
+    // line, and a stud partition on its board drawn out 10 degrees off the second's line past the joint, 25 to 35
+    // degrees off the first. The partition lying nearer in line with the second than the two with each other, the
+    // pair was left to the matching once bent beyond 15 degrees, whose faces ran on round a hole of 569,930 mm2 at
+    // 195.01. The two end square at the joint as just inside 15 degrees, meeting at its point alone, and the partition
+    // ends on their faces.
+    const std::vector<KalCleanupScene::Layer>* stud = &kStudOnABoardLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, false}, {195.01, false}, {25.01, false, 3000.0, std::nullopt, stud}}}, &kCavityOnItsBrickLayers},
+         {{{{0.0, false}, {200.0, false}, {30.0, false, 3000.0, std::nullopt, stud}}}, &kCavityOnItsBrickLayers},
+         {{{{0.0, false}, {205.0, false}, {35.0, false, 3000.0, std::nullopt, stud}}}, &kCavityOnItsBrickLayers}},
+        true, 2);
+}
+
 TEST(KalLayeredCorner, OneSidedWallsOfTwoPairsAsNearlyInLineMeetAsOnePairWhereverTheJointLies)
 {
     // Cavity walls drawn out of the joint along 0 and at 170 degrees, and one at 190 drawn out or in, the first
