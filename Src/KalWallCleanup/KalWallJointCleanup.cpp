@@ -2140,6 +2140,151 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     }
     return ended;
 }
+
+// Whether a wall ending on a bar lies over it: its layers all on the bar's side of its line, or more of its width
+// there than off it. A wall drawn along a line anywhere inside its outer layer lies over the bar as one drawn along
+// that layer's face does; a wall centred on its line does not. The bar's left is taken along its way out of the
+// joint, and towardsWall is the sign of offsets on the bar towards the wall.
+bool liesOverBar(const KalWallConnection& wallEnd, const KalSectionCompSet* wallSet, const ZyGeVector2d& barLeft,
+                 double towardsWall)
+{
+    if (wallSet == nullptr || wallSet->componentCount() == 0) {
+        return false;
+    }
+    const ZyGeVector2d wallOwn = wallEnd.isStart ? wallEnd.direction : -wallEnd.direction;
+    const ZyGeVector2d wallLeft(-wallOwn.y, wallOwn.x);
+    double farthestOff = std::numeric_limits<double>::lowest();
+    double farthestOver = std::numeric_limits<double>::max();
+    for (int index = 0; index < wallSet->componentCount(); ++index) {
+        const double across = (wallLeft * wallSet->component(index)->crossOffset).dotProduct(barLeft) * towardsWall;
+        farthestOff = std::max(farthestOff, across);
+        farthestOver = std::min(farthestOver, across);
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    return farthestOff <= tolerance || farthestOff + farthestOver < -tolerance;
+}
+
+// A lone wall lying over a bar at a shallow angle may run so nearly along it that a face of one of its layers never
+// comes out to the near face of the bar's layer of the same priority within the wall's length, while its twin does:
+// a cavity wall on its brick over a cavity bar's plaster at 16 degrees, its block's outer face staying in the bar's
+// block and insulation to its far end. Ending square at its body's end at the joint, that face would close its layer
+// back across the bar's weaker layers behind the bar's layer, where the layer shows as a wedge apart from the rest of
+// the wall, sitting in the bar's insulation and brick. Such a face ends instead where it comes out through the far
+// face of the bar's layer, so that the layer closes within the bar's layer, which hides it there, and the bar's
+// weaker layers stay whole. Returns whether a cut moved.
+bool endFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, double bottom)
+{
+    constexpr int kBarAndOneWall = 3;
+    if (joint.connectionCount() != kBarAndOneWall) {
+        return false;
+    }
+    const KalWallConnection* wall = nullptr;
+    const KalWallSection* bar = nullptr;
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallConnection* connection = joint.wallConnection(index);
+        const KalWallSection* section = connection->section;
+        if (section == nullptr || section->baseCurve() == nullptr ||
+            !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+            return false;
+        }
+        if (section->continuationAt(&joint) == nullptr) {
+            if (wall != nullptr) {
+                return false;
+            }
+            wall = connection;
+        } else {
+            bar = section;
+        }
+    }
+    if (wall == nullptr || bar == nullptr || wall->section->isSameWallAs(*bar)) {
+        return false;
+    }
+    // Only a wall lying over the bar and ending on its outer face: the bar's layers all lie on the side of its line
+    // away from the wall.
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const KalWallConnection* barEnd = bar->connection(true) != nullptr && bar->connection(true)->joint == &joint
+                                          ? bar->connection(true)
+                                          : bar->connection(false);
+    const KalSectionCompSet* barSet = bar->componentSetAt(bottom);
+    const KalSectionCompSet* set = wall->section->componentSetAt(bottom);
+    if (barEnd == nullptr || barSet == nullptr || set == nullptr || set->componentCount() == 0) {
+        return false;
+    }
+    const ZyGeVector2d barOwn = barEnd->isStart ? barEnd->direction : -barEnd->direction;
+    const ZyGeVector2d barLeft(-barOwn.y, barOwn.x);
+    const double towardsWall = barLeft.dotProduct(wall->direction) > 0.0 ? 1.0 : -1.0;
+    for (int index = 0; index < barSet->componentCount(); ++index) {
+        if (barSet->component(index)->crossOffset * towardsWall > tolerance) {
+            return false;
+        }
+    }
+    if (!liesOverBar(*wall, set, barLeft, towardsWall)) {
+        return false;
+    }
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    const auto straightBody = [](const KalWallSectionComp* face) -> const KalGeSegment2d* {
+        constexpr int kWithExtensions = 3;
+        const KalGePolyline2d* polyline = face != nullptr ? face->polyline() : nullptr;
+        const KalGeSegment2d* body =
+            polyline != nullptr && polyline->count() >= kWithExtensions ? polyline->segmentAt(1) : nullptr;
+        return body != nullptr && body->isLine() ? body : nullptr;
+    };
+    // A face of the bar's layer of the wall's priority at its end here.
+    const auto barLayerFace = [&](const KalWallSectionComp* face, int priority) {
+        if (face == nullptr || face->section() == nullptr || !face->section()->isSameWallAs(*bar)) {
+            return false;
+        }
+        const KalWallConnection* end = face->section()->connection(true);
+        const bool atStart = end != nullptr && end->joint == &joint;
+        return face->priorityAt(atStart) == priority;
+    };
+    const bool atStart = wall->isStart;
+    bool moved = false;
+    for (int index = 0; index < set->componentCount(); ++index) {
+        KalWallSectionComp* face = set->component(index);
+        const int priority = face->priorityAt(atStart);
+        KalCompSolution* solution = face->getCompSolutionAt(atStart, bottom);
+        const KalCompSolution* twinSolution =
+            face->twin != nullptr ? face->twin->getCompSolutionAt(atStart, bottom) : nullptr;
+        if (solution == nullptr || !solution->unmitred || !solution->closingCorners.empty() ||
+            twinSolution == nullptr || twinSolution->unmitred || !barLayerFace(solution->partner, priority) ||
+            !barLayerFace(twinSolution->partner, priority) || solution->partner->twin == nullptr ||
+            solution->partner->crossOffset * towardsWall < solution->partner->twin->crossOffset * towardsWall) {
+            continue;
+        }
+        const KalGeSegment2d* body = straightBody(face);
+        const KalGeSegment2d* nearFace = straightBody(solution->partner);
+        const KalGeSegment2d* farFace = straightBody(solution->partner->twin);
+        if (body == nullptr || nearFace == nullptr || farFace == nullptr) {
+            continue;
+        }
+        // The face, partnered with the layer's near face, leaves the joint beyond the layer's far face and reaches
+        // the near face's line only beyond the wall's far end, if at all.
+        const ZyGePoint2d leaves = atStart ? body->startPoint() : body->endPoint();
+        const ZyGeVector2d farAlong = farFace->endPoint() - farFace->startPoint();
+        const double nearSide = cross(farAlong, nearFace->startPoint() - farFace->startPoint());
+        const double leavesSide = cross(farAlong, leaves - farFace->startPoint());
+        if (nearSide * leavesSide >= 0.0 || std::fabs(leavesSide) <= tolerance * farAlong.length()) {
+            continue;
+        }
+        const ZyGeVector2d along = body->endPoint() - body->startPoint();
+        const ZyGeVector2d nearAlong = nearFace->endPoint() - nearFace->startPoint();
+        const double turn = cross(along, nearAlong);
+        if (std::fabs(turn) > ZyGeContext::gTol.equalVector() * along.length() * nearAlong.length()) {
+            const double share = cross(nearFace->startPoint() - body->startPoint(), nearAlong) / turn;
+            const double fromFarEnd = (atStart ? share - 1.0 : -share) * along.length();
+            if (fromFarEnd <= tolerance) {
+                continue;
+            }
+        }
+        ZyGePoint2d point;
+        if (face->cutOnBodyToLine(atStart, bottom, farFace->startPoint(), farFace->endPoint() - farFace->startPoint(),
+                                  point)) {
+            moved = true;
+        }
+    }
+    return moved;
+}
 } // namespace
 
 bool KalWallJoint::onlyPassesWallsLyingAlongOneAnother() const
@@ -3142,6 +3287,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         runOnUnpairedFaces(unpaired, bottom, *compJoint);
         noteStayingWallRunningBack(bottom);
         noteLoneWallSteppedAlongBar(bottom);
+        const bool endedShort = endFacesShortOfBarLayerOnItsFarFace(*this, bottom);
         // Walls ending on the bar that meet each other beyond the joint past their ends are cut back to the bar's
         // far face, where that keeps each to its own strip; elsewhere the joint is cleaned without the bar kept whole.
         // Where they do not meet so, the faces that found no partner and ran on beyond that face are cut back alike.
@@ -3156,7 +3302,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
             cutBack = cutEndingWallsBackToBarsFarFace(*bar, bottom, false);
         }
         if (compJoint->compCount() > 0) {
-            if (cutBack) {
+            if (cutBack || endedShort) {
                 compJoint->reEvaluatePoints();
             } else {
                 compJoint->evaluatePoints();
@@ -3883,22 +4029,8 @@ bool KalWallJoint::beyondStrongerBarLayer(const KalWallConnection& barEnd, const
         }
     }
     const KalSectionCompSet* wallSet = wallEnd.section->componentSetAt(elevation);
-    // Only a wall lying over the bar: its layers all on the bar's side of its line, or more of its width there than
-    // off it. A wall drawn along a line anywhere inside its outer layer lies over the bar as one drawn along that
-    // layer's face does; a wall centred on its line does not.
-    const ZyGeVector2d wallOwn = wallEnd.isStart ? wallEnd.direction : -wallEnd.direction;
-    const ZyGeVector2d wallLeft(-wallOwn.y, wallOwn.x);
-    const ZyGeVector2d barLeft(-own.y, own.x);
-    double farthestOff = std::numeric_limits<double>::lowest();
-    double farthestOver = std::numeric_limits<double>::max();
-    for (int index = 0; wallSet != nullptr && index < wallSet->componentCount(); ++index) {
-        const double across = (wallLeft * wallSet->component(index)->crossOffset).dotProduct(barLeft) * towardsWall;
-        farthestOff = std::max(farthestOff, across);
-        farthestOver = std::min(farthestOver, across);
-    }
-    const bool lyingOverBar = wallSet != nullptr && wallSet->componentCount() > 0 &&
-                              (farthestOff <= tolerance || farthestOff + farthestOver < -tolerance);
-    if (weakerBetween && lyingOverBar) {
+    // Only a wall lying over the bar.
+    if (weakerBetween && liesOverBar(wallEnd, wallSet, ZyGeVector2d(-own.y, own.x), towardsWall)) {
         return true;
     }
     const double farLayerNear =
