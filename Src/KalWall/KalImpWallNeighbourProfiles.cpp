@@ -196,6 +196,35 @@ bool givesWayThroughWallTo(const KalWallSection& section, const KalWallSection& 
     return false;
 }
 
+// Whether the section, ending at a joint other than the given one where the other piece runs on through, gives way
+// there to that piece's layers of its own priority: a face of it is cleaned up to itself there, or it ends there
+// unmitred. A curved wall ending on a straight one and crossing it again a little way on meets it so at the near
+// joint, and their pieces between the two joints lie on one another.
+bool yieldsAtItsOtherEndTo(const KalWallSection& section, const KalWallSection& other, const KalWallJoint& besides,
+                           double elevation)
+{
+    const KalSectionCompSet* set = section.componentSetAt(elevation);
+    if (set == nullptr) {
+        return false;
+    }
+    for (const bool atStart : {true, false}) {
+        const KalWallJoint* joint = section.joint(atStart);
+        if (joint == nullptr || joint == &besides || section.continuationAt(joint) != nullptr ||
+            (other.startJoint() != joint && other.endJoint() != joint) || other.continuationAt(joint) == nullptr) {
+            continue;
+        }
+        if (set->yieldsWhereUnmitred(atStart, elevation)) {
+            return true;
+        }
+        for (int index = 0; index < set->componentCount(); ++index) {
+            if (set->component(index)->isCleanupToSelf(atStart, elevation)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Which of two sections that share no joint comes first where their layers of one priority overlap: a wall that
 // ends where the other's wall runs on through gives way to all of that wall's pieces, as the stem of a T does to
 // the two at its joint, whichever was made first; otherwise the earlier wall by handle (which a reopened drawing
@@ -1283,8 +1312,10 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
             }
             // Nor does a piece give way to a wall that gives way to it where that wall ends against it, as one
             // ending where a curved wall runs on through does, or neither would draw what both cover: two curved
-            // walls crossing again beside a tee meet at both joints.
-            if (!to.isEarlierWallThan(from) || givesWayThroughWallTo(to, from)) {
+            // walls crossing again beside a tee meet at both joints. So does a curved wall ending on a straight one
+            // and crossing it again, which gives way at its end to the straight wall's piece between the joints.
+            if (!to.isEarlierWallThan(from) || givesWayThroughWallTo(to, from) ||
+                yieldsAtItsOtherEndTo(to, from, joint, elevation)) {
                 return false;
             }
             const bool fromRunsOn = from.continuationAt(&joint) != nullptr;

@@ -1387,6 +1387,92 @@ TEST(KalCurvedJoint, ACurvedStemCrossingItsBarAgainBesideTheJointDrawsAlikeWhich
     }
 }
 
+TEST(KalCurvedJoint, ACurvedWallEndingOnAStraightOneAndCrossingItAgainDrawsWhereTheyLieOnOneAnotherOnce)
+{
+    // A straight wall runs from (-3000,0) to (3000,0), and a curved wall leaves it at the origin, bending back across
+    // it `chord` along and running 800 on beyond. Between the two joints the pieces of the two walls lie on one
+    // another. The curved wall ends at the first joint, where the straight one runs on through, and gives way there
+    // to the straight wall's piece; that piece keeps what both cover at the crossing too, whichever wall was made
+    // first. Made the other way round, each gave way to the other and a lens between them was left undrawn: 2,951
+    // mm2 at R 30,000 crossing 500 on. The plan is the same in both orders and wherever it lies.
+    struct Row {
+        const char* name;
+        bool layered; // a cavity wall on a stud partition; else both of the standard style
+        double radius;
+        double chord;
+        bool towardsJoint;
+    };
+    const Row rows[] = {
+        {"R 30,000, crossing 500 on", false, 30000.0, 500.0, false},
+        {"R 30,000, crossing 10 on", false, 30000.0, 10.0, false},
+        {"R 3,000, crossing 10 on", false, 3000.0, 10.0, false},
+        {"R 300,000, crossing 500 on, drawn into the joint", false, 300000.0, 500.0, true},
+        {"a cavity wall on a stud partition, R 1,000, crossing 500 on, drawn into the joint", true, 1000.0, 500.0,
+         true},
+    };
+    const ZyGeMatrix3d turned = ZyGeMatrix3d::rotation(0.6, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
+    const std::pair<const char*, ZyGeMatrix3d> placements[] = {
+        {"as drawn", ZyGeMatrix3d()},
+        {"turned", turned},
+        {"turned the other way and moved far",
+         ZyGeMatrix3d::translation(ZyGeVector3d(-2.0e6, 7.0e5, 0.0)) *
+             ZyGeMatrix3d::rotation(2.1, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin)}};
+    for (const Row& row : rows) {
+        // The arc leaves the origin above the bar at half the angle its chord subtends, about a centre below.
+        const double half = std::asin(row.chord / (2.0 * row.radius));
+        const double sweep = 2.0 * half + 800.0 / row.radius;
+        const ZyGePoint3d centre(row.radius * std::sin(half), -row.radius * std::cos(half), 0.0);
+        const auto at = [&](double turn) {
+            const double angle = std::numbers::pi / 2.0 + half - turn;
+            return centre + ZyGeVector3d(std::cos(angle), std::sin(angle), 0.0) * row.radius;
+        };
+        std::vector<double> drawn;
+        for (const bool curvedFirst : {false, true}) {
+            for (const auto& [where, placement] : placements) {
+                SCOPED_TRACE(testing::Message()
+                             << row.name << ", curved wall made first " << curvedFirst << ", " << where);
+                KalCleanupScene cleanup;
+                const ZyDbObjectId standard = KalDictWallStyle::getStandardWallStyle(cleanup.scene().database());
+                const ZyDbObjectId barStyle = row.layered ? cleanup.layeredStyle(kStudLayers) : standard;
+                const ZyDbObjectId curvedStyle = row.layered ? cleanup.layeredStyle(kCavityLayers) : standard;
+                ZyGePoint3d start = at(0.0);
+                ZyGePoint3d middle = at(sweep / 2.0);
+                ZyGePoint3d end = at(sweep);
+                if (row.towardsJoint) {
+                    std::swap(start, end);
+                }
+                for (ZyGePoint3d* point : {&start, &middle, &end}) {
+                    point->transformBy(placement);
+                }
+                const ZyGeCircArc3d arc(start, middle, end);
+                std::vector<ZyDbObjectId> walls;
+                const auto addBar = [&] {
+                    walls.push_back(cleanup.wall(barStyle, ZyGePoint3d(-3000, 0, 0).transformBy(placement),
+                                                 ZyGePoint3d(3000, 0, 0).transformBy(placement)));
+                };
+                if (!curvedFirst) {
+                    addBar();
+                }
+                walls.push_back(
+                    cleanup.wall(curvedStyle, start, end, 0.0, KalImpWall::kDefaultBaseHeight,
+                                 [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); }));
+                if (curvedFirst) {
+                    addBar();
+                }
+                cleanup.cleanup();
+                const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
+                ASSERT_NE(united, nullptr);
+                EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+                EXPECT_LE(enclosedArea(*united), 1.0);
+                drawn.push_back(united->area());
+            }
+        }
+        for (const double area : drawn) {
+            EXPECT_NEAR(area, drawn.front(), 1.0) << row.name;
+        }
+    }
+}
+
 TEST(KalCurvedJoint, AWallEndingAFewDegreesOffABarItLiesAlongEndsSquareWhereOneOfThemIsCurved)
 {
     // A bar through the joint at the origin along x, 3,000 either way, and a wall leaving the joint a few degrees off
