@@ -2373,10 +2373,19 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                     return (end.section->pointAt(!end.isStart) - m_location).dotProduct(barNormal) >
                            nearFace + tolerance;
                 };
+                // The wall's far end reaches the bar's end where its baseline or the far end of any of its faces does:
+                // a wall leaving the bar askew ends square across its own way, so the corner of its end on one side
+                // comes out past the bar's end before its baseline gets there.
+                std::vector<ZyGePoint2d> farPoints{wall->section->pointAt(!wall->isStart)};
+                for (int at = 0; at < set->componentCount(); ++at) {
+                    const KalGePolyline2d* body = set->component(at)->polyline();
+                    if (body != nullptr && body->count() >= kLeastSegments) {
+                        farPoints.push_back(bodyEndPoint(*body, !wall->isStart));
+                    }
+                }
                 // A piece of the bar that the walls cover whole, as the short piece from the joint to the bar's end
                 // under a wall ending a little short of that end, is left out of the cleanup at its ends: the bar
                 // then ends at the joint, and a wall lying across that piece reaches past its end.
-                const ZyGePoint2d& farPoint = wall->section->pointAt(!wall->isStart);
                 const bool farEndReachesBarsEnd =
                     std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& piece) {
                         const ZyGeVector2d pieceAlong = piece->direction.normal();
@@ -2385,7 +2394,9 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                                 ? 0.0
                                 : pieceAlong.dotProduct(piece->section->pointAt(!piece->isStart) - m_location);
                         return piece->section->isSameWallAs(*barEnd.section) &&
-                               pieceAlong.dotProduct(farPoint - m_location) > barReach - tolerance;
+                               std::any_of(farPoints.begin(), farPoints.end(), [&](const ZyGePoint2d& point) {
+                                   return pieceAlong.dotProduct(point - m_location) > barReach - tolerance;
+                               });
                     });
                 const bool farEndClear = farEndClearOfFace(*wall) || farEndReachesBarsEnd;
                 const bool alongOneAnother =

@@ -57,6 +57,9 @@ const std::vector<KalCleanupScene::Layer> kStudUnderItsBoardLayers = {
     {0.0, 12.5, 1200}, {-75.0, 75.0, 500}, {-87.5, 12.5, 1200}};
 const std::vector<KalCleanupScene::Layer> kStudJustInsideItsFaceLayers = {
     {-12.0, 12.5, 1200}, {-87.0, 75.0, 500}, {-99.5, 12.5, 1200}};
+// A partition of a 200 stud between two boards, on the right of a baseline along the stud under its top board.
+const std::vector<KalCleanupScene::Layer> kWideStudUnderItsBoardLayers = {
+    {0.0, 12.5, 1200}, {-200.0, 200.0, 500}, {-212.5, 12.5, 1200}};
 // The block plastered on both faces with its baseline half a millimetre inside its top face, and along the block
 // under its top plaster.
 const std::vector<KalCleanupScene::Layer> kBlockJustInsideItsFaceLayers = {
@@ -1727,7 +1730,10 @@ TEST(KalLayeredTee, AShortWallLyingAcrossAShorterPartitionPastItsEndMeetsItAsAlo
     // long beside the first, or 0.4 m long from 4 degrees beside a wall 1 m long at 1 degree on the partition along
     // its stud. So too where the short wall ends exactly at the partition's end, at (600,0) along it, or just short of
     // it, at 599.9 along it, or 299 along the partition 0.3 m either side, whose piece beyond the joint then lies
-    // wholly within the two walls.
+    // wholly within the two walls. So too where the wall's baseline ends short of the partition's end but the corner
+    // of its end on its layers' side comes out past it: a cavity wall at 1 degree to x = 599 beside a cavity wall 6 m
+    // long drawn in from 4 degrees, on a partition of a 200 stud along the stud under its board from (-600,0) to
+    // (600,0). Refused there, both walls ran their layers back along the partition, 564,115 mm2 outside every wall.
     // A wall at 5 degrees to the partition is this much longer than its run along it.
     const double longerAtFive = 1.0 / std::cos(5.0 * std::numbers::pi / 180.0);
     const BackToBackOnABar table[] = {{&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 5.0, 1000.0, false,
@@ -1745,7 +1751,10 @@ TEST(KalLayeredTee, AShortWallLyingAcrossAShorterPartitionPastItsEndMeetsItAsAlo
                                       {&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 5.0, 599.9 * longerAtFive,
                                        false, &kCavityOnItsBrickLayers, 8.0, 6000.0, true},
                                       {&kStudJustInsideItsFaceLayers, 300.0, &kCavityLayers, 5.0, 299.0 * longerAtFive,
-                                       false, &kCavityOnItsBrickLayers, 8.0, 6000.0, true}};
+                                       false, &kCavityOnItsBrickLayers, 8.0, 6000.0, true},
+                                      {&kWideStudUnderItsBoardLayers, -600.0, &kCavityLayers, 1.0,
+                                       599.0 / std::cos(std::numbers::pi / 180.0), false, &kCavityLayers, 4.0, 6000.0,
+                                       true}};
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
