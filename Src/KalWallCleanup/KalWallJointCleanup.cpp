@@ -2129,14 +2129,27 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     for (std::size_t index = 0; ended.empty() && index < tried.size(); ++index) {
         ended = buttPairNearlyInLine(joint, ends, tried[index], bottom, false);
     }
-    // Where the rule does not hold for the nearest pair, one lying exactly in line, say, the other pair nearly in line
-    // may be one wall bent at the joint, drawn through it one way, beside a third lying over one of its walls, in line
-    // with the other: that pair is mitred as such. Other pairs so left stay to the matching, where two walls lying
-    // over one another give way to one another by the order they were made in.
-    for (std::size_t index = 0; ended.empty() && index < nearLine.size(); ++index) {
-        if (std::find(tried.begin(), tried.end(), nearLine[index]) == tried.end()) {
-            ended = buttPairNearlyInLine(joint, ends, nearLine[index], bottom, true);
+    // Where the rule does not hold for the nearest pair, a face of the third meeting the pair's face behind the joint,
+    // say, the other pairs are tried, nearest first. One nearly in line meets as it does where it lies as near in line
+    // as the nearest, the third ending on its faces; beside a nearest pair lying exactly in line, which runs on
+    // straight through the joint, and for a pair bent further, only where it is one wall bent at the joint, drawn
+    // through it one way, beside a third lying over one of its walls, in line with the other. Pairs so left stay to
+    // the matching, where two walls lying over one another give way to one another by the order they were made in.
+    std::vector<std::size_t> others;
+    for (const std::size_t pair : nearLine) {
+        if (std::find(tried.begin(), tried.end(), pair) == tried.end()) {
+            others.push_back(pair);
         }
+    }
+    std::stable_sort(others.begin(), others.end(),
+                     [&](std::size_t first, std::size_t second) { return offLine(first) < offLine(second); });
+    const bool nearestStraight =
+        std::fabs(ends[nearest].connection->direction.crossProduct(
+            ends[(nearest + 1) % kThreeWalls].connection->direction)) <= ZyGeContext::gTol.equalVector();
+    for (std::size_t index = 0; ended.empty() && index < others.size(); ++index) {
+        ended = buttPairNearlyInLine(joint, ends, others[index], bottom,
+                                     nearestStraight ||
+                                         offLine(others[index]) > kPairNearLine - ZyGeContext::gTol.equalVector());
     }
     return ended;
 }

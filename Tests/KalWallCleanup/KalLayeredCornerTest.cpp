@@ -1266,6 +1266,22 @@ TEST(KalLayeredCorner, ThirdWallInLineWithTheWallBetweenTwoCavityWallsLyingOverO
     checkFansClosedOnce({{{{{0.0, true}, {98.0, false}, {274.0, false, 250.0, -90.0}}}, &kCavityLayers}});
 }
 
+TEST(KalLayeredCorner, APairJustBeyondTheInLineBoundBesideAThirdOverOneMeetsAsTheNextPair)
+{
+    // Centred cavity walls drawn out along 0 and, 800 mm long, at 183.01 to 184.5 degrees, just beyond the bound within
+    // which faces meeting far beyond the walls' ends close through the joint, beside a cavity wall drawn in from 5
+    // degrees off the short wall's line past the joint, lying over the first. The pair nearest in line is refused, a
+    // face of the third meeting the pair's face behind the joint, and the short wall and the third, 5 degrees off in
+    // line, were left to the matching, which ran the first wall's layers on through the short one round a hole of
+    // 131,028 mm2 at 183.01. The short wall and the third meet as a pair, as where they lie as near in line as the
+    // first two, and the first wall ends on their faces.
+    const std::vector<KalCleanupScene::Layer>* cavity = &kCavityLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, false}, {183.01, false, 800.0}, {8.01, true, 3000.0, std::nullopt, cavity}}}, &kCentredCavityLayers},
+         {{{{0.0, false}, {184.0, false, 800.0}, {9.0, true, 3000.0, std::nullopt, cavity}}}, &kCentredCavityLayers},
+         {{{{0.0, false}, {184.5, false, 800.0}, {9.5, true, 3000.0, std::nullopt, cavity}}}, &kCentredCavityLayers}});
+}
+
 TEST(KalLayeredCorner, APairExactlyAtTheInLineBoundBesideAThirdDrawsAlikeHoweverThePlanIsTurned)
 {
     // Two centred cavity walls 3 degrees off in line, the bound within which faces that meet only far beyond the
