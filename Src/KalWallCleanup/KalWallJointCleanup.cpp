@@ -2177,6 +2177,85 @@ bool liesOverBar(const KalWallConnection& wallEnd, const KalSectionCompSet* wall
     return farthestOff <= tolerance || farthestOff + farthestOver < -tolerance;
 }
 
+// The lone straight wall ending on a straight bar's outer face at the joint and lying over the bar, with the bar's
+// section there and the sign of offsets on the bar towards the wall; null where the joint is not one such.
+struct WallOverBar {
+    const KalWallConnection* wall = nullptr;
+    const KalWallSection* bar = nullptr;
+    double towardsWall = 1.0;
+};
+std::optional<WallOverBar> loneWallOverBarFace(const KalWallJoint& joint, double bottom)
+{
+    constexpr int kBarAndOneWall = 3;
+    if (joint.connectionCount() != kBarAndOneWall) {
+        return std::nullopt;
+    }
+    const KalWallConnection* wall = nullptr;
+    const KalWallSection* bar = nullptr;
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallConnection* connection = joint.wallConnection(index);
+        const KalWallSection* section = connection->section;
+        if (section == nullptr || section->baseCurve() == nullptr ||
+            !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+            return std::nullopt;
+        }
+        if (section->continuationAt(&joint) == nullptr) {
+            if (wall != nullptr) {
+                return std::nullopt;
+            }
+            wall = connection;
+        } else {
+            bar = section;
+        }
+    }
+    if (wall == nullptr || bar == nullptr || wall->section->isSameWallAs(*bar)) {
+        return std::nullopt;
+    }
+    // The bar's layers all lie on the side of its line away from the wall.
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const KalWallConnection* barEnd = bar->connection(true) != nullptr && bar->connection(true)->joint == &joint
+                                          ? bar->connection(true)
+                                          : bar->connection(false);
+    const KalSectionCompSet* barSet = bar->componentSetAt(bottom);
+    const KalSectionCompSet* set = wall->section->componentSetAt(bottom);
+    if (barEnd == nullptr || barSet == nullptr || set == nullptr || set->componentCount() == 0) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d barOwn = barEnd->isStart ? barEnd->direction : -barEnd->direction;
+    const ZyGeVector2d barLeft(-barOwn.y, barOwn.x);
+    const double towardsWall = barLeft.dotProduct(wall->direction) > 0.0 ? 1.0 : -1.0;
+    for (int index = 0; index < barSet->componentCount(); ++index) {
+        if (barSet->component(index)->crossOffset * towardsWall > tolerance) {
+            return std::nullopt;
+        }
+    }
+    if (!liesOverBar(*wall, set, barLeft, towardsWall)) {
+        return std::nullopt;
+    }
+    return WallOverBar{wall, bar, towardsWall};
+}
+
+// The straight body of a face with its extensions, or null.
+const KalGeSegment2d* straightBody(const KalWallSectionComp* face)
+{
+    constexpr int kWithExtensions = 3;
+    const KalGePolyline2d* polyline = face != nullptr ? face->polyline() : nullptr;
+    const KalGeSegment2d* body =
+        polyline != nullptr && polyline->count() >= kWithExtensions ? polyline->segmentAt(1) : nullptr;
+    return body != nullptr && body->isLine() ? body : nullptr;
+}
+
+// A face of the bar's layer of the priority at its end here.
+bool barLayerFace(const KalWallJoint& joint, const KalWallSection& bar, const KalWallSectionComp* face, int priority)
+{
+    if (face == nullptr || face->section() == nullptr || !face->section()->isSameWallAs(bar)) {
+        return false;
+    }
+    const KalWallConnection* end = face->section()->connection(true);
+    const bool atStart = end != nullptr && end->joint == &joint;
+    return face->priorityAt(atStart) == priority;
+}
+
 // A lone wall lying over a bar at a shallow angle may run so nearly along it that a face of one of its layers never
 // comes out to the near face of the bar's layer of the same priority within the wall's length, while its twin does:
 // a cavity wall on its brick over a cavity bar's plaster at 16 degrees, its block's outer face staying in the bar's
@@ -2187,70 +2266,16 @@ bool liesOverBar(const KalWallConnection& wallEnd, const KalSectionCompSet* wall
 // weaker layers stay whole. Returns whether a cut moved.
 bool endFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, double bottom)
 {
-    constexpr int kBarAndOneWall = 3;
-    if (joint.connectionCount() != kBarAndOneWall) {
+    const std::optional<WallOverBar> over = loneWallOverBarFace(joint, bottom);
+    if (!over.has_value()) {
         return false;
     }
-    const KalWallConnection* wall = nullptr;
-    const KalWallSection* bar = nullptr;
-    for (int index = 0; index < joint.connectionCount(); ++index) {
-        const KalWallConnection* connection = joint.wallConnection(index);
-        const KalWallSection* section = connection->section;
-        if (section == nullptr || section->baseCurve() == nullptr ||
-            !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
-            return false;
-        }
-        if (section->continuationAt(&joint) == nullptr) {
-            if (wall != nullptr) {
-                return false;
-            }
-            wall = connection;
-        } else {
-            bar = section;
-        }
-    }
-    if (wall == nullptr || bar == nullptr || wall->section->isSameWallAs(*bar)) {
-        return false;
-    }
-    // Only a wall lying over the bar and ending on its outer face: the bar's layers all lie on the side of its line
-    // away from the wall.
+    const KalWallConnection* wall = over->wall;
+    const KalWallSection* bar = over->bar;
+    const double towardsWall = over->towardsWall;
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    const KalWallConnection* barEnd = bar->connection(true) != nullptr && bar->connection(true)->joint == &joint
-                                          ? bar->connection(true)
-                                          : bar->connection(false);
-    const KalSectionCompSet* barSet = bar->componentSetAt(bottom);
     const KalSectionCompSet* set = wall->section->componentSetAt(bottom);
-    if (barEnd == nullptr || barSet == nullptr || set == nullptr || set->componentCount() == 0) {
-        return false;
-    }
-    const ZyGeVector2d barOwn = barEnd->isStart ? barEnd->direction : -barEnd->direction;
-    const ZyGeVector2d barLeft(-barOwn.y, barOwn.x);
-    const double towardsWall = barLeft.dotProduct(wall->direction) > 0.0 ? 1.0 : -1.0;
-    for (int index = 0; index < barSet->componentCount(); ++index) {
-        if (barSet->component(index)->crossOffset * towardsWall > tolerance) {
-            return false;
-        }
-    }
-    if (!liesOverBar(*wall, set, barLeft, towardsWall)) {
-        return false;
-    }
     const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
-    const auto straightBody = [](const KalWallSectionComp* face) -> const KalGeSegment2d* {
-        constexpr int kWithExtensions = 3;
-        const KalGePolyline2d* polyline = face != nullptr ? face->polyline() : nullptr;
-        const KalGeSegment2d* body =
-            polyline != nullptr && polyline->count() >= kWithExtensions ? polyline->segmentAt(1) : nullptr;
-        return body != nullptr && body->isLine() ? body : nullptr;
-    };
-    // A face of the bar's layer of the wall's priority at its end here.
-    const auto barLayerFace = [&](const KalWallSectionComp* face, int priority) {
-        if (face == nullptr || face->section() == nullptr || !face->section()->isSameWallAs(*bar)) {
-            return false;
-        }
-        const KalWallConnection* end = face->section()->connection(true);
-        const bool atStart = end != nullptr && end->joint == &joint;
-        return face->priorityAt(atStart) == priority;
-    };
     const bool atStart = wall->isStart;
     bool moved = false;
     for (int index = 0; index < set->componentCount(); ++index) {
@@ -2260,8 +2285,9 @@ bool endFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, double botto
         const KalCompSolution* twinSolution =
             face->twin != nullptr ? face->twin->getCompSolutionAt(atStart, bottom) : nullptr;
         if (solution == nullptr || !solution->unmitred || !solution->closingCorners.empty() ||
-            twinSolution == nullptr || twinSolution->unmitred || !barLayerFace(solution->partner, priority) ||
-            !barLayerFace(twinSolution->partner, priority) || solution->partner->twin == nullptr ||
+            twinSolution == nullptr || twinSolution->unmitred ||
+            !barLayerFace(joint, *bar, solution->partner, priority) ||
+            !barLayerFace(joint, *bar, twinSolution->partner, priority) || solution->partner->twin == nullptr ||
             solution->partner->crossOffset * towardsWall < solution->partner->twin->crossOffset * towardsWall) {
             continue;
         }
@@ -2297,6 +2323,76 @@ bool endFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, double botto
         }
     }
     return moved;
+}
+// A face of such a wall that ends square at its body's end inside the bar's layer of its own priority, reaching the
+// layer's near face only past the wall's far end, while its twin is mitred with that face: the bar's layer closes
+// through the joint's point of the layer there, and a straight closing of the wall's layer from the square end to its
+// twin's cut leaves the sliver between the two closings to nobody. The wall's layer closes through that point too.
+void closeSquareEndsInBarLayerThroughJoint(const KalWallJoint& joint, double bottom, const KalWallCompJoint& compJoint)
+{
+    const std::optional<WallOverBar> over = loneWallOverBarFace(joint, bottom);
+    if (!over.has_value()) {
+        return;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    const bool atStart = over->wall->isStart;
+    const KalSectionCompSet* set = over->wall->section->componentSetAt(bottom);
+    for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
+        KalWallSectionComp* face = set->component(index);
+        const int priority = face->priorityAt(atStart);
+        KalCompSolution* solution = face->getCompSolutionAt(atStart, bottom);
+        const KalCompSolution* twinSolution =
+            face->twin != nullptr ? face->twin->getCompSolutionAt(atStart, bottom) : nullptr;
+        if (solution == nullptr || !solution->unmitred || !solution->closingCorners.empty() ||
+            twinSolution == nullptr || twinSolution->unmitred || !twinSolution->closingCorners.empty() ||
+            !barLayerFace(joint, *over->bar, solution->partner, priority) ||
+            !barLayerFace(joint, *over->bar, twinSolution->partner, priority) || solution->partner->twin == nullptr ||
+            solution->partner->crossOffset * over->towardsWall <
+                solution->partner->twin->crossOffset * over->towardsWall) {
+            continue;
+        }
+        const KalGeSegment2d* body = straightBody(face);
+        const KalGeSegment2d* nearFace = straightBody(solution->partner);
+        const KalGeSegment2d* farFace = straightBody(solution->partner->twin);
+        ZyGePoint2d corner;
+        if (body == nullptr || nearFace == nullptr || farFace == nullptr || !compJoint.getPoint(face, corner)) {
+            continue;
+        }
+        const ZyGePoint2d square = face->getPointAtSolution(*solution, atStart);
+        const ZyGePoint2d mitre = face->twin->getPointAtSolution(*twinSolution, atStart);
+        // The square end and the joint's point lie strictly inside the bar's layer.
+        const ZyGeVector2d nearAlong = nearFace->endPoint() - nearFace->startPoint();
+        const ZyGeVector2d farAlong = farFace->endPoint() - farFace->startPoint();
+        const auto inside = [&](const ZyGePoint2d& point) {
+            return cross(nearAlong, point - nearFace->startPoint()) *
+                           cross(nearAlong, farFace->startPoint() - nearFace->startPoint()) >
+                       tolerance * nearAlong.length() &&
+                   cross(farAlong, point - farFace->startPoint()) *
+                           cross(farAlong, nearFace->startPoint() - farFace->startPoint()) >
+                       tolerance * farAlong.length();
+        };
+        if (!inside(square) || !inside(corner) || corner.distanceTo(square) <= tolerance ||
+            corner.distanceTo(mitre) <= tolerance) {
+            continue;
+        }
+        // The face reaches the near face's line only beyond the wall's far end, if at all.
+        const ZyGeVector2d along = body->endPoint() - body->startPoint();
+        const double turn = cross(along, nearAlong);
+        if (std::fabs(turn) > ZyGeContext::gTol.equalVector() * along.length() * nearAlong.length()) {
+            const double share = cross(nearFace->startPoint() - body->startPoint(), nearAlong) / turn;
+            if ((atStart ? share - 1.0 : -share) * along.length() <= tolerance) {
+                continue;
+            }
+        }
+        // The point lies behind the straight closing, away from the wall's body, so that the layer only grows.
+        const ZyGeVector2d closing = mitre - square;
+        const ZyGeVector2d inwards = atStart ? along : -along;
+        if (cross(closing, corner - square) * cross(closing, inwards) >= 0.0) {
+            continue;
+        }
+        solution->closingCorners = {corner};
+    }
 }
 } // namespace
 
@@ -3320,6 +3416,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
             } else {
                 compJoint->evaluatePoints();
             }
+            closeSquareEndsInBarLayerThroughJoint(*this, bottom, *compJoint);
             if (bar == nullptr) {
                 closeAtEndingWallsFarFaces(bottom, *compJoint);
             }

@@ -1007,6 +1007,35 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarKeepsItsBlockOutOfTh
     }
 }
 
+TEST(KalLayeredTee, ACavityWallOnItsBrickEndingSquareInTheBarsInsulationClosesWithIt)
+{
+    // The cavity bar from (-3000,0) to (3000,0) with its plaster along y = 0 and its layers below, and the cavity wall
+    // on its brick drawn out of (0,0) at 12 degrees, 400 long, its layers over the bar. The wall's insulation meets
+    // the bar's: its inner face is mitred with the insulation's face at (-36.3,-112.5), but its outer face reaches
+    // that face only past the wall's end and ends square at (42.1,-198.1), inside the bar's insulation. The bar's
+    // insulation behind the joint closes through the joint's point of the layer, (3.1,-158.4), and the wall's closed
+    // straight from its square end to its mitre, 3 mm short of that point: the sliver between the two closings, 57
+    // mm², was drawn by neither. The wall's insulation now closes through the same point.
+    for (const bool barFirst : {true, false}) {
+        SCOPED_TRACE(barFirst ? "bar first" : "bar last");
+        const double radians = 12.0 * std::numbers::pi / 180.0;
+        KalCleanupScene cleanup;
+        const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
+        const ZyDbObjectId wall = cleanup.layeredStyle(kCavityOnItsBrickLayers);
+        const std::vector<ZyDbObjectId> walls = barAndWall(
+            cleanup, barFirst,
+            [&] {
+                return cleanup.wall(bar, {-3000, 0, 0}, {3000, 0, 0});
+            },
+            [&] {
+                return cleanup.wall(wall, {0, 0, 0}, {400.0 * std::cos(radians), 400.0 * std::sin(radians), 0.0});
+            });
+        const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+        ASSERT_NE(united, nullptr);
+        expectNoHole(*united);
+    }
+}
+
 TEST(KalLayeredTee, ABoardCappedAtAWallRisingAskewFromItRunsOnToTheBrickDrawnDownToTheStud)
 {
     // The stud partition from (-3000,0) to (3000,0) with its layers below the baseline, its board along y = 0, and the
