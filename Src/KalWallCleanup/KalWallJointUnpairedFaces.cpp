@@ -2360,14 +2360,17 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 // the bar or under the other wall, and a wall nearly along the bar, squared there alone, runs its
                 // layers back along the bar with the other's, however far apart the two lie.
                 // The wall meets the bar so, whichever of the two is the longer and also on a bar whose layers all lie
-                // on the far side of its baseline from the walls (a stud on its board), only where both hold:
+                // on the far side of its baseline from the walls (a stud on its board), only where all three hold:
                 // - its far end stands clear of the bar, beyond the bar's face nearest the walls, as a wall leaving it
                 //   does, or reaches the bar's end or passes it, as a short wall at a shallow angle to a shorter bar
                 //   does;
+                // - the two walls lie along one another, or the wall lies nearly along the bar (rising from its line
+                //   by less than one in five);
                 // - the joint has not found that it cannot square such a wall as it squares it alone
                 //   (squareEndsOnBarsAlongThem).
-                // Refused where these hold, the two would be mitred with each other nearly in line, and the other
-                // wall's outer layer would run on back along the bar's face round a wedge left open.
+                // Elsewhere the joint leaves both walls to the face-by-face cut. Refused where these hold, the two
+                // would be mitred with each other nearly in line, and the other wall's outer layer would run on back
+                // along the bar's face round a wedge left open.
                 constexpr double kAlongOneAnother = 0.1;
                 const auto farEndClearOfFace = [&](const KalWallConnection& end) {
                     return (end.section->pointAt(!end.isStart) - m_location).dotProduct(barNormal) >
@@ -2383,20 +2386,23 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                         farPoints.push_back(bodyEndPoint(*body, !wall->isStart));
                     }
                 }
-                // A piece of the bar that the walls cover whole, as the short piece from the joint to the bar's end
-                // under a wall ending a little short of that end, is left out of the cleanup at its ends: the bar
-                // then ends at the joint, and a wall lying across that piece reaches past its end.
+                // A piece of the bar left out of the cleanup at this height (isBadSection), as the short piece from
+                // the joint to the bar's end that the walls cover whole under a wall ending a little short of that
+                // end, holds no wall's end there: the bar ends at the joint, and a wall lying across that piece
+                // reaches past its end.
                 const bool farEndReachesBarsEnd =
                     std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& piece) {
+                        if (!piece->section->isSameWallAs(*barEnd.section)) {
+                            return false;
+                        }
                         const ZyGeVector2d pieceAlong = piece->direction.normal();
-                        const double barReach =
+                        const double pieceReach =
                             piece->section->isBadSection(bottom)
                                 ? 0.0
                                 : pieceAlong.dotProduct(piece->section->pointAt(!piece->isStart) - m_location);
-                        return piece->section->isSameWallAs(*barEnd.section) &&
-                               std::any_of(farPoints.begin(), farPoints.end(), [&](const ZyGePoint2d& point) {
-                                   return pieceAlong.dotProduct(point - m_location) > barReach - tolerance;
-                               });
+                        return std::any_of(farPoints.begin(), farPoints.end(), [&](const ZyGePoint2d& point) {
+                            return pieceAlong.dotProduct(point - m_location) > pieceReach - tolerance;
+                        });
                     });
                 const bool farEndClear = farEndClearOfFace(*wall) || farEndReachesBarsEnd;
                 const bool alongOneAnother =
