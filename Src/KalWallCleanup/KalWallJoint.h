@@ -88,13 +88,13 @@ public:
     // with layers that do not line up as one wall bent at the joint, end each on the bar as it would alone rather than
     // take partners in each other's faces across the bar.
     bool endOnBarApart(const KalWallConnection& one, const KalWallConnection& two) const;
-    // Whether a face of a straight bar's piece running on through the joint, of the bar's layer along its far face
-    // from the one straight wall ending here, with a layer of the bar stronger than the face between them, takes no
-    // partner in that wall's faces (getMatchingComp). So it is where the wall has more than one layer of the face's
-    // priority and its end lies in the far layer or on one of its faces, or within a nearer layer of the bar that
-    // outranks the face and that no layer of the wall outranks; and, whatever the wall's layers, where they lie over
-    // the bar, all or most of the wall's width on the bar's side of its line, and a layer of the bar weaker than the
-    // face lies between the far layer and the stronger one.
+    // Whether a face of a straight bar's piece running on through the joint, of the bar's layer along its far face from
+    // the one straight wall ending here, with a layer of the bar stronger than the face between them, takes no partner
+    // in that wall's faces (getMatchingComp). So it is where the wall has more than one layer of the face's priority
+    // and its end lies in the far layer, on one of its faces or beyond the far one, or within a nearer layer of the bar
+    // that outranks the face and that no layer of the wall outranks; and, whatever the wall's layers, where they lie
+    // over the bar, all or most of the wall's width on the bar's side of its line, and a layer of the bar weaker than
+    // the face lies between the far layer and the stronger one.
     bool beyondStrongerBarLayer(const KalWallConnection& barEnd, const KalWallSectionComp& barFace,
                                 const KalWallConnection& wallEnd, double elevation) const;
     // Of two such walls, whether each is a stem standing out of the bar, clear of its near face at its far end or

@@ -4103,8 +4103,8 @@ bool KalWallJoint::beyondStrongerBarLayer(const KalWallConnection& barEnd, const
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const int priority = barFace.priorityAt(barEnd.isStart);
     // Only the bar's layer along its far face from the wall, where the wall's end, on the bar's baseline, lies in
-    // that layer, on one of its faces or just beyond the far one, or within a nearer layer that the wall cannot pass
-    // (below).
+    // that layer, on one of its faces or anywhere beyond the far one, or within a nearer layer that the wall cannot
+    // pass (below).
     double farFace = std::numeric_limits<double>::max();
     for (int index = 0; index < set->componentCount(); ++index) {
         farFace = std::min(farFace, set->component(index)->crossOffset * towardsWall);
