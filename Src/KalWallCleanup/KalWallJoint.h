@@ -182,6 +182,12 @@ private:
     // its layers, which all lie on that side of its baseline; null elsewhere. Its pieces are matched with each
     // other there, not with those walls, and those walls with each other.
     const KalWallSection* barKeptWhole(double elevation) const;
+    // Whether the lines of the bodies of a face of a wall ending at the joint and of a face of the outer layer of a
+    // bar running on through it on the wall's side, either way round, cross on the bar behind the wall's end by more
+    // than the wall is wide, where the wall holds no inner layer of one of the bar's priorities.
+    bool faceLinesCrossFarBehindEnd(const KalWallConnection& mine, const KalWallSectionComp& face,
+                                    const KalWallConnection& theirs, const KalWallSectionComp& match,
+                                    double elevation) const;
     // The straight wall that runs on through the joint, null where none does; how many walls end at the joint; and
     // on which side of the bar's baseline they all lie: 1 on the side holding every layer of the bar, -1 on the
     // other, 0 where they lie on both sides or the bar's layers do. A bar drawn within the outer layer of one face,
@@ -477,6 +483,10 @@ private:
     std::vector<std::unique_ptr<KalWallCompJoint>> m_compJoints;
     // Filled while the joint is cleaned, empty otherwise.
     std::vector<PairOfEnds> m_pairsOfEnds;
+    // Whether the range being cleaned holds two walls lying across one another on a bar, and the faces that refused
+    // a partner met far behind the joint there.
+    bool m_pairLyingAcross = false;
+    mutable std::vector<const KalWallSectionComp*> m_metFarBehind;
     double m_radius = 0.0;
     double m_radiusSquared = 0.0;
     KalGeBoundBox2d m_box;

@@ -167,6 +167,31 @@ bool everyCutOfBarByOtherWalls(const std::vector<std::unique_ptr<KalWallConnecti
 // A wall ending on a bar lies nearly along it where it rises from the bar's line by less than one in five.
 constexpr double kNearlyAlong = 0.2;
 
+// Whether the bar holds a layer of the priority of one of the wall's layers inside its outer two, which would take
+// that layer for a partner across the bar; true where either has no layers at the elevation.
+bool sharesInnerLayer(const KalWallConnection& wall, const KalWallConnection& barEnd, double elevation)
+{
+    const KalSectionCompSet* wallSet = wall.section->componentSetAt(elevation);
+    const KalSectionCompSet* barSet = barEnd.section->componentSetAt(elevation);
+    if (wallSet == nullptr || barSet == nullptr) {
+        return true;
+    }
+    const auto [lowest, highest] = wallSet->outermostFaces();
+    for (int index = 0; index < wallSet->componentCount(); ++index) {
+        const KalWallSectionComp* face = wallSet->component(index);
+        if ((lowest != nullptr && face->styleComponentIndex == lowest->styleComponentIndex) ||
+            (highest != nullptr && face->styleComponentIndex == highest->styleComponentIndex)) {
+            continue;
+        }
+        for (int barIndex = 0; barIndex < barSet->componentCount(); ++barIndex) {
+            if (barSet->component(barIndex)->priorityAt(barEnd.isStart) == face->priorityAt(wall.isStart)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // The unit tangent of the wall's baseline at its end at the joint, pointing into the section. A connection's
 // direction is taken a little way in, which on a tight arc lies off the tangent by the arc's turn over that way:
 // whether a wall lies nearly along another is judged where the two meet.
@@ -3307,6 +3332,8 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
             return face.getCompSolutionAt(m_connections[static_cast<std::size_t>(index)]->isStart, bottom) == nullptr;
         };
         const KalWallSection* bar = keepBarWhole ? barKeptWhole(bottom) : nullptr;
+        m_pairLyingAcross = false;
+        m_metFarBehind.clear();
         if (anyEdge) {
             sweepFaces(bottom, [&](int index, KalWallSectionComp& face) {
                 if (!face.isEdgeComponent() || !unsolved(index, face)) {
@@ -3328,6 +3355,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         const std::vector<const KalWallSectionComp*> crossing = facesCrossingStrongerPairs(bottom, outermostCrossed);
         bool reachingFarNearlyAlong = false;
         if (const std::optional<LyingAcross> across = wallLyingAcrossAnother(bottom, &reachingFarNearlyAlong)) {
+            m_pairLyingAcross = true;
             endOnBarAcrossAnother(*across, bottom, top, *compJoint);
         } else if (bar != nullptr && reachingFarNearlyAlong) {
             // Two walls lying across one another nearly along the bar on the side of its layers, one of which would
@@ -3372,9 +3400,12 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
                 // Capped at once, so that no later face takes it for a partner; where the cap goes is settled
                 // once every face of the range has its cut.
                 // A wall that ends square on a bar it lies along keeps the cap at its own end.
+                // So does a face that refused a partner met far behind the joint: run on, it would reach that
+                // partner's line all the same.
                 ZyGePoint2d point;
                 face.cleanUpToSelf(connection.isStart, bottom, top, true, nullptr, point);
-                if (!endsSquareOnABar(connection)) {
+                if (!endsSquareOnABar(connection) &&
+                    std::find(m_metFarBehind.begin(), m_metFarBehind.end(), &face) == m_metFarBehind.end()) {
                     unpaired.push_back({&face, connection.isStart, connection.section});
                 }
                 return;
@@ -4392,6 +4423,16 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
         // against the bar's face, the squared face joins the group of that face and of the rising wall's faces cut
         // against it, pulling the point through which the bar's layer closes out past the bar's face, so that the
         // layer leaves the corner between its own face and the rising wall's end to nobody.
+        // Of two walls lying across one another on the bar, a face of one and a face of the bar whose lines cross
+        // on the bar farther behind the wall's end than the wall is wide take no partner in each other: mitred there,
+        // the wall's layer would run back along the bar's face round a wedge that nothing fills, where the wall's
+        // other layers end at the joint. Both end at the joint, as on a bar with all its layers on the walls' side.
+        if (candidate != nullptr && m_pairLyingAcross && !useEdgeRule &&
+            faceLinesCrossFarBehindEnd(connection, face, other, *candidate, elevation)) {
+            m_metFarBehind.push_back(&face);
+            m_metFarBehind.push_back(candidate);
+            continue;
+        }
         if (candidate == nullptr || candidate == &face ||
             (endsSquareBesideWallAlone(other) && endsSquareApart(connection, *candidate, other.isStart)) ||
             (runsOn && endsSquareBesideRisingWall(other))) {
@@ -5087,31 +5128,10 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
         return std::nullopt;
     }
     if (pair->endingSide > 0 && (giving != EndOnBar::kFits || staying != EndOnBar::kFits)) {
-        // Whether the bar holds a layer of the priority of one of the wall's layers inside its outer two, which would
-        // take that layer for a partner across the bar.
-        const auto sharesInnerLayer = [&](const KalWallConnection& wall) {
-            const KalSectionCompSet* wallSet = wall.section->componentSetAt(bottom);
-            if (wallSet == nullptr || barSet == nullptr) {
-                return true;
-            }
-            const auto [lowest, highest] = wallSet->outermostFaces();
-            for (int index = 0; index < wallSet->componentCount(); ++index) {
-                const KalWallSectionComp* face = wallSet->component(index);
-                if ((lowest != nullptr && face->styleComponentIndex == lowest->styleComponentIndex) ||
-                    (highest != nullptr && face->styleComponentIndex == highest->styleComponentIndex)) {
-                    continue;
-                }
-                for (int barIndex = 0; barIndex < barSet->componentCount(); ++barIndex) {
-                    if (barSet->component(barIndex)->priorityAt(barEnd->isStart) == face->priorityAt(wall.isStart)) {
-                        return true;
-                    }
-                }
-            }
-            return false;
-        };
         if (reachingFarNearlyAlong != nullptr) {
             *reachingFarNearlyAlong = std::all_of(std::begin(walls), std::end(walls), [&](const auto* wall) {
-                return std::fabs(cross(wall->direction, barEnd->direction)) < kNearlyAlong && !sharesInnerLayer(*wall);
+                return std::fabs(cross(wall->direction, barEnd->direction)) < kNearlyAlong &&
+                       !sharesInnerLayer(*wall, *barEnd, bottom);
             });
         }
         return std::nullopt;
@@ -5576,6 +5596,66 @@ bool mitredBehindEnd(const KalWallJoint& joint, const KalWallConnection& mine, c
 }
 
 } // namespace
+
+bool KalWallJoint::faceLinesCrossFarBehindEnd(const KalWallConnection& mine, const KalWallSectionComp& face,
+                                              const KalWallConnection& theirs, const KalWallSectionComp& match,
+                                              double elevation) const
+{
+    // Only a wall ending on a bar running on through the joint; a wall holding a layer inside its outer two of one of
+    // the bar's priorities meets the bar across it as well, and is left to its partners.
+    const bool mineRunsOn = mine.section->continuationAt(this) != nullptr;
+    if (mineRunsOn == (theirs.section->continuationAt(this) != nullptr) ||
+        sharesInnerLayer(mineRunsOn ? theirs : mine, mineRunsOn ? mine : theirs, elevation)) {
+        return false;
+    }
+    constexpr int kBodyAndExtensions = 3;
+    const KalGePolyline2d* one = face.polyline();
+    const KalGePolyline2d* two = match.polyline();
+    if (face.isSingleLine() || match.isSingleLine() || one == nullptr || two == nullptr ||
+        one->count() < kBodyAndExtensions || two->count() < kBodyAndExtensions) {
+        return false;
+    }
+    const KalGeSegment2d& mineBody = *one->segmentAt(mine.isStart ? 1 : one->count() - 2);
+    const KalGeSegment2d& theirBody = *two->segmentAt(theirs.isStart ? 1 : two->count() - 2);
+    if (!mineBody.isLine() || !theirBody.isLine()) {
+        return false;
+    }
+    // Only a face of the bar's outer layer on the side the wall leaves the bar for: a face farther in, or on the
+    // bar's far side, is taken across the bar by other rules.
+    const KalWallConnection& ending = mineRunsOn ? theirs : mine;
+    const KalWallConnection& barEnd = mineRunsOn ? mine : theirs;
+    const KalWallSectionComp& barFace = mineRunsOn ? face : match;
+    const KalSectionCompSet* barSet = barEnd.section->componentSetAt(elevation);
+    const double side = barEnd.direction.crossProduct(ending.direction) > 0.0 ? 1.0 : -1.0;
+    const KalWallSectionComp* nearest = nullptr;
+    double farthest = std::numeric_limits<double>::lowest();
+    for (int index = 0; barSet != nullptr && index < barSet->componentCount(); ++index) {
+        const KalWallSectionComp* candidate = barSet->component(index);
+        const KalGePolyline2d* body = candidate->polyline();
+        if (body == nullptr || body->count() < kBodyAndExtensions) {
+            continue;
+        }
+        const ZyGePoint2d end =
+            barEnd.isStart ? body->segmentAt(1)->startPoint() : body->segmentAt(body->count() - 2)->endPoint();
+        const double out = side * barEnd.direction.crossProduct(end - m_location);
+        if (out > farthest) {
+            farthest = out;
+            nearest = candidate;
+        }
+    }
+    if (nearest == nullptr || nearest->styleComponentIndex != barFace.styleComponentIndex) {
+        return false;
+    }
+    const ZyGeVector2d along = mineBody.endPoint() - mineBody.startPoint();
+    const ZyGeVector2d across = theirBody.endPoint() - theirBody.startPoint();
+    const double turn = along.crossProduct(across);
+    if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * along.length() * across.length()) {
+        return false;
+    }
+    const ZyGePoint2d crossing =
+        mineBody.startPoint() + along * ((theirBody.startPoint() - mineBody.startPoint()).crossProduct(across) / turn);
+    return mitredBehindEnd(*this, mine, theirs, elevation, crossing);
+}
 
 void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
                                            bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,

@@ -2080,6 +2080,24 @@ TEST(KalLayeredTee, TwoWallsLyingAcrossOneAnotherNearlyAlongAPartitionOnItsBoard
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, AWallsPlasterTakesNoPartnerInTheBarsFaceFarBehindItsEnd)
+{
+    // A stud partition from (2600,0) to (-2600,0) drawn half a millimetre inside its upper board's face, or along the
+    // stud under that board, and two cavity walls on their brick 1.4 m long leaving (0,0) above it: one drawn in from
+    // 12 degrees with its layers above its line, the other out at 14.5 with its layers below, lying across the first
+    // and the partition. The first wall's plaster took the partition's upper face for a partner, which its line meets
+    // about a metre behind the joint, and ran back along it round an open wedge: 94,825 and 106,767 mm2 of hole. It
+    // ends at the joint with the rest of its wall instead, as on the partition drawn along its face, in every order
+    // of making.
+    const BackToBackOnABar table[] = {{&kStudJustInsideItsFaceLayers, 2600.0, &kCavityOnItsBrickLayers, 12.0, 1400.0,
+                                       true, &kCavityOnItsBrickLayers, 14.5, 1400.0, false},
+                                      {&kStudUnderItsBoardLayers, 2600.0, &kCavityOnItsBrickLayers, 12.0, 1400.0, true,
+                                       &kCavityOnItsBrickLayers, 14.5, 1400.0, false},
+                                      {&kStudLayers, -1300.0, &kCavityOnItsBrickLayers, 12.0, 800.0, true,
+                                       &kCavityOnItsBrickLayers, 21.0, 2500.0, false}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackOnABarDrawnDeepInsideItsOuterLayerStayWithinTheirStrips)
 {
     // Two walls back to back nearly along a bar drawn deeper inside the outer layer of its top face than its thinnest
