@@ -1140,7 +1140,10 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
 // the strip on both faces; the second try takes them on, as it takes an edge's end a tolerance from the other edge to
 // rounding. With the box first, the top's corner may also go onto the box's bottom end edge from its line in the
 // bottom's plane, turning the top's end edge until it runs on the box's corner, found off it before; tested again, the
-// box's corner goes on it, or the top's face is not cut at the far end and the union throws or keeps the strip. Each
+// box's corner goes on it, or the top's face is not cut at the far end and the union throws or keeps the strip. With
+// the top first, the top's face may find the box's corner on its end edge as the face sees it in its plane while the
+// edge finds it just beyond the tolerance, and the box's own end face its foot there a tolerance off: the corner lay
+// neither on the edge nor inside the face, which was not cut along the box, and the union threw or kept the strip. Each
 // row, in its placement and order, came out so; in others the same bodies may still throw.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsEnd)
 {
@@ -1172,7 +1175,9 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsE
                  {2.1, 0.2, -depth / 2, "turned", false, -1},
                  {2.1, -0.9, -depth / 2, "turned", false, -1},
                  {2.1, 0, 0, "turned", false, -1},
-                 {1.5, 0, 0, "turned", false, -1}};
+                 {1.5, 0, 0, "turned", false, -1},
+                 {1.5, 0, 0, "mirrored", true, -1},
+                 {1.5, -0.9, -depth / 2, "mirrored", true, -1}};
     for (const auto& c : cases)
         for (const Placement& placement : placements()) {
             if (std::string(placement.name) != c.placement)

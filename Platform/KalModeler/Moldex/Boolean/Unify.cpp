@@ -347,7 +347,7 @@ private:
                 onAnEdgeOf(onFace, v) || model_.placeInFace(onFace, p) != Model::Place::kBoundary)
                 continue;
             const bool wasMoved = model_.snapped[static_cast<std::size_t>(v)];
-            const int onto = onEdgeInPlane(onFace, v);
+            const int onto = onEdgeInPlane(onFace, v, t_);
             if (onto >= 0 && !wasMoved && model_.snapped[static_cast<std::size_t>(v)])
                 movedInPlane_.emplace_back(v, onto);
         }
@@ -765,10 +765,20 @@ private:
                 // from the edges themselves, the vertex lies on the edge that it is within the tolerance of in the
                 // plane, unless the face beside that edge has it inside: taken onto this face's plane it would lie
                 // within the tolerance of the edge, and a face beside that does not have it would not be cut
-                // there. Otherwise it lies in the face only farther than the tolerance from the boundary.
+                // there. Otherwise it lies in the face only farther than the tolerance from the boundary. One in the
+                // plane and inside the loops, which the edge sees a tolerance away to rounding, and its own faces see
+                // the foot there so too, would then lie nowhere and cut nothing: it goes on that edge. A box's corner
+                // a tolerance inside a top's end edge, the box's far end a tolerance short of the top's end, lies so.
                 if (place == Model::Place::kBoundary) {
-                    if (onEdgeInPlane(inFace, v) >= 0 || model_.placeVertexInFace(inFace, p) != Model::Place::kInside)
+                    if (onEdgeInPlane(inFace, v, t_) >= 0)
                         continue;
+                    if (model_.placeVertexInFace(inFace, p) != Model::Place::kInside) {
+                        WorkVector<int> nearEdges;
+                        if (std::fabs(face.plane.distance(p)) < kSamePointFraction * t_ &&
+                            model_.placeInFace(inFace, p, nearEdges) == Model::Place::kInside)
+                            onEdgeInPlane(inFace, v, (1 + kSamePointFraction) * t_);
+                        continue;
+                    }
                 }
                 face.interior.insert(v);
                 if (face.body == kBodyA)
@@ -809,7 +819,7 @@ private:
     // on an edge of A whose foot lies farther than the tolerance from the plane of a face of B at the vertex:
     // B's faces keep their planes, and one of them would have a corner off it by more than a face may be. Such a
     // vertex lies a little over the tolerance from the edge itself, beside a sharp edge, and stays where it is.
-    int onEdgeInPlane(int face, int v)
+    int onEdgeInPlane(int face, int v, double reach)
     {
         const WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
         const Point3d p = model_.points[static_cast<std::size_t>(v)];
@@ -819,14 +829,14 @@ private:
             if (v == edge.low || v == edge.high)
                 continue;
             const Segment segment = segmentOf(model_, edge);
-            if (!liesInsideSegment(segment, inPlane, t_) || insideAFaceBeside(face, e, p) ||
+            if (!liesInsideSegment(segment, inPlane, reach) || insideAFaceBeside(face, e, p) ||
                 !withinPlanesBeside(face, e, p) || offAFaceHolding(e, segment, p))
                 continue;
             double distance = 0;
             const Point3d foot = lerp(segment.a, segment.b, footParameter(segment, p, distance));
             const bool moves = edge.body == kBodyA && model_.ownerBody[static_cast<std::size_t>(v)] == kBodyB &&
                                !model_.snapped[static_cast<std::size_t>(v)];
-            if (moves && !ownFacesSee(v, foot, t_))
+            if (moves && !ownFacesSee(v, foot, reach))
                 continue;
             addSplit(edge, v);
             if (edge.body == kBodyA)
