@@ -924,14 +924,15 @@ struct AttemptWays {
     bool crossBentPieces = false;  // the pieces of B's edges that the vertices found on them bent cross A's edges
 };
 
-// What attempts saw, set once any of them saw it, whether they passed or not; the attempts that follow are chosen
-// by these.
+// What attempts saw, set once any of them saw it; the attempts that follow are chosen by these. The signs of the
+// model are taken from every attempt, whether it passed or not. `sunkKept` comes from the last check made, and so
+// only from a result that passed all the others; `tiedLostSpan` only from a result that passed them all.
 struct AttemptSigns {
     bool overlapTied = false;     // a vertex was left off an edge running along an edge from it, by rounding
     bool metBesideTurned = false; // an edge met a turned edge past a face in whose plane both lie
-    bool sunkKept = false;        // a union kept a contact of faces touching at a slight angle
+    bool sunkKept = false;        // a union, else sound, kept a contact of faces touching at a slight angle
     bool splitLost = false;       // the tolerance could not split a face whole
-    bool tiedLostSpan = false;    // a result passed with such a vertex, where a face dropped a span
+    bool tiedLostSpan = false;    // a result passed with a vertex left off so, where a face dropped a span
 };
 
 // Each body's own coincident vertices are welded first; where that fails, the Boolean runs again with them
