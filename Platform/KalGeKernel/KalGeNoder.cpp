@@ -47,6 +47,9 @@ constexpr double kOnStretchOfItsEdge = 0.3;
 constexpr double kBendBoundInTolerances[] = {2.0, 2.5};
 // How far, in tolerances, such a point must stay from another line leaving that vertex: nearer, it is not taken.
 constexpr double kBesideTheBendInTolerances = 1.5;
+// The widest band, in tolerances, within which a distance counts as at the tolerance to the rounding: far from the
+// origin the rounding of the coordinates comes near the tolerance itself.
+constexpr double kAtTheToleranceBandInTolerances = 1e-3;
 // Up to this many new pieces a round compares them with all pieces directly.
 constexpr std::size_t kScanLimit = 32;
 
@@ -663,9 +666,14 @@ private:
             return;
         const Vec2 unit = along * (1.0 / length);
         const double foot = dot(end - line.start, unit);
-        for (const double at :
-             {foot - kCrossingSnapInTolerances * mTolerance, foot + kCrossingSnapInTolerances * mTolerance}) {
-            const Vec2 point = line.start + unit * at;
+        const int endVertex = near % 2 == 0 ? mPieces[ending].from : mPieces[ending].to;
+        for (const double sense : {-1.0, 1.0}) {
+            double at = foot + sense * kCrossingSnapInTolerances * mTolerance;
+            Vec2 point = line.start + unit * at;
+            if (isOnTheLineOfAPieceFrom(point, line.start + unit * foot, endVertex, other, ending, rounding)) {
+                at = foot + sense * kBendBoundInTolerances[1] * mTolerance;
+                point = line.start + unit * at;
+            }
             if (at <= mTolerance || at >= length - mTolerance || isNearAnotherPiece(point, other, ending))
                 continue;
             const int known = mVertices.size();
@@ -686,6 +694,43 @@ private:
             if (k != line && mBoxes[k].grown(mTolerance).contains(point) &&
                 distanceTo(mCurves[k], point) <= (k == ending ? mTolerance : reach))
                 return true;
+        return false;
+    }
+
+    // Whether a line leaving the vertex, but for the line being bounded and the one whose end bends it, has the point
+    // at the tolerance from its line, to the rounding of the coordinates; the line is then cut a little farther out
+    // (see boundTheBendToAnEndBesideTheCrossing). Beyond that line's end the point lies within the snap distance of
+    // no piece here, but another profile carrying the line on past the vertex, united with the result, could take the
+    // point either way: as a contact, its line is bent to the point and the corner moves there. A sliver of a wall's
+    // layer between a bar's face and the next layer's side, 30 degrees at its tip, had the tip moved 2 tolerances
+    // along the bar's face onto such a point, exactly a tolerance off the next layer's side, and the wall's layers,
+    // united, kept the sliver apart. Left out instead, the line is bent over its whole length: the top of a notched
+    // block, cut at the corner of a box of 2 turned by 45 degrees, 0.59 tolerances below it, lost 28 square
+    // tolerances. A line passing nearer takes the point as a contact in every Boolean alike: the side of a box turned
+    // by 285 degrees, its corner half a tolerance beyond a block's top, runs on past the corner 0.04 tolerances from
+    // the point. Nor does a line count that lies within half a tolerance as far from the end's foot, running along the
+    // bounded line rather than across it: such a line lies at the tolerance all along, and the end's own contact
+    // tells. The side of a box of 2 square to a block, its corner a tolerance beyond the block's side, passes both
+    // points at the tolerance; short, and far from the origin, such a side's direction rounds by some thousandths of a
+    // tolerance over the snap distance.
+    bool isOnTheLineOfAPieceFrom(Vec2 point, Vec2 foot, int vertex, std::size_t piece, std::size_t ending,
+                                 double rounding) const
+    {
+        const double band = std::min(2.0 * rounding, kAtTheToleranceBandInTolerances * mTolerance);
+        for (std::size_t k = 0; k < mPieces.size(); ++k) {
+            if (k == piece || k == ending || mCurves[k].isArc() ||
+                (mPieces[k].from != vertex && mPieces[k].to != vertex))
+                continue;
+            const Curve& line = mCurves[k];
+            const Vec2 along = line.end - line.start;
+            const double length = norm(along);
+            if (length == 0.0)
+                continue;
+            const double off = std::abs(cross(along, point - line.start)) / length;
+            if (std::abs(off - mTolerance) <= band &&
+                std::abs(off - std::abs(cross(along, foot - line.start)) / length) > 0.5 * mTolerance)
+                return true;
+        }
         return false;
     }
 

@@ -5295,3 +5295,69 @@ TEST(KalLayeredTee, AWallDrawnAlongTheFaceBetweenTwoOfItsLayersLeavesNoHoleAtThe
         }
     }
 }
+
+TEST(KalLayeredTee, ACavityWallLeavingACentredCavityBarAt30DegreesKeepsItsLayersTogetherWhereverThePlanLies)
+{
+    // The cavity wall drawn 3 m out of (0,0) 30 degrees below a centred cavity bar 1.5 m either side, and its mirror,
+    // the bar drawn the other way, 1.5 or 3 m either side, and the wall at 150 degrees; the plan turned by 0.6 radians
+    // and moved to (1e5, -3e4), the layers united where the bar runs along the x axis. A sliver of one of the wall's
+    // layers between the bar's face and the next layer's side, 30 degrees at its tip, had the tip moved 2 millionths
+    // of a millimetre along the bar's face onto a point exactly a tolerance off that side, and the wall's layers,
+    // united, kept the 2,490 mm² sliver apart. The sliver now joins the rest, in either order of making.
+    struct Row {
+        double degrees;
+        double barLength;
+        bool barReversed;
+    };
+    const Row rows[] = {{-30.0, 1500.0, false}, {150.0, 1500.0, true}, {150.0, 3000.0, true}};
+    constexpr double kTurn = 0.6;
+    const auto placed = [&](double x, double y) {
+        return ZyGePoint3d(x * std::cos(kTurn) - y * std::sin(kTurn) + 1.0e5,
+                           x * std::sin(kTurn) + y * std::cos(kTurn) - 3.0e4, 0.0);
+    };
+    // The plan's layers are united where the bar runs along the x axis from (0,0).
+    ZyGeMatrix2d back;
+    back.setToIdentity();
+    back.entry[0][0] = std::cos(kTurn);
+    back.entry[0][1] = std::sin(kTurn);
+    back.entry[1][0] = -std::sin(kTurn);
+    back.entry[1][1] = std::cos(kTurn);
+    back.entry[0][2] = -(std::cos(kTurn) * 1.0e5 - std::sin(kTurn) * 3.0e4);
+    back.entry[1][2] = -(-std::sin(kTurn) * 1.0e5 - std::cos(kTurn) * 3.0e4);
+    for (const Row& row : rows) {
+        const double radians = row.degrees * std::numbers::pi / 180.0;
+        const double bar = row.barReversed ? -row.barLength : row.barLength;
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << row.degrees << " degrees, bar " << row.barLength
+                                            << (barFirst ? ", bar made first" : ", wall made first"));
+            KalCleanupScene cleanup;
+            ZyDbObjectId stem;
+            barAndWall(
+                cleanup, barFirst,
+                [&] {
+                    return cleanup.wall(cleanup.layeredStyle(kCentredCavityLayers), placed(-bar, 0.0),
+                                        placed(bar, 0.0));
+                },
+                [&] {
+                    return stem = cleanup.wall(cleanup.layeredStyle(kCavityLayers), placed(0.0, 0.0),
+                                               placed(3000.0 * std::cos(radians), 3000.0 * std::sin(radians)));
+                });
+            std::unique_ptr<KalGeProfile> united;
+            for (KalGeProfile layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem})) {
+                layer.transformBy(back);
+                KalWallPlanMeasures::unite(united, layer);
+            }
+            ASSERT_NE(united, nullptr);
+            double total = 0.0;
+            double largest = 0.0;
+            for (const auto& ring : united->rings()) {
+                if (ring->isCounterClockwise()) {
+                    total += ring->area();
+                    largest = std::max(largest, ring->area());
+                }
+            }
+            // A piece of 46 mm² stands apart as well, with the sliver joined or not.
+            EXPECT_LT(total - largest, 100.0);
+        }
+    }
+}
