@@ -6,6 +6,7 @@
 #include "KalProfilePictures.h"
 
 #include "Display/KalDbEntityWarningData.h"
+#include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallPlan/KalWallPlanStrings.h"
 #include "Profiles/KalGeRing.h"
 
@@ -1470,6 +1471,64 @@ TEST(KalCurvedJoint, ACurvedWallEndingOnAStraightOneAndCrossingItAgainDrawsWhere
         for (const double area : drawn) {
             EXPECT_NEAR(area, drawn.front(), 1.0) << row.name;
         }
+    }
+}
+
+TEST(KalCurvedJoint, ACurvedWallThatMergesWithAnotherDrawsWhereItLiesOnAWallItEndsOnAndCrossesOnce)
+{
+    // A curved wall on R 30,000 leaves a straight one (-3000,0)-(3000,0) at the origin, crosses it again at (500,0)
+    // and runs 800 on, and it names a wall far off in its merge records. A merging wall takes every outline at its
+    // ends as it is, so at the origin it keeps its layers over the lens the two share: the straight wall's piece
+    // gives way to it at the crossing as to any earlier wall there, and the lens is drawn once in either order.
+    // (The merging wall keeps a corner of 1.4 mm2 at the origin that the straight wall draws too, in both orders.)
+    constexpr double kRadius = 30000.0;
+    const double half = std::asin(500.0 / (2.0 * kRadius));
+    const double sweep = 2.0 * half + 800.0 / kRadius;
+    const ZyGePoint3d centre(kRadius * std::sin(half), -kRadius * std::cos(half), 0.0);
+    const auto at = [&](double turn) {
+        const double angle = std::numbers::pi / 2.0 + half - turn;
+        return centre + ZyGeVector3d(std::cos(angle), std::sin(angle), 0.0) * kRadius;
+    };
+    const ZyGeMatrix3d placements[] = {ZyGeMatrix3d(),
+                                       ZyGeMatrix3d::translation(ZyGeVector3d(-2.0e6, 7.0e5, 0.0)) *
+                                           ZyGeMatrix3d::rotation(2.1, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin)};
+    std::vector<double> drawn;
+    for (const bool curvedFirst : {false, true}) {
+        for (const ZyGeMatrix3d& placement : placements) {
+            SCOPED_TRACE(testing::Message() << "curved wall made first " << curvedFirst);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(cleanup.scene().database());
+            const ZyDbObjectId merged = cleanup.wall(style, ZyGePoint3d(0, 5000, 0).transformBy(placement),
+                                                     ZyGePoint3d(1000, 5000, 0).transformBy(placement));
+            std::vector<ZyDbObjectId> walls = {merged};
+            const auto addBar = [&] {
+                walls.push_back(cleanup.wall(style, ZyGePoint3d(-3000, 0, 0).transformBy(placement),
+                                             ZyGePoint3d(3000, 0, 0).transformBy(placement)));
+            };
+            if (!curvedFirst) {
+                addBar();
+            }
+            const ZyGeCircArc3d arc(at(0.0).transformBy(placement), at(sweep / 2.0).transformBy(placement),
+                                    at(sweep).transformBy(placement));
+            walls.push_back(cleanup.wall(style, arc.startPoint(), arc.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
+                                         [&](KalDbWall& wall) {
+                                             EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
+                                             auto merge = std::make_unique<KalWallMergeInfo>(merged);
+                                             EXPECT_EQ(wall.wallImp()->addMergedWall(merge), Hosk::eOk);
+                                         }));
+            if (curvedFirst) {
+                addBar();
+            }
+            cleanup.cleanup();
+            const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
+            ASSERT_NE(united, nullptr);
+            EXPECT_NEAR(united->area(), sum, 2.0) << "drawn twice";
+            EXPECT_LE(enclosedArea(*united), 1.0);
+            drawn.push_back(united->area());
+        }
+    }
+    for (const double area : drawn) {
+        EXPECT_NEAR(area, drawn.front(), 1.0);
     }
 }
 
