@@ -1393,9 +1393,20 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
             return section.continuationAt(&joint) != nullptr && other->continuationAt(&joint) == nullptr &&
                    set->yieldsWhereUnmitred(otherAtStart, elevation);
         };
+        // Nor does it give way to a curved piece crossing it here that gives way to it at the other joint the two
+        // share, where that piece ends and this one's wall runs on through, as a curved wall ending on this one's and
+        // crossing it again does. (A curved wall ending on this one's twice meets it as a wall ending on it at each.
+        // Straight pieces share two joints only where they lie nearly along one another, as two placements of one
+        // wall joined through a cleanup radius may, and are left to the rules above.)
+        const auto yieldsAtItsOtherEndAcross = [&] {
+            return other->continuationAt(&joint) != nullptr && other->baseCurve() != nullptr &&
+                   other->baseCurve()->isKindOf(ZyGe::kCircArc2d) &&
+                   yieldsAtItsOtherEndTo(*other, section, joint, elevation);
+        };
         const bool yieldedTo = !yields && ownSet != nullptr && yieldsToItsLike(*ownSet, ownAtStart) &&
                                (givesWay(*other, *set, otherAtStart, section, *ownSet, ownAtStart) ||
-                                givesWayThroughWallTo(*other, section) || yieldsInTurn() || yieldsUnmitredToThrough());
+                                givesWayThroughWallTo(*other, section) || yieldsInTurn() || yieldsUnmitredToThrough() ||
+                                yieldsAtItsOtherEndAcross());
         // Two walls ending on a bar apart from each other end on it each as alone, their faces taking no partners in
         // each other's: where like layers of both reach into the bar side by side, each cleaned up to itself would
         // yield to the other's, and neither would draw what both cover. The earlier of the two keeps what both

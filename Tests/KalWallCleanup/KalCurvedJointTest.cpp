@@ -1410,6 +1410,7 @@ TEST(KalCurvedJoint, ACurvedWallEndingOnAStraightOneAndCrossingItAgainDrawsWhere
         {"R 300,000, crossing 500 on, drawn into the joint", false, 300000.0, 500.0, true},
         {"a cavity wall on a stud partition, R 1,000, crossing 500 on, drawn into the joint", true, 1000.0, 500.0,
          true},
+        {"a cavity wall on a stud partition, R 3,000, crossing 1,000 on", true, 3000.0, 1000.0, false},
     };
     const ZyGeMatrix3d turned = ZyGeMatrix3d::rotation(0.6, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
     const std::pair<const char*, ZyGeMatrix3d> placements[] = {
