@@ -1358,20 +1358,23 @@ double offLineOf(const NearlyInLineEnd& one, const NearlyInLineEnd& two)
            std::acos(std::clamp(one.connection->direction.dotProduct(two.connection->direction), -1.0, 1.0));
 }
 
+// How far a face lies anticlockwise of its wall's way out of the joint: its offset from the baseline, the sign flipped
+// for a wall whose end at the joint is its last.
+double anticlockwiseOf(const NearlyInLineEnd& end, const KalWallSectionComp& face)
+{
+    return end.connection->isStart ? face.crossOffset : -face.crossOffset;
+}
+
 // Whether two ends at a joint are of one layout laid as mirror images across the line halving the angle between them,
-// as at a plain corner of the two alone: each face has its like in the other wall, as far from the baseline, of the
-// layer as far from it on its other face and of one priority, lying on the other hand of that wall's way out of the
-// joint, so that the matching mitres every face with its like there.
+// as at a plain corner of the two alone, so that the matching mitres every face with its like there: each face of the
+// one has a like in the other as far from the baseline on the other hand of its way out of the joint, bounding a
+// layer as deep (its twin as far from the baseline) and of the same priority.
 bool mirroredAtCorner(const NearlyInLineEnd& one, const NearlyInLineEnd& two)
 {
     if (one.set->componentCount() != two.set->componentCount()) {
         return false;
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    // How far a face lies anticlockwise of its wall's way out of the joint.
-    const auto anticlockwiseOf = [](const NearlyInLineEnd& end, const KalWallSectionComp& face) {
-        return end.connection->isStart ? face.crossOffset : -face.crossOffset;
-    };
     for (int index = 0; index < one.set->componentCount(); ++index) {
         const KalWallSectionComp& face = *one.set->component(index);
         bool found = false;
@@ -1565,7 +1568,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         }
         for (int index = 0; index < end.set->componentCount(); ++index) {
             const KalWallSectionComp& face = *end.set->component(index);
-            if ((end.connection->isStart ? face.crossOffset : -face.crossOffset) * thirdHand < -tolerance) {
+            if (anticlockwiseOf(end, face) * thirdHand < -tolerance) {
                 return false;
             }
             // The other wall's layers may take partners by priority in the corner's outer layer alone, on the
@@ -1603,8 +1606,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         }
         const double thirdHand = nearer.connection->direction.crossProduct(thirdAlong);
         for (int index = 0; index < nearer.set->componentCount(); ++index) {
-            const double offset = nearer.set->component(index)->crossOffset;
-            if ((nearer.connection->isStart ? offset : -offset) * thirdHand > tolerance) {
+            if (anticlockwiseOf(nearer, *nearer.set->component(index)) * thirdHand > tolerance) {
                 return false;
             }
         }
