@@ -1665,12 +1665,15 @@ TEST(KalLayeredCorner, OneSidedWallsBentBeyondNearlyInLineWithTheirLayersReverse
     // degrees off the first. The partition lying nearer in line with the second than the two with each other, the
     // pair was left to the matching once bent beyond 15 degrees, whose faces ran on round a hole of 569,930 mm2 at
     // 195.01. The two end square at the joint as just inside 15 degrees, meeting at its point alone, and the partition
-    // ends on their faces.
+    // ends on their faces. So too with the partition further off the second's line, up to where it stands 60 degrees
+    // off the first: 35 degrees off the second's line it was drawn round a hole of 360,381 mm2 at 195.01.
     const std::vector<KalCleanupScene::Layer>* stud = &kStudOnABoardLayers;
     checkFansClosedOnce(
         {{{{{0.0, false}, {195.01, false}, {25.01, false, 3000.0, std::nullopt, stud}}}, &kCavityOnItsBrickLayers},
          {{{{0.0, false}, {200.0, false}, {30.0, false, 3000.0, std::nullopt, stud}}}, &kCavityOnItsBrickLayers},
-         {{{{0.0, false}, {205.0, false}, {35.0, false, 3000.0, std::nullopt, stud}}}, &kCavityOnItsBrickLayers}},
+         {{{{0.0, false}, {205.0, false}, {35.0, false, 3000.0, std::nullopt, stud}}}, &kCavityOnItsBrickLayers},
+         {{{{0.0, false}, {195.01, false}, {50.01, false, 3000.0, std::nullopt, stud}}}, &kCavityOnItsBrickLayers},
+         {{{{0.0, false}, {205.0, false}, {59.0, false, 3000.0, std::nullopt, stud}}}, &kCavityOnItsBrickLayers}},
         true, 2);
 }
 
