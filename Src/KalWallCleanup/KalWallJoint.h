@@ -188,12 +188,12 @@ private:
     bool faceLinesCrossFarBehindEnd(const KalWallConnection& mine, const KalWallSectionComp& face,
                                     const KalWallConnection& theirs, const KalWallSectionComp& match,
                                     double elevation) const;
-    // The straight wall that runs on through the joint, null where none does; how many walls end at the joint; and
-    // on which side of the bar's baseline they all lie: 1 on the side holding every layer of the bar, -1 on the
-    // other, 0 where they lie on both sides or the bar's layers do. A bar drawn within the outer layer of one face,
-    // no deeper than its thinnest layer is wide, or holding most of that layer beyond its baseline where every ending
-    // wall has a layer of each of the bar's priorities, holds its layers on the other side for walls all leaving it on
-    // that face.
+    // The straight wall that runs on through the joint, as its piece that the cleanup keeps at the elevation, null
+    // where none does; how many walls end at the joint; and on which side of the bar's baseline they all lie: 1 on the
+    // side holding every layer of the bar, -1 on the other, 0 where they lie on both sides or the bar's layers do. A
+    // bar drawn within the outer layer of one face, no deeper than its thinnest layer is wide, or holding most of that
+    // layer beyond its baseline where every ending wall has a layer of each of the bar's priorities, holds its layers
+    // on the other side for walls all leaving it on that face.
     const KalWallSection* straightBar(double elevation, int& endingSide, int& ending) const;
     // Whether two faces of those walls, matched with each other, are both cut past their ends, beyond the joint:
     // there the walls would stand out of the bar on its far side.

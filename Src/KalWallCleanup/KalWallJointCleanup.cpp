@@ -3478,7 +3478,11 @@ const KalWallSection* KalWallJoint::straightBar(double elevation, int& endingSid
             if (through != nullptr && !through->section->isSameWallAs(*connection->section)) {
                 return nullptr;
             }
-            through = connection.get();
+            // A piece left out of the cleanup at the elevation (isBadSection) does not stand for the bar: the bar
+            // is met through its other piece, whichever of the two was connected last.
+            if (through == nullptr || connection->section->componentSetAt(elevation) != nullptr) {
+                through = connection.get();
+            }
         }
     }
     const ZyGeCurve2d* base = through != nullptr ? through->section->baseCurve() : nullptr;
@@ -4929,7 +4933,10 @@ std::optional<KalWallJoint::TwoEndingOnBar> KalWallJoint::twoWallsEndingOnBar(do
     std::vector<const KalWallConnection*> walls;
     for (const auto& connection : m_connections) {
         if (connection->section->isSameWallAs(*bar)) {
-            pair.barEnd = connection.get();
+            // The bar's piece that the cleanup keeps at the elevation, as straightBar takes it.
+            if (pair.barEnd == nullptr || connection->section->componentSetAt(bottom) != nullptr) {
+                pair.barEnd = connection.get();
+            }
         } else {
             walls.push_back(connection.get());
         }

@@ -1617,7 +1617,10 @@ TEST(KalLayeredTee, OfTwoWallsBackToBackOnABarTheOneLyingAcrossItToItsFarEndMeet
     // every wall in any order, on a bar 1.5 m either side drawn either way and on one 6 m either side. So too on a
     // stud partition 1.5 m either side, drawn either way, with a cavity wall 0.8 m long at 16 degrees and a cavity
     // wall on its brick, 3 m long, drawn in from 17.5, which ends on the partition's face more than twice its width
-    // behind the joint, as it does there alone.
+    // behind the joint, as it does there alone. So too on a stud partition 0.6 m either side, drawn either way, with
+    // the cavity wall at 25 degrees ending 599.4 along it, where the partition's piece beyond the joint lies wholly
+    // within the two walls; drawn from (-600,0), the partition was met as if by the walls mitred with each other.
+    const double longerAtTwentyFive = 1.0 / std::cos(25.0 * std::numbers::pi / 180.0);
     const BackToBackOnABar table[] = {
         {&kPlasteredBlockLayers, -1500.0, &kCavityLayers, 20.0, 1000.0, false, &kCavityOnItsBrickLayers, 23.0, 6000.0,
          true, true},
@@ -1626,7 +1629,11 @@ TEST(KalLayeredTee, OfTwoWallsBackToBackOnABarTheOneLyingAcrossItToItsFarEndMeet
         {&kPlasteredBlockLayers, -6000.0, &kCavityLayers, 20.0, 1000.0, false, &kCavityOnItsBrickLayers, 23.0, 6000.0,
          true, true},
         {&kStudLayers, -1500.0, &kCavityLayers, 16.0, 800.0, false, &kCavityOnItsBrickLayers, 17.5, 3000.0, true, true},
-        {&kStudLayers, 1500.0, &kCavityLayers, 16.0, 800.0, false, &kCavityOnItsBrickLayers, 17.5, 3000.0, true, true}};
+        {&kStudLayers, 1500.0, &kCavityLayers, 16.0, 800.0, false, &kCavityOnItsBrickLayers, 17.5, 3000.0, true, true},
+        {&kStudLayers, -600.0, &kCavityLayers, 25.0, 599.4 * longerAtTwentyFive, false, &kCavityOnItsBrickLayers, 28.0,
+         6000.0, true},
+        {&kStudLayers, 600.0, &kCavityLayers, 25.0, 599.4 * longerAtTwentyFive, false, &kCavityOnItsBrickLayers, 28.0,
+         6000.0, true}};
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
