@@ -1036,6 +1036,44 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickEndingSquareInTheBarsInsulationClosesWi
     }
 }
 
+TEST(KalLayeredTee, ACavityWallOnItsBrickEndingSquareInTheBarsInsulationClosesWithItWhenCleanedUpAgain)
+{
+    // The wall of the case above, drawn 400 long and cleaned up, then drawn 3,000 long, where its insulation's outer
+    // face comes out to the bar's insulation within its length and is mitred there, and back to 400: each cleanup
+    // works out the joint anew, and the wall's insulation closes through the joint's point again, leaving no hole.
+    for (const bool barFirst : {true, false}) {
+        SCOPED_TRACE(barFirst ? "bar first" : "bar last");
+        const double radians = 12.0 * std::numbers::pi / 180.0;
+        const auto farEnd = [&](double length) {
+            return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0.0);
+        };
+        KalCleanupScene cleanup;
+        const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
+        const ZyDbObjectId wall = cleanup.layeredStyle(kCavityOnItsBrickLayers);
+        ZyDbObjectId stem;
+        const std::vector<ZyDbObjectId> walls = barAndWall(
+            cleanup, barFirst,
+            [&] {
+                return cleanup.wall(bar, {-3000, 0, 0}, {3000, 0, 0});
+            },
+            [&] {
+                return stem = cleanup.wall(wall, {0, 0, 0}, farEnd(400.0));
+            });
+        for (const double length : {400.0, 3000.0, 400.0}) {
+            SCOPED_TRACE(length);
+            cleanup.remove(stem);
+            cleanup.scene().edit<KalDbWall>(stem, [&](KalDbWall& edited) {
+                EXPECT_EQ(edited.set({0, 0, 0}, farEnd(length), ZyGeVector3d::kZAxis), Hosk::eOk);
+            });
+            cleanup.add(stem);
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+        }
+    }
+}
+
 TEST(KalLayeredTee, ABoardCappedAtAWallRisingAskewFromItRunsOnToTheBrickDrawnDownToTheStud)
 {
     // The stud partition from (-3000,0) to (3000,0) with its layers below the baseline, its board along y = 0, and the
