@@ -2285,78 +2285,101 @@ bool barLayerFace(const KalWallJoint& joint, const KalWallSection& bar, const Ka
     return face->priorityAt(atStart) == priority;
 }
 
+double crossOf(const ZyGeVector2d& u, const ZyGeVector2d& v)
+{
+    return u.x * v.y - u.y * v.x;
+}
+
+// A face of the lone wall over the bar that ends square at its body's end, partnered with the near face of the bar's
+// layer of its own priority, whose line it reaches only past the wall's far end if at all, while its twin is mitred
+// with that layer: the face's and its twin's solutions, and the straight bodies of the face and of the layer's near
+// and far faces.
+struct SquareEndOverBarLayer {
+    KalCompSolution* solution = nullptr;
+    const KalCompSolution* twinSolution = nullptr;
+    const KalGeSegment2d* body = nullptr;
+    const KalGeSegment2d* nearFace = nullptr;
+    const KalGeSegment2d* farFace = nullptr;
+};
+std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint& joint, const WallOverBar& over,
+                                                              KalWallSectionComp& face, double bottom)
+{
+    const bool atStart = over.wall->isStart;
+    const int priority = face.priorityAt(atStart);
+    KalCompSolution* solution = face.getCompSolutionAt(atStart, bottom);
+    const KalCompSolution* twinSolution =
+        face.twin != nullptr ? face.twin->getCompSolutionAt(atStart, bottom) : nullptr;
+    if (solution == nullptr || !solution->unmitred || !solution->closingCorners.empty() || twinSolution == nullptr ||
+        twinSolution->unmitred || !barLayerFace(joint, *over.bar, solution->partner, priority) ||
+        !barLayerFace(joint, *over.bar, twinSolution->partner, priority) || solution->partner->twin == nullptr ||
+        solution->partner->crossOffset * over.towardsWall < solution->partner->twin->crossOffset * over.towardsWall) {
+        return std::nullopt;
+    }
+    const KalGeSegment2d* body = straightBody(&face);
+    const KalGeSegment2d* nearFace = straightBody(solution->partner);
+    const KalGeSegment2d* farFace = straightBody(solution->partner->twin);
+    if (body == nullptr || nearFace == nullptr || farFace == nullptr) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d along = body->endPoint() - body->startPoint();
+    const ZyGeVector2d nearAlong = nearFace->endPoint() - nearFace->startPoint();
+    const double turn = crossOf(along, nearAlong);
+    if (std::fabs(turn) > ZyGeContext::gTol.equalVector() * along.length() * nearAlong.length()) {
+        const double share = crossOf(nearFace->startPoint() - body->startPoint(), nearAlong) / turn;
+        if ((atStart ? share - 1.0 : -share) * along.length() <= ZyGeContext::gTol.equalPoint()) {
+            return std::nullopt;
+        }
+    }
+    return SquareEndOverBarLayer{solution, twinSolution, body, nearFace, farFace};
+}
+
 // A lone wall lying over a bar at a shallow angle may run so nearly along it that a face of one of its layers never
 // comes out to the near face of the bar's layer of the same priority within the wall's length, while its twin does:
 // a cavity wall on its brick over a cavity bar's plaster at 16 degrees, its block's outer face staying in the bar's
 // block and insulation to its far end. Ending square at its body's end at the joint, that face would close its layer
 // back across the bar's weaker layers behind the bar's layer, where the layer shows as a wedge apart from the rest of
 // the wall, sitting in the bar's insulation and brick. Such a face ends instead where it comes out through the far
-// face of the bar's layer, so that the layer closes within the bar's layer, which hides it there, and the bar's
-// weaker layers stay whole. Returns whether a cut moved.
+// face of the bar's layer, so that the layer closes within the bar's layer, and the bar's weaker layers stay whole.
+// The closing is not drawn there: the face keeps its partner and stays unmitred, so the wall's layer gives way to the
+// bar's layer of its priority at this end in the plan. Returns whether a cut moved.
 bool endFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, double bottom)
 {
     const std::optional<WallOverBar> over = loneWallOverBarFace(joint, bottom);
     if (!over.has_value()) {
         return false;
     }
-    const KalWallConnection* wall = over->wall;
-    const KalWallSection* bar = over->bar;
-    const double towardsWall = over->towardsWall;
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    const KalSectionCompSet* set = wall->section->componentSetAt(bottom);
-    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
-    const bool atStart = wall->isStart;
+    const bool atStart = over->wall->isStart;
+    const KalSectionCompSet* set = over->wall->section->componentSetAt(bottom);
     bool moved = false;
     for (int index = 0; index < set->componentCount(); ++index) {
         KalWallSectionComp* face = set->component(index);
-        const int priority = face->priorityAt(atStart);
-        KalCompSolution* solution = face->getCompSolutionAt(atStart, bottom);
-        const KalCompSolution* twinSolution =
-            face->twin != nullptr ? face->twin->getCompSolutionAt(atStart, bottom) : nullptr;
-        if (solution == nullptr || !solution->unmitred || !solution->closingCorners.empty() ||
-            twinSolution == nullptr || twinSolution->unmitred ||
-            !barLayerFace(joint, *bar, solution->partner, priority) ||
-            !barLayerFace(joint, *bar, twinSolution->partner, priority) || solution->partner->twin == nullptr ||
-            solution->partner->crossOffset * towardsWall < solution->partner->twin->crossOffset * towardsWall) {
+        const std::optional<SquareEndOverBarLayer> end = squareEndShortOfBarLayer(joint, *over, *face, bottom);
+        if (!end.has_value()) {
             continue;
         }
-        const KalGeSegment2d* body = straightBody(face);
-        const KalGeSegment2d* nearFace = straightBody(solution->partner);
-        const KalGeSegment2d* farFace = straightBody(solution->partner->twin);
-        if (body == nullptr || nearFace == nullptr || farFace == nullptr) {
-            continue;
-        }
-        // The face, partnered with the layer's near face, leaves the joint beyond the layer's far face and reaches
-        // the near face's line only beyond the wall's far end, if at all.
-        const ZyGePoint2d leaves = atStart ? body->startPoint() : body->endPoint();
-        const ZyGeVector2d farAlong = farFace->endPoint() - farFace->startPoint();
-        const double nearSide = cross(farAlong, nearFace->startPoint() - farFace->startPoint());
-        const double leavesSide = cross(farAlong, leaves - farFace->startPoint());
+        // The face leaves the joint beyond the layer's far face.
+        const ZyGePoint2d leaves = atStart ? end->body->startPoint() : end->body->endPoint();
+        const ZyGePoint2d farStart = end->farFace->startPoint();
+        const ZyGeVector2d farAlong = end->farFace->endPoint() - farStart;
+        const double nearSide = crossOf(farAlong, end->nearFace->startPoint() - farStart);
+        const double leavesSide = crossOf(farAlong, leaves - farStart);
         if (nearSide * leavesSide >= 0.0 || std::fabs(leavesSide) <= tolerance * farAlong.length()) {
             continue;
         }
-        const ZyGeVector2d along = body->endPoint() - body->startPoint();
-        const ZyGeVector2d nearAlong = nearFace->endPoint() - nearFace->startPoint();
-        const double turn = cross(along, nearAlong);
-        if (std::fabs(turn) > ZyGeContext::gTol.equalVector() * along.length() * nearAlong.length()) {
-            const double share = cross(nearFace->startPoint() - body->startPoint(), nearAlong) / turn;
-            const double fromFarEnd = (atStart ? share - 1.0 : -share) * along.length();
-            if (fromFarEnd <= tolerance) {
-                continue;
-            }
-        }
         ZyGePoint2d point;
-        if (face->cutOnBodyToLine(atStart, bottom, farFace->startPoint(), farFace->endPoint() - farFace->startPoint(),
-                                  point)) {
+        if (face->cutOnBodyToLine(atStart, bottom, farStart, farAlong, point)) {
             moved = true;
         }
     }
     return moved;
 }
+
 // A face of such a wall that ends square at its body's end inside the bar's layer of its own priority, reaching the
 // layer's near face only past the wall's far end, while its twin is mitred with that face: the bar's layer closes
 // through the joint's point of the layer there, and a straight closing of the wall's layer from the square end to its
 // twin's cut leaves the sliver between the two closings to nobody. The wall's layer closes through that point too.
+// Set once the joint's points are evaluated; every cleanup of the joint sets it again, as it finds the cuts anew.
 void closeSquareEndsInBarLayerThroughJoint(const KalWallJoint& joint, double bottom, const KalWallCompJoint& compJoint)
 {
     const std::optional<WallOverBar> over = loneWallOverBarFace(joint, bottom);
@@ -2364,63 +2387,40 @@ void closeSquareEndsInBarLayerThroughJoint(const KalWallJoint& joint, double bot
         return;
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
     const bool atStart = over->wall->isStart;
     const KalSectionCompSet* set = over->wall->section->componentSetAt(bottom);
-    for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
+    for (int index = 0; index < set->componentCount(); ++index) {
         KalWallSectionComp* face = set->component(index);
-        const int priority = face->priorityAt(atStart);
-        KalCompSolution* solution = face->getCompSolutionAt(atStart, bottom);
-        const KalCompSolution* twinSolution =
-            face->twin != nullptr ? face->twin->getCompSolutionAt(atStart, bottom) : nullptr;
-        if (solution == nullptr || !solution->unmitred || !solution->closingCorners.empty() ||
-            twinSolution == nullptr || twinSolution->unmitred || !twinSolution->closingCorners.empty() ||
-            !barLayerFace(joint, *over->bar, solution->partner, priority) ||
-            !barLayerFace(joint, *over->bar, twinSolution->partner, priority) || solution->partner->twin == nullptr ||
-            solution->partner->crossOffset * over->towardsWall <
-                solution->partner->twin->crossOffset * over->towardsWall) {
-            continue;
-        }
-        const KalGeSegment2d* body = straightBody(face);
-        const KalGeSegment2d* nearFace = straightBody(solution->partner);
-        const KalGeSegment2d* farFace = straightBody(solution->partner->twin);
+        const std::optional<SquareEndOverBarLayer> end = squareEndShortOfBarLayer(joint, *over, *face, bottom);
         ZyGePoint2d corner;
-        if (body == nullptr || nearFace == nullptr || farFace == nullptr || !compJoint.getPoint(face, corner)) {
+        if (!end.has_value() || !end->twinSolution->closingCorners.empty() || !compJoint.getPoint(face, corner)) {
             continue;
         }
-        const ZyGePoint2d square = face->getPointAtSolution(*solution, atStart);
-        const ZyGePoint2d mitre = face->twin->getPointAtSolution(*twinSolution, atStart);
+        const ZyGePoint2d square = face->getPointAtSolution(*end->solution, atStart);
+        const ZyGePoint2d mitre = face->twin->getPointAtSolution(*end->twinSolution, atStart);
         // The square end and the joint's point lie strictly inside the bar's layer.
-        const ZyGeVector2d nearAlong = nearFace->endPoint() - nearFace->startPoint();
-        const ZyGeVector2d farAlong = farFace->endPoint() - farFace->startPoint();
+        const ZyGePoint2d nearStart = end->nearFace->startPoint();
+        const ZyGePoint2d farStart = end->farFace->startPoint();
+        const ZyGeVector2d nearAlong = end->nearFace->endPoint() - nearStart;
+        const ZyGeVector2d farAlong = end->farFace->endPoint() - farStart;
         const auto inside = [&](const ZyGePoint2d& point) {
-            return cross(nearAlong, point - nearFace->startPoint()) *
-                           cross(nearAlong, farFace->startPoint() - nearFace->startPoint()) >
+            return crossOf(nearAlong, point - nearStart) * crossOf(nearAlong, farStart - nearStart) >
                        tolerance * nearAlong.length() &&
-                   cross(farAlong, point - farFace->startPoint()) *
-                           cross(farAlong, nearFace->startPoint() - farFace->startPoint()) >
+                   crossOf(farAlong, point - farStart) * crossOf(farAlong, nearStart - farStart) >
                        tolerance * farAlong.length();
         };
         if (!inside(square) || !inside(corner) || corner.distanceTo(square) <= tolerance ||
             corner.distanceTo(mitre) <= tolerance) {
             continue;
         }
-        // The face reaches the near face's line only beyond the wall's far end, if at all.
-        const ZyGeVector2d along = body->endPoint() - body->startPoint();
-        const double turn = cross(along, nearAlong);
-        if (std::fabs(turn) > ZyGeContext::gTol.equalVector() * along.length() * nearAlong.length()) {
-            const double share = cross(nearFace->startPoint() - body->startPoint(), nearAlong) / turn;
-            if ((atStart ? share - 1.0 : -share) * along.length() <= tolerance) {
-                continue;
-            }
-        }
         // The point lies behind the straight closing, away from the wall's body, so that the layer only grows.
         const ZyGeVector2d closing = mitre - square;
+        const ZyGeVector2d along = end->body->endPoint() - end->body->startPoint();
         const ZyGeVector2d inwards = atStart ? along : -along;
-        if (cross(closing, corner - square) * cross(closing, inwards) >= 0.0) {
+        if (crossOf(closing, corner - square) * crossOf(closing, inwards) >= 0.0) {
             continue;
         }
-        solution->closingCorners = {corner};
+        end->solution->closingCorners = {corner};
     }
 }
 } // namespace
