@@ -2158,27 +2158,21 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     for (std::size_t index = 0; ended.empty() && index < tried.size(); ++index) {
         ended = buttPairNearlyInLine(joint, ends, tried[index], bottom, false);
     }
-    // Where the rule does not hold for the nearest pair, a face of the third meeting the pair's face behind the joint,
-    // say, the other pairs are tried, nearest first. One nearly in line meets as it does where it lies as near in line
-    // as the nearest, the third ending on its faces; beside a nearest pair lying exactly in line, which runs on
-    // straight through the joint, and for a pair bent further, only where it is one wall bent at the joint, drawn
+    // Where the rule does not hold for the pairs tried, a face of the third meeting the pair's face behind the joint,
+    // say, the other pair within the bend is tried, if there is one: there is one at most, as two walls each nearly
+    // in line with a third lie nearly along each other. Nearly in line, it meets as it does where it lies as near in
+    // line as the nearest, the third ending on its faces. Beside a nearest pair lying exactly in line, which runs on
+    // straight through the joint, and bent further, it meets only where it is one wall bent at the joint, drawn
     // through it one way, beside a third lying over one of its walls, in line with the other. Pairs so left stay to
     // the matching, where two walls lying over one another give way to one another by the order they were made in.
-    std::vector<std::size_t> others;
-    for (const std::size_t pair : nearLine) {
-        if (std::find(tried.begin(), tried.end(), pair) == tried.end()) {
-            others.push_back(pair);
-        }
-    }
-    std::stable_sort(others.begin(), others.end(),
-                     [&](std::size_t first, std::size_t second) { return offLine(first) < offLine(second); });
     const bool nearestStraight =
         std::fabs(ends[nearest].connection->direction.crossProduct(
             ends[(nearest + 1) % kThreeWalls].connection->direction)) <= ZyGeContext::gTol.equalVector();
-    for (std::size_t index = 0; ended.empty() && index < others.size(); ++index) {
-        ended = buttPairNearlyInLine(joint, ends, others[index], bottom,
-                                     nearestStraight ||
-                                         offLine(others[index]) > kPairNearLine - ZyGeContext::gTol.equalVector());
+    for (const std::size_t pair : nearLine) {
+        if (ended.empty() && std::find(tried.begin(), tried.end(), pair) == tried.end()) {
+            const bool onlyBent = nearestStraight || offLine(pair) > kPairNearLine - ZyGeContext::gTol.equalVector();
+            ended = buttPairNearlyInLine(joint, ends, pair, bottom, onlyBent);
+        }
     }
     return ended;
 }
