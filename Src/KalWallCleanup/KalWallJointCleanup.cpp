@@ -3347,6 +3347,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
             });
         }
         std::vector<UnpairedFace> unpaired;
+        std::vector<UnpairedFace> heldAtJoint;
         // Faces whose match would cross a stronger pair are capped first, so that no other face takes them
         // for a partner, and left to the rules for faces without one.
         bool outermostCrossed = false;
@@ -3398,19 +3399,30 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
                 // Capped at once, so that no later face takes it for a partner; where the cap goes is settled
                 // once every face of the range has its cut.
                 // A wall that ends square on a bar it lies along keeps the cap at its own end.
-                // So does a face that refused a partner met far behind the joint: run on, it would reach that
-                // partner's line all the same.
                 ZyGePoint2d point;
                 face.cleanUpToSelf(connection.isStart, bottom, top, true, nullptr, point);
-                if (!endsSquareOnABar(connection) &&
-                    std::find(m_metFarBehind.begin(), m_metFarBehind.end(), &face) == m_metFarBehind.end()) {
-                    unpaired.push_back({&face, connection.isStart, connection.section});
+                if (endsSquareOnABar(connection)) {
+                    return;
                 }
+                const bool metFarBehind =
+                    std::find(m_metFarBehind.begin(), m_metFarBehind.end(), &face) != m_metFarBehind.end();
+                (metFarBehind ? heldAtJoint : unpaired).push_back({&face, connection.isStart, connection.section});
                 return;
             }
             setupMatchingComponents(face, connection.isStart, match, otherIsStart, bottom, top, *compJoint,
                                     *connection.section);
         });
+        // A face that refused a partner met far behind the joint keeps its cap where the rest of its wall ends at
+        // the joint: run on, it would reach that partner's line all the same. Where other faces of its wall end found
+        // no partner either and run on behind the joint to the bar, it runs on with them: capped, it would stop at the
+        // joint and leave the layers beside it bare along all that way.
+        for (const UnpairedFace& held : heldAtJoint) {
+            if (std::any_of(unpaired.begin(), unpaired.end(), [&](const UnpairedFace& entry) {
+                    return entry.section == held.section && entry.atStart == held.atStart;
+                })) {
+                unpaired.push_back(held);
+            }
+        }
         runSquareEndsOnToWallBetween(*this, bottom);
         closeLayersBeyondWallInLine(*this, bottom);
         closeLayersMitredAcrossOpenSide(*this, bottom);
@@ -4428,7 +4440,8 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
         // Of two walls lying across one another on the bar, a face of one and a face of the bar whose lines cross
         // on the bar farther behind the wall's end than the wall is wide take no partner in each other: mitred there,
         // the wall's layer would run back along the bar's face round a wedge that nothing fills, where the wall's
-        // other layers end at the joint. Both end at the joint, as on a bar with all its layers on the walls' side.
+        // other layers end at the joint. Both end at the joint, as on a bar with all its layers on the walls' side,
+        // unless the wall's other layers find no partner either and run on behind it, when the face runs on with them.
         if (candidate != nullptr && m_pairLyingAcross && !useEdgeRule &&
             faceLinesCrossFarBehindEnd(connection, face, other, *candidate, elevation)) {
             m_metFarBehind.push_back(&face);

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -2141,6 +2142,47 @@ TEST(KalLayeredTee, AWallsPlasterTakesNoPartnerInTheBarsFaceFarBehindItsEnd)
                                       {&kStudLayers, -1300.0, &kCavityOnItsBrickLayers, 12.0, 800.0, true,
                                        &kCavityOnItsBrickLayers, 21.0, 2500.0, false}};
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
+TEST(KalLayeredTee, AWallsPlasterRunsBackToTheBarWithTheRestOfItsWall)
+{
+    // The same stud partition, drawn half a millimetre inside its upper board's face or along the stud under that
+    // board, and the same cavity walls on their brick, steeper: one drawn in from 14, 20 or 30 degrees, the other out
+    // at 2.5 more. The first wall's layers all run back along the partition to its upper face behind the joint, and
+    // its plaster ran with them; it had stopped at the joint, leaving the block bare behind it for 0.3 to 0.9 m. The
+    // plaster reaches at least as far back along the wall as the block beside it, in every order of making.
+    const BackToBackOnABar table[] = {{&kStudJustInsideItsFaceLayers, 2600.0, &kCavityOnItsBrickLayers, 14.0, 1400.0,
+                                       true, &kCavityOnItsBrickLayers, 16.5, 1400.0, false},
+                                      {&kStudUnderItsBoardLayers, 2600.0, &kCavityOnItsBrickLayers, 20.0, 1400.0, true,
+                                       &kCavityOnItsBrickLayers, 22.5, 1400.0, false},
+                                      {&kStudJustInsideItsFaceLayers, 2600.0, &kCavityOnItsBrickLayers, 30.0, 1400.0,
+                                       true, &kCavityOnItsBrickLayers, 32.5, 1400.0, false}};
+    constexpr int kBlock = 2;
+    constexpr int kPlaster = 3;
+    for (const BackToBackOnABar& row : table) {
+        const ZyGeVector2d along = ZyGeVector2d(std::cos(row.firstAngle * std::numbers::pi / 180.0),
+                                                std::sin(row.firstAngle * std::numbers::pi / 180.0));
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            // How far along the first wall's way out of the joint each of its layers begins.
+            std::map<int, double> from;
+            const std::unique_ptr<KalWallPlanSection> plan = cleanup.plan(walls[1]);
+            ZyGeMatrix3d ecs;
+            cleanup.scene().read<KalDbWall>(walls[1])->wallImp()->getEcs(ecs);
+            for (int profile = 0; profile < plan->componentProfileCount(); ++profile) {
+                int component = -1;
+                KalGeProfile placed(*plan->getProfileAt(profile, component));
+                placed.transformBy(ecs);
+                ZyGePoint2dArray vertices;
+                placed.getVertices(vertices);
+                for (int vertex = 0; vertex < vertices.length(); ++vertex) {
+                    const double at = (vertices[vertex] - ZyGePoint2d(0, 0)).dotProduct(along);
+                    from[component] = from.contains(component) ? std::min(from[component], at) : at;
+                }
+            }
+            ASSERT_TRUE(from.contains(kBlock) && from.contains(kPlaster));
+            EXPECT_LE(from[kPlaster], from[kBlock] + 1.0);
+        });
+    }
 }
 
 TEST(KalLayeredTee, TwoWallsBackToBackOnABarDrawnDeepInsideItsOuterLayerStayWithinTheirStrips)
