@@ -4433,10 +4433,6 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
                                      beyondStrongerBarLayer(other, *candidate, connection, elevation))) {
             continue;
         }
-        // Nor does a face of the bar take one of a wall squared on it beside a wall rising from its other side: cut
-        // against the bar's face, the squared face joins the group of that face and of the rising wall's faces cut
-        // against it, pulling the point through which the bar's layer closes out past the bar's face, so that the
-        // layer leaves the corner between its own face and the rising wall's end to nobody.
         // Of two walls lying across one another on the bar, a face of one and a face of the bar whose lines cross
         // on the bar farther behind the wall's end than the wall is wide take no partner in each other: mitred there,
         // the wall's layer would run back along the bar's face round a wedge that nothing fills, where the wall's
@@ -4448,6 +4444,10 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
             m_metFarBehind.push_back(candidate);
             continue;
         }
+        // Nor does a face of the bar take one of a wall squared on it beside a wall rising from its other side: cut
+        // against the bar's face, the squared face joins the group of that face and of the rising wall's faces cut
+        // against it, pulling the point through which the bar's layer closes out past the bar's face, so that the
+        // layer leaves the corner between its own face and the rising wall's end to nobody.
         if (candidate == nullptr || candidate == &face ||
             (endsSquareBesideWallAlone(other) && endsSquareApart(connection, *candidate, other.isStart)) ||
             (runsOn && endsSquareBesideRisingWall(other))) {
@@ -5645,7 +5645,7 @@ bool KalWallJoint::faceLinesCrossFarBehindEnd(const KalWallConnection& mine, con
     const KalWallSectionComp& barFace = mineRunsOn ? face : match;
     const KalSectionCompSet* barSet = barEnd.section->componentSetAt(elevation);
     const double side = barEnd.direction.crossProduct(ending.direction) > 0.0 ? 1.0 : -1.0;
-    const KalWallSectionComp* nearest = nullptr;
+    const KalWallSectionComp* outermost = nullptr;
     double farthest = std::numeric_limits<double>::lowest();
     for (int index = 0; barSet != nullptr && index < barSet->componentCount(); ++index) {
         const KalWallSectionComp* candidate = barSet->component(index);
@@ -5658,10 +5658,10 @@ bool KalWallJoint::faceLinesCrossFarBehindEnd(const KalWallConnection& mine, con
         const double out = side * barEnd.direction.crossProduct(end - m_location);
         if (out > farthest) {
             farthest = out;
-            nearest = candidate;
+            outermost = candidate;
         }
     }
-    if (nearest == nullptr || nearest->styleComponentIndex != barFace.styleComponentIndex) {
+    if (outermost == nullptr || outermost->styleComponentIndex != barFace.styleComponentIndex) {
         return false;
     }
     const ZyGeVector2d along = mineBody.endPoint() - mineBody.startPoint();
