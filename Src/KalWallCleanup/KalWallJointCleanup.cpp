@@ -1603,8 +1603,10 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         const End& nearer = nearerOne ? one : two;
         const ZyGeVector2d& fartherAlong = nearerOne ? twoAlong : oneAlong;
         const double thirdHand = nearer.connection->direction.crossProduct(thirdAlong);
-        if (std::acos(std::clamp(-thirdAlong.dotProduct(fartherAlong), -1.0, 1.0)) > kPairBend - rounding &&
-            thirdHand * nearer.connection->direction.crossProduct(fartherAlong) >= 0.0) {
+        const bool nearFartherLine =
+            std::acos(std::clamp(-thirdAlong.dotProduct(fartherAlong), -1.0, 1.0)) <= kPairBend - rounding;
+        const bool beyondFartherLine = thirdHand * nearer.connection->direction.crossProduct(fartherAlong) < 0.0;
+        if (!nearFartherLine && !beyondFartherLine) {
             return false;
         }
         for (int index = 0; index < nearer.set->componentCount(); ++index) {
