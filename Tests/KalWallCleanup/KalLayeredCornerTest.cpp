@@ -1282,6 +1282,21 @@ TEST(KalLayeredCorner, APairJustBeyondTheInLineBoundBesideAThirdOverOneMeetsAsTh
          {{{{0.0, false}, {184.5, false, 800.0}, {9.5, true, 3000.0, std::nullopt, cavity}}}, &kCentredCavityLayers}});
 }
 
+TEST(KalLayeredCorner, AThirdOfAnotherLayoutBesideTwoWallsExactlyInLineMeetsTheWallItNearlyContinues)
+{
+    // Two cavity walls exactly in line, both drawn into the joint, beside a centred cavity wall 1 to 5 degrees off the
+    // line of one of them past the joint, lying over the other. The straight pair is left to the matching, and the
+    // third and the wall it nearly continues were too, which ran the third's plaster back across the straight pair
+    // round a hole of 316,859 mm2 at 2 degrees, where 0.001 degrees off in line they meet as a pair and close. They
+    // meet as a pair exactly in line too.
+    const std::vector<KalCleanupScene::Layer>* centred = &kCentredCavityLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, true}, {180.0, true}, {1.0, false, 3000.0, std::nullopt, centred}}}, &kCavityLayers},
+         {{{{0.0, true}, {180.0, true}, {2.0, false, 3000.0, std::nullopt, centred}}}, &kCavityLayers},
+         {{{{0.0, true}, {180.0, true}, {5.0, true, 3000.0, std::nullopt, centred}}}, &kCavityLayers},
+         {{{{0.0, false}, {180.0, false}, {-2.0, true, 3000.0, std::nullopt, centred}}}, &kCavityLayers}});
+}
+
 TEST(KalLayeredCorner, APairExactlyAtTheInLineBoundBesideAThirdDrawsAlikeHoweverThePlanIsTurned)
 {
     // Two centred cavity walls 3 degrees off in line, the bound within which faces that meet only far beyond the
