@@ -4948,8 +4948,8 @@ std::optional<KalWallJoint::TwoEndingOnBar> KalWallJoint::twoWallsEndingOnBar(do
     std::vector<const KalWallConnection*> walls;
     for (const auto& connection : m_connections) {
         if (connection->section->isSameWallAs(*bar)) {
-            // The bar's piece that the cleanup keeps at the elevation, as straightBar takes it.
-            if (pair.barEnd == nullptr || connection->section->componentSetAt(bottom) != nullptr) {
+            // The bar's end is that of the piece straightBar took, the one the cleanup keeps at the elevation.
+            if (connection->section == bar) {
                 pair.barEnd = connection.get();
             }
         } else {
