@@ -1365,11 +1365,10 @@ double anticlockwiseOf(const NearlyInLineEnd& end, const KalWallSectionComp& fac
     return end.connection->isStart ? face.crossOffset : -face.crossOffset;
 }
 
-// Whether two ends at a joint are of one layout laid as mirror images across the line halving the angle between them,
-// as at a plain corner of the two alone, so that the matching mitres every face with its like there: each face of the
-// one has a like in the other as far from the baseline on the other hand of its way out of the joint, bounding a
-// layer as deep (its twin as far from the baseline) and of the same priority.
-bool mirroredAtCorner(const NearlyInLineEnd& one, const NearlyInLineEnd& two)
+// Whether each face of one end has a like in the other that `placed` accepts beside it, bounding a layer as deep (its
+// twin as far from the baseline) and of the same priority; ends of unlike face counts have none.
+template <typename Placed>
+bool everyFaceHasALike(const NearlyInLineEnd& one, const NearlyInLineEnd& two, const Placed& placed)
 {
     if (one.set->componentCount() != two.set->componentCount()) {
         return false;
@@ -1381,8 +1380,7 @@ bool mirroredAtCorner(const NearlyInLineEnd& one, const NearlyInLineEnd& two)
         for (int other = 0; !found && other < two.set->componentCount(); ++other) {
             const KalWallSectionComp& candidate = *two.set->component(other);
             found =
-                face.twin != nullptr && candidate.twin != nullptr &&
-                std::fabs(anticlockwiseOf(one, face) + anticlockwiseOf(two, candidate)) <= tolerance &&
+                face.twin != nullptr && candidate.twin != nullptr && placed(face, candidate) &&
                 std::fabs(std::fabs(candidate.twin->crossOffset) - std::fabs(face.twin->crossOffset)) <= tolerance &&
                 candidate.priorityAt(two.connection->isStart) == face.priorityAt(one.connection->isStart);
         }
@@ -1391,6 +1389,18 @@ bool mirroredAtCorner(const NearlyInLineEnd& one, const NearlyInLineEnd& two)
         }
     }
     return true;
+}
+
+// Whether two ends at a joint are of one layout laid as mirror images across the line halving the angle between them,
+// as at a plain corner of the two alone, so that the matching mitres every face with its like there: each face of the
+// one has a like in the other as far from the baseline on the other hand of its way out of the joint, bounding a
+// layer as deep (its twin as far from the baseline) and of the same priority.
+bool mirroredAtCorner(const NearlyInLineEnd& one, const NearlyInLineEnd& two)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    return everyFaceHasALike(one, two, [&](const KalWallSectionComp& face, const KalWallSectionComp& candidate) {
+        return std::fabs(anticlockwiseOf(one, face) + anticlockwiseOf(two, candidate)) <= tolerance;
+    });
 }
 
 // Walls of layers on one side drawn in one order, each face beside its like, meet as one wall bent at the joint, or as
@@ -2112,26 +2122,13 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     const auto oneLayout = [&](std::size_t pair) {
         const NearlyInLineEnd& one = ends[pair];
         const NearlyInLineEnd& two = ends[(pair + 1) % kThreeWalls];
-        if (one.set->componentCount() != two.set->componentCount() ||
-            (sideOfLayers(*one.set) == 0.0) != (sideOfLayers(*two.set) == 0.0)) {
+        if ((sideOfLayers(*one.set) == 0.0) != (sideOfLayers(*two.set) == 0.0)) {
             return false;
         }
         const double tolerance = ZyGeContext::gTol.equalPoint();
-        for (int index = 0; index < one.set->componentCount(); ++index) {
-            const KalWallSectionComp& face = *one.set->component(index);
-            bool found = false;
-            for (int other = 0; !found && other < two.set->componentCount(); ++other) {
-                const KalWallSectionComp& candidate = *two.set->component(other);
-                found = std::fabs(std::fabs(candidate.crossOffset) - std::fabs(face.crossOffset)) <= tolerance &&
-                        std::fabs(std::fabs(candidate.twin->crossOffset) - std::fabs(face.twin->crossOffset)) <=
-                            tolerance &&
-                        candidate.priorityAt(two.connection->isStart) == face.priorityAt(one.connection->isStart);
-            }
-            if (!found) {
-                return false;
-            }
-        }
-        return true;
+        return everyFaceHasALike(one, two, [&](const KalWallSectionComp& face, const KalWallSectionComp& candidate) {
+            return std::fabs(std::fabs(candidate.crossOffset) - std::fabs(face.crossOffset)) <= tolerance;
+        });
     };
     std::vector<std::size_t> nearLine;
     for (std::size_t index = 0; index < kThreeWalls; ++index) {
