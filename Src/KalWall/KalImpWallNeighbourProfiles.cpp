@@ -196,25 +196,6 @@ bool givesWayThroughWallTo(const KalWallSection& section, const KalWallSection& 
     return false;
 }
 
-// Whether the layers of the set give way at that end to layers of their own priority, as the plan's cut there makes
-// them: a face is cleaned up to itself, or the set ends unmitred. A wall that merges with others takes every outline
-// at its ends as it is and gives way to none of them.
-bool yieldsToItsLikeAt(const KalSectionCompSet& set, bool atStart, bool merges, double elevation)
-{
-    if (merges) {
-        return false;
-    }
-    if (set.yieldsWhereUnmitred(atStart, elevation)) {
-        return true;
-    }
-    for (int index = 0; index < set.componentCount(); ++index) {
-        if (set.component(index)->isCleanupToSelf(atStart, elevation)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Whether the section, ending at a joint other than the given one where the other piece runs on through, gives way
 // there to layers of its own priority, the other piece's among them. A curved wall ending on a straight one and
 // crossing it again a little way on meets it so at the near joint, and their pieces between the two joints lie on
@@ -232,7 +213,7 @@ bool yieldsAtItsOtherEndTo(const KalWallSection& section, const KalWallSection& 
             (other.startJoint() != joint && other.endJoint() != joint) || other.continuationAt(joint) == nullptr) {
             continue;
         }
-        if (yieldsToItsLikeAt(*set, atStart, !section.mergedWallIds.empty(), elevation)) {
+        if (section.mergedWallIds.empty() && set->yieldsToItsLike(atStart, elevation)) {
             return true;
         }
     }
@@ -1270,7 +1251,7 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
     int givesWayToItsLike = -1;
     const auto yieldsToItsLike = [&](const KalSectionCompSet& set, bool atStart) {
         if (givesWayToItsLike < 0) {
-            givesWayToItsLike = yieldsToItsLikeAt(set, atStart, mergedWallCount() > 0, elevation) ? 1 : 0;
+            givesWayToItsLike = mergedWallCount() == 0 && set.yieldsToItsLike(atStart, elevation) ? 1 : 0;
         }
         return givesWayToItsLike == 1;
     };

@@ -1203,21 +1203,16 @@ Hosk::ErrorStatus KalImpWall::getSectionPlanView(KalWallPlanSection& result, con
         return Hosk::eOk;
     }
     result.intersectWith(ZyGeInterval(set->bottom() - bottom, set->top() - bottom));
-    // Neighbours cut away their components of higher priority than the lowest of the set at each end; where
-    // a face of the set is cleaned up to itself, of the same priority too, unless the wall merges others.
+    // Neighbours cut away their components of higher priority than the lowest of the set at each end; where the
+    // set gives way there to its like (yieldsToItsLike), of the same priority too, unless the wall merges others.
+    // The neighbours' pieces are cut as though it were so, by the same test.
     const auto neighbourCutoff = [&](bool atStart) {
         if (switches.mergeComponents) {
             return std::numeric_limits<int>::max();
         }
         int cutoff = set->lowestDisplayOrderPriority(atStart);
-        if (mergedWallCount() == 0) {
-            bool yields = set->yieldsWhereUnmitred(atStart, elevation + bottom);
-            for (int index = 0; index < set->componentCount() && !yields; ++index) {
-                yields = set->component(index)->isCleanupToSelf(atStart, elevation + bottom);
-            }
-            if (yields) {
-                ++cutoff;
-            }
+        if (mergedWallCount() == 0 && set->yieldsToItsLike(atStart, elevation + bottom)) {
+            ++cutoff;
         }
         return cutoff;
     };

@@ -118,6 +118,13 @@ bool KalSectionCompSet::yieldsWhereUnmitred(bool atStart, double elevation) cons
     });
 }
 
+bool KalSectionCompSet::yieldsToItsLike(bool atStart, double elevation) const
+{
+    return yieldsWhereUnmitred(atStart, elevation) ||
+           std::any_of(m_components.begin(), m_components.end(),
+                       [&](const auto& component) { return component->isCleanupToSelf(atStart, elevation); });
+}
+
 bool KalSectionCompSet::isCutFarPastEnd(bool atStart, double elevation) const
 {
     return section != nullptr && isCutPastEnd(atStart, elevation, section->rightWidth + section->leftWidth);

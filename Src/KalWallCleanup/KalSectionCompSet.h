@@ -47,6 +47,10 @@ public:
     // another. Where one of them runs on through the joint and the other ends there, as in a T, the one running
     // through keeps what both would cover; of the two walls of an L, the earlier one (isEarlierWallThan).
     bool yieldsWhereUnmitred(bool atStart, double elevation) const;
+    // Whether the set gives way at that end to the other walls' layers of its own priority, as the plan of a wall
+    // that merges with no other is cut there: some face of it is cleaned up to itself, or it gives way where
+    // unmitred. A wall that merges with others takes every outline at its ends as it is and gives way to none.
+    bool yieldsToItsLike(bool atStart, double elevation) const;
     // Whether a face of the set is cut at that end against another wall's face on its extension, farther past
     // its body's end than the wall is wide.
     bool isCutFarPastEnd(bool atStart, double elevation) const;
