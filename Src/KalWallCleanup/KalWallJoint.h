@@ -298,8 +298,8 @@ private:
     // wide and the wall, squared at the joint, would stand within the bar's far face, the wall's end is noted as
     // mitred far from it, so that the joint may square it, as it squares such a wall alone, and a wall so squared is
     // left to the general pass. Not where that face too lies past an end, but that a wall whose layer lies across the
-    // bar as far as its own far end, beside a wall it lies nearly along, meets the bar as alone while the other still
-    // ends on it (KalWallJointUnpairedFaces.cpp).
+    // bar as far as its own far end, beside a wall it lies nearly along or itself lying nearly along the bar, meets
+    // the bar as alone while the other still ends on it (KalWallJointUnpairedFaces.cpp).
     bool endBackToBackOnBar(double bottom, double top, KalWallCompJoint& compJoint);
     // There the later wall ends every layer on the bar's face, as though the other were not there, and gives way
     // where the two overlap; the other meets the bar as a wall ending on it alone does, or on the side of the bar's
