@@ -2289,10 +2289,38 @@ double crossOf(const ZyGeVector2d& u, const ZyGeVector2d& v)
     return u.x * v.y - u.y * v.x;
 }
 
+// The straight body of the bar's face farthest from the wall over it, or null.
+const KalGeSegment2d* outerBarFace(const WallOverBar& over, double bottom)
+{
+    const KalSectionCompSet* barSet = over.bar->componentSetAt(bottom);
+    const KalWallSectionComp* outer = nullptr;
+    for (int index = 0; barSet != nullptr && index < barSet->componentCount(); ++index) {
+        const KalWallSectionComp* face = barSet->component(index);
+        if (outer == nullptr || face->crossOffset * over.towardsWall < outer->crossOffset * over.towardsWall) {
+            outer = face;
+        }
+    }
+    return straightBody(outer);
+}
+
+// Whether a straight body leaving the joint at one of its ends reaches the line of a face only past its other end, if
+// at all.
+bool reachesLineOnlyPastFarEnd(const KalGeSegment2d& body, bool atStart, const KalGeSegment2d& line)
+{
+    const ZyGeVector2d along = body.endPoint() - body.startPoint();
+    const ZyGeVector2d lineAlong = line.endPoint() - line.startPoint();
+    const double turn = crossOf(along, lineAlong);
+    if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * along.length() * lineAlong.length()) {
+        return true;
+    }
+    const double share = crossOf(line.startPoint() - body.startPoint(), lineAlong) / turn;
+    return (atStart ? share - 1.0 : -share) * along.length() > ZyGeContext::gTol.equalPoint();
+}
+
 // A face of the lone wall over the bar that ends square at its body's end, partnered with the near face of the bar's
 // layer of its own priority, whose line it reaches only past the wall's far end if at all, while its twin is mitred
-// with that layer: the face's and its twin's solutions, and the straight bodies of the face and of the layer's near
-// and far faces.
+// with that layer, or where the twin may end square too, ends square short of that face alike: the face's and its
+// twin's solutions, and the straight bodies of the face and of the layer's near and far faces.
 struct SquareEndOverBarLayer {
     KalCompSolution* solution = nullptr;
     const KalCompSolution* twinSolution = nullptr;
@@ -2301,7 +2329,8 @@ struct SquareEndOverBarLayer {
     const KalGeSegment2d* farFace = nullptr;
 };
 std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint& joint, const WallOverBar& over,
-                                                              KalWallSectionComp& face, double bottom)
+                                                              KalWallSectionComp& face, double bottom,
+                                                              bool twinMayEndSquare = false)
 {
     const bool atStart = over.wall->isStart;
     const int priority = face.priorityAt(atStart);
@@ -2309,7 +2338,7 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
     const KalCompSolution* twinSolution =
         face.twin != nullptr ? face.twin->getCompSolutionAt(atStart, bottom) : nullptr;
     if (solution == nullptr || !solution->unmitred || !solution->closingCorners.empty() || twinSolution == nullptr ||
-        twinSolution->unmitred || !barLayerFace(joint, *over.bar, solution->partner, priority) ||
+        (twinSolution->unmitred && !twinMayEndSquare) || !barLayerFace(joint, *over.bar, solution->partner, priority) ||
         !barLayerFace(joint, *over.bar, twinSolution->partner, priority) || solution->partner->twin == nullptr ||
         solution->partner->crossOffset * over.towardsWall < solution->partner->twin->crossOffset * over.towardsWall) {
         return std::nullopt;
@@ -2317,15 +2346,19 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
     const KalGeSegment2d* body = straightBody(&face);
     const KalGeSegment2d* nearFace = straightBody(solution->partner);
     const KalGeSegment2d* farFace = straightBody(solution->partner->twin);
-    if (body == nullptr || nearFace == nullptr || farFace == nullptr) {
+    if (body == nullptr || nearFace == nullptr || farFace == nullptr ||
+        !reachesLineOnlyPastFarEnd(*body, atStart, *nearFace)) {
         return std::nullopt;
     }
-    const ZyGeVector2d along = body->endPoint() - body->startPoint();
-    const ZyGeVector2d nearAlong = nearFace->endPoint() - nearFace->startPoint();
-    const double turn = crossOf(along, nearAlong);
-    if (std::fabs(turn) > ZyGeContext::gTol.equalVector() * along.length() * nearAlong.length()) {
-        const double share = crossOf(nearFace->startPoint() - body->startPoint(), nearAlong) / turn;
-        if ((atStart ? share - 1.0 : -share) * along.length() <= ZyGeContext::gTol.equalPoint()) {
+    // A twin ending square too is partnered with the same face of the bar's layer, on one piece of the bar or the
+    // other.
+    if (twinSolution->unmitred) {
+        const KalGeSegment2d* twinBody = straightBody(face.twin);
+        const KalGeSegment2d* twinNearFace = straightBody(twinSolution->partner);
+        if (std::fabs(twinSolution->partner->crossOffset - solution->partner->crossOffset) >
+                ZyGeContext::gTol.equalPoint() ||
+            twinBody == nullptr || twinNearFace == nullptr ||
+            !reachesLineOnlyPastFarEnd(*twinBody, atStart, *twinNearFace)) {
             return std::nullopt;
         }
     }
@@ -2339,6 +2372,9 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
 // back across the bar's weaker layers behind the bar's layer, where the layer shows as a wedge apart from the rest of
 // the wall, sitting in the bar's insulation and brick. Such a face ends instead where it comes out through the far
 // face of the bar's layer, so that the layer closes within the bar's layer, and the bar's weaker layers stay whole.
+// Shorter or shallower, neither face of the layer comes out to the near face within the wall's length, and both end
+// square behind the far face: each that comes out through the far face ends there, so that the layer closes along
+// that face, as it would a little longer, where its twin reaches the near face.
 // The closing is not drawn there: the face keeps its partner and stays unmitred, so the wall's layer gives way to the
 // bar's layer of its priority at this end in the plan. Returns whether a cut moved.
 bool endFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, double bottom)
@@ -2353,7 +2389,7 @@ bool endFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, double botto
     bool moved = false;
     for (int index = 0; index < set->componentCount(); ++index) {
         KalWallSectionComp* face = set->component(index);
-        const std::optional<SquareEndOverBarLayer> end = squareEndShortOfBarLayer(joint, *over, *face, bottom);
+        const std::optional<SquareEndOverBarLayer> end = squareEndShortOfBarLayer(joint, *over, *face, bottom, true);
         if (!end.has_value()) {
             continue;
         }
@@ -2365,6 +2401,21 @@ bool endFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, double botto
         const double leavesSide = crossOf(farAlong, leaves - farStart);
         if (nearSide * leavesSide >= 0.0 || std::fabs(leavesSide) <= tolerance * farAlong.length()) {
             continue;
+        }
+        // Where the twin ends square too, only a face leaving the joint inside the bar closes the layer over the
+        // bar's weaker layers; one leaving it beyond the bar runs on over open ground, and the layer with it.
+        if (end->twinSolution->unmitred) {
+            const KalGeSegment2d* outer = outerBarFace(*over, bottom);
+            if (outer == nullptr) {
+                continue;
+            }
+            const ZyGeVector2d outerAlong = outer->endPoint() - outer->startPoint();
+            const double outerNearSide = crossOf(outerAlong, end->nearFace->startPoint() - outer->startPoint());
+            const double outerLeavesSide = crossOf(outerAlong, leaves - outer->startPoint());
+            if (outerNearSide * outerLeavesSide <= 0.0 ||
+                std::fabs(outerLeavesSide) <= tolerance * outerAlong.length()) {
+                continue;
+            }
         }
         ZyGePoint2d point;
         if (face->cutOnBodyToLine(atStart, bottom, farStart, farAlong, point)) {

@@ -970,41 +970,54 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarDrawsNoBrickBehindTh
 TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarKeepsItsBlockOutOfTheBarsInsulation)
 {
     // The cavity bar from (-3000,0) to (3000,0) with its plaster along y = 0 and its layers below, and the cavity wall
-    // on its brick drawn out of (0,0) at 16.5 degrees, 900 long, its layers over the bar. The wall's block meets the
-    // bar's block: its inner face comes out through the bar's block at x = 671, but its outer face stays in the bar
-    // to the wall's far end (it would reach the block's face at x = 1,023). That face ended square at the joint,
-    // (86,-290) in the bar's brick, and the block closed from there across the bar's insulation and brick: a wedge of
-    // the wall's block down to y = -290, apart from the rest of the wall, with the bar's insulation and brick cut
-    // round it. The face now ends where it comes out through the bar's block, at (685,-112.5); the wall's block is
-    // drawn only above the bar's block and the bar's brick runs on whole.
-    for (const bool barFirst : {true, false}) {
-        SCOPED_TRACE(barFirst ? "bar first" : "bar last");
-        const double radians = 16.5 * std::numbers::pi / 180.0;
-        const ZyGePoint3d far(900.0 * std::cos(radians), 900.0 * std::sin(radians), 0.0);
-        KalCleanupScene cleanup;
-        const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
-        const ZyDbObjectId wall = cleanup.layeredStyle(kCavityOnItsBrickLayers);
-        ZyDbObjectId stem;
-        ZyDbObjectId run;
-        static_cast<void>(barAndWall(
-            cleanup, barFirst,
-            [&] {
-                return run = cleanup.wall(bar, {-3000, 0, 0}, {3000, 0, 0});
-            },
-            [&] {
-                return stem = cleanup.wall(wall, {0, 0, 0}, far);
-            }));
-        // The deepest the wall reaches into the bar is its insulation meeting the bar's, about 31 below the block.
-        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem})) {
-            EXPECT_GT(layer.bottom(), -150.0);
-        }
-        double brick = 0.0;
-        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {run})) {
-            if (layer.top() < -212.5 + 1e-6) {
-                brick += layer.area();
+    // on its brick drawn out of (0,0) at 16.5 degrees, its layers over the bar. The wall's block meets the bar's
+    // block, but its outer face stays in the bar to the wall's far end (it would reach the block's face at x =
+    // 1,023) and ended square at the joint, (86,-290) in the bar's brick: the block closed from there across the
+    // bar's insulation and brick, a wedge of the wall's block down to y = -290, apart from the rest of the wall, with
+    // the bar's insulation and brick cut round it. The face now ends where it comes out through the bar's block, at
+    // (685,-112.5); the wall's block is drawn only above the bar's block and the bar's brick runs on whole.
+    struct Case {
+        double length;
+        const char* what;
+    };
+    const Case cases[] = {
+        {900.0, "the block's inner face comes out through the bar's block at x = 671"},
+        // Shorter, the inner face too ends square, in the bar's insulation at (57.5,-194.2): it reaches the bar's
+        // block's face only at x = 671, past its far end at 662; it ends where it comes out through the block's far
+        // face, at (333.2,-112.5), and the block closes along that face.
+        {630.0, "neither face of the block comes out to the bar's block's near face within the wall"},
+    };
+    for (const Case& c : cases) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (barFirst ? ", bar first" : ", bar last"));
+            const double radians = 16.5 * std::numbers::pi / 180.0;
+            const ZyGePoint3d far(c.length * std::cos(radians), c.length * std::sin(radians), 0.0);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
+            const ZyDbObjectId wall = cleanup.layeredStyle(kCavityOnItsBrickLayers);
+            ZyDbObjectId stem;
+            ZyDbObjectId run;
+            static_cast<void>(barAndWall(
+                cleanup, barFirst,
+                [&] {
+                    return run = cleanup.wall(bar, {-3000, 0, 0}, {3000, 0, 0});
+                },
+                [&] {
+                    return stem = cleanup.wall(wall, {0, 0, 0}, far);
+                }));
+            // The deepest the wall reaches into the bar is its insulation meeting the bar's, about 31 below the
+            // block.
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem})) {
+                EXPECT_GT(layer.bottom(), -150.0);
             }
+            double brick = 0.0;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {run})) {
+                if (layer.top() < -212.5 + 1e-6) {
+                    brick += layer.area();
+                }
+            }
+            EXPECT_NEAR(brick, 6000.0 * 102.5, 1.0);
         }
-        EXPECT_NEAR(brick, 6000.0 * 102.5, 1.0);
     }
 }
 
