@@ -2110,6 +2110,7 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     // thirds as strong, the pair of walls of one layout beside a pair of two. So a stud partition lying nearer in line
     // with one of two cavity walls ends on their face, rather than one of them ending on the partition's, however far
     // within that bound the two are bent. Where that pair does not meet so, the pairs are tried as they lie.
+    // The priority of a wall's strongest layer; the lower the number, the stronger the layer.
     const auto strongest = [&](std::size_t index) {
         int found = std::numeric_limits<int>::max();
         for (int face = 0; face < ends[index].set->componentCount(); ++face) {
@@ -2158,24 +2159,24 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
         ended = buttPairNearlyInLine(joint, ends, tried[index], bottom, false);
     }
     // Where the rule does not hold for the pairs tried, a face of the third meeting the pair's face behind the joint,
-    // say, the other pair within the bend is tried, if there is one: there is one at most, as two walls each nearly
-    // in line with a third lie nearly along each other. Nearly in line, it meets as it does where it lies as near in
-    // line as the nearest, the third ending on its faces. Bent further, it meets only where it is one wall bent at the
-    // joint, drawn through it one way, beside a third lying over one of its walls, in line with the other; so too
-    // beside a nearest pair lying exactly in line, which runs on straight through the joint, where the pair is of one
-    // layout, which the matching mitres face on its like as at a plain acute corner, or its third is stronger than
-    // the nearest pair's, which would end on the weaker walls' faces. A pair of two layouts has no likes to mitre, and
-    // the matching would run one wall's layers back across the straight pair round a hole. Pairs so left stay to
-    // the matching, where two walls lying over one another give way to one another by the order they were made in.
+    // say, the other pair within the bend is tried, if there is one. There is one at most: two pairs within the bend
+    // share a wall, so their other walls lie within twice the bend of each other, far from in line. Nearly in line,
+    // it meets as it does where it lies as near in line as the nearest, the third ending on its faces. Bent further,
+    // it meets only where it is one wall bent at the joint, drawn through it one way, beside a third lying over one
+    // of its walls, in line with the other; so too beside a nearest pair lying exactly in line, which runs on
+    // straight through the joint, where the pair is of one layout, which the matching mitres face on its like as at
+    // a plain acute corner, or its third is stronger than the nearest pair's, which would end on the weaker walls'
+    // faces. A pair of two layouts has no likes to mitre, and the matching would run one wall's layers back across
+    // the straight pair round a hole. Pairs so left stay to the matching, where two walls lying over one another give
+    // way to one another by the order they were made in.
     const bool nearestStraight =
         std::fabs(ends[nearest].connection->direction.crossProduct(
             ends[(nearest + 1) % kThreeWalls].connection->direction)) <= ZyGeContext::gTol.equalVector();
     for (const std::size_t pair : nearLine) {
         if (ended.empty() && std::find(tried.begin(), tried.end(), pair) == tried.end()) {
-            const bool onlyBent =
-                (nearestStraight &&
-                 (oneLayout(pair) || strongest((pair + 2) % kThreeWalls) < strongest((nearest + 2) % kThreeWalls))) ||
-                offLine(pair) > kPairNearLine - ZyGeContext::gTol.equalVector();
+            const bool bentFurther = offLine(pair) > kPairNearLine - ZyGeContext::gTol.equalVector();
+            const bool thirdStronger = strongest((pair + 2) % kThreeWalls) < strongest((nearest + 2) % kThreeWalls);
+            const bool onlyBent = bentFurther || (nearestStraight && (oneLayout(pair) || thirdStronger));
             ended = buttPairNearlyInLine(joint, ends, pair, bottom, onlyBent);
         }
     }
