@@ -47,9 +47,14 @@ constexpr double kOnStretchOfItsEdge = 0.3;
 constexpr double kBendBoundInTolerances[] = {2.0, 2.5};
 // How far, in tolerances, such a point must stay from another line leaving that vertex: nearer, it is not taken.
 constexpr double kBesideTheBendInTolerances = 1.5;
-// The widest band, in tolerances, within which a distance counts as at the tolerance to the rounding: far from the
-// origin the rounding of the coordinates comes near the tolerance itself.
-constexpr double kAtTheToleranceBandInTolerances = 1e-3;
+// The band, in tolerances, within which a distance counts as at the tolerance to the rounding. It is not the rounding
+// of the coordinates given here: a profile worked out far from the origin and brought back near it keeps the rounding
+// of where it was made, which no coordinate here shows. A wall's layers made at (1e7, -1e7) with a tolerance of 1e-6
+// and united back near the origin put such a point up to 0.0036 tolerances nearer or farther than the tolerance.
+constexpr double kAtTheToleranceBandInTolerances = 4e-3;
+// A line leaving a vertex beside another line runs along it rather than across it where the sine of the angle between
+// them is below this, 22 degrees.
+constexpr double kRunsAlongBelowSine = 0.375;
 // Up to this many new pieces a round compares them with all pieces directly.
 constexpr std::size_t kScanLimit = 32;
 
@@ -670,7 +675,7 @@ private:
         for (const double sense : {-1.0, 1.0}) {
             double at = foot + sense * kCrossingSnapInTolerances * mTolerance;
             Vec2 point = line.start + unit * at;
-            if (isOnTheLineOfAPieceFrom(point, line.start + unit * foot, endVertex, other, ending, rounding)) {
+            if (isOnTheLineOfAPieceFrom(point, unit, endVertex, other, ending)) {
                 at = foot + sense * kBendBoundInTolerances[1] * mTolerance;
                 point = line.start + unit * at;
             }
@@ -698,25 +703,28 @@ private:
     }
 
     // Whether a line leaving the vertex, but for the line being bounded and the one whose end bends it, has the point
-    // at the tolerance from its line, to the rounding of the coordinates; the line is then cut a little farther out
-    // (see boundTheBendToAnEndBesideTheCrossing). Beyond that line's end the point lies within the snap distance of
-    // no piece here, but another profile carrying the line on past the vertex, united with the result, could take the
-    // point either way: as a contact, its line is bent to the point and the corner moves there. A sliver of a wall's
-    // layer between a bar's face and the next layer's side, 30 degrees at its tip, had the tip moved 2 tolerances
-    // along the bar's face onto such a point, exactly a tolerance off the next layer's side, and the wall's layers,
-    // united, kept the sliver apart. Left out instead, the line is bent over its whole length: the top of a notched
-    // block, cut at the corner of a box of 2 turned by 45 degrees, 0.59 tolerances below it, lost 28 square
+    // at the tolerance from its line, to the rounding the coordinates may carry; the line is then cut a little farther
+    // out (see boundTheBendToAnEndBesideTheCrossing). Beyond that line's end the point lies within the snap distance
+    // of no piece here, but another profile carrying the line on past the vertex, united with the result, could take
+    // the point either way: as a contact, its line is bent to the point and the corner moves there. A sliver of a
+    // wall's layer between a bar's face and the next layer's side, 30 degrees at its tip, had the tip moved 2
+    // tolerances along the bar's face onto such a point, exactly a tolerance off the next layer's side, and the wall's
+    // layers, united, kept the sliver apart. Left out instead, the line is bent over its whole length: the top of a
+    // notched block, cut at the corner of a box of 2 turned by 45 degrees, 0.59 tolerances below it, lost 28 square
     // tolerances. A line passing nearer takes the point as a contact in every Boolean alike: the side of a box turned
     // by 285 degrees, its corner half a tolerance beyond a block's top, runs on past the corner 0.04 tolerances from
-    // the point. Nor does a line count that lies within half a tolerance as far from the end's foot, running along the
-    // bounded line rather than across it: such a line lies at the tolerance all along, and the end's own contact
-    // tells. The side of a box of 2 square to a block, its corner a tolerance beyond the block's side, passes both
-    // points at the tolerance; short, and far from the origin, such a side's direction rounds by some thousandths of a
-    // tolerance over the snap distance.
-    bool isOnTheLineOfAPieceFrom(Vec2 point, Vec2 foot, int vertex, std::size_t piece, std::size_t ending,
-                                 double rounding) const
+    // the point. Nor does a line count that leaves the bounded line (its direction the unit) at less than 22 degrees,
+    // running along it rather than across it: such a line stays near the tolerance off the point over a long stretch,
+    // and the end's own contact tells. Its distance tells nothing here: the side of a box of 2 square to a block, its
+    // corner a tolerance beyond the block's side, passes both points at the tolerance, and far from the origin such a
+    // short side's direction rounds by some thousandths of a tolerance over the snap distance; the side of a box of 2
+    // turned by 105 degrees beside the top of a block notched by a quarter circle, 15 degrees off the top and its end
+    // half a tolerance off it, passes the point 0.0035 tolerances beyond the tolerance at (1e6, 1e6), and, counted
+    // there, it left the union with the box first 24 square tolerances over. The wall's layer above leaves at 30
+    // degrees.
+    bool isOnTheLineOfAPieceFrom(Vec2 point, Vec2 unit, int vertex, std::size_t piece, std::size_t ending) const
     {
-        const double band = std::min(2.0 * rounding, kAtTheToleranceBandInTolerances * mTolerance);
+        const double band = kAtTheToleranceBandInTolerances * mTolerance;
         for (std::size_t k = 0; k < mPieces.size(); ++k) {
             if (k == piece || k == ending || mCurves[k].isArc() ||
                 (mPieces[k].from != vertex && mPieces[k].to != vertex))
@@ -727,8 +735,7 @@ private:
             if (length == 0.0)
                 continue;
             const double off = std::abs(cross(along, point - line.start)) / length;
-            if (std::abs(off - mTolerance) <= band &&
-                std::abs(off - std::abs(cross(along, foot - line.start)) / length) > 0.5 * mTolerance)
+            if (std::abs(off - mTolerance) <= band && std::abs(cross(along, unit)) >= kRunsAlongBelowSine * length)
                 return true;
         }
         return false;

@@ -5399,37 +5399,46 @@ TEST(KalLayeredTee, AWallDrawnAlongTheFaceBetweenTwoOfItsLayersLeavesNoHoleAtThe
 TEST(KalLayeredTee, ACavityWallLeavingACentredCavityBarAt30DegreesKeepsItsLayersTogetherWhereverThePlanLies)
 {
     // The cavity wall drawn 3 m out of (0,0) 30 degrees below a centred cavity bar 1.5 m either side, and its mirror,
-    // the bar drawn the other way, 1.5 or 3 m either side, and the wall at 150 degrees; the plan turned by 0.6 radians
-    // and moved to (1e5, -3e4), the layers united where the bar runs along the x axis. A sliver of one of the wall's
-    // layers between the bar's face and the next layer's side, 30 degrees at its tip, had the tip moved 2 millionths
-    // of a millimetre along the bar's face onto a point exactly a tolerance off that side, and the wall's layers,
-    // united, kept the 2,490 mm² sliver apart. The sliver now joins the rest, in either order of making.
+    // the bar drawn the other way, 1.5 or 3 m either side, and the wall at 150 degrees; the plan turned and moved away
+    // from the origin, the layers united where the bar runs along the x axis. A sliver of one of the wall's layers
+    // between the bar's face and the next layer's side, 30 degrees at its tip, had the tip moved 2 millionths of a
+    // millimetre along the bar's face onto a point a tolerance off that side, and the wall's layers, united, kept the
+    // 2,490 mm² sliver apart. The sliver now joins the rest, in either order of making. Made 1e6 mm or more from the
+    // origin, the layers brought back keep the rounding of where they were made: the point lies up to 0.0036
+    // tolerances nearer or farther than a tolerance off the side, far more than the rounding of coordinates near the
+    // origin.
     struct Row {
         double degrees;
         double barLength;
         bool barReversed;
+        double turn;
+        double x;
+        double y;
     };
-    const Row rows[] = {{-30.0, 1500.0, false}, {150.0, 1500.0, true}, {150.0, 3000.0, true}};
-    constexpr double kTurn = 0.6;
-    const auto placed = [&](double x, double y) {
-        return ZyGePoint3d(x * std::cos(kTurn) - y * std::sin(kTurn) + 1.0e5,
-                           x * std::sin(kTurn) + y * std::cos(kTurn) - 3.0e4, 0.0);
-    };
-    // The plan's layers are united where the bar runs along the x axis from (0,0).
-    ZyGeMatrix2d back;
-    back.setToIdentity();
-    back.entry[0][0] = std::cos(kTurn);
-    back.entry[0][1] = std::sin(kTurn);
-    back.entry[1][0] = -std::sin(kTurn);
-    back.entry[1][1] = std::cos(kTurn);
-    back.entry[0][2] = -(std::cos(kTurn) * 1.0e5 - std::sin(kTurn) * 3.0e4);
-    back.entry[1][2] = -(-std::sin(kTurn) * 1.0e5 - std::cos(kTurn) * 3.0e4);
+    const Row rows[] = {{-30.0, 1500.0, false, 0.6, 1.0e5, -3.0e4}, {150.0, 1500.0, true, 0.6, 1.0e5, -3.0e4},
+                        {150.0, 3000.0, true, 0.6, 1.0e5, -3.0e4},  {150.0, 3000.0, true, 0.6, 1.0e6, 1.0e6},
+                        {-30.0, 1500.0, false, 1.3, 3.0e6, 0.0},    {150.0, 1500.0, true, -0.7, 1.0e7, -1.0e7}};
     for (const Row& row : rows) {
+        const double c = std::cos(row.turn);
+        const double s = std::sin(row.turn);
+        const auto placed = [&](double x, double y) {
+            return ZyGePoint3d(x * c - y * s + row.x, x * s + y * c + row.y, 0.0);
+        };
+        // The plan's layers are united where the bar runs along the x axis from (0,0).
+        ZyGeMatrix2d back;
+        back.setToIdentity();
+        back.entry[0][0] = c;
+        back.entry[0][1] = s;
+        back.entry[1][0] = -s;
+        back.entry[1][1] = c;
+        back.entry[0][2] = -(c * row.x + s * row.y);
+        back.entry[1][2] = -(-s * row.x + c * row.y);
         const double radians = row.degrees * std::numbers::pi / 180.0;
         const double bar = row.barReversed ? -row.barLength : row.barLength;
         for (const bool barFirst : {true, false}) {
-            SCOPED_TRACE(testing::Message() << row.degrees << " degrees, bar " << row.barLength
-                                            << (barFirst ? ", bar made first" : ", wall made first"));
+            SCOPED_TRACE(testing::Message()
+                         << row.degrees << " degrees, bar " << row.barLength << ", plan at (" << row.x << ", " << row.y
+                         << ") turned by " << row.turn << (barFirst ? ", bar made first" : ", wall made first"));
             KalCleanupScene cleanup;
             ZyDbObjectId stem;
             barAndWall(
@@ -5456,7 +5465,7 @@ TEST(KalLayeredTee, ACavityWallLeavingACentredCavityBarAt30DegreesKeepsItsLayers
                     largest = std::max(largest, ring->area());
                 }
             }
-            // A piece of 46 mm² stands apart as well, with the sliver joined or not.
+            // A 46 mm² wedge of the wall's plaster, carried across the bar into its far plaster, stands apart too.
             EXPECT_LT(total - largest, 100.0);
         }
     }
