@@ -3273,7 +3273,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // Of two walls back to back on the bar, both nearly along it, one lying across it to its far end and the other
     // ending on the bar's face far behind the joint, each ends square at the joint as it does on the bar alone, where
     // both are straight and the joint has no more walls; elsewhere the lying wall is refused, and the two are cut
-    // face by face.
+    // face by face. So too two walls rising steeply from a short bar, one lying across its piece beyond the joint as
+    // far as the bar's end and the other reaching the bar's faces only past its far end.
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         const PairOfEnds& beside = m_pairsOfEnds[index];
         if (!beside.besideLyingAcross) {

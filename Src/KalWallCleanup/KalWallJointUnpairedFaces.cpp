@@ -2200,14 +2200,18 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     // The walls whose squaring would leave a face of the other mitred with them to a rule that refuses it.
     std::vector<const KalWallConnection*> keptByMitreWith;
     std::vector<const KalWallConnection*> lyingAcross;
+    // Of those, the walls whose far end reaches the bar's end or passes it, as a wall lying across a short bar's piece
+    // beyond the joint does.
+    std::vector<const KalWallConnection*> reachingBarsEnd;
     // The walls lying nearly along the bar a face of which would end on the bar's face farther behind the joint than
-    // twice the wall's width.
+    // twice the wall's width, and the walls, at any angle, a face of which would reach the bar's faces only past its
+    // far end.
     std::vector<const KalWallConnection*> endingFarBehind;
     // Whether the face last planned would reach even the bar's face nearest the walls only past the bar's far end,
     // behind the joint.
     bool pastBarsEnd = false;
-    // The walls nearly along the bar with such a face, which no cut on the bar ends: squared beside a wall lying
-    // across the bar, or else left with it to the face-by-face cut.
+    // The walls with such a face, which no cut on the bar ends: squared beside a wall lying across the bar, or else
+    // left with it to the face-by-face cut.
     std::vector<const KalWallConnection*> pastBarsEndWalls;
     for (const KalWallConnection* wall : pair->walls) {
         const std::size_t wallsCuts = cuts.size();
@@ -2345,9 +2349,10 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
             acrossPastBarsEnd = false;
             pastBarsEnd = false;
             if (!plan(cuts, runsBack)) {
-                // Such a wall, as a wall at a shallow angle to a short bar, ends farther behind the joint than the
-                // bar reaches: it counts as ending far behind, its faces left uncut.
-                if (pastBarsEnd && nearlyAlongBar(*wall)) {
+                // Such a wall, as a wall at a shallow angle to a short bar, or one rising steeply from it back to back
+                // with a wall lying across its piece beyond the joint, ends farther behind the joint than the bar
+                // reaches: it counts as ending far behind, its faces left uncut.
+                if (pastBarsEnd) {
                     cuts.resize(wallsCuts);
                     std::erase(runningBack, wall);
                     endingFarBehind.push_back(wall);
@@ -2418,6 +2423,9 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 cuts.resize(wallsCuts);
                 std::erase(runningBack, wall);
                 lyingAcross.push_back(wall);
+                if (farEndReachesBarsEnd) {
+                    reachingBarsEnd.push_back(wall);
+                }
                 if (acrossPastBarsEnd || !farEndClearOfFace(*wall)) {
                     lyingPastBarsEnd.push_back(wall);
                 }
@@ -2437,12 +2445,16 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
         std::any_of(endingFarBehind.begin(), endingFarBehind.end(), [&](const KalWallConnection* wall) {
             return std::find(lyingAcross.begin(), lyingAcross.end(), wall) == lyingAcross.end();
         });
-    // Where the wall lying across the bar lies nearly along it too, the two are squared at the joint instead, each as
-    // it is on the bar alone (squareEndsOnBarsAlongThem), or where that cannot be done, left to the face-by-face cut;
-    // so too where the other wall's faces would run its layers back along the bar, ended on its face nearest the walls,
-    // or reach even that face only past the bar's end: left to the face-by-face cut, the two would be mitred with
-    // each other far behind the joint, beyond the bar.
-    const bool squareBoth = otherFarBehind && lyingAcross.size() == 1 && nearlyAlongBar(*lyingAcross.front());
+    // Where the wall lying across the bar lies nearly along it too, or reaches a short bar's end however steeply it
+    // rises, the two are squared at the joint instead, each as it is on the bar alone (squareEndsOnBarsAlongThem), or
+    // where that cannot be done, left to the face-by-face cut; so too where the other wall's faces would run its
+    // layers back along the bar, ended on its face nearest the walls, or reach even that face only past the bar's
+    // end: left to the face-by-face cut, the two would be mitred with each other far behind the joint, beyond the
+    // bar.
+    const bool squareBoth =
+        otherFarBehind && lyingAcross.size() == 1 &&
+        (nearlyAlongBar(*lyingAcross.front()) ||
+         std::find(reachingBarsEnd.begin(), reachingBarsEnd.end(), lyingAcross.front()) != reachingBarsEnd.end());
     // Beside a wall lying across a short bar only as far as the bar's end, the other wall ends on the bar's face only
     // near the joint: ended there farther behind it than it is wide, it would run its layers back along the bar, or
     // leave the bar's outer layer open between its end and the bar's face, where alone it ends square at the joint;

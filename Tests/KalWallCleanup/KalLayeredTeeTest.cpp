@@ -1846,6 +1846,50 @@ TEST(KalLayeredTee, AShortWallLyingAcrossAShorterPartitionPastItsEndMeetsItAsAlo
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, TwoWallsBackToBackRisingSteeplyAtAShortPartitionsEndEndSquare)
+{
+    // A stud partition 0.6 m either side, a cavity wall drawn out of (0,0) at 10 or 20 degrees to 599.4 along it, its
+    // layers lying across the partition's piece beyond the joint as far as the partition's end, and a cavity wall on
+    // its brick, 6 m long, drawn into (0,0) from 3 degrees steeper, whose faces would reach the partition's face only
+    // past its far end, behind the joint: both end square at the joint, the first drawing every layer it draws on the
+    // partition alone, with no hole and nothing outside every wall in any order, the partition drawn either way. Cut
+    // face by face, the two were mitred with each other some 4 m behind the joint round a hole of 421,117 mm2 at 10
+    // degrees.
+    const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
+    const BackToBackOnABar table[] = {{&kStudLayers, -600.0, &kCavityLayers, 10.0, 599.4 * longerAt(10.0), false,
+                                       &kCavityOnItsBrickLayers, 13.0, 6000.0, true, true},
+                                      {&kStudLayers, 600.0, &kCavityLayers, 10.0, 599.4 * longerAt(10.0), false,
+                                       &kCavityOnItsBrickLayers, 13.0, 6000.0, true, true},
+                                      {&kStudLayers, -600.0, &kCavityLayers, 20.0, 599.4 * longerAt(20.0), false,
+                                       &kCavityOnItsBrickLayers, 23.0, 6000.0, true, true},
+                                      {&kStudLayers, 600.0, &kCavityLayers, 20.0, 599.4 * longerAt(20.0), false,
+                                       &kCavityOnItsBrickLayers, 23.0, 6000.0, true, true}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+    // So too two cavity walls 6 m long at 20 and 23 degrees, both passing the partition's end, and on a stud on its
+    // board 0.3 m either side, a cavity wall 6 m long at 20 degrees beside a cavity wall drawn in from 23 degrees to
+    // 200 along the partition: each ends square at the joint, drawing every layer and no more than its own strip,
+    // with no hole. Mitred with each other, the two ran their layers metres back through the joint, the first
+    // drawing 2,343,516 mm2 on its 1,890,000 mm2 strip, round a hole of 3,527 mm2 on the longer partition.
+    const BackToBackOnABar squared[] = {
+        {&kStudLayers, -600.0, &kCavityLayers, 20.0, 6000.0, false, &kCavityLayers, 23.0, 6000.0, true},
+        {&kStudOnItsBoardLayers, -300.0, &kCavityLayers, 20.0, 6000.0, false, &kCavityLayers, 23.0,
+         200.0 * longerAt(23.0), true}};
+    constexpr double kCavityWidth = 315.0;
+    for (const BackToBackOnABar& row : squared) {
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            for (const auto& [wall, length] :
+                 {std::pair{walls[1], row.firstLength}, std::pair{walls[2], row.secondLength}}) {
+                const auto [count, area] = drawnLayers(cleanup, wall);
+                EXPECT_EQ(count, kCavityLayers.size());
+                EXPECT_LE(area, length * kCavityWidth + 1.0);
+            }
+        });
+    }
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSquareAsEachDoesAlone)
 {
     // A cavity wall 3 m long drawn out of (0,0) at 5 degrees, its layers lying across a stud partition as far as its
