@@ -1143,8 +1143,11 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
 // box's corner goes on it, or the top's face is not cut at the far end and the union throws or keeps the strip. With
 // the top first, the top's face may find the box's corner on its end edge as the face sees it in its plane while the
 // edge finds it just beyond the tolerance, and the box's own end face its foot there a tolerance off: the corner lay
-// neither on the edge nor inside the face, which was not cut along the box, and the union threw or kept the strip. Each
-// row, in its placement and order, came out so; in others the same bodies may still throw.
+// neither on the edge nor inside the face, which was not cut along the box, and the union threw or kept the strip. With
+// the box first, the top's edge down from its corner passes the box's bottom end edge closest at the corner, just
+// within the tolerance, though the corner itself lies just beyond it: a vertex made there lay on that edge and on the
+// top's edge along the box's bottom, and the union threw; the corner goes on the box's edge. Each row, in its placement
+// and order, came out so; in others the same bodies may still throw.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsEnd)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
@@ -1177,7 +1180,10 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsE
                  {2.1, 0, 0, "turned", false, -1},
                  {1.5, 0, 0, "turned", false, -1},
                  {1.5, 0, 0, "mirrored", true, -1},
-                 {1.5, -0.9, -depth / 2, "mirrored", true, -1}};
+                 {1.5, -0.9, -depth / 2, "mirrored", true, -1},
+                 {2.05, 0, 0, "turned obliquely", false},
+                 {2.05, 0.1, -depth / 2, "turned obliquely", false},
+                 {2.1, -0.9, -depth / 2, "turned obliquely", false, -1}};
     for (const auto& c : cases)
         for (const Placement& placement : placements()) {
             if (std::string(placement.name) != c.placement)

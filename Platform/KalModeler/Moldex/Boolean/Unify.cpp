@@ -15,6 +15,10 @@ namespace {
 // edge no farther than this fraction of the tolerance from it.
 constexpr double kNearEndAlong = 0.9;
 
+// Edges that pass closest no farther than this fraction of the tolerance from an end of one pass closest at that
+// end, to rounding: coordinates of a few hundred millimetres round by about a ten-millionth of the tolerance.
+constexpr double kAtItsEndFraction = 1e-6;
+
 // A bound on the rounding of a sum of products of coordinates, as a part of the sum of their magnitudes.
 constexpr double kProductRounding = 8 * std::numeric_limits<double>::epsilon();
 
@@ -703,9 +707,10 @@ private:
         // tolerance from the end, as the end does from A's edge; beside A's end it lies within the tolerance of
         // the end, which keeps its own piece of the edge.
         if (nearEndB) {
-            const int end = r * lengthB <= t_ ? edgeB.low : edgeB.high;
+            const bool low = r * lengthB <= t_;
+            const int end = low ? edgeB.low : edgeB.high;
             const Point3d& p = model_.points[static_cast<std::size_t>(end)];
-            if (withinPlanesBeside(-1, ea, p)) {
+            if (withinPlanesBeside(-1, ea, p) || passesAtItsEnd((low ? r : 1 - r) * lengthB, ea, a, end)) {
                 double distance = 0;
                 addSplit(edgeA, end);
                 snapOnto(model_, end, lerp(a.a, a.b, footParameter(a, p, distance)));
@@ -739,6 +744,27 @@ private:
         crossings_[{ea, eb}] = vertex;
         addSplit(edgeA, vertex);
         addSplit(edgeB, vertex);
+    }
+
+    // Whether an edge of B that passes within the tolerance of an edge of A closest at its own end, to rounding,
+    // meets it at that end, which lies a tolerance from A's edge and was found just beyond it, or beyond the plane of
+    // a face along it: where the two edges pass closest, their distance is the end's, found once just under the
+    // tolerance and once just over it. A vertex made there would stand a tolerance from the end, on its edge and on
+    // another edge of B from the end that crosses A's edge there, and the faces along B's edge would lose the end: with
+    // a box first, its far end a tolerance short of a top's end, the top's edge down from its corner passes the box's
+    // bottom end edge so, where the top's edge along the box's bottom crosses it. The end goes on A's edge, as the
+    // box's corner goes on the top's end edge with the top first, where the faces along A's edge and the end's own
+    // faces see it there within the tied reach. `along` is how far along B's edge from the end the two pass closest.
+    // An edge that passes closest a part of the tolerance along, as from a box's corner sunk that far under a top's
+    // face, meets A's edge where it passes, as any edge does.
+    [[gnu::noinline, gnu::cold]] bool passesAtItsEnd(double along, int ea, const Segment& a, int end) const
+    {
+        if (along > kAtItsEndFraction * t_)
+            return false;
+        const Point3d& p = model_.points[static_cast<std::size_t>(end)];
+        double distance = 0;
+        const Point3d foot = lerp(a.a, a.b, footParameter(a, p, distance));
+        return distance < tiedReach() && withinPlanesAlong(ea, p, tiedReach()) && ownFacesSee(end, foot, tiedReach());
     }
 
     // The vertices of the second face, its corners and those found on its edges, that lie inside the first.
