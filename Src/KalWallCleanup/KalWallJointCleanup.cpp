@@ -1933,24 +1933,28 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         }
     }
     straightened.keep();
+    // Walls meeting at the joint's point alone leave each square end open, its edge drawn as at a free end: no face
+    // there has a partner to close against. Walls butted on the halving line close each face against its like, and
+    // cap a face that has none.
+    const auto endFace = [&](KalWallSectionComp* face, bool atStart, const ZyGeVector2d& cut,
+                             KalWallSectionComp* like) {
+        static_cast<void>(face->cutOnBodyAtLine(atStart, bottom, location, cut, point));
+        KalCompSolution* solution = face->getCompSolutionAt(atStart, bottom);
+        solution->closingCorners.clear();
+        const bool open = bothOneSided || like == nullptr;
+        face->setCompSolutionPartner(atStart, bottom, open ? nullptr : like);
+        if (open) {
+            solution->setEndcapRequired(true);
+        }
+    };
     std::vector<const KalWallSectionComp*> ended;
     for (const auto& [face, like] : likes) {
         if (face != nullptr) {
-            static_cast<void>(face->cutOnBodyAtLine(one.connection->isStart, bottom, location, oneCut, point));
-            face->getCompSolutionAt(one.connection->isStart, bottom)->closingCorners.clear();
-            face->setCompSolutionPartner(one.connection->isStart, bottom, like);
-            if (like == nullptr) {
-                face->getCompSolutionAt(one.connection->isStart, bottom)->setEndcapRequired(true);
-            }
+            endFace(face, one.connection->isStart, oneCut, like);
             ended.push_back(face);
         }
         if (like != nullptr) {
-            static_cast<void>(like->cutOnBodyAtLine(two.connection->isStart, bottom, location, twoCut, point));
-            like->getCompSolutionAt(two.connection->isStart, bottom)->closingCorners.clear();
-            like->setCompSolutionPartner(two.connection->isStart, bottom, face);
-            if (face == nullptr) {
-                like->getCompSolutionAt(two.connection->isStart, bottom)->setEndcapRequired(true);
-            }
+            endFace(like, two.connection->isStart, twoCut, face);
             ended.push_back(like);
         }
     }

@@ -982,6 +982,35 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
     }
 }
 
+TEST(KalAcuteCorner, OneSidedWallsMeetingAtTheJointsPointAloneDrawTheirSquareEnds)
+{
+    // Cavity walls along 0 degrees and bent 15 to 30 degrees off in line, their layers on either side of the line,
+    // end square at the joint and touch at its point alone, a third wall ending on one of them. Each square end is
+    // an edge of the walls' outline and is drawn, as at a free end; they were left undrawn, the walls open there.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    struct Row {
+        double second;
+        double third;
+        bool drawnIn;
+    };
+    for (const Row& row :
+         std::initializer_list<Row>{{195.01, -60.1, true}, {205.0, -70.0, true}, {200.0, 45.0, false}}) {
+        for (const bool lastFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "second at " << row.second << ", third at " << row.third
+                         << (row.drawnIn ? ", drawn in" : ", drawn out") << ", last first " << lastFirst);
+            const auto line = [&](double degrees) {
+                const ZyGePoint3d far = polar(joint, kTurn + degrees, 3000);
+                return row.drawnIn ? Line{far, joint} : Line{joint, far};
+            };
+            static_cast<void>(checkCorner(kCavityLayers, {line(0.0), line(row.second), line(row.third)}, lastFirst,
+                                          {joint.x, joint.y},
+                                          {.wholeStrips = false, .everyWallDrawn = true, .noHoles = true}));
+        }
+    }
+}
+
 TEST(KalAcuteCorner, TwoWallsAboveALowerThirdMeetAsAnLOfTheTwo)
 {
     // Three cavity walls ending at one joint, one of them lower than the plan's cut: above it the other two are left,
