@@ -1603,20 +1603,16 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     // walls, 60 degrees or more off each, where the third ends on the bent wall as on a bar. A third nearer along one
     // of them, making an acute corner with it, is left to the matching. But walls of layers on one side drawn in
     // reverse order end square at the joint, meeting at its point alone, and a third on the baseline side of the wall
-    // it lies nearer, away from that wall's layers, ends on that baseline as on a bar: where it lies nearly in line
-    // with the other wall, as near as the pair may be bent, or beyond that line, however far off it. A third on the
-    // nearer wall's far side from that line, as in an acute corner of the two, is left to the matching. A third 60
-    // degrees off is taken within the rounding of the walls' directions, so that where the plan lies does not decide.
+    // it lies nearer, away from that wall's layers, ends on that baseline as on a bar, however far round it lies: in
+    // an acute corner with that wall too, inside the bend, where the matching ran the other wall's layers along the
+    // nearer wall's ground and left the nearer wall's undrawn. A third along the nearer wall has no side of it. A
+    // third 60 degrees off is taken within the rounding of the walls' directions, so that where the plan lies does
+    // not decide.
     constexpr double kClearOfBend = 2.0 * std::numbers::pi / 3.0;
     const auto offBaselineSide = [&]() {
-        const bool nearerOne = thirdAlong.dotProduct(oneAlong) > thirdAlong.dotProduct(twoAlong);
-        const End& nearer = nearerOne ? one : two;
-        const ZyGeVector2d& fartherAlong = nearerOne ? twoAlong : oneAlong;
+        const End& nearer = thirdAlong.dotProduct(oneAlong) > thirdAlong.dotProduct(twoAlong) ? one : two;
         const double thirdHand = nearer.connection->direction.crossProduct(thirdAlong);
-        const bool nearFartherLine =
-            std::acos(std::clamp(-thirdAlong.dotProduct(fartherAlong), -1.0, 1.0)) <= kPairBend - rounding;
-        const bool beyondFartherLine = thirdHand * nearer.connection->direction.crossProduct(fartherAlong) < 0.0;
-        if (!nearFartherLine && !beyondFartherLine) {
+        if (std::fabs(thirdHand) <= rounding) {
             return false;
         }
         for (int index = 0; index < nearer.set->componentCount(); ++index) {

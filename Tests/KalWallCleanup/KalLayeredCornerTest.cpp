@@ -1692,6 +1692,25 @@ TEST(KalLayeredCorner, OneSidedWallsBentBeyondNearlyInLineWithTheirLayersReverse
         true, 2);
 }
 
+TEST(KalLayeredCorner, OneSidedWallsBentBeyondNearlyInLineWithTheirLayersReversedEndSquareBesideAThirdInsideTheBend)
+{
+    // Cavity walls along 0 and at 195.01 degrees, their layers on either side of the line, and a third inside the
+    // bend on the baseline side of the wall it lies nearer, within 60 degrees of it: a stud partition on its board or
+    // a plastered block. The pair was left to the matching there, which ran the second wall's layers on along the
+    // first's ground, left the first's strip undrawn (316,123 mm2 beside a partition at -59.9 degrees, 318,968 beside
+    // one at 210.1) and drew round a hole of 9,118 beside the block. The pair end square at the joint, meeting at its
+    // point alone, and the third ends on the nearer wall's baseline as on a bar, as it does further off.
+    const std::vector<KalCleanupScene::Layer>* stud = &kStudOnABoardLayers;
+    const std::vector<KalCleanupScene::Layer>* block = &kPlasteredBlockLayers;
+    checkFansClosedOnce({{{{{0.0, true}, {195.01, true}, {-59.9, true, 3000.0, std::nullopt, stud}}}, &kCavityLayers},
+                         {{{{0.0, true}, {200.0, true}, {-30.0, true, 3000.0, std::nullopt, stud}}}, &kCavityLayers},
+                         {{{{0.0, false}, {195.01, false}, {210.1, true, 3000.0, std::nullopt, stud}}}, &kCavityLayers},
+                         {{{{0.0, false}, {205.0, false}, {240.0, true, 3000.0, std::nullopt, stud}}}, &kCavityLayers}},
+                        true, 2);
+    checkFansClosedOnce({{{{{0.0, true}, {195.01, true}, {-59.9, true, 3000.0, std::nullopt, block}}}, &kCavityLayers}},
+                        true, 1);
+}
+
 TEST(KalLayeredCorner, OneSidedWallsOfTwoPairsAsNearlyInLineMeetAsOnePairWhereverTheJointLies)
 {
     // Cavity walls drawn out of the joint along 0 and at 170 degrees, and one at 190 drawn out or in, the first
