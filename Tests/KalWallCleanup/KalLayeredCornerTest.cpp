@@ -1297,6 +1297,24 @@ TEST(KalLayeredCorner, AThirdOfAnotherLayoutBesideTwoWallsExactlyInLineMeetsTheW
          {{{{0.0, false}, {180.0, false}, {-2.0, true, 3000.0, std::nullopt, centred}}}, &kCavityLayers}});
 }
 
+TEST(KalLayeredCorner, AStraightPairWithACentredWallBesideAThirdLyingOverItMeetsAsAHairOffInLine)
+{
+    // A centred plastered block drawn into the joint along 0 and a cavity wall on its brick drawn in from 180, exactly
+    // in line, beside a cavity wall or a block on one plaster face drawn in from 2 degrees, lying over the block.
+    // Left to the matching, the block was cut back along the third's faces round a hole of 135,707 mm2 (111,473
+    // beside the block on its face), its strip left undrawn beside it, where 0.001 degrees off in line the three meet
+    // cleanly. They meet so exactly in line too: the pair butts at the joint and the third ends on the block.
+    checkFansClosedOnce({{{{{0.0, true},
+                            {180.0, true, 3000.0, std::nullopt, &kCavityOnItsBrickLayers},
+                            {2.0, true, 3000.0, std::nullopt, &kCavityLayers}}},
+                          &kPlasteredBlockLayers},
+                         {{{{0.0, true},
+                            {180.0, true, 3000.0, std::nullopt, &kCavityOnItsBrickLayers},
+                            {2.0, true, 3000.0, std::nullopt, &kBlockOnItsFaceLayers}}},
+                          &kPlasteredBlockLayers}},
+                        true);
+}
+
 TEST(KalLayeredCorner, APairExactlyAtTheInLineBoundBesideAThirdDrawsAlikeHoweverThePlanIsTurned)
 {
     // Two centred cavity walls 3 degrees off in line, the bound within which faces that meet only far beyond the
