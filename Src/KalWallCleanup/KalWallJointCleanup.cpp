@@ -2210,62 +2210,80 @@ bool liesOverBar(const KalWallConnection& wallEnd, const KalSectionCompSet* wall
     return farthestOff <= tolerance || farthestOff + farthestOver < -tolerance;
 }
 
-// The lone straight wall ending on a straight bar's outer face at the joint and lying over the bar, with the bar's
-// section there and the sign of offsets on the bar towards the wall; null where the joint is not one such.
+// A straight wall ending on a straight bar's outer face at the joint and lying over the bar, with the bar's section
+// there and the sign of offsets on the bar towards the wall.
 struct WallOverBar {
     const KalWallConnection* wall = nullptr;
     const KalWallSection* bar = nullptr;
     double towardsWall = 1.0;
 };
-std::optional<WallOverBar> loneWallOverBarFace(const KalWallJoint& joint, double bottom)
+
+// The walls ending on a straight bar's outer face at the joint and lying over the bar, where every wall there is
+// straight and all but the bar end here; none where the joint is not one such.
+std::vector<WallOverBar> wallsOverBarFace(const KalWallJoint& joint, double bottom)
 {
-    constexpr int kBarAndOneWall = 3;
-    if (joint.connectionCount() != kBarAndOneWall) {
-        return std::nullopt;
-    }
-    const KalWallConnection* wall = nullptr;
+    std::vector<const KalWallConnection*> ending;
     const KalWallSection* bar = nullptr;
     for (int index = 0; index < joint.connectionCount(); ++index) {
         const KalWallConnection* connection = joint.wallConnection(index);
         const KalWallSection* section = connection->section;
         if (section == nullptr || section->baseCurve() == nullptr ||
             !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
-            return std::nullopt;
+            return {};
         }
         if (section->continuationAt(&joint) == nullptr) {
-            if (wall != nullptr) {
-                return std::nullopt;
-            }
-            wall = connection;
-        } else {
+            ending.push_back(connection);
+        } else if (bar == nullptr) {
             bar = section;
+        } else if (!section->isSameWallAs(*bar)) {
+            return {};
         }
     }
-    if (wall == nullptr || bar == nullptr || wall->section->isSameWallAs(*bar)) {
-        return std::nullopt;
+    if (bar == nullptr) {
+        return {};
     }
-    // The bar's layers all lie on the side of its line away from the wall.
-    const double tolerance = ZyGeContext::gTol.equalPoint();
     const KalWallConnection* barEnd = bar->connection(true) != nullptr && bar->connection(true)->joint == &joint
                                           ? bar->connection(true)
                                           : bar->connection(false);
     const KalSectionCompSet* barSet = bar->componentSetAt(bottom);
-    const KalSectionCompSet* set = wall->section->componentSetAt(bottom);
-    if (barEnd == nullptr || barSet == nullptr || set == nullptr || set->componentCount() == 0) {
-        return std::nullopt;
+    if (barEnd == nullptr || barSet == nullptr) {
+        return {};
     }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
     const ZyGeVector2d barOwn = barEnd->isStart ? barEnd->direction : -barEnd->direction;
     const ZyGeVector2d barLeft(-barOwn.y, barOwn.x);
-    const double towardsWall = barLeft.dotProduct(wall->direction) > 0.0 ? 1.0 : -1.0;
-    for (int index = 0; index < barSet->componentCount(); ++index) {
-        if (barSet->component(index)->crossOffset * towardsWall > tolerance) {
-            return std::nullopt;
+    std::vector<WallOverBar> over;
+    for (const KalWallConnection* wall : ending) {
+        const KalSectionCompSet* set = wall->section->componentSetAt(bottom);
+        if (wall->section->isSameWallAs(*bar) || set == nullptr || set->componentCount() == 0) {
+            continue;
+        }
+        // The bar's layers all lie on the side of its line away from the wall.
+        const double towardsWall = barLeft.dotProduct(wall->direction) > 0.0 ? 1.0 : -1.0;
+        bool barAway = true;
+        for (int index = 0; index < barSet->componentCount(); ++index) {
+            barAway = barAway && barSet->component(index)->crossOffset * towardsWall <= tolerance;
+        }
+        if (barAway && liesOverBar(*wall, set, barLeft, towardsWall)) {
+            over.push_back(WallOverBar{wall, bar, towardsWall});
         }
     }
-    if (!liesOverBar(*wall, set, barLeft, towardsWall)) {
+    return over;
+}
+
+// The lone wall of a joint of a bar and one wall, ending on the bar's outer face and lying over it; null where the
+// joint is not one such.
+std::optional<WallOverBar> loneWallOverBarFace(const KalWallJoint& joint, double bottom)
+{
+    constexpr int kBarAndOneWall = 3;
+    if (joint.connectionCount() != kBarAndOneWall) {
         return std::nullopt;
     }
-    return WallOverBar{wall, bar, towardsWall};
+    const std::vector<WallOverBar> over = wallsOverBarFace(joint, bottom);
+    if (over.size() != 1) {
+        return std::nullopt;
+    }
+    return over.front();
 }
 
 // The straight body of a face with its extensions, or null.
@@ -2370,7 +2388,7 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
     return SquareEndOverBarLayer{solution, twinSolution, body, nearFace, farFace};
 }
 
-// A lone wall lying over a bar at a shallow angle may run so nearly along it that a face of one of its layers never
+// A wall lying over a bar at a shallow angle may run so nearly along it that a face of one of its layers never
 // comes out to the near face of the bar's layer of the same priority within the wall's length, while its twin does:
 // a cavity wall on its brick over a cavity bar's plaster at 16 degrees, its block's outer face staying in the bar's
 // block and insulation to its far end. Ending square at its body's end at the joint, that face would close its layer
@@ -2382,19 +2400,15 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
 // that face, as it would a little longer, where its twin reaches the near face.
 // The closing is not drawn there: the face keeps its partner and stays unmitred, so the wall's layer gives way to the
 // bar's layer of its priority at this end in the plan. Returns whether a cut moved.
-bool endFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, double bottom)
+bool endWallsFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, const WallOverBar& over, double bottom)
 {
-    const std::optional<WallOverBar> over = loneWallOverBarFace(joint, bottom);
-    if (!over.has_value()) {
-        return false;
-    }
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    const bool atStart = over->wall->isStart;
-    const KalSectionCompSet* set = over->wall->section->componentSetAt(bottom);
+    const bool atStart = over.wall->isStart;
+    const KalSectionCompSet* set = over.wall->section->componentSetAt(bottom);
     bool moved = false;
     for (int index = 0; index < set->componentCount(); ++index) {
         KalWallSectionComp* face = set->component(index);
-        const std::optional<SquareEndOverBarLayer> end = squareEndShortOfBarLayer(joint, *over, *face, bottom, true);
+        const std::optional<SquareEndOverBarLayer> end = squareEndShortOfBarLayer(joint, over, *face, bottom, true);
         if (!end.has_value()) {
             continue;
         }
@@ -2410,7 +2424,7 @@ bool endFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, double botto
         // Where the twin ends square too, only a face leaving the joint inside the bar closes the layer over the
         // bar's weaker layers; one leaving it beyond the bar runs on over open ground, and the layer with it.
         if (end->twinSolution->unmitred) {
-            const KalGeSegment2d* outer = outerBarFace(*over, bottom);
+            const KalGeSegment2d* outer = outerBarFace(over, bottom);
             if (outer == nullptr) {
                 continue;
             }
@@ -2430,6 +2444,16 @@ bool endFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, double botto
     return moved;
 }
 
+// The same for every wall over the bar at the joint, alone there or beside others: the rule looks only at faces
+// partnered with the bar's layers. Returns whether a cut moved.
+bool endFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, double bottom)
+{
+    bool moved = false;
+    for (const WallOverBar& over : wallsOverBarFace(joint, bottom)) {
+        moved = endWallsFacesShortOfBarLayerOnItsFarFace(joint, over, bottom) || moved;
+    }
+    return moved;
+}
 // A face of such a wall that ends square at its body's end inside the bar's layer of its own priority, reaching the
 // layer's near face only past the wall's far end, while its twin is mitred with that face: the bar's layer closes
 // through the joint's point of the layer there, and a straight closing of the wall's layer from the square end to its

@@ -1021,6 +1021,48 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarKeepsItsBlockOutOfTh
     }
 }
 
+TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarBesideASecondWallKeepsItsBlockOutOfTheBarsInsulation)
+{
+    // The cavity bar from (-2600,0) to (2600,0) with its plaster along y = 0 and its layers below; a cavity wall on its
+    // brick 2500 long drawn into (0,0) at 7.5 degrees, its layers away from the bar, and beside it a second one drawn
+    // out of (0,0) at 13.5 degrees, 800 long, its layers over the bar. The second wall's block meets the bar's block
+    // as a lone wall's does: its inner face comes out through the bar's block, its outer face stays in the bar to the
+    // wall's far end and ended square at the joint in the bar's brick. Beside the first wall it kept that wedge of its
+    // block in the bar's insulation and brick, apart from the rest of the wall; now the face ends where it comes out
+    // through the bar's block, as alone, and the bar's brick runs on whole.
+    const auto at = [](double angle, double length) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0.0);
+    };
+    for (const bool barFirst : {true, false}) {
+        SCOPED_TRACE(barFirst ? "bar first" : "bar last");
+        KalCleanupScene cleanup;
+        const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
+        const ZyDbObjectId wall = cleanup.layeredStyle(kCavityOnItsBrickLayers);
+        ZyDbObjectId run;
+        if (barFirst) {
+            run = cleanup.wall(bar, {-2600, 0, 0}, {2600, 0, 0});
+        }
+        static_cast<void>(cleanup.wall(wall, at(7.5, 2500.0), {0, 0, 0}));
+        const ZyDbObjectId second = cleanup.wall(wall, {0, 0, 0}, at(13.5, 800.0));
+        if (!barFirst) {
+            run = cleanup.wall(bar, {-2600, 0, 0}, {2600, 0, 0});
+        }
+        cleanup.cleanup();
+        // Nothing of the second wall is drawn below the bar's block.
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {second})) {
+            EXPECT_GT(layer.bottom(), -112.5);
+        }
+        double brick = 0.0;
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {run})) {
+            if (layer.top() < -212.5 + 1e-6) {
+                brick += layer.area();
+            }
+        }
+        EXPECT_NEAR(brick, 5200.0 * 102.5, 1.0);
+    }
+}
+
 TEST(KalLayeredTee, ACavityWallOnItsBrickEndingSquareInTheBarsInsulationClosesWithIt)
 {
     // The cavity bar from (-3000,0) to (3000,0) with its plaster along y = 0 and its layers below, and the cavity wall
