@@ -57,6 +57,9 @@ public:
     // The corners, in the graph's coordinates, that the closing edge of the component at this end passes on
     // its way from this face's cut to its twin's; none for a straight closing edge.
     std::vector<ZyGePoint2d> closingCorners;
+    // That closing edge runs along the closing of the partner's layer of the same priority, inside that layer, and
+    // is no edge of the wall.
+    bool closesAlongPartner = false;
     // The face ends square at its own body's end because it and its partner could not be mitred.
     bool unmitred = false;
 

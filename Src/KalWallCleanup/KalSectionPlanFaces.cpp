@@ -202,6 +202,7 @@ bool KalSectionPlanFaces::solutionAt(int index, bool atStart, double elevation, 
     solution.revised = found->isRevised();
     solution.rotatedExtendor = found->rotatedExtendor();
     solution.unmitred = found->unmitred;
+    solution.closesAlongPartner = found->closesAlongPartner && !found->closingCorners.empty();
     solution.closingCorners.clear();
     std::vector<ZyGePoint2d> corners = found->closingCorners;
     if (corners.empty()) {

@@ -2500,6 +2500,7 @@ void closeSquareEndsInBarLayerThroughJoint(const KalWallJoint& joint, double bot
             continue;
         }
         end->solution->closingCorners = {corner};
+        end->solution->closesAlongPartner = true;
     }
 }
 } // namespace

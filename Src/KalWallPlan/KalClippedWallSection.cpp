@@ -567,18 +567,23 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
     // A component that ran on beyond its end with one face only steps back along the other wall to its
     // twin's end, and one that ends in the corner of two stronger walls passes through that corner, whatever
     // cap its end would have had: it meets those walls there.
+    // One that closes along its partner layer's own closing through the joint lies inside that layer: the
+    // partner hides its closing there, and so does the component.
     std::vector<ZyGePoint2d> corners = own.closingCorners;
+    bool alongPartner = own.closesAlongPartner;
     if (corners.empty()) {
         corners.assign(other.closingCorners.rbegin(), other.closingCorners.rend());
+        alongPartner = other.closesAlongPartner;
     }
     if (atJoint && !corners.empty()) {
         const std::int32_t position = atStart ? KalGeSegment2d::kPositionMinusY : KalGeSegment2d::kPositionPlusY;
+        const bool drawn = visible && !alongPartner;
         ZyGePoint2d from = first;
         for (const ZyGePoint2d& corner : corners) {
-            appendSegment(*edge, from, corner, marker, position, visible);
+            appendSegment(*edge, from, corner, marker, position, drawn);
             from = corner;
         }
-        appendSegment(*edge, from, second, marker, position, visible);
+        appendSegment(*edge, from, second, marker, position, drawn);
         return edge;
     }
 

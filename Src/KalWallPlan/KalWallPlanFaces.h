@@ -36,6 +36,8 @@ public:
         bool unmitred = false;
         // Corners of the closing edge from this face's end towards its twin's, in the outline's coordinates.
         std::vector<ZyGePoint2d> closingCorners;
+        // That closing edge runs along the partner layer's own closing and is not drawn.
+        bool closesAlongPartner = false;
     };
 
     KalWallPlanFaces() = default;

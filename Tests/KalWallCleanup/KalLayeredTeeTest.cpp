@@ -1071,24 +1071,44 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickEndingSquareInTheBarsInsulationClosesWi
     // that face only past the wall's end and ends square at (42.1,-198.1), inside the bar's insulation. The bar's
     // insulation behind the joint closes through the joint's point of the layer, (3.1,-158.4), and the wall's closed
     // straight from its square end to its mitre, 3 mm short of that point: the sliver between the two closings, 57
-    // mm², was drawn by neither. The wall's insulation now closes through the same point.
+    // mm², was drawn by neither. The wall's insulation now closes through the same point, along the bar's closing,
+    // which the bar does not draw: nor does the wall, where it drew a line across the insulation.
     for (const bool barFirst : {true, false}) {
         SCOPED_TRACE(barFirst ? "bar first" : "bar last");
         const double radians = 12.0 * std::numbers::pi / 180.0;
         KalCleanupScene cleanup;
         const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
         const ZyDbObjectId wall = cleanup.layeredStyle(kCavityOnItsBrickLayers);
+        ZyDbObjectId stem;
         const std::vector<ZyDbObjectId> walls = barAndWall(
             cleanup, barFirst,
             [&] {
                 return cleanup.wall(bar, {-3000, 0, 0}, {3000, 0, 0});
             },
             [&] {
-                return cleanup.wall(wall, {0, 0, 0}, {400.0 * std::cos(radians), 400.0 * std::sin(radians), 0.0});
+                return stem =
+                           cleanup.wall(wall, {0, 0, 0}, {400.0 * std::cos(radians), 400.0 * std::sin(radians), 0.0});
             });
         const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
         ASSERT_NE(united, nullptr);
         expectNoHole(*united);
+        // The wall's drawn edges inside the bar's insulation near the joint, off its faces at y = -112.5 and -212.5
+        // (its block, whole in the bar's insulation farther out, is drawn there by priority).
+        double inInsulation = 0.0;
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem})) {
+            for (const auto& ring : layer.rings()) {
+                for (int index = 0; index < ring->count(); ++index) {
+                    const KalGeSegment2d& segment = *ring->segmentAt(index);
+                    const double middle = (segment.startPoint().y + segment.endPoint().y) / 2.0;
+                    const bool nearJoint = segment.startPoint().distanceTo(ZyGePoint2d(0, 0)) < 200.0 &&
+                                           segment.endPoint().distanceTo(ZyGePoint2d(0, 0)) < 200.0;
+                    if (segment.isVisible() && nearJoint && middle < -112.5 - 1.0 && middle > -212.5 + 1.0) {
+                        inInsulation += segment.length();
+                    }
+                }
+            }
+        }
+        EXPECT_NEAR(inInsulation, 0.0, 1e-6);
     }
 }
 
