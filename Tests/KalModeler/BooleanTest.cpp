@@ -1146,8 +1146,11 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
 // neither on the edge nor inside the face, which was not cut along the box, and the union threw or kept the strip. With
 // the box first, the top's edge down from its corner passes the box's bottom end edge closest at the corner, just
 // within the tolerance, though the corner itself lies just beyond it: a vertex made there lay on that edge and on the
-// top's edge along the box's bottom, and the union threw; the corner goes on the box's edge. Each row, in its placement
-// and order, came out so; in others the same bodies may still throw.
+// top's edge along the box's bottom, and the union threw; the corner goes on the box's edge. With the top first, the
+// top's corner may go on the box's bottom end edge from the plane of the box's end face, and the top's edge along the
+// box's bottom crosses that edge a tolerance from the corner: a second vertex there was one point with the corner to
+// the box's end face, which lost its area, and the union threw. Each row, in its placement and order, came out so; in
+// others the same bodies may still throw.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsEnd)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
@@ -1183,7 +1186,9 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsE
                  {1.5, -0.9, -depth / 2, "mirrored", true, -1},
                  {2.05, 0, 0, "turned obliquely", false},
                  {2.05, 0.1, -depth / 2, "turned obliquely", false},
-                 {2.1, -0.9, -depth / 2, "turned obliquely", false, -1}};
+                 {2.1, -0.9, -depth / 2, "turned obliquely", false, -1},
+                 {2.1, -0.9, -depth / 2, "turned", true, -1},
+                 {1.5, -0.9, -depth / 2, "turned", true, -0.999999998}};
     for (const auto& c : cases)
         for (const Placement& placement : placements()) {
             if (std::string(placement.name) != c.placement)

@@ -732,6 +732,8 @@ private:
                     addSplit(edgeB, v);
                     return;
                 }
+        if (metAtAnEnd(edgeA, edgeB, a, b, onA))
+            return;
         // They meet on A's edge, whose points stay where they are, where the faces along B's edge see that point
         // within the tolerance, as every face must see its vertices. An edge of B that turned with an end moved
         // onto A can pass within the tolerance of A's edge where its faces, which keep their planes, lie farther
@@ -765,6 +767,27 @@ private:
         double distance = 0;
         const Point3d foot = lerp(a.a, a.b, footParameter(a, p, distance));
         return distance < tiedReach() && withinPlanesAlong(ea, p, tiedReach()) && ownFacesSee(end, foot, tiedReach());
+    }
+
+    // Whether an end of either edge already lies on the other, found on it a tolerance from it to rounding, where
+    // that edge sees it at the same place along it as the point where they meet, a tolerance from the end to rounding:
+    // they meet at that end. A vertex made there would stand a tolerance from the end across the edge's line, one
+    // point with the end to a face along the edge, and the regions traced through both would lose the face's area.
+    // With the top first, a top's corner a tolerance from a box's bottom end edge, to rounding, goes on that edge from
+    // the plane of the box's end face, and the top's edge along the box's bottom from the corner crosses the box's
+    // edge a tolerance on. An end put on the other edge from farther, from a face's plane, stays apart from a
+    // crossing there. Out of line, as it is seldom called.
+    [[gnu::noinline]] bool metAtAnEnd(const WorkEdge& edgeA, const WorkEdge& edgeB, const Segment& a, const Segment& b,
+                                      const Point3d& at) const
+    {
+        const auto endOn = [&](const WorkEdge& edge, const Segment& segment, const WorkEdge& ends) {
+            const int w = splitAtSamePoint(edge, at);
+            if (w < 0 || (w != ends.low && w != ends.high))
+                return false;
+            const Point3d& q = model_.points[static_cast<std::size_t>(w)];
+            return q.distanceTo(at) < tiedReach() && distanceToSegment(segment, q) < tiedReach();
+        };
+        return endOn(edgeB, b, edgeA) || endOn(edgeA, a, edgeB);
     }
 
     // The vertices of the second face, its corners and those found on its edges, that lie inside the first.
