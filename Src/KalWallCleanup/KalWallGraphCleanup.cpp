@@ -139,6 +139,7 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
                 addOnce(cleanAgain, section->endJoint());
             }
             section->badHeightRanges.clear();
+            section->groundOpenRanges.clear();
         }
         joint->collectJointsReachedByRevisions(revisionReach);
         // Priorities pushed down at this joint come back before it is cleaned again.
@@ -176,6 +177,66 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
             static_cast<void>(joint->cleanUp(cleanedWallIds));
         }
         addOnce(cleaned, joint);
+    }
+    // A section left out as lying within the walls it meets, where their outlines leave some of its ground open,
+    // is brought back where the plans at its joint are then drawn better: no more holes, nothing more drawn outside
+    // the walls, and less of holes, ground drawn outside and ground left undrawn together. Otherwise it is left out
+    // again.
+    const auto cleanEnds = [&](const KalWallSection& section) {
+        for (const bool atStart : {true, false}) {
+            KalWallJoint* end = section.joint(atStart);
+            if (end != nullptr && end->connectionCount() > 0) {
+                end->collectJointsReachedByRevisions(revisionReach);
+                static_cast<void>(end->cleanUp(cleanedWallIds));
+                addOnce(cleaned, end);
+            }
+        }
+    };
+    for (std::size_t index = 0; index < cleaned.size(); ++index) {
+        for (int connection = 0; connection < cleaned[index]->connectionCount(); ++connection) {
+            KalWallSection* section = cleaned[index]->wallConnection(connection)->section;
+            // Judged where it meets the walls, not at its free end.
+            const KalWallJoint* joint = nullptr;
+            for (const bool atStart : {true, false}) {
+                const KalWallJoint* end = section != nullptr ? section->joint(atStart) : nullptr;
+                if (end != nullptr && end->connectionCount() > 1) {
+                    joint = end;
+                }
+            }
+            if (joint == nullptr) {
+                continue;
+            }
+            const std::vector<ZyGeInterval> ranges = std::move(section->groundOpenRanges);
+            section->groundOpenRanges.clear();
+            for (const ZyGeInterval& range : ranges) {
+                const double elevation = (range.lowerBound() + range.upperBound()) / 2.0;
+                KalWallJoint::PlanMeasures without;
+                if (!joint->measurePlansAt(elevation, without)) {
+                    continue;
+                }
+                const auto bad = std::find_if(
+                    section->badHeightRanges.begin(), section->badHeightRanges.end(), [&](const ZyGeInterval& each) {
+                        return each.lowerBound() == range.lowerBound() && each.upperBound() == range.upperBound();
+                    });
+                if (bad == section->badHeightRanges.end()) {
+                    continue;
+                }
+                section->badHeightRanges.erase(bad);
+                cleanEnds(*section);
+                KalWallJoint::PlanMeasures with;
+                // Areas within this of each other count as the same (mm2 in a drawing of millimetres).
+                constexpr double kSameArea = 1.0;
+                const auto sum = [](const KalWallJoint::PlanMeasures& measures) {
+                    return measures.holes + measures.outside + measures.undrawn;
+                };
+                if (joint->measurePlansAt(elevation, with) && sum(with) < sum(without) - kSameArea &&
+                    with.holes <= without.holes + kSameArea && with.outside <= without.outside + kSameArea) {
+                    continue;
+                }
+                section->badHeightRanges.push_back(range);
+                cleanEnds(*section);
+            }
+        }
     }
     cleanJointsReachedByRevisions(std::move(revisionReach), cleaned, cleanedWallIds);
     // Faces consumed by the cleanups at both of their ends give way last, over every joint cleaned.

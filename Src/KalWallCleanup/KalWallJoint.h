@@ -21,6 +21,7 @@
 
 class KalSectionCompSet;
 class KalGeCompCurve2d;
+class KalGeProfile;
 class KalWallCompJoint;
 class KalWallConnection;
 class KalWallSection;
@@ -149,6 +150,20 @@ public:
     // Whether the section, with a free end, lies at the elevation wholly inside the united outlines of the other
     // sections at this joint.
     bool SectionIsEmbedded(const KalWallSection& section, double elevation) const;
+    // The outlines of the sections at this joint but the given one, united at the elevation; null without any.
+    std::unique_ptr<KalGeProfile> unitedOutlinesBeside(const KalWallSection& section, double elevation) const;
+    // Whether some ground of the section at the elevation, more than a sliver, lies outside the united outlines of
+    // the other sections at this joint.
+    bool leavesGroundOpen(const KalWallSection& section, double elevation) const;
+    // How well the sections at this joint that take part at the elevation are drawn, each wholly: the area of the
+    // holes of their united plans, of those plans outside their united outlines, and of those outlines left
+    // undrawn. False where a plan or a boolean fails.
+    struct PlanMeasures {
+        double holes = 0.0;
+        double outside = 0.0;
+        double undrawn = 0.0;
+    };
+    bool measurePlansAt(double elevation, PlanMeasures& measures) const;
     // The connections whose section has no bad range.
     int getGoodSectionCount() const;
     // A face consumed by the cleanups at both of its ends gives way: the faces it was cut against are cut

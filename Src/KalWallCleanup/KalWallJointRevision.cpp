@@ -3,22 +3,30 @@
 // consumed, so that the faces on either side are cut against each other directly.
 #include "KalWallCleanup/KalWallJoint.h"
 
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+
 #include "KalWallCleanup/KalCompSolution.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallConnection.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
+#include "KalWallPlan/KalWallPlanProfiles.h"
 
 #include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
+#include "Profiles/KalTol.h"
 
 #include "ZyGeContext.h"
 #include "ZyGeCurve2d.h"
+#include "ZyGeMatrix3d.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -50,6 +58,27 @@ bool bothJointsShared(const KalWallSection& section)
         }
     }
     return true;
+}
+
+// Whether the ring is thinner than the loose tolerance: what is left of a boolean between coinciding edges.
+bool isSliver(const KalGeRing& ring)
+{
+    double perimeter = 0.0;
+    for (int index = 0; index < ring.count(); ++index) {
+        perimeter += ring.segmentAt(index)->length();
+    }
+    return 2.0 * std::fabs(ring.area()) <= KalTol::sLoose * perimeter;
+}
+
+// Whether the profile holds some ground: a ring that is no hole and no sliver.
+bool holdsGround(const KalGeProfile& profile)
+{
+    for (const KalGeRing* ring : profile.rings()) {
+        if (ring != nullptr && ring->isCounterClockwise() && !isSliver(*ring)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void appendOnce(std::vector<KalWallSection*>& sections, KalWallSection* section)
@@ -193,13 +222,21 @@ bool KalWallJoint::markSectionContainsBadComponent(double maxWallWidth, int conn
                                                       component.getCompSolutionAt(false, bottom) == nullptr ||
                                                       component.isCleanupResultInvalid(bottom));
         }
-        // A short section with a free end may lie wholly inside the walls it meets.
+        // A short section with a free end may lie wholly inside the walls it meets. Its corners and sides' middles
+        // may all lie within them while some ground between does not, as a wedge that two walls leave open over
+        // it: whether they draw that ground once the section is left out is known only once they are cleaned again
+        // without it, so such a range is noted apart.
+        bool open = false;
         if (!broken && !marked && length < kEmbeddedLengthFactor * maxWallWidth) {
             broken = SectionIsEmbedded(section, (bottom + top) / 2.0);
+            open = broken && leavesGroundOpen(section, (bottom + top) / 2.0);
         }
         if (broken) {
             section.badHeightRanges.emplace_back(bottom, top, kBadRangeTolerance);
             marked = true;
+            if (open) {
+                section.groundOpenRanges.push_back(section.badHeightRanges.back());
+            }
         }
     }
     return marked;
@@ -214,6 +251,26 @@ bool KalWallJoint::SectionIsEmbedded(const KalWallSection& section, double eleva
         (end == nullptr || end->connectionCount() != kAlone)) {
         return false;
     }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const std::unique_ptr<KalGeProfile> united = unitedOutlinesBeside(section, elevation);
+    const std::unique_ptr<KalGeProfile> own = section.getSectionOutProfile(elevation);
+    if (united == nullptr || own == nullptr || own->rings().empty()) {
+        return false;
+    }
+    const KalGeRing& ring = *own->rings().front();
+    for (int index = 0; index < ring.count(); ++index) {
+        const KalGeSegment2d& segment = *ring.segmentAt(index);
+        for (const ZyGePoint2d& point : {segment.startPoint(), Kal::midpoint(segment), segment.endPoint()}) {
+            if (united->pointInProfile(point, tolerance) == kOutside) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<KalGeProfile> KalWallJoint::unitedOutlinesBeside(const KalWallSection& section, double elevation) const
+{
     const double tolerance = ZyGeContext::gTol.equalPoint();
     std::unique_ptr<KalGeProfile> united;
     for (const auto& connection : m_connections) {
@@ -234,19 +291,100 @@ bool KalWallJoint::SectionIsEmbedded(const KalWallSection& section, double eleva
             united = std::move(next);
         }
     }
+    return united;
+}
+
+bool KalWallJoint::leavesGroundOpen(const KalWallSection& section, double elevation) const
+{
+    const std::unique_ptr<KalGeProfile> united = unitedOutlinesBeside(section, elevation);
     const std::unique_ptr<KalGeProfile> own = section.getSectionOutProfile(elevation);
-    if (united == nullptr || own == nullptr || own->rings().empty()) {
+    if (united == nullptr || own == nullptr) {
         return false;
     }
-    const KalGeRing& ring = *own->rings().front();
-    for (int index = 0; index < ring.count(); ++index) {
-        const KalGeSegment2d& segment = *ring.segmentAt(index);
-        for (const ZyGePoint2d& point : {segment.startPoint(), Kal::midpoint(segment), segment.endPoint()}) {
-            if (united->pointInProfile(point, tolerance) == kOutside) {
+    Hosk::ErrorStatus status = Hosk::eOk;
+    const std::unique_ptr<KalGeProfile> open = own->subtractProfile(*united, ZyGeContext::gTol.equalPoint(), &status);
+    return status == Hosk::eOk && open != nullptr && holdsGround(*open);
+}
+
+bool KalWallJoint::measurePlansAt(double elevation, PlanMeasures& measures) const
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const auto unite = [&](std::unique_ptr<KalGeProfile>& into, std::unique_ptr<KalGeProfile> profile) {
+        if (profile == nullptr) {
+            return true;
+        }
+        if (into == nullptr) {
+            into = std::move(profile);
+            return true;
+        }
+        Hosk::ErrorStatus status = Hosk::eOk;
+        std::unique_ptr<KalGeProfile> next = into->unionWith(*profile, tolerance, &status);
+        if (status != Hosk::eOk || next == nullptr) {
+            return false;
+        }
+        into = std::move(next);
+        return true;
+    };
+    std::unique_ptr<KalGeProfile> drawn;
+    std::unique_ptr<KalGeProfile> strips;
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(elevation) : nullptr;
+        if (set == nullptr) {
+            continue;
+        }
+        if (!unite(strips, section->getSectionOutProfile(elevation))) {
+            return false;
+        }
+        KalPlanProfileList outlines;
+        int revisedCount = 0;
+        set->getCutProfilesAt(outlines, connection->isStart, std::numeric_limits<int>::max(), elevation,
+                              ZyGeMatrix3d::kIdentity, revisedCount);
+        // A wall draws nothing on the ground beyond the far face of a wall it ends on.
+        KalPlanProfileList beyond;
+        KalPlanProfileList beyondEnd;
+        const KalSectionWallPointer wall(*section, ZyDb::kForNotify);
+        if (wall.openStatus() == Hosk::eOk && wall != nullptr) {
+            wall->wallImp()->getBeyondFarFaceProfiles(beyond, beyondEnd, *section, elevation, ZyGeMatrix3d::kIdentity);
+        }
+        for (std::unique_ptr<KalGeProfile>& profile : beyondEnd.profiles) {
+            beyond.append(std::move(profile), 0);
+        }
+        for (std::unique_ptr<KalGeProfile>& outline : outlines.profiles) {
+            for (const std::unique_ptr<KalGeProfile>& ground : beyond.profiles) {
+                if (outline == nullptr || ground == nullptr) {
+                    continue;
+                }
+                Hosk::ErrorStatus status = Hosk::eOk;
+                std::unique_ptr<KalGeProfile> rest = outline->subtractProfile(*ground, tolerance, &status);
+                if (status != Hosk::eOk) {
+                    return false;
+                }
+                outline = std::move(rest);
+            }
+            if (!unite(drawn, std::move(outline))) {
                 return false;
             }
         }
     }
+    measures = PlanMeasures{};
+    if (drawn == nullptr || strips == nullptr) {
+        return drawn == nullptr && strips == nullptr;
+    }
+    for (const KalGeRing* ring : drawn->rings()) {
+        if (ring != nullptr && !ring->isCounterClockwise()) {
+            measures.holes -= ring->area();
+        }
+    }
+    Hosk::ErrorStatus beyond = Hosk::eOk;
+    Hosk::ErrorStatus within = Hosk::eOk;
+    const std::unique_ptr<KalGeProfile> outside = drawn->subtractProfile(*strips, tolerance, &beyond);
+    const std::unique_ptr<KalGeProfile> undrawn = strips->subtractProfile(*drawn, tolerance, &within);
+    if (beyond != Hosk::eOk || within != Hosk::eOk) {
+        return false;
+    }
+    measures.outside = outside != nullptr ? outside->area() : 0.0;
+    measures.undrawn = undrawn != nullptr ? undrawn->area() : 0.0;
     return true;
 }
 

@@ -150,6 +150,9 @@ public:
     double endRadius = 0.0;
     std::vector<ZyDbObjectId> mergedWallIds;
     std::vector<ZyGeInterval> badHeightRanges;
+    // The bad ranges where the section was judged to lie within the walls it meets although their outlines leave
+    // some of its ground open; emptied with the bad ranges.
+    std::vector<ZyGeInterval> groundOpenRanges;
     double bottomElevation = 0.0;
     double topElevation = 0.0;
     std::int32_t modifierCount = 0;

@@ -1952,6 +1952,30 @@ TEST(KalLayeredTee, TwoWallsBackToBackRisingSteeplyAtAShortPartitionsEndEndSquar
     }
 }
 
+TEST(KalLayeredTee, APartitionsShortPieceBeyondTheJointIsDrawnWhereTheWallsOverItLeaveAGap)
+{
+    // A block plastered on both faces drawn half a millimetre inside its face from (600,0) to (-600,0), a cavity wall
+    // on its brick 1 m long drawn out of (0,0) at 2 degrees, and another 6 m long drawn into (0,0) from 7 degrees:
+    // every corner and side's middle of the block's piece beyond the joint lies in one of the two walls, but the
+    // wedge between them does not, so that piece is drawn where they leave it open, and each wall draws exactly what
+    // it draws on the block alone, with no hole, in every order of making. Left out of the plan, the piece was drawn
+    // by nobody there: 15,872 mm2 of the strips undrawn, a 56 mm2 hole, and the long wall drew 1,887,944 mm2 against
+    // 1,782,737 alone. So too a stud partition on its board from (600,0) to (-600,0), a cavity wall 6 m long drawn out
+    // of (0,0) at 5 degrees and another 1 m long drawn into (0,0) from 8 degrees: the long wall draws as alone, with
+    // no hole, where the partition's piece left out gave a hole of 432,885 mm2. But on the block, beside a cavity wall
+    // 1 m long drawn out at 25 degrees and one on its brick 6 m long drawn in from 28 degrees, the piece stays left
+    // out, with no hole: the block's other piece runs on over the wedge between them, and drawn, the piece would have
+    // both walls run back through the block round a hole.
+    expectBackToBackOnABarAsAloneInEveryOrder({&kBlockJustInsideItsFaceLayers, 600.0, &kCavityOnItsBrickLayers, 2.0,
+                                               1000.0, false, &kCavityOnItsBrickLayers, 7.0, 6000.0, true},
+                                              2);
+    expectBackToBackOnABarAsAloneInEveryOrder(
+        {&kStudOnItsBoardLayers, 600.0, &kCavityLayers, 5.0, 6000.0, false, &kCavityLayers, 8.0, 1000.0, true}, 1);
+    expectBackToBackOnABarAsAloneInEveryOrder({&kBlockJustInsideItsFaceLayers, 600.0, &kCavityLayers, 25.0, 1000.0,
+                                               false, &kCavityOnItsBrickLayers, 28.0, 6000.0, true},
+                                              0);
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSquareAsEachDoesAlone)
 {
     // A cavity wall 3 m long drawn out of (0,0) at 5 degrees, its layers lying across a stud partition as far as its
