@@ -600,25 +600,30 @@ private:
     // snap distance of that end, their crossing made no vertex of its own beside it (see crossBesideAnEndNearTheOther),
     // the end is their contact and cuts the other line, which is bent to it. The other line is cut as well at the
     // points of its own line the snap distance either side of the end's foot, so that it is bent only between them and
-    // runs straight beyond; a point within the snap distance of another piece would be a contact of its own and is
-    // left out. Bent over its whole length, the right side of a block, 100 tolerances long, cut at the corner of a box
-    // of 5 tolerances turned by 45 degrees, half a tolerance inside it, whose side crosses it 0.7 tolerances from that
-    // corner, lost 24.75 square tolerances of the block in every union and in the block less the box. Such points lie
-    // on the line and cut other pieces only within the tolerance, as an end does, so the bend is bounded whatever the
-    // other lines leaving the end do: the top of a box of 2 tolerances turned by 15 degrees, whose corner lies 0.43
-    // tolerances above a block's top, its side crossing the top 0.45 tolerances from it, runs within the tolerance of
-    // the top all its length, and the top, bent to that corner over 100 tolerances, left the union with the box first
-    // 20.9 square tolerances over. For the same reason they are cut where the end lies at the tolerance to the
-    // rounding of the coordinates, which the tests of a contact and of a cut could take either way: a block's top, cut
-    // at the corner of a box of 10 tolerances turned by 345 degrees lying a tolerance below it, whose side crosses the
-    // top 1.04 tolerances from that corner, was bent to it over 98 tolerances, and every union and the block less the
-    // box came out 49 square tolerances short. The line whose end it is refuses a point only where it passes within the
-    // tolerance of it, where the point would cut it: leaving the end at a slight angle to the other line, it passes
-    // within the snap distance of the points either side, but farther off than the tolerance it does not touch them. A
-    // box of 2 tolerances turned by 5 degrees, its far corner 0.99 tolerances beyond a block's side and its bottom
-    // crossing the side a tolerance from there, had the point below that corner left out for its own bottom 1.9
-    // tolerances away, and the side, bent to the corner over 99 tolerances, left the block less the box 48.6 square
-    // tolerances short and the union with the box first 50.4.
+    // runs straight beyond; a point within the snap distance of another piece would be a contact of its own, and the
+    // line is cut a little farther out instead, as beside a vertex within the tolerance of it (see
+    // boundTheBendsToVerticesNearLines). Bent over its whole length, the right side of a block, 100 tolerances long,
+    // cut at the corner of a box of 5 tolerances turned by 45 degrees, half a tolerance inside it, whose side crosses
+    // it 0.7 tolerances from that corner, lost 24.75 square tolerances of the block in every union and in the block
+    // less the box. Such points lie on the line and cut other pieces only within the tolerance, as an end does, so the
+    // bend is bounded whatever the other lines leaving the end do: the top of a box of 2 tolerances turned by 15
+    // degrees, whose corner lies 0.43 tolerances above a block's top, its side crossing the top 0.45 tolerances from
+    // it, runs within the tolerance of the top all its length, and the top, bent to that corner over 100 tolerances,
+    // left the union with the box first 20.9 square tolerances over. For the same reason they are cut where the end
+    // lies at the tolerance to the rounding of the coordinates, which the tests of a contact and of a cut could take
+    // either way: a block's top, cut at the corner of a box of 10 tolerances turned by 345 degrees lying a tolerance
+    // below it, whose side crosses the top 1.04 tolerances from that corner, was bent to it over 98 tolerances, and
+    // every union and the block less the box came out 49 square tolerances short. The line whose end it is refuses a
+    // point only where it passes within the tolerance of it, where the point would cut it: leaving the end at a slight
+    // angle to the other line, it passes within the snap distance of the points either side, but farther off than the
+    // tolerance it does not touch them. A box of 2 tolerances turned by 5 degrees, its far corner 0.99 tolerances
+    // beyond a block's side and its bottom crossing the side a tolerance from there, had the point below that corner
+    // left out for its own bottom 1.9 tolerances away, and the side, bent to the corner over 99 tolerances, left the
+    // block less the box 48.6 square tolerances short and the union with the box first 50.4. Turned by 8 degrees, its
+    // near corner exactly a tolerance inside the side, the same box had that point left out for its left side, which
+    // ends at the near corner 1.99 tolerances away, and the block less the box came out 48.7 square tolerances short
+    // and the union with the box first 50.4; turned by 15 degrees, its near corner 1.2 tolerances inside, the union
+    // with the box first came out 36.5 over.
     void boundTheBendToAnEndBesideTheCrossing(std::size_t i, std::size_t j, Vector<CutRequest>& requests)
     {
         const Curve& first = mCurves[i];
@@ -673,31 +678,45 @@ private:
         const double foot = dot(end - line.start, unit);
         const int endVertex = near % 2 == 0 ? mPieces[ending].from : mPieces[ending].to;
         for (const double sense : {-1.0, 1.0}) {
-            double at = foot + sense * kCrossingSnapInTolerances * mTolerance;
-            Vec2 point = line.start + unit * at;
-            if (isOnTheLineOfAPieceFrom(point, unit, endVertex, other, ending)) {
-                at = foot + sense * kBendBoundInTolerances[1] * mTolerance;
-                point = line.start + unit * at;
+            // Where the nearer point was too near another piece, the ending line must pass the farther one a little
+            // beyond the tolerance, as beside a vertex within the tolerance (see isNearAPieceBesideTheBend): at about
+            // the tolerance the ending line may yet be taken to it. The side of a box of 50 turned by 137 degrees,
+            // its corner 0.96 tolerances below a block's top three million millimetres from the origin, crossing the
+            // top 1.4 tolerances from the corner, passed the farther point 1.006 tolerances off; cut there, the side
+            // was bent to it and the union lost 22 square tolerances.
+            double endingReach = mTolerance;
+            for (const double away : kBendBoundInTolerances) {
+                const double at = foot + sense * away * mTolerance;
+                if (at <= mTolerance || at >= length - mTolerance)
+                    break;
+                const Vec2 point = line.start + unit * at;
+                const bool nearest = away == kBendBoundInTolerances[0];
+                if (nearest && isOnTheLineOfAPieceFrom(point, unit, endVertex, other, ending))
+                    continue;
+                if (isNearAnotherPiece(point, other, ending, endingReach)) {
+                    endingReach = kBesideTheBendInTolerances * mTolerance;
+                    continue;
+                }
+                const int known = mVertices.size();
+                const int vertex = mVertices.findOrAdd(point, mTolerance);
+                if (vertex >= known) {
+                    requests.push_back({static_cast<int>(other), vertex, CutReason::crossing});
+                    mCrossedAgain.push_back(vertex);
+                }
+                break;
             }
-            if (at <= mTolerance || at >= length - mTolerance || isNearAnotherPiece(point, other, ending))
-                continue;
-            const int known = mVertices.size();
-            const int vertex = mVertices.findOrAdd(point, mTolerance);
-            if (vertex < known)
-                continue;
-            requests.push_back({static_cast<int>(other), vertex, CutReason::crossing});
-            mCrossedAgain.push_back(vertex);
         }
     }
 
     // Whether a piece other than the line's own passes within the snap distance of the point; the piece whose end
-    // bends the line counts only where it passes within the tolerance of the point, which would cut it.
-    bool isNearAnotherPiece(Vec2 point, std::size_t line, std::size_t ending) const
+    // bends the line counts only where it passes within the ending reach, the tolerance of the point at which it would
+    // cut it or a little more.
+    bool isNearAnotherPiece(Vec2 point, std::size_t line, std::size_t ending, double endingReach) const
     {
         const double reach = kCrossingSnapInTolerances * mTolerance;
         for (std::size_t k = 0; k < mPieces.size(); ++k)
             if (k != line && mBoxes[k].grown(mTolerance).contains(point) &&
-                distanceTo(mCurves[k], point) <= (k == ending ? mTolerance : reach))
+                distanceTo(mCurves[k], point) <= (k == ending ? endingReach : reach))
                 return true;
         return false;
     }

@@ -1178,8 +1178,53 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideMeetsItWhereItsSide
         // corner, 0.79 beyond the side
         {2, {-1.2 * t, -1.2 * t}, 5, kPlacements[0]},
         {2, {-1.2 * t, -1.2 * t}, 5, far},
-        {2, {-1.2 * t, -1.2 * t}, 5, away}};
+        {2, {-1.2 * t, -1.2 * t}, 5, away},
+        // turned by 8 degrees with its near corner exactly a tolerance inside the side: 0.99 from the far corner, 0.98
+        // beyond the side, and the box's left side ends at the near corner 1.99 tolerances from the point 2
+        // tolerances below the far corner's foot
+        {2, {-1.0 * t, -1.2 * t}, 8, kPlacements[0]},
+        {2, {-1.0 * t, -1.2 * t}, 8, far},
+        {2, {-1.0 * t, -1.2 * t}, 8, away},
+        // turned by 15 degrees with its near corner 1.2 tolerances inside the side: 0.76 from the far corner, 0.73
+        // beyond the side, and the box's left side ends at the near corner 1.91 tolerances from that point
+        {2, {-1.2 * t, -1.2 * t}, 15, kPlacements[0]}};
     expectTurnedBoxesAgainstAPlainBlock(rows, t, 3);
+}
+
+// A box of 50 tolerances turned about its corner, which lies just below a block's top, three million millimetres from
+// the origin, where the rounding raises the tolerance to 1.066 of them: its side leaving the corner upwards crosses the
+// top within the snap distance, the corner cuts the top, and the point 2 tolerances along the top from the corner's
+// foot is too near the box's other side or the side itself. The top is not cut 2.5 tolerances out instead, where the
+// side passes a tolerance off: cut there, the side was bent to the point and the union with the block first lost 22 to
+// 23 square tolerances. Both unions stay within 4 square tolerances.
+TEST(BooleanChecks, ABoxSideBesideABlocksTopIsNotBentToAFartherBoundOfTheTopsBend)
+{
+    const double t = 1e-8;
+    const Placement away{0.4, {3e6, 0.0}};
+    const Ring plain = box(-100 * t, -100 * t, 0.0, 0.0);
+    struct Row {
+        Vec2 corner;
+        double turn;
+    };
+    // the corner 0.96 and 0.94 tolerances below the top, the side crossing it 1.4 tolerances from the corner
+    for (const Row& row : {Row{{-1.5 * t, -1.02 * t}, 137}, Row{{-30 * t, -1.0 * t}, 137.5}}) {
+        const double turn = row.turn * kPi / 180;
+        const Vec2 along{std::cos(turn), std::sin(turn)};
+        const Vec2 across{-along.y, along.x};
+        const Vec2 c = row.corner;
+        const double size = 50 * t;
+        const Vec2 corners[] = {c, c + along * size, c + (along + across) * size, c + across * size};
+        const double united = 100 * t * 100 * t + size * size - areaWithinTheQuarter(corners);
+        const double slack = 4 * t * t * 1.066 * 1.066;
+        forEveryStart(plain, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+            const Profile a{away.apply(block)};
+            const Profile b{away.apply(cutter)};
+            const std::string what = "at " + std::to_string(row.turn) + ", starts " + std::to_string(start) + " and " +
+                                     std::to_string(blockStart);
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), united, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), united, slack) << what;
+        });
+    }
 }
 
 // A box turned about its corner, which lies within the tolerance of a block's right side, inside the block, its sides
