@@ -49,7 +49,8 @@ public:
     bool yieldsWhereUnmitred(bool atStart, double elevation) const;
     // Whether the set gives way at that end to the other walls' layers of its own priority, as the plan of a wall
     // that merges with no other is cut there: some face of it is cleaned up to itself, or it gives way where
-    // unmitred. A wall that merges with others takes every outline at its ends as it is and gives way to none.
+    // unmitred. The set does not know its wall's merges: a wall that merges with others takes every outline at its
+    // ends as it is and gives way to none, and the callers ask this only of a wall that does not.
     bool yieldsToItsLike(bool atStart, double elevation) const;
     // Whether a face of the set is cut at that end against another wall's face on its extension, farther past
     // its body's end than the wall is wide.

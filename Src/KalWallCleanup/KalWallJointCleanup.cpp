@@ -2312,18 +2312,31 @@ double crossOf(const ZyGeVector2d& u, const ZyGeVector2d& v)
     return u.x * v.y - u.y * v.x;
 }
 
-// The straight body of the bar's face farthest from the wall over it, or null.
-const KalGeSegment2d* outerBarFace(const WallOverBar& over, double bottom)
+// The straight body of the bar's far face from the wall over it, the bar's face farthest from the wall, or null.
+const KalGeSegment2d* barsFarFace(const WallOverBar& over, double bottom)
 {
     const KalSectionCompSet* barSet = over.bar->componentSetAt(bottom);
-    const KalWallSectionComp* outer = nullptr;
+    const KalWallSectionComp* farthest = nullptr;
     for (int index = 0; barSet != nullptr && index < barSet->componentCount(); ++index) {
         const KalWallSectionComp* face = barSet->component(index);
-        if (outer == nullptr || face->crossOffset * over.towardsWall < outer->crossOffset * over.towardsWall) {
-            outer = face;
+        if (farthest == nullptr || face->crossOffset * over.towardsWall < farthest->crossOffset * over.towardsWall) {
+            farthest = face;
         }
     }
-    return straightBody(outer);
+    return straightBody(farthest);
+}
+
+// Which side of the line of a straight body a point lies on: 1 on the side of the reference point, -1 on the other,
+// 0 on the line within the tolerance.
+int sideOfLine(const KalGeSegment2d& line, const ZyGePoint2d& point, const ZyGePoint2d& reference)
+{
+    const ZyGeVector2d along = line.endPoint() - line.startPoint();
+    const double side = crossOf(along, point - line.startPoint());
+    if (std::fabs(side) <= ZyGeContext::gTol.equalPoint() * along.length()) {
+        return 0;
+    }
+    const double sides = side * crossOf(along, reference - line.startPoint());
+    return sides > 0.0 ? 1 : (sides < 0.0 ? -1 : 0);
 }
 
 // Whether a straight body leaving the joint at one of its ends reaches the line of a face only past its other end, if
@@ -2340,9 +2353,9 @@ bool reachesLineOnlyPastFarEnd(const KalGeSegment2d& body, bool atStart, const K
     return (atStart ? share - 1.0 : -share) * along.length() > ZyGeContext::gTol.equalPoint();
 }
 
-// A face of the lone wall over the bar that ends square at its body's end, partnered with the near face of the bar's
-// layer of its own priority, whose line it reaches only past the wall's far end if at all, while its twin is mitred
-// with that layer, or where the twin may end square too, ends square short of that face alike: the face's and its
+// A face of the wall over the bar that ends square at its body's end, partnered with the near face of the bar's layer
+// of its own priority, whose line it reaches only past the wall's far end if at all. Its twin is mitred with that
+// layer, or, where twinMayEndSquare allows it, ends square short of the same face alike. Holds the face's and its
 // twin's solutions, and the straight bodies of the face and of the layer's near and far faces.
 struct SquareEndOverBarLayer {
     KalCompSolution* solution = nullptr;
@@ -2402,7 +2415,6 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
 // bar's layer of its priority at this end in the plan. Returns whether a cut moved.
 bool endWallsFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, const WallOverBar& over, double bottom)
 {
-    const double tolerance = ZyGeContext::gTol.equalPoint();
     const bool atStart = over.wall->isStart;
     const KalSectionCompSet* set = over.wall->section->componentSetAt(bottom);
     bool moved = false;
@@ -2414,30 +2426,22 @@ bool endWallsFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, const W
         }
         // The face leaves the joint beyond the layer's far face.
         const ZyGePoint2d leaves = atStart ? end->body->startPoint() : end->body->endPoint();
-        const ZyGePoint2d farStart = end->farFace->startPoint();
-        const ZyGeVector2d farAlong = end->farFace->endPoint() - farStart;
-        const double nearSide = crossOf(farAlong, end->nearFace->startPoint() - farStart);
-        const double leavesSide = crossOf(farAlong, leaves - farStart);
-        if (nearSide * leavesSide >= 0.0 || std::fabs(leavesSide) <= tolerance * farAlong.length()) {
+        const ZyGePoint2d nearStart = end->nearFace->startPoint();
+        if (sideOfLine(*end->farFace, leaves, nearStart) != -1) {
             continue;
         }
-        // Where the twin ends square too, only a face leaving the joint inside the bar closes the layer over the
-        // bar's weaker layers; one leaving it beyond the bar runs on over open ground, and the layer with it.
+        // Where the twin ends square too, only a face leaving the joint inside the bar, short of the bar's far face,
+        // closes the layer over the bar's weaker layers; one leaving it beyond the bar runs on over open ground, and
+        // the layer with it.
         if (end->twinSolution->unmitred) {
-            const KalGeSegment2d* outer = outerBarFace(over, bottom);
-            if (outer == nullptr) {
-                continue;
-            }
-            const ZyGeVector2d outerAlong = outer->endPoint() - outer->startPoint();
-            const double outerNearSide = crossOf(outerAlong, end->nearFace->startPoint() - outer->startPoint());
-            const double outerLeavesSide = crossOf(outerAlong, leaves - outer->startPoint());
-            if (outerNearSide * outerLeavesSide <= 0.0 ||
-                std::fabs(outerLeavesSide) <= tolerance * outerAlong.length()) {
+            const KalGeSegment2d* barFar = barsFarFace(over, bottom);
+            if (barFar == nullptr || sideOfLine(*barFar, leaves, nearStart) != 1) {
                 continue;
             }
         }
         ZyGePoint2d point;
-        if (face->cutOnBodyToLine(atStart, bottom, farStart, farAlong, point)) {
+        const ZyGePoint2d farStart = end->farFace->startPoint();
+        if (face->cutOnBodyToLine(atStart, bottom, farStart, end->farFace->endPoint() - farStart, point)) {
             moved = true;
         }
     }
