@@ -2458,12 +2458,16 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     // Beside a wall lying across a short bar only as far as the bar's end, the other wall ends on the bar's face only
     // near the joint: ended there farther behind it than it is wide, it would run its layers back along the bar, or
     // leave the bar's outer layer open between its end and the bar's face, where alone it ends square at the joint;
-    // the two are left to the face-by-face cut.
+    // the two are left to the face-by-face cut. Where both rise from the bar more steeply than one in five, the other
+    // ends on the bar's face so alone too, its outer layer running back along the bar, and the bar's outer layer meets
+    // it there: it keeps that cut.
+    const bool lyingSteeply = std::none_of(lyingPastBarsEnd.begin(), lyingPastBarsEnd.end(),
+                                           [&](const KalWallConnection* wall) { return nearlyAlongBar(*wall); });
     if (!squareBoth && !lyingPastBarsEnd.empty()) {
         for (const PlannedCut& cut : cuts) {
             for (const KalWallConnection* wall : pair->walls) {
                 const double behind = -wall->direction.normal().dotProduct(cut.runOn.point - m_location);
-                if (cut.face->section() == wall->section &&
+                if (cut.face->section() == wall->section && (nearlyAlongBar(*wall) || !lyingSteeply) &&
                     behind > wall->section->leftWidth + wall->section->rightWidth) {
                     return false;
                 }

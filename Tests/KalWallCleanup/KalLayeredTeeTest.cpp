@@ -1976,6 +1976,28 @@ TEST(KalLayeredTee, APartitionsShortPieceBeyondTheJointIsDrawnWhereTheWallsOverI
                                               0);
 }
 
+TEST(KalLayeredTee, BesideAWallLyingAcrossAPartitionToItsEndASteeperOneEndsOnItsFaceAsAlone)
+{
+    // A stud partition 1.5 m either side, a cavity wall drawn out of (0,0) at 13 degrees to 1498.5 along it, its
+    // layers lying across the partition's piece beyond the joint as far as the partition's end, and a cavity wall on
+    // its brick, 6 m long, drawn into (0,0) from 16 degrees: the second wall rises from the partition by more than one
+    // in five and ends on its face, its outer layer running back along it as it does on the partition alone, and the
+    // first draws every layer it draws there alone, with no hole and nothing outside every wall in any order, the
+    // partition drawn either way. Refused for the outer layer's run back, the two were cut face by face round holes
+    // of 13,702 mm2.
+    const double longerAtThirteen = 1.0 / std::cos(13.0 * std::numbers::pi / 180.0);
+    const BackToBackOnABar table[] = {{&kStudLayers, -1500.0, &kCavityLayers, 13.0, 1498.5 * longerAtThirteen, false,
+                                       &kCavityOnItsBrickLayers, 16.0, 6000.0, true, true},
+                                      {&kStudLayers, 1500.0, &kCavityLayers, 13.0, 1498.5 * longerAtThirteen, false,
+                                       &kCavityOnItsBrickLayers, 16.0, 6000.0, true, true}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+    // Beside a wall lying nearly along the bar, the steeper one is still left to the face-by-face cut: a cavity wall
+    // 3 m long at 3 degrees on a cavity bar 1.5 m either side, and a stud on its board drawn in from 13 degrees, leave
+    // no hole. Ended on the bar's face, the stud left the bar's plaster open beneath its board, 338 mm2.
+    expectBackToBackOnABarAsAloneInEveryOrder(
+        {&kCavityLayers, -1500.0, &kCavityLayers, 3.0, 3000.0, false, &kStudOnItsBoardLayers, 13.0, 3000.0, true}, 0);
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSquareAsEachDoesAlone)
 {
     // A cavity wall 3 m long drawn out of (0,0) at 5 degrees, its layers lying across a stud partition as far as its
