@@ -1238,6 +1238,7 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                                                            std::vector<const KalWallJoint*>& farJoints) const
 {
     const KalSectionCompSet* ownSet = section.componentSetAt(elevation);
+    const bool ownAtStart = section.startConnection != nullptr && section.startConnection->joint == &joint;
     // Asked once a joint where walls end needs it.
     int wallsOnOneAnother = -1;
     const auto lieOnOneAnother = [&] {
@@ -1249,9 +1250,10 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
     // Whether the section gives way at the joint to layers of its own priority, as the plan's cut at that end
     // makes it: asked once it matters.
     int givesWayToItsLike = -1;
-    const auto yieldsToItsLike = [&](const KalSectionCompSet& set, bool atStart) {
+    const auto ownYieldsToItsLike = [&] {
         if (givesWayToItsLike < 0) {
-            givesWayToItsLike = mergedWallCount() == 0 && set.yieldsToItsLike(atStart, elevation) ? 1 : 0;
+            givesWayToItsLike =
+                ownSet != nullptr && mergedWallCount() == 0 && ownSet->yieldsToItsLike(ownAtStart, elevation) ? 1 : 0;
         }
         return givesWayToItsLike == 1;
     };
@@ -1269,7 +1271,6 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         // wall far past its end there lies over the wall's piece on the other side of the joint: it gives way
         // also to that piece's layers of its own priority, so that each layer is drawn once. Where both pieces
         // are so cut, the piece that starts at the joint gives way. Merging walls take every outline anyway.
-        const bool ownAtStart = section.startConnection != nullptr && section.startConnection->joint == &joint;
         const bool otherAtStart = connection == other->startConnection;
         // So does a piece cut past its end at all where the other piece ends square there, unmitred; and a piece
         // of a curved wall cut past its end at all along its own circle. The other piece's layer is closed on
@@ -1384,7 +1385,7 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                    other->baseCurve()->isKindOf(ZyGe::kCircArc2d) &&
                    yieldsAtItsOtherEndTo(*other, section, joint, elevation);
         };
-        const bool yieldedTo = !yields && ownSet != nullptr && yieldsToItsLike(*ownSet, ownAtStart) &&
+        const bool yieldedTo = !yields && ownSet != nullptr && ownYieldsToItsLike() &&
                                (givesWay(*other, *set, otherAtStart, section, *ownSet, ownAtStart) ||
                                 givesWayThroughWallTo(*other, section) || yieldsInTurn() || yieldsUnmitredToThrough() ||
                                 yieldsAtItsOtherEndAcross());
@@ -1397,7 +1398,7 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         std::vector<int> keptLikes;
         const KalWallConnection* own = ownAtStart ? section.startConnection : section.endConnection;
         if (!yields && !yieldedTo && ownSet != nullptr && own != nullptr && earlierOfTwoEnding() &&
-            yieldsToItsLike(*ownSet, ownAtStart) && joint.endOnBarApart(*own, *connection) &&
+            ownYieldsToItsLike() && joint.endOnBarApart(*own, *connection) &&
             joint.tipsWithinBarRun(*own, *connection, elevation)) {
             std::vector<int> holding;
             for (int face = 0; face < set->componentCount(); ++face) {
