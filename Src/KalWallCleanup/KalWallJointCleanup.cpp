@@ -1606,13 +1606,13 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     // walls, 60 degrees or more off each, where the third ends on the bent wall as on a bar. A third nearer along one
     // of them, making an acute corner with it, is left to the matching. But walls of layers on one side drawn in
     // reverse order end square at the joint, meeting at its point alone, and a third on the baseline side of the wall
-    // it lies nearer, away from that wall's layers, ends on that baseline as on a bar, however far round it lies: in
-    // an acute corner with that wall too, inside the bend, where the matching ran the other wall's layers along the
-    // nearer wall's ground and left the nearer wall's undrawn. A third along the nearer wall has no side of it. A
-    // third 60 degrees off is taken within the rounding of the walls' directions, so that where the plan lies does
-    // not decide.
+    // it lies nearer, away from that wall's layers, ends on that baseline as on a bar wherever it lies on that side,
+    // in an acute corner with that wall inside the bend too, where the matching would run the other wall's layers on
+    // along the nearer wall's ground and leave the nearer wall's layers undrawn. A third exactly along the nearer
+    // wall lies on neither side of it. A third 60 degrees off is taken within the rounding of the walls' directions,
+    // so that where the plan lies does not decide.
     constexpr double kClearOfBend = 2.0 * std::numbers::pi / 3.0;
-    const auto offBaselineSide = [&]() {
+    const auto onNearerBaselineSide = [&]() {
         const End& nearer = thirdAlong.dotProduct(oneAlong) > thirdAlong.dotProduct(twoAlong) ? one : two;
         const double thirdHand = nearer.connection->direction.crossProduct(thirdAlong);
         if (std::fabs(thirdHand) <= rounding) {
@@ -1628,7 +1628,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     if (apart > kPairNearLine - rounding &&
         (offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > kClearOfBend + rounding ||
          offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > kClearOfBend + rounding) &&
-        !(bothOneSided && !inOneOrder && offBaselineSide())) {
+        !(bothOneSided && !inOneOrder && onNearerBaselineSide())) {
         return {};
     }
     // Whether the third leaves the joint along either wall of the pair, no more than 15 degrees off its way out, so
