@@ -1933,15 +1933,62 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         }
     }
     straightened.keep();
+    // Of walls meeting at the joint's point alone, the square end of the one whose layers lie on the third's side is
+    // the step, and the third's layers ending there close along it. How far along the step from its corner on the
+    // first wall a layer of the third reaches, by where each of its faces ends: a face on the step where it is cut,
+    // one on a wall's face round that wall's corner of the step.
+    const double stepLength = (*twoStep - *oneStep).dotProduct(stepAlong);
+    const auto alongStep = [&](const ZyGePoint2d& at) { return (at - *oneStep).dotProduct(stepAlong); };
+    const auto thirdReach = [&](std::size_t at) {
+        const int on = endsOn[at];
+        return on == 0 ? alongStep(cuts[at]) : on == 1 ? 0.0 : stepLength;
+    };
+    // Whether the square end of a layer of a wall of the pair lies on the step within a layer of the third of its
+    // priority: the two layers run on into each other there, and the end is no edge of the walls' outline.
+    const auto endWithinLike = [&](const End& end, const KalWallSectionComp& face) {
+        if (!bothOneSided || overWall || face.twin == nullptr) {
+            return false;
+        }
+        const ZyGePoint2d faceEnd = lineOf(end, face);
+        const ZyGePoint2d twinEnd = lineOf(end, *face.twin);
+        if (std::fabs((faceEnd - *oneStep).dotProduct(intoOne)) > tolerance ||
+            std::fabs((twinEnd - *oneStep).dotProduct(intoOne)) > tolerance) {
+            return false;
+        }
+        const double low = std::min(alongStep(faceEnd), alongStep(twinEnd));
+        const double high = std::max(alongStep(faceEnd), alongStep(twinEnd));
+        for (int index = 0; index < third.set->componentCount(); ++index) {
+            const KalWallSectionComp* thirdFace = third.set->component(index);
+            const auto at = static_cast<std::size_t>(index);
+            if (pastEnd[at] || thirdFace->twin == nullptr ||
+                thirdFace->priorityAt(third.connection->isStart) != face.priorityAt(end.connection->isStart)) {
+                continue;
+            }
+            for (int other = 0; other < third.set->componentCount(); ++other) {
+                const auto twinAt = static_cast<std::size_t>(other);
+                if (third.set->component(other) != thirdFace->twin || pastEnd[twinAt]) {
+                    continue;
+                }
+                const double reach = thirdReach(at);
+                const double twinReach = thirdReach(twinAt);
+                if (std::min(reach, twinReach) <= low + tolerance && std::max(reach, twinReach) >= high - tolerance) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     // Walls meeting at the joint's point alone leave each square end open, its edge drawn as at a free end: no face
-    // there has a partner to close against. Walls butted on the halving line close each face against its like, and
-    // cap a face that has none.
-    const auto endFace = [&](KalWallSectionComp* face, bool atStart, const ZyGeVector2d& cut,
+    // there has a partner to close against. A layer whose end lies within the third's like is closed against its like
+    // in the other wall instead, so that no line is drawn across it. Walls butted on the halving line close each face
+    // against its like, and cap a face that has none.
+    const auto endFace = [&](const End& end, KalWallSectionComp* face, const ZyGeVector2d& cut,
                              KalWallSectionComp* like) {
+        const bool atStart = end.connection->isStart;
         static_cast<void>(face->cutOnBodyAtLine(atStart, bottom, location, cut, point));
         KalCompSolution* solution = face->getCompSolutionAt(atStart, bottom);
         solution->closingCorners.clear();
-        const bool open = bothOneSided || like == nullptr;
+        const bool open = (bothOneSided && !endWithinLike(end, *face)) || like == nullptr;
         face->setCompSolutionPartner(atStart, bottom, open ? nullptr : like);
         if (open) {
             solution->setEndcapRequired(true);
@@ -1950,11 +1997,11 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     std::vector<const KalWallSectionComp*> ended;
     for (const auto& [face, like] : likes) {
         if (face != nullptr) {
-            endFace(face, one.connection->isStart, oneCut, like);
+            endFace(one, face, oneCut, like);
             ended.push_back(face);
         }
         if (like != nullptr) {
-            endFace(like, two.connection->isStart, twoCut, face);
+            endFace(two, like, twoCut, face);
             ended.push_back(like);
         }
     }

@@ -1011,6 +1011,40 @@ TEST(KalAcuteCorner, OneSidedWallsMeetingAtTheJointsPointAloneDrawTheirSquareEnd
     }
 }
 
+TEST(KalAcuteCorner, OneSidedWallsMeetingAtTheJointsPointAloneDrawNoLineAcrossALayerRunningOnIntoItsLike)
+{
+    // Cavity walls along 0 degrees and nearly in line or bent up to 30 degrees, their layers on either side of the
+    // line, end square at the joint, and a third cavity wall ends on them: its layers close along the square end of
+    // the wall whose layers lie on its side. Where its block covers that wall's block end whole, the two blocks run
+    // on into each other, as its plaster does the wall's plaster, and no line is drawn between them; the other wall's
+    // square end is still drawn. A line of 100 was drawn across the blocks there.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    struct Row {
+        double second;
+        double third;
+        bool pairIn;
+    };
+    for (const Row& row : std::initializer_list<Row>{{183.0, -55.0, false},
+                                                     {177.0, 50.0, true},
+                                                     {190.0, -65.0, false},
+                                                     {200.0, -60.1, false},
+                                                     {209.9, -75.0, false},
+                                                     {195.01, 130.01, false}}) {
+        for (const bool lastFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "second at " << row.second << ", third at " << row.third
+                         << (row.pairIn ? ", pair drawn in" : ", pair drawn out") << ", last first " << lastFirst);
+            const auto line = [&](double degrees, bool in) {
+                const ZyGePoint3d far = polar(joint, degrees, 3000);
+                return in ? Line{far, joint} : Line{joint, far};
+            };
+            static_cast<void>(checkCorner(
+                kCavityLayers, {line(0.0, row.pairIn), line(row.second, row.pairIn), line(row.third, row.pairIn)},
+                lastFirst, {joint.x, joint.y}, {.wholeStrips = false, .onePriorityLines = 1.0}));
+        }
+    }
+}
+
 TEST(KalAcuteCorner, TwoWallsAboveALowerThirdMeetAsAnLOfTheTwo)
 {
     // Three cavity walls ending at one joint, one of them lower than the plan's cut: above it the other two are left,
