@@ -623,7 +623,11 @@ private:
     // near corner exactly a tolerance inside the side, the same box had that point left out for its left side, which
     // ends at the near corner 1.99 tolerances away, and the block less the box came out 48.7 square tolerances short
     // and the union with the box first 50.4; turned by 15 degrees, its near corner 1.2 tolerances inside, the union
-    // with the box first came out 36.5 over.
+    // with the box first came out 36.5 over. A point within the snap distance of an arc is left to the arc's own
+    // contacts, and the line is not cut on that side, but an end near an arc still bounds the bend on the other: the
+    // right side of a block notched by a quarter circle of 2 tolerances, cut at the corner of a box of 2 turned by 105
+    // degrees, half a tolerance beyond the side and 1.6 tolerances from the notch's arc, was bent to it over its whole
+    // length, and the block less the box came out 24 square tolerances over.
     void boundTheBendToAnEndBesideTheCrossing(std::size_t i, std::size_t j, Vector<CutRequest>& requests)
     {
         const Curve& first = mCurves[i];
@@ -672,7 +676,7 @@ private:
         const double rounding =
             4.0 * std::numeric_limits<double>::epsilon() * std::max(magnitudeOf(first), magnitudeOf(second));
         const double side = sides[near];
-        if (std::abs(side) <= rounding || isNearAnArc(end))
+        if (std::abs(side) <= rounding)
             return;
         const Vec2 unit = along * (1.0 / length);
         const double foot = dot(end - line.start, unit);
@@ -690,6 +694,8 @@ private:
                 if (at <= mTolerance || at >= length - mTolerance)
                     break;
                 const Vec2 point = line.start + unit * at;
+                if (isNearAnArc(point))
+                    break;
                 const bool nearest = away == kBendBoundInTolerances[0];
                 if (nearest && isOnTheLineOfAPieceFrom(point, unit, endVertex, other, ending))
                     continue;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <span>
+#include <vector>
 
 using namespace KernelFixtures;
 
@@ -1023,6 +1024,73 @@ TEST(BooleanChecks, ABoxTurnedBesideANotchedBlocksSideMeetsItAtTheJointAndLeaves
             EXPECT_NEAR(area(boolean(BooleanOperation::subtract, b, a)), boxArea - overlap, slack) << what;
         });
     }
+}
+
+// The area of the part of the polygon through the corners that lies within the convex polygon, whose corners run
+// anticlockwise.
+double areaWithinTheConvex(std::vector<Vec2> inside, std::span<const Vec2> convex)
+{
+    for (std::size_t side = 0; side < convex.size() && !inside.empty(); ++side) {
+        const Vec2 from = convex[side];
+        const Vec2 to = convex[(side + 1) % convex.size()];
+        const auto leftOf = [&](Vec2 p) { return cross(to - from, p - from); };
+        std::vector<Vec2> clipped;
+        for (std::size_t k = 0; k < inside.size(); ++k) {
+            const Vec2 p = inside[k];
+            const Vec2 q = inside[(k + 1) % inside.size()];
+            if (leftOf(p) >= 0.0)
+                clipped.push_back(p);
+            if ((leftOf(p) >= 0.0) != (leftOf(q) >= 0.0))
+                clipped.push_back(p + (q - p) * (leftOf(p) / (leftOf(p) - leftOf(q))));
+        }
+        inside = std::move(clipped);
+    }
+    double twice = 0.0;
+    for (std::size_t k = 0; k < inside.size(); ++k)
+        twice += cross(inside[k], inside[(k + 1) % inside.size()]);
+    return 0.5 * twice;
+}
+
+// A box of 2 tolerances turned by 105 degrees about its corner, which lies half a tolerance beyond the right side of a
+// block notched by a quarter circle of 2 tolerances about its top right corner, 1.5 tolerances below the notch's lower
+// joint. The box's bottom crosses the side half a tolerance from the corner, and the corner cuts the side, which is
+// bent to it only near its foot and runs straight beyond. With the corner 1.6 tolerances from the notch's arc the side
+// was not cut near the foot, and, bent to the corner over its whole length of 100 tolerances, it left the block less
+// the box 24 square tolerances over at the origin and far from it. No more is gained than the box's tip beyond the
+// side and a tolerance over the box's short stretch there, 3 square tolerances (the rounding raises the tolerance to
+// 1.066 three million millimetres from the origin).
+TEST(BooleanChecks, ABoxCornerBesideTheSideOfANotchedBlockBendsItOnlyNearTheCorner)
+{
+    const double t = 1e-8;
+    const double r = 2 * t;
+    const Ring notched{Curve::line({-100 * t, -100 * t}, {r, -100 * t}), Curve::line({r, -100 * t}, {r, 0}),
+                       arcThrough({r, r}, r, 1.5 * kPi, -0.5 * kPi, {r, 0}, {0, r}), Curve::line({0, r}, {-100 * t, r}),
+                       Curve::line({-100 * t, r}, {-100 * t, -100 * t})};
+    // The block's outline with the notch's arc as chords, within 1e-6 square tolerances of it.
+    std::vector<Vec2> outline{{-100 * t, -100 * t}, {r, -100 * t}};
+    constexpr int kChords = 4096;
+    for (int k = 0; k <= kChords; ++k) {
+        const double angle = 1.5 * kPi - 0.5 * kPi * k / kChords;
+        outline.push_back({r + r * std::cos(angle), r + r * std::sin(angle)});
+    }
+    outline.push_back({-100 * t, r});
+    const double blockArea = (100 * t + r) * (100 * t + r) - 0.25 * kPi * r * r;
+    const double turn = 105 * kPi / 180;
+    const Vec2 along{std::cos(turn), std::sin(turn)};
+    const Vec2 across{-along.y, along.x};
+    const Vec2 c{2.5 * t, -1.5 * t};
+    const Vec2 corners[] = {c, c + along * (2 * t), c + (along + across) * (2 * t), c + across * (2 * t)};
+    const double overlap = areaWithinTheConvex(outline, corners);
+    const double slack = 3 * t * t * 1.066 * 1.066;
+    for (const Placement& placement : {kPlacements[0], kPlacements[2], Placement{0.4, {3e6, 0.0}}})
+        forEveryStart(notched, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+            const Profile a{placement.apply(block)};
+            const Profile b{placement.apply(cutter)};
+            const std::string what = "starts " + std::to_string(start) + " and " + std::to_string(blockStart) + ", " +
+                                     std::to_string(placement.angle) + " rad";
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), blockArea - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), blockArea + 4 * t * t - overlap, slack) << what;
+        });
 }
 
 // A box of 10 tolerances turned by 300 degrees about its corner, which lies a tolerance inside the right side of a
