@@ -1149,8 +1149,11 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
 // top's edge along the box's bottom, and the union threw; the corner goes on the box's edge. With the top first, the
 // top's corner may go on the box's bottom end edge from the plane of the box's end face, and the top's edge along the
 // box's bottom crosses that edge a tolerance from the corner: a second vertex there was one point with the corner to
-// the box's end face, which lost its area, and the union threw. Each row, in its placement and order, came out so; in
-// others the same bodies may still throw.
+// the box's end face, which lost its area, and the union threw. With the box first, turned otherwise, the top's edge
+// along the box's bottom may cross the box's end edge first, a tolerance from the corner, before the corner goes on
+// that edge: the two vertices were one point to the top's faces about the corner, which lost their area, and the union
+// threw; the crossing gives way to the corner. Each row, in its placement and order, came out so; in others the same
+// bodies may still throw.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsEnd)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
@@ -1188,9 +1191,15 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsE
                  {2.05, 0.1, -depth / 2, "turned obliquely", false},
                  {2.1, -0.9, -depth / 2, "turned obliquely", false, -1},
                  {2.1, -0.9, -depth / 2, "turned", true, -1},
-                 {1.5, -0.9, -depth / 2, "turned", true, -0.999999998}};
+                 {1.5, -0.9, -depth / 2, "turned", true, -0.999999998},
+                 {1.9, 0, 0, "mirrored after turning obliquely", false, -1},
+                 {1.9, -0.9, -depth / 2, "mirrored after turning obliquely", false, -1}};
+    std::vector<Placement> placed = placements();
+    placed.push_back({"mirrored after turning obliquely", Transf3d::mirroring(Plane({0, 0, 0}, Vector3d(1, 0, 0))) *
+                                                              Transf3d::rotation(1.234, Vector3d(1, 2, 3)) *
+                                                              Transf3d::rotation(1.9, {0, 0, 1})});
     for (const auto& c : cases)
-        for (const Placement& placement : placements()) {
+        for (const Placement& placement : placed) {
             if (std::string(placement.name) != c.placement)
                 continue;
             SCOPED_TRACE(::testing::Message()

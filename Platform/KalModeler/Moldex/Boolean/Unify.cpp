@@ -710,10 +710,15 @@ private:
             const bool low = r * lengthB <= t_;
             const int end = low ? edgeB.low : edgeB.high;
             const Point3d& p = model_.points[static_cast<std::size_t>(end)];
-            if (withinPlanesBeside(-1, ea, p) || passesAtItsEnd((low ? r : 1 - r) * lengthB, ea, a, end)) {
+            const bool beside = withinPlanesBeside(-1, ea, p);
+            if (beside || passesAtItsEnd((low ? r : 1 - r) * lengthB, ea, a, end)) {
+                // Taken so, the end may come to where another of its edges crossed A's edge a tolerance from it.
+                const int crossed = beside ? -1 : crossingNear(edgeA, onA);
                 double distance = 0;
                 addSplit(edgeA, end);
                 snapOnto(model_, end, lerp(a.a, a.b, footParameter(a, p, distance)));
+                if (crossed >= 0)
+                    mergeCrossingInto(crossed, end);
                 return;
             }
         } else if (nearEndA) {
@@ -746,6 +751,40 @@ private:
         crossings_[{ea, eb}] = vertex;
         addSplit(edgeA, vertex);
         addSplit(edgeB, vertex);
+    }
+
+    // A vertex made where edges crossed, on A's edge within the tolerance of the point, or -1.
+    [[gnu::noinline, gnu::cold]] int crossingNear(const WorkEdge& edgeA, const Point3d& p) const
+    {
+        for (int v : edgeA.splits)
+            if (model_.points[static_cast<std::size_t>(v)].distanceTo(p) < t_ &&
+                std::any_of(crossings_.begin(), crossings_.end(), [&](const auto& c) { return c.second == v; }))
+                return v;
+        return -1;
+    }
+
+    // An end of B that went onto A's edge where another of its edges crossed it, a tolerance from where the end lay,
+    // stands for that crossing: two vertices there would be one point to the faces about them, and the regions traced
+    // through both would lose a face's area. The crossing's vertex gives way to the end on every edge it lies on, and
+    // goes from those that end there.
+    [[gnu::noinline, gnu::cold]] void mergeCrossingInto(int crossing, int end)
+    {
+        if (model_.points[static_cast<std::size_t>(crossing)].distanceTo(
+                model_.points[static_cast<std::size_t>(end)]) >= t_)
+            return;
+        for (auto& [edges, vertex] : crossings_)
+            if (vertex == crossing)
+                vertex = end;
+        for (WorkEdge& edge : model_.edges) {
+            const auto at = std::find(edge.splits.begin(), edge.splits.end(), crossing);
+            if (at == edge.splits.end())
+                continue;
+            edge.splits.erase(at);
+            addSplit(edge, end);
+        }
+        for (WorkFace& face : model_.faces)
+            if (face.interior.erase(crossing))
+                face.interior.insert(end);
     }
 
     // Whether an edge of B that passes within the tolerance of an edge of A closest at its own end, to rounding,
