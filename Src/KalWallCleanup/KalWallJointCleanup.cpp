@@ -1487,13 +1487,6 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const double apart = offLine(pairFirst, (pairFirst + 1) % kThreeWalls);
     const double rounding = ZyGeContext::gTol.equalVector();
     const double clearOfPair = std::numbers::pi - rounding;
-    // A pair exactly in line runs on straight through the joint, its faces joined by the matching, but beside a third
-    // lying over one of its walls. There walls of layers on one side drawn through the joint one way are mitred as
-    // they are a little bent, and a pair with a wall centred on its line meets as it does a hair off in line, so that
-    // so small a turn does not decide: left to the matching, the third and the wall it lies over gave way to one
-    // another along the third's faces, cutting the straight pair back round wedges of its strip or holes. Walls of
-    // layers on one side in reverse order meet at the joint's point alone and stay to the matching.
-    const bool exactlyInLine = std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding;
     if (apart > kPairBend - rounding || offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > clearOfPair) {
         return {};
@@ -1637,8 +1630,15 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     // decide.
     const double overReach = std::cos(kPairNearLine + rounding);
     const bool lyingOver = thirdAlong.dotProduct(oneAlong) > overReach || thirdAlong.dotProduct(twoAlong) > overReach;
-    if ((!unlike && inOneOrder && !allFound(sameSideLikes)) ||
-        (exactlyInLine && !(bothOneSided && inOneOrder) && (bothOneSided || !lyingOver))) {
+    // A pair exactly in line runs on straight through the joint, its faces joined by the matching. Beside a third
+    // lying over one of its walls, so small a turn must not decide how they meet: walls of layers on one side drawn
+    // through the joint one way are mitred as they are a little bent, and a pair with a wall centred on its line
+    // meets as it does a hair off in line. Left to the matching, the third and the wall it lies over would give way
+    // to one another along the third's faces, cutting the straight pair back round wedges of its strip or holes.
+    // Walls of layers on one side in reverse order meet at the joint's point alone and stay to the matching.
+    const bool exactlyInLine = std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding;
+    const bool straightAsBent = bothOneSided ? inOneOrder : lyingOver;
+    if ((!unlike && inOneOrder && !allFound(sameSideLikes)) || (exactlyInLine && !straightAsBent)) {
         return {};
     }
     if (bothOneSided && inOneOrder) {
