@@ -1315,6 +1315,29 @@ TEST(KalLayeredCorner, AStraightPairWithACentredWallBesideAThirdLyingOverItMeets
                         true);
 }
 
+TEST(KalLayeredCorner, AStraightPairOfTwoLayoutsBesideAThirdAnywhereButtsAtTheJoint)
+{
+    // Two walls of layouts with no face alike exactly in line, beside a third well off either: a stud partition
+    // drawn out of the joint along 0 and a cavity wall on its brick out along 180, beside a centred cavity wall drawn
+    // in from 90; a centred cavity wall drawn in along 0, the cavity wall on its brick out along 180 and the partition
+    // out at 40; the cavity wall on its brick out along 0, the partition in from 180 and a plastered block in from
+    // 196, 16 degrees off the partition. Left to the matching, they met round holes of 23,000, 35,074 and 128,912
+    // mm2, where 0.001 degrees off in line the pair butts at the joint and the third ends on it. They meet so exactly
+    // in line too.
+    const std::vector<KalCleanupScene::Layer>* brick = &kCavityOnItsBrickLayers;
+    const std::vector<KalCleanupScene::Layer>* centred = &kCentredCavityLayers;
+    const std::vector<KalCleanupScene::Layer>* stud = &kStudLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, false}, {180.0, false, 3000.0, std::nullopt, brick}, {90.0, true, 3000.0, std::nullopt, centred}}},
+          &kStudLayers},
+         {{{{0.0, true}, {180.0, false, 3000.0, std::nullopt, brick}, {40.0, false, 3000.0, std::nullopt, stud}}},
+          &kCentredCavityLayers},
+         {{{{0.0, false},
+            {180.0, true, 3000.0, std::nullopt, stud},
+            {196.0, true, 3000.0, std::nullopt, &kPlasteredBlockLayers}}},
+          &kCavityOnItsBrickLayers}});
+}
+
 TEST(KalLayeredCorner, APairExactlyAtTheInLineBoundBesideAThirdDrawsAlikeHoweverThePlanIsTurned)
 {
     // Two centred cavity walls 3 degrees off in line, the bound within which faces that meet only far beyond the
