@@ -2211,17 +2211,20 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     for (std::size_t index = 0; ended.empty() && index < tried.size(); ++index) {
         ended = buttPairNearlyInLine(joint, ends, tried[index], bottom, false);
     }
-    // Where the rule does not hold for the pairs tried, a face of the third meeting the pair's face behind the joint,
-    // say, the other pair within the bend is tried, if there is one. There is one at most: two pairs within the bend
-    // share a wall, so their other walls lie within twice the bend of each other, far from in line. Nearly in line,
-    // it meets as it does where it lies as near in line as the nearest, the third ending on its faces. Bent further,
-    // it meets only where it is one wall bent at the joint, drawn through it one way, beside a third lying over one
-    // of its walls, in line with the other; so too beside a nearest pair lying exactly in line, which runs on
-    // straight through the joint, where the pair is of one layout, which the matching mitres face on its like as at
-    // a plain acute corner, or its third is stronger than the nearest pair's, which would end on the weaker walls'
-    // faces. A pair of two layouts has no likes to mitre, and the matching would run one wall's layers back across
-    // the straight pair round a hole. Pairs so left stay to the matching, where two walls lying over one another give
-    // way to one another by the order they were made in.
+    // Where the rule does not hold for the pairs tried (a face of the third meeting the pair's face behind the
+    // joint, say), the other pair within the bend is tried, if there is one. There is one at most: two pairs within
+    // the bend share a wall, so their other walls lie within twice the bend of each other, far from in line.
+    // Nearly in line, that pair meets as it would lying as near in line as the nearest, its third ending on its
+    // faces. It meets only as one wall bent at the joint, drawn through it one way, beside a third lying over one of
+    // its walls and in line with the other, where:
+    // - it is bent further than nearly in line;
+    // - the nearest pair lies exactly in line, running on straight through the joint, and this pair is of one
+    //   layout, which the matching mitres face on its like as at a plain acute corner;
+    // - the nearest pair lies exactly in line and this pair's third is stronger than the nearest pair's, a third the
+    //   rule would end on the weaker walls' faces.
+    // A pair of two layouts beside a straight pair is tried whole: it has no likes to mitre, and the matching would
+    // run one wall's layers back across the straight pair round a hole. Pairs so left stay to the matching, where
+    // two walls lying over one another give way to one another by the order they were made in.
     const bool nearestStraight =
         std::fabs(ends[nearest].connection->direction.crossProduct(
             ends[(nearest + 1) % kThreeWalls].connection->direction)) <= ZyGeContext::gTol.equalVector();
