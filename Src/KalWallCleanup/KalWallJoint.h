@@ -155,9 +155,10 @@ public:
     // Whether some ground of the section at the elevation, more than a sliver, lies outside the united outlines of
     // the other sections at this joint.
     bool leavesGroundOpen(const KalWallSection& section, double elevation) const;
-    // How well the sections at this joint that take part at the elevation are drawn, each wholly: the area of the
+    // How well the sections at this joint that stand at the elevation are drawn, each wholly: the area of the
     // holes of their united plans, of those plans outside their united outlines, and of those outlines left
-    // undrawn. False where a plan or a boolean fails.
+    // undrawn. A section left out there draws nothing but still has its outline counted. False where a plan or a
+    // boolean fails.
     struct PlanMeasures {
         double holes = 0.0;
         double outside = 0.0;

@@ -329,12 +329,20 @@ bool KalWallJoint::measurePlansAt(double elevation, PlanMeasures& measures) cons
     std::unique_ptr<KalGeProfile> strips;
     for (const auto& connection : m_connections) {
         const KalWallSection* section = connection->section;
-        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(elevation) : nullptr;
-        if (set == nullptr) {
+        if (section == nullptr) {
             continue;
         }
-        if (!unite(strips, section->getSectionOutProfile(elevation))) {
+        // A section left out at the elevation draws nothing there, but its ground is still to be drawn.
+        bool standing = false;
+        for (int index = 0; index < section->componentSetCount(); ++index) {
+            standing = standing || section->componentSet(index)->existsAtElevation(elevation);
+        }
+        if (standing && !unite(strips, section->outlineAlongBaseCurve())) {
             return false;
+        }
+        const KalSectionCompSet* set = section->componentSetAt(elevation);
+        if (set == nullptr) {
+            continue;
         }
         KalPlanProfileList outlines;
         int revisedCount = 0;

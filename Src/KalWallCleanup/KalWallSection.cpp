@@ -433,8 +433,15 @@ bool KalWallSection::sectionsAmongCloseCrossings(std::vector<const KalWallConnec
 
 std::unique_ptr<KalGeProfile> KalWallSection::getSectionOutProfile(double elevation) const
 {
-    if (componentSetAt(elevation) == nullptr || m_baseCurve == nullptr ||
-        m_baseCurve->length() < KalTol::sLooseUnitValue) {
+    if (componentSetAt(elevation) == nullptr) {
+        return nullptr;
+    }
+    return outlineAlongBaseCurve();
+}
+
+std::unique_ptr<KalGeProfile> KalWallSection::outlineAlongBaseCurve() const
+{
+    if (m_baseCurve == nullptr || m_baseCurve->length() < KalTol::sLooseUnitValue) {
         return nullptr;
     }
     // A face at the given width to the left (right) of the base curve. Offsets are positive to the right of a

@@ -122,6 +122,8 @@ public:
     // The outline of the whole thickness of the section at the world elevation, in graph coordinates; null
     // where the section has no component set or its base curve is too short to bound anything.
     std::unique_ptr<KalGeProfile> getSectionOutProfile(double elevation) const;
+    // The same outline at any elevation, the section's bad ranges too: the ground it stands on.
+    std::unique_ptr<KalGeProfile> outlineAlongBaseCurve() const;
     // An unbounded curve along one face of the other section: its right face, or its left (a full circle for
     // an arc while the offset radius stays positive).
     std::unique_ptr<ZyGeCurve2d> getSectionHalf(const KalWallSection& other, bool rightSide) const;

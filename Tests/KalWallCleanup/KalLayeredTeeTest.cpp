@@ -1998,6 +1998,29 @@ TEST(KalLayeredTee, BesideAWallLyingAcrossAPartitionToItsEndASteeperOneEndsOnIts
         {&kCavityLayers, -1500.0, &kCavityLayers, 3.0, 3000.0, false, &kStudOnItsBoardLayers, 13.0, 3000.0, true}, 0);
 }
 
+TEST(KalLayeredTee, APartitionsShortPieceBeyondTheJointIsDrawnWhereOnlyItsOwnGroundIsLeftOpen)
+{
+    // A stud partition on its board from (-300,0) to (300,0), its layers below y = 0, a cavity wall 1 m long drawn out
+    // of (0,0) at 5 degrees, lying across it, and another 1 m long drawn into (0,0) from 8 degrees. Left out, the
+    // partition's piece beyond the joint drew nothing, and a wedge of 437 mm2 of its own ground, between its board's
+    // face and the first wall's plaster, was drawn by nobody. Its being left out changed nothing else, so that
+    // measuring its joint's plans without it and with it told them apart only by that ground: it is drawn now, and
+    // nothing of the partition's strip is left undrawn, with no hole, in every order of making.
+    const BackToBackOnABar row{&kStudOnItsBoardLayers, -300.0, &kCavityLayers, 5.0, 1000.0, false,
+                               &kCavityLayers,         8.0,    1000.0,         true};
+    inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+        const std::unique_ptr<KalGeProfile> united = unitedLayers(cleanup, {walls.begin(), walls.end()});
+        ASSERT_NE(united, nullptr);
+        expectNoHole(*united);
+        Hosk::ErrorStatus status = Hosk::eOk;
+        const std::unique_ptr<KalGeProfile> undrawn =
+            KalWallPlanMeasures::strip({-300, 0, 0}, {300, 0, 0}, -100.0, 0.0)
+                .subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
+        ASSERT_EQ(status, Hosk::eOk);
+        EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0) << "of the partition undrawn";
+    });
+}
+
 TEST(KalLayeredTee, TwoWallsBackToBackNearlyAlongAPartitionOneLyingAcrossItEndSquareAsEachDoesAlone)
 {
     // A cavity wall 3 m long drawn out of (0,0) at 5 degrees, its layers lying across a stud partition as far as its
