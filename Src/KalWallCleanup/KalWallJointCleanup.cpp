@@ -2510,11 +2510,15 @@ bool endFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, double botto
     }
     return moved;
 }
-// A face of such a wall that ends square at its body's end inside the bar's layer of its own priority, reaching the
-// layer's near face only past the wall's far end, while its twin is mitred with that face: the bar's layer closes
-// through the joint's point of the layer there, and a straight closing of the wall's layer from the square end to its
-// twin's cut leaves the sliver between the two closings to nobody. The wall's layer closes through that point too.
-// Set once the joint's points are evaluated; every cleanup of the joint sets it again, as it finds the cuts anew.
+
+// A face of a lone wall over the bar that ends square at its body's end inside the bar's layer of its own priority,
+// reaching the layer's near face only past the wall's far end, while its twin is mitred with that face: the bar's layer
+// closes through the joint's point of the layer there, and a straight closing of the wall's layer from the square end
+// to its twin's cut leaves the sliver between the two closings to nobody. The wall's layer closes through that point
+// too, along the bar's layer's own closing, inside that layer: the bar draws no edge there, and the closing is marked
+// so that the wall draws none either. Beside a second wall the joint's point need not be the two layers' own, so only
+// a lone wall is closed so. Set once the joint's points are evaluated; every cleanup of the joint sets it again, as it
+// finds the cuts anew.
 void closeSquareEndsInBarLayerThroughJoint(const KalWallJoint& joint, double bottom, const KalWallCompJoint& compJoint)
 {
     const std::optional<WallOverBar> over = loneWallOverBarFace(joint, bottom);
