@@ -3359,11 +3359,13 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             squareToo.emplace_back(thirdEnd, barEnd);
         }
     }
-    // Of two walls back to back on the bar, both nearly along it, one lying across it to its far end and the other
-    // ending on the bar's face far behind the joint, each ends square at the joint as it does on the bar alone, where
-    // both are straight and the joint has no more walls; elsewhere the lying wall is refused, and the two are cut
-    // face by face. So too two walls rising steeply from a short bar, one lying across its piece beyond the joint as
-    // far as the bar's end and the other reaching the bar's faces only past its far end.
+    // Of two walls back to back on the bar, one lying across it and the other ending on the bar's face far behind
+    // the joint, each ends square at the joint as it does on the bar alone, where both are straight and the joint
+    // has no more walls; elsewhere the lying wall is refused, and the two are cut face by face. The lying wall lies
+    // nearly along the bar to its own far end, or across a short bar's piece beyond the joint, however steeply, as
+    // far as the bar's end; the other lies nearly along the bar and ends on its face more than twice its width
+    // behind the joint, or, at any angle, would reach the bar's faces only past the bar's far end
+    // (endBackToBackOnBar).
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         const PairOfEnds& beside = m_pairsOfEnds[index];
         if (!beside.besideLyingAcross) {
