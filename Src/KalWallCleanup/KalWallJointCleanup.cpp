@@ -1290,7 +1290,12 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
         } else {
             static_cast<void>(face->cutOnBodyAtLine(thirdStart, bottom, endOrigin, endAlong, point));
         }
-        face->setCompSolutionPartner(thirdStart, bottom, baseline);
+        // Square at the joint, the third's end is an edge of the walls' outline, drawn as at a free end; closed
+        // against the baseline it never reaches, it would be drawn as no edge and leave the wall open there.
+        face->setCompSolutionPartner(thirdStart, bottom, squareAtJoint ? nullptr : baseline);
+        if (squareAtJoint) {
+            face->getCompSolutionAt(thirdStart, bottom)->setEndcapRequired(true);
+        }
         ended.push_back(face);
     }
     // A layer with one face cut on the end's line and the other on the baseline short of its end closes round

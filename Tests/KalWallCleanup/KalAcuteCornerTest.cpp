@@ -1045,6 +1045,39 @@ TEST(KalAcuteCorner, OneSidedWallsMeetingAtTheJointsPointAloneDrawNoLineAcrossAL
     }
 }
 
+TEST(KalAcuteCorner, AThirdEndingSquareBesideTwoWallsLyingOverOneAnotherDrawsItsEnd)
+{
+    // Three cavity walls with their layers on one side, where two neighbours' layers lie towards each other, over one
+    // another, and the third's face the baseline of one of the two across nearly or more than half a turn: the two
+    // meet as at a corner of the two alone and the third ends square at the joint, meeting them at its point alone.
+    // Its square end is an edge of the walls' outline and is drawn, as at a free end; closed against the baseline it
+    // never reaches, it was drawn as no edge, the wall left open there. The first row is a pair drawn out along 0 and
+    // at 183 degrees with a third drawn in from 45, the next the same drawn the other way and bent the other way.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    struct Wall {
+        double degrees;
+        bool in;
+    };
+    for (const std::array<Wall, 3>& row :
+         std::initializer_list<std::array<Wall, 3>>{{{{0.0, false}, {183.0, false}, {45.0, true}}},
+                                                    {{{0.0, true}, {177.0, true}, {-45.0, false}}},
+                                                    {{{0.0, false}, {90.0, true}, {135.0, false}}},
+                                                    {{{0.0, true}, {90.0, false}, {180.0, true}}}}) {
+        for (const bool lastFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "walls at " << row[0].degrees << ", " << row[1].degrees << " and " << row[2].degrees
+                         << ", the first drawn " << (row[0].in ? "in" : "out") << ", last first " << lastFirst);
+            std::vector<Line> lines;
+            for (const Wall& wall : row) {
+                const ZyGePoint3d far = polar(joint, wall.degrees, 3000);
+                lines.push_back(wall.in ? Line{far, joint} : Line{joint, far});
+            }
+            static_cast<void>(checkCorner(kCavityLayers, lines, lastFirst, {joint.x, joint.y},
+                                          {.wholeStrips = false, .everyWallDrawn = true}));
+        }
+    }
+}
+
 TEST(KalAcuteCorner, TwoWallsAboveALowerThirdMeetAsAnLOfTheTwo)
 {
     // Three cavity walls ending at one joint, one of them lower than the plan's cut: above it the other two are left,
