@@ -302,20 +302,21 @@ private:
         int endingSide = 0;
     };
     std::optional<TwoEndingOnBar> twoWallsEndingOnBar(double bottom) const;
-    // Two such walls ending on the side of the bar away from its layers, or on one side of a bar with layers on both,
-    // back to back, each with its layers on the side away from the other, so that their plasters look at each other
-    // across the wedge between them. Each would meet the bar's piece on its layers' side as at an L, and with the
-    // bar's faces on the walls' side mitred with the walls' outer faces, the bar's layers below the wedge, between
-    // the two walls' inner faces, would be left to nobody, or the walls' layers would run on through the bar. There
-    // every face of both walls ends on the bar's face of its own priority nearest them, as a wall ending alone on a
-    // cavity bar's plaster side meets its layers, and the bar's faces run on through the joint whole. A face that
-    // would meet that face only past its own wall's far end or past the bar's, as at a shallow angle to a short bar,
-    // ends on the bar's face nearest the walls instead; where that lies farther behind the joint than its wall is
-    // wide and the wall, squared at the joint, would stand within the bar's far face, the wall's end is noted as
-    // mitred far from it, so that the joint may square it, as it squares such a wall alone, and a wall so squared is
-    // left to the general pass. Not where that face too lies past an end, but that a wall whose layer lies across the
-    // bar as far as its own far end, beside a wall it lies nearly along or itself lying nearly along the bar, meets
-    // the bar as alone while the other still ends on it (KalWallJointUnpairedFaces.cpp).
+    // Two such walls ending on the side of the bar away from its layers, on one side of a bar with layers on both, or,
+    // both rising from it by one in five or more, on the side of its layers, back to back, each with its layers on the
+    // side away from the other, so that their plasters look at each other across the wedge between them. Each would
+    // meet the bar's piece on its layers' side as at an L, and with the bar's faces on the walls' side mitred with the
+    // walls' outer faces, the bar's layers below the wedge, between the two walls' inner faces, would be left to
+    // nobody, or the walls' layers would run on through the bar. There every face of both walls ends on the bar's face
+    // of its own priority nearest them, as a wall ending alone on a cavity bar's plaster side meets its layers, and the
+    // bar's faces run on through the joint whole. A face that would meet that face only past its own wall's far end or
+    // past the bar's, as at a shallow angle to a short bar, ends on the bar's face nearest the walls instead; where
+    // that lies farther behind the joint than its wall is wide and the wall, squared at the joint, would stand within
+    // the bar's far face, the wall's end is noted as mitred far from it, so that the joint may square it, as it squares
+    // such a wall alone, and a wall so squared is left to the general pass. Not where that face too lies past an end,
+    // but that a wall whose layer lies across the bar as far as its own far end, beside a wall it lies nearly along or
+    // itself lying nearly along the bar, meets the bar as alone while the other still ends on it
+    // (KalWallJointUnpairedFaces.cpp).
     bool endBackToBackOnBar(double bottom, double top, KalWallCompJoint& compJoint);
     // There the later wall ends every layer on the bar's face, as though the other were not there, and gives way
     // where the two overlap; the other meets the bar as a wall ending on it alone does, or on the side of the bar's

@@ -2075,7 +2075,7 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
 bool KalWallJoint::wallsEndBackToBackOnBar(double elevation) const
 {
     const std::optional<TwoEndingOnBar> pair = twoWallsEndingOnBar(elevation);
-    if (!pair.has_value() || pair->endingSide > 0) {
+    if (!pair.has_value()) {
         return false;
     }
     // Two centred cavity walls whose plasters look at each other across the wedge, mitred layer by layer, leave the
@@ -2089,6 +2089,15 @@ bool KalWallJoint::wallsEndBackToBackOnBar(double elevation) const
     }
     // On a bar with layers on both sides the two end on one side of it.
     const KalWallConnection& barEnd = *pair->barEnd;
+    // On the side of a one-sided bar's layers, walls rising from it by one in five or more end on its face; one
+    // lying more nearly along it meets it as it does alone, leaving beyond the bar's far face what the bar leaves.
+    constexpr double kNearlyAlong = 0.2;
+    if (pair->endingSide > 0 &&
+        std::any_of(std::begin(pair->walls), std::end(pair->walls), [&](const KalWallConnection* wall) {
+            return std::fabs(barEnd.direction.normal().crossProduct(wall->direction.normal())) < kNearlyAlong;
+        })) {
+        return false;
+    }
     return pair->endingSide != 0 || barEnd.direction.crossProduct(pair->walls[0]->direction) *
                                             barEnd.direction.crossProduct(pair->walls[1]->direction) >
                                         0.0;

@@ -1815,6 +1815,26 @@ TEST(KalLayeredTee, TwoWallsBackToBackNearlyInLineRisingFromAPartitionEachMeetIt
     }
 }
 
+TEST(KalLayeredTee, TwoWallsBackToBackOnTheLayersSideOfAShortPartitionOnItsBoardEndOnItsFace)
+{
+    // A stud partition on its board 0.6 m either side, drawn from (600,0) so that its layers lie above its baseline,
+    // and two walls back to back rising from (0,0) on that side, each with its layers away from the other: a cavity
+    // wall 0.64 m long drawn out at 20 degrees, reaching just past the partition's end, beside a cavity wall on its
+    // brick 6 m long drawn in from 25. Each wall ends on the partition's face and the partition runs on whole under
+    // the wedge between them, with no hole and nothing outside every wall in any order. Cut face by face, the two left
+    // the partition's piece beyond the joint to nobody, a 17,587 mm2 hole. So too on a partition 0.45 m either side
+    // with the short wall 0.4 m long at 12 degrees and the long one drawn in from 15 (9,027 mm2 of holes, 6,388 outside
+    // every wall), and on one 0.3 m either side with the short wall 0.17 m long at 30 and the long one from 33 (2,636
+    // mm2 of holes).
+    const BackToBackOnABar table[] = {{&kStudOnItsBoardLayers, 600.0, &kCavityLayers, 20.0, 639.04, false,
+                                       &kCavityOnItsBrickLayers, 25.0, 6000.0, true},
+                                      {&kStudOnItsBoardLayers, 450.0, &kCavityLayers, 12.0, 398.71, false,
+                                       &kCavityOnItsBrickLayers, 15.0, 6000.0, true},
+                                      {&kStudOnItsBoardLayers, 300.0, &kCavityLayers, 30.0, 173.21, false,
+                                       &kCavityOnItsBrickLayers, 33.0, 6000.0, true}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, AShortWallSquaredBesideALongOneBackToBackAlongAPartitionStandsOnItsOwnStrip)
 {
     // A cavity wall 1 m long drawn into (0,0) from 4.5 or 4 degrees, back to back with a cavity wall on its brick 6 m
