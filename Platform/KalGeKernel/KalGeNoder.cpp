@@ -716,14 +716,24 @@ private:
 
     // Whether a piece other than the line's own passes within the snap distance of the point; the piece whose end
     // bends the line counts only where it passes within the ending reach, the tolerance of the point at which it would
-    // cut it or a little more.
+    // cut it or a little more. Where it would be cut at the point, as the cut itself measures it, it counts as well:
+    // far from the origin the two measures part at about the tolerance. A box of 10 tolerances turned by 132 degrees
+    // about (3.1, 0), its side passing the joint of a block's notch of 2 tolerances within the tolerance, has the
+    // point 2 tolerances along its side 0.994 tolerances from the block's side at the origin, and a million
+    // millimetres from it 1.003 by the one measure and within the tolerance by the other; the side, cut there, was
+    // bent to it over its whole length, and the block less the box came out 49 square tolerances short.
     bool isNearAnotherPiece(Vec2 point, std::size_t line, std::size_t ending, double endingReach) const
     {
         const double reach = kCrossingSnapInTolerances * mTolerance;
-        for (std::size_t k = 0; k < mPieces.size(); ++k)
-            if (k != line && mBoxes[k].grown(mTolerance).contains(point) &&
-                distanceTo(mCurves[k], point) <= (k == ending ? endingReach : reach))
+        for (std::size_t k = 0; k < mPieces.size(); ++k) {
+            if (k == line || !mBoxes[k].grown(mTolerance).contains(point))
+                continue;
+            const double apart = distanceTo(mCurves[k], point);
+            const bool near = k == ending ? apart <= endingReach || cutFraction(mCurves[k], point, endingReach) > 0.0
+                                          : apart <= reach;
+            if (near)
                 return true;
+        }
         return false;
     }
 

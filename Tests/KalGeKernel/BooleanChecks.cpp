@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -1051,46 +1052,99 @@ double areaWithinTheConvex(std::vector<Vec2> inside, std::span<const Vec2> conve
     return 0.5 * twice;
 }
 
-// A box of 2 tolerances turned by 105 degrees about its corner, which lies half a tolerance beyond the right side of a
-// block notched by a quarter circle of 2 tolerances about its top right corner, 1.5 tolerances below the notch's lower
-// joint. The box's bottom crosses the side half a tolerance from the corner, and the corner cuts the side, which is
-// bent to it only near its foot and runs straight beyond. With the corner 1.6 tolerances from the notch's arc the side
-// was not cut near the foot, and, bent to the corner over its whole length of 100 tolerances, it left the block less
-// the box 24 square tolerances over at the origin and far from it. No more is gained than the box's tip beyond the
-// side and a tolerance over the box's short stretch there, 3 square tolerances (the rounding raises the tolerance to
-// 1.066 three million millimetres from the origin).
-TEST(BooleanChecks, ABoxCornerBesideTheSideOfANotchedBlockBendsItOnlyNearTheCorner)
+// A block from -100 tolerances to r each way, notched by a quarter circle of r about its top right corner: its ring,
+// its outline with the notch's arc as chords, within 1e-6 square tolerances of it, and its area.
+struct NotchedBlock {
+    Ring ring;
+    std::vector<Vec2> outline;
+    double area;
+};
+
+NotchedBlock notchedBlock(double r)
 {
     const double t = 1e-8;
-    const double r = 2 * t;
-    const Ring notched{Curve::line({-100 * t, -100 * t}, {r, -100 * t}), Curve::line({r, -100 * t}, {r, 0}),
-                       arcThrough({r, r}, r, 1.5 * kPi, -0.5 * kPi, {r, 0}, {0, r}), Curve::line({0, r}, {-100 * t, r}),
-                       Curve::line({-100 * t, r}, {-100 * t, -100 * t})};
-    // The block's outline with the notch's arc as chords, within 1e-6 square tolerances of it.
-    std::vector<Vec2> outline{{-100 * t, -100 * t}, {r, -100 * t}};
+    NotchedBlock block{{Curve::line({-100 * t, -100 * t}, {r, -100 * t}), Curve::line({r, -100 * t}, {r, 0}),
+                        arcThrough({r, r}, r, 1.5 * kPi, -0.5 * kPi, {r, 0}, {0, r}),
+                        Curve::line({0, r}, {-100 * t, r}), Curve::line({-100 * t, r}, {-100 * t, -100 * t})},
+                       {{-100 * t, -100 * t}, {r, -100 * t}},
+                       (100 * t + r) * (100 * t + r) - 0.25 * kPi * r * r};
     constexpr int kChords = 4096;
     for (int k = 0; k <= kChords; ++k) {
         const double angle = 1.5 * kPi - 0.5 * kPi * k / kChords;
-        outline.push_back({r + r * std::cos(angle), r + r * std::sin(angle)});
+        block.outline.push_back({r + r * std::cos(angle), r + r * std::sin(angle)});
     }
-    outline.push_back({-100 * t, r});
-    const double blockArea = (100 * t + r) * (100 * t + r) - 0.25 * kPi * r * r;
-    const double turn = 105 * kPi / 180;
+    block.outline.push_back({-100 * t, r});
+    return block;
+}
+
+// The corners, anticlockwise, of a box of the size turned by the angle in degrees about its first corner.
+std::array<Vec2, 4> boxCorners(Vec2 corner, double size, double degrees)
+{
+    const double turn = degrees * kPi / 180;
     const Vec2 along{std::cos(turn), std::sin(turn)};
     const Vec2 across{-along.y, along.x};
-    const Vec2 c{2.5 * t, -1.5 * t};
-    const Vec2 corners[] = {c, c + along * (2 * t), c + (along + across) * (2 * t), c + across * (2 * t)};
-    const double overlap = areaWithinTheConvex(outline, corners);
+    return {corner, corner + along * size, corner + (along + across) * size, corner + across * size};
+}
+
+// A box of 2 tolerances turned by 105 degrees about its corner, which lies half a tolerance beyond the right side of a
+// block notched by a quarter circle of 2 tolerances about its top right corner, 1.5 tolerances below the notch's lower
+// joint. The box's side crosses the block's side half a tolerance from the corner, and the corner cuts the block's
+// side, which is bent to it only near its foot and runs straight beyond. With the corner 1.6 tolerances from the
+// notch's arc the side was not cut near the foot, and, bent to the corner over its whole length of 100 tolerances, it
+// left the block less the box 24 square tolerances over at the origin and far from it. No more is gained than the
+// box's tip beyond the side and a tolerance over the box's short stretch there, 3 square tolerances (the rounding
+// raises the tolerance to 1.066 three million millimetres from the origin).
+TEST(BooleanChecks, ABoxCornerBesideTheSideOfANotchedBlockBendsItOnlyNearTheCorner)
+{
+    const double t = 1e-8;
+    const NotchedBlock notched = notchedBlock(2 * t);
+    const auto corners = boxCorners({2.5 * t, -1.5 * t}, 2 * t, 105);
+    const double overlap = areaWithinTheConvex(notched.outline, corners);
     const double slack = 3 * t * t * 1.066 * 1.066;
     for (const Placement& placement : {kPlacements[0], kPlacements[2], Placement{0.4, {3e6, 0.0}}})
-        forEveryStart(notched, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+        forEveryStart(notched.ring, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
             const Profile a{placement.apply(block)};
             const Profile b{placement.apply(cutter)};
             const std::string what = "starts " + std::to_string(start) + " and " + std::to_string(blockStart) + ", " +
                                      std::to_string(placement.angle) + " rad";
-            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), blockArea - overlap, slack) << what;
-            EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), blockArea + 4 * t * t - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), notched.area - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), notched.area + 4 * t * t - overlap, slack)
+                << what;
         });
+}
+
+// A box of 10 tolerances whose side passes within the tolerance of a joint of a block's notch of 2 tolerances, and
+// crosses the block's side there: the side is bent to the joint, and the box's side is cut 2 tolerances along from the
+// joint's foot, where it lies about a tolerance from the block's side. At the origin that point lies just within the
+// tolerance of the block's side and is passed over; far from it the rounding put it just beyond, 1.003 tolerances, it
+// was cut there, and the block's side, bent to it over its whole length, left the block less the box and the union
+// with the box first 50 square tolerances short. Both fixtures, the joint on the right side and on the top, stay
+// within 10 square tolerances, as they do at the origin.
+TEST(BooleanChecks, ABoxSideByANotchsJointIsNotCutWhereTheBlocksSideCouldBeBentToTheCut)
+{
+    const double t = 1e-8;
+    const NotchedBlock notched = notchedBlock(2 * t);
+    const struct {
+        Vec2 corner;
+        double degrees;
+        Placement placement;
+    } cases[] = {{{3.1 * t, 0.0}, 132, kPlacements[2]}, {{-0.02 * t, 3.5 * t}, 231, Placement{0.4, {3e6, 0.0}}}};
+    for (const auto& fixture : cases) {
+        const auto corners = boxCorners(fixture.corner, 10 * t, fixture.degrees);
+        const double overlap = areaWithinTheConvex(notched.outline, corners);
+        const double slack = 10 * t * t;
+        for (const Placement& placement : {kPlacements[0], fixture.placement})
+            forEveryStart(notched.ring, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+                const Profile a{placement.apply(block)};
+                const Profile b{placement.apply(cutter)};
+                const std::string what = std::to_string(fixture.degrees) + " degrees, starts " + std::to_string(start) +
+                                         " and " + std::to_string(blockStart) + ", " + std::to_string(placement.angle) +
+                                         " rad";
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), notched.area - overlap, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), notched.area + 100 * t * t - overlap, slack)
+                    << what;
+            });
+    }
 }
 
 // A box of 10 tolerances turned by 300 degrees about its corner, which lies a tolerance inside the right side of a
