@@ -1051,13 +1051,17 @@ TEST(KalAcuteCorner, AThirdEndingSquareBesideTwoWallsLyingOverOneAnotherDrawsIts
     // another, and the third's face the baseline of one of the two across nearly or more than half a turn: the two
     // meet as at a corner of the two alone and the third ends square at the joint, meeting them at its point alone.
     // Its square end is an edge of the walls' outline and is drawn, as at a free end; closed against the baseline it
-    // never reaches, it was drawn as no edge, the wall left open there. The first row is a pair drawn out along 0 and
-    // at 183 degrees with a third drawn in from 45, the next the same drawn the other way and bent the other way.
+    // never reaches, it would be drawn as no edge and the wall left open there. In the first row the walls at 183 and
+    // 45 degrees lie over one another and the wall along 0 ends square, facing the 183 degree wall's baseline across
+    // 177 degrees; the next is the same drawn the other way and bent the other way. In the third the wall along 0
+    // faces the 135 degree wall's baseline across 225 degrees, and in the last the wall at 180 ends square in line
+    // with the wall along 0, facing its baseline across half a turn.
     const ZyGePoint3d joint(-2000, 3000, 0);
     struct Wall {
         double degrees;
         bool in;
     };
+    const auto way = [](const Wall& wall) { return wall.in ? " (in)" : " (out)"; };
     for (const std::array<Wall, 3>& row :
          std::initializer_list<std::array<Wall, 3>>{{{{0.0, false}, {183.0, false}, {45.0, true}}},
                                                     {{{0.0, true}, {177.0, true}, {-45.0, false}}},
@@ -1065,8 +1069,8 @@ TEST(KalAcuteCorner, AThirdEndingSquareBesideTwoWallsLyingOverOneAnotherDrawsIts
                                                     {{{0.0, true}, {90.0, false}, {180.0, true}}}}) {
         for (const bool lastFirst : {false, true}) {
             SCOPED_TRACE(testing::Message()
-                         << "walls at " << row[0].degrees << ", " << row[1].degrees << " and " << row[2].degrees
-                         << ", the first drawn " << (row[0].in ? "in" : "out") << ", last first " << lastFirst);
+                         << "walls at " << row[0].degrees << way(row[0]) << ", " << row[1].degrees << way(row[1])
+                         << " and " << row[2].degrees << way(row[2]) << ", last first " << lastFirst);
             std::vector<Line> lines;
             for (const Wall& wall : row) {
                 const ZyGePoint3d far = polar(joint, wall.degrees, 3000);
