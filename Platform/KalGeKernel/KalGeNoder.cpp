@@ -781,12 +781,42 @@ private:
     // cut at a vertex off it, tells by its chord nothing of where the edge's line crosses another line.
     bool isAlongItsInput(std::size_t piece) const
     {
+        const auto [startOn, endOn] = endsOnItsInput(piece);
+        return startOn && endOn;
+    }
+
+    // Whether the start and the end of the line's piece lie on the line its edge was given as, to the rounding of
+    // their coordinates.
+    std::pair<bool, bool> endsOnItsInput(std::size_t piece) const
+    {
         const Curve& input = mEdges[static_cast<std::size_t>(mPieces[piece].edge)].curve;
         const Vec2 along = input.end - input.start;
         const double length = norm(along);
         const double rounding = 4.0 * std::numeric_limits<double>::epsilon() * magnitudeOf(input);
         auto isOn = [&](Vec2 end) { return std::abs(cross(along, end - input.start)) <= rounding * length; };
-        return isOn(mCurves[piece].start) && isOn(mCurves[piece].end);
+        return {isOn(mCurves[piece].start), isOn(mCurves[piece].end)};
+    }
+
+    // The foot of the point on the line the piece's edge was given as.
+    Vec2 onItsInput(std::size_t piece, Vec2 point) const
+    {
+        const Curve& input = mEdges[static_cast<std::size_t>(mPieces[piece].edge)].curve;
+        const Vec2 along = input.end - input.start;
+        return input.start + along * (dot(point - input.start, along) / dot(along, along));
+    }
+
+    // For a line's piece that runs along its input but at one end, where the edge's own end merged into a vertex of
+    // another curve off the line, the sense along the piece towards the end still on the line (-1 the start, 1 the
+    // end), or 0 where the piece is not such a one.
+    int senseTowardsTheEndOnItsInput(std::size_t piece) const
+    {
+        const NodedPiece& whole = mPieces[piece];
+        const auto [startOn, endOn] = endsOnItsInput(piece);
+        if (startOn == endOn)
+            return 0;
+        const double edgeEnd = fullMeasure(mEdges[static_cast<std::size_t>(whole.edge)].curve);
+        const bool movedIsTheEdgesEnd = startOn ? whole.sourceEnd == edgeEnd : whole.sourceStart == 0.0;
+        return movedIsTheEdgesEnd ? (startOn ? -1 : 1) : 0;
     }
 
     // Whether every other piece at the end vertex of the ending piece is a line that stays on the end's side of the
@@ -1839,6 +1869,12 @@ private:
     //   notch's arc, cut at the block's far corner and at such a point, ran along its input from the corner to the
     //   point and was cut at the notch's joint as well, and the union with the box first lost the block's side and
     //   bottom, 17,677 square tolerances for a box of 100,000.
+    // - A piece whose edge's own end merged into a vertex of another curve off its line, its other end still on it, is
+    //   bounded towards that other end alone, at a point put on its line, away from arcs, the other end away from them
+    //   too; the vertex may lie near an arc there, since the moved end is its contact. The right side of a block
+    //   notched by a quarter circle of 2 tolerances, whose joint the far corner of a box of 2 turned by 105 degrees
+    //   took, 0.43 tolerances off, was cut at the box's near corner half a tolerance beyond the side and 1.6 from the
+    //   arc, and bent to it over its whole length: the union with the box first came out 24 square tolerances over.
     // - Nor are they taken where another line leaving the vertex runs flush with the piece (see isFlushWithALineFrom):
     //   the piece is then laid along that line, as coincident pieces are.
     // - Nor for a vertex at the tolerance from the line to the rounding of the coordinates, which the tests of a
@@ -1863,8 +1899,13 @@ private:
             const auto piece = static_cast<std::size_t>(accepted[c].piece);
             const Curve& line = mCurves[piece];
             const Vec2 vertex = mVertices[accepted[c].cut.vertex];
-            if (line.isArc() || liesOnChord(piece, vertex) || !isAlongItsInput(piece) || isNearAnArc(vertex) ||
-                isNearAnArc(line.start) || isNearAnArc(line.end))
+            if (line.isArc() || liesOnChord(piece, vertex))
+                continue;
+            const bool alongItsInput = isAlongItsInput(piece);
+            const int towardsItsLine = alongItsInput ? 0 : senseTowardsTheEndOnItsInput(piece);
+            if (towardsItsLine == 0
+                    ? !alongItsInput || isNearAnArc(vertex) || isNearAnArc(line.start) || isNearAnArc(line.end)
+                    : isNearAnArc(towardsItsLine < 0 ? line.start : line.end))
                 continue;
             const Vec2 along = line.end - line.start;
             const double length = norm(along);
@@ -1877,6 +1918,8 @@ private:
                 continue;
             const double foot = dot(vertex - line.start, unit);
             for (const double sense : {-1.0, 1.0}) {
+                if (towardsItsLine != 0 && sense != towardsItsLine)
+                    continue;
                 const bool bentOnThatSide = std::any_of(accepted.begin(), accepted.end(), [&](const PieceCut& other) {
                     return other.piece == accepted[c].piece && other.cut.vertex != accepted[c].cut.vertex &&
                            (other.cut.at - at) * sense > 0.0 && !liesOnChord(piece, mVertices[other.cut.vertex]);
@@ -1894,7 +1937,10 @@ private:
                     });
                     if (cutBetween)
                         break;
-                    const Vec2 point = line.start + unit * bound;
+                    const Vec2 point =
+                        alongItsInput ? line.start + unit * bound : onItsInput(piece, line.start + unit * bound);
+                    if (!alongItsInput && isNearAnArc(point))
+                        break;
                     if (isNearAPieceBesideTheBend(point, piece, accepted[c].cut.vertex))
                         continue;
                     const int known = mVertices.size();

@@ -1091,9 +1091,12 @@ std::array<Vec2, 4> boxCorners(Vec2 corner, double size, double degrees)
 // joint. The box's side crosses the block's side half a tolerance from the corner, and the corner cuts the block's
 // side, which is bent to it only near its foot and runs straight beyond. With the corner 1.6 tolerances from the
 // notch's arc the side was not cut near the foot, and, bent to the corner over its whole length of 100 tolerances, it
-// left the block less the box 24 square tolerances over at the origin and far from it. No more is gained than the
-// box's tip beyond the side and a tolerance over the box's short stretch there, 3 square tolerances (the rounding
-// raises the tolerance to 1.066 three million millimetres from the origin).
+// left the block less the box 24 square tolerances over at the origin and far from it. With the box first, its far
+// corner, 0.43 tolerances from the notch's joint, takes the joint, and the side runs from the block's corner to there,
+// off its line at that end: bent to the near corner over its whole length, it left the union 24 square tolerances
+// over at the origin. No more is gained than the box's tip beyond the side and a tolerance over the box's short
+// stretch there, 3 square tolerances (the rounding raises the tolerance to 1.066 three million millimetres from the
+// origin).
 TEST(BooleanChecks, ABoxCornerBesideTheSideOfANotchedBlockBendsItOnlyNearTheCorner)
 {
     const double t = 1e-8;
@@ -1110,6 +1113,8 @@ TEST(BooleanChecks, ABoxCornerBesideTheSideOfANotchedBlockBendsItOnlyNearTheCorn
             EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), notched.area - overlap, slack) << what;
             EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), notched.area + 4 * t * t - overlap, slack)
                 << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), notched.area + 4 * t * t - overlap, slack)
+                << what << ", the box first";
         });
 }
 
