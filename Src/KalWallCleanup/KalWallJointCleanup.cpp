@@ -2459,6 +2459,45 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
     return SquareEndOverBarLayer{solution, twinSolution, body, nearFace, farFace};
 }
 
+// A face of a layer of a short wall over the bar may end square at the joint beyond the far face of the bar's layer
+// of its priority and stay beyond that face to its far end, while its twin, ending square too, comes out through
+// the far face and is cut there (below): a cavity wall on its brick 620 long at 16.5 degrees over a cavity bar's
+// plaster, its block's outer face ending just beyond the bar's block at its far end. The face has no point on its
+// body where the layer could close along the far face, and left square at the joint it keeps a wedge of the layer in
+// the bar's weaker layers. Where the wall's far end is free, the face is marked to lie beyond that face's line: its
+// plan keeps only the point where the layer's closing at its far end crosses the line, so that the layer closes
+// along the far face from its twin's cut out to that closing, and keeps only what lies inside the bar's layer,
+// where that layer hides it.
+void keepLayersShortOfBarLayersFarFace(const KalWallJoint& joint, const WallOverBar& over, double bottom)
+{
+    const bool atStart = over.wall->isStart;
+    const KalWallJoint* farJoint = over.wall->section->joint(!atStart);
+    const KalGeSegment2d* barFar = barsFarFace(over, bottom);
+    if (farJoint == nullptr || farJoint->connectionCount() != 1 || barFar == nullptr) {
+        return;
+    }
+    const KalSectionCompSet* set = over.wall->section->componentSetAt(bottom);
+    for (int index = 0; index < set->componentCount(); ++index) {
+        KalWallSectionComp* face = set->component(index);
+        const std::optional<SquareEndOverBarLayer> end = squareEndShortOfBarLayer(joint, over, *face, bottom, true);
+        if (!end.has_value() || !end->twinSolution->unmitred) {
+            continue;
+        }
+        // The face leaves the joint inside the bar, beyond the layer's far face, and ends beyond it; its twin ends on
+        // that face.
+        const ZyGePoint2d leaves = atStart ? end->body->startPoint() : end->body->endPoint();
+        const ZyGePoint2d farEnd = atStart ? end->body->endPoint() : end->body->startPoint();
+        const ZyGePoint2d twinCut = face->twin->getPointAtSolution(*end->twinSolution, atStart);
+        const ZyGePoint2d nearStart = end->nearFace->startPoint();
+        if (sideOfLine(*end->farFace, leaves, nearStart) != -1 || sideOfLine(*end->farFace, farEnd, nearStart) != -1 ||
+            sideOfLine(*end->farFace, twinCut, nearStart) != 0 || sideOfLine(*barFar, leaves, nearStart) != 1) {
+            continue;
+        }
+        const ZyGePoint2d farStart = end->farFace->startPoint();
+        end->solution->beyondFarFace = KalCompSolution::Line{farStart, end->farFace->endPoint() - farStart};
+    }
+}
+
 // A wall lying over a bar at a shallow angle may run so nearly along it that a face of one of its layers never
 // comes out to the near face of the bar's layer of the same priority within the wall's length, while its twin does:
 // a cavity wall on its brick over a cavity bar's plaster at 16 degrees, its block's outer face staying in the bar's
@@ -2503,6 +2542,7 @@ bool endWallsFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, const W
             moved = true;
         }
     }
+    keepLayersShortOfBarLayersFarFace(joint, over, bottom);
     return moved;
 }
 

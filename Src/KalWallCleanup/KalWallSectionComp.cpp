@@ -17,6 +17,7 @@
 #include "ZyGeCircArc2d.h"
 #include "ZyGeContext.h"
 #include "ZyGeCurve2d.h"
+#include "ZyGeLineSeg2d.h"
 #include "ZyGeMatrix3d.h"
 
 #include <algorithm>
@@ -503,6 +504,65 @@ MitreReach mitreReachOf(const KalWallSectionComp& mine, bool atStart, const KalW
         }
     }
     return limit;
+}
+
+// A face lying beyond the far face of its partner's layer from the joint to its far end, its twin coming out through
+// that far face, keeps only a piece sLoose long of that face's line, ending where the component's closing at the far
+// end, straight from the twin's far end to the face's own, crosses the line, and running back along it towards the
+// twin's cut. The component then closes along the line from the twin's cut and, at its far end, from the twin's end
+// to that crossing: it keeps only what lies short of the line. Null where the face is not one such, or where that
+// closing does not cross the line between the two ends.
+std::unique_ptr<KalGePolyline2d> pieceShortOfFarFace(const KalWallSectionComp& face, const KalGePolyline2d& working,
+                                                     const KalGeCompCurve2d::Position& from,
+                                                     const KalGeCompCurve2d::Position& to,
+                                                     const KalCompSolution* startSolution,
+                                                     const KalCompSolution* endSolution, double elevation)
+{
+    const bool jointAtStart = startSolution != nullptr && startSolution->beyondFarFace.has_value();
+    const KalCompSolution* atJoint = jointAtStart ? startSolution : endSolution;
+    const KalWallSectionComp* twin = face.twin;
+    if (atJoint == nullptr || !atJoint->beyondFarFace.has_value() || twin == nullptr || twin->polyline() == nullptr ||
+        twin->polyline()->count() <= 1) {
+        return nullptr;
+    }
+    const KalCompSolution* twinAtJoint = twin->getCompSolutionAt(jointAtStart, elevation);
+    if (twinAtJoint == nullptr) {
+        return nullptr;
+    }
+    const ZyGePoint2d twinCut = twin->getPointAtSolution(*twinAtJoint, jointAtStart);
+    const KalCompSolution* twinAtFarEnd = twin->getCompSolutionAt(!jointAtStart, elevation);
+    const KalGeCompCurve2d::Position twinFar = bodyEnd(*twin->polyline(), !jointAtStart);
+    const ZyGePoint2d twinEnd = twinAtFarEnd != nullptr ? twin->getPointAtSolution(*twinAtFarEnd, !jointAtStart)
+                                                        : twin->polyline()->pointAtParam(twinFar.index, twinFar.param);
+    const KalGeCompCurve2d::Position& far = jointAtStart ? to : from;
+    const ZyGePoint2d ownEnd = working.pointAtParam(far.index, far.param);
+
+    const KalCompSolution::Line& line = *atJoint->beyondFarFace;
+    const ZyGeVector2d closing = ownEnd - twinEnd;
+    const double length = closing.length();
+    const double turn = closing.crossProduct(line.direction);
+    if (length <= ZyGeContext::gTol.equalPoint() ||
+        std::fabs(turn) <= ZyGeContext::gTol.equalVector() * length * line.direction.length()) {
+        return nullptr;
+    }
+    const double share = (line.point - twinEnd).crossProduct(line.direction) / turn;
+    const double margin = ZyGeContext::gTol.equalPoint() / length;
+    if (share <= margin || share >= 1.0 - margin) {
+        return nullptr;
+    }
+    const ZyGePoint2d crossing = twinEnd + closing * share;
+    const ZyGeVector2d back = twinCut - crossing;
+    const KalGeSegment2d* body = working.segmentAt(far.index);
+    if (back.length() <= KalTol::sLoose || body == nullptr) {
+        return nullptr;
+    }
+    const ZyGePoint2d inner = crossing + back.normal() * KalTol::sLoose;
+    std::unique_ptr<KalGeSegment2d> piece = body->cloneSegment();
+    piece->setCurve(jointAtStart ? std::make_unique<ZyGeLineSeg2d>(inner, crossing)
+                                 : std::make_unique<ZyGeLineSeg2d>(crossing, inner));
+    auto shrunk = std::make_unique<KalGePolyline2d>();
+    static_cast<void>(shrunk->addSegment(piece));
+    return shrunk;
 }
 
 } // namespace
@@ -1595,6 +1655,12 @@ std::unique_ptr<KalGePolyline2d> KalWallSectionComp::clipped(double elevation, b
     }
     if (isBefore(to, from) || samePosition(from, to)) {
         return nullptr;
+    }
+    if (atStart && atEnd && !consumed) {
+        if (std::unique_ptr<KalGePolyline2d> shrunk =
+                pieceShortOfFarFace(*this, working, from, to, startSolution, endSolution, elevation)) {
+            return shrunk;
+        }
     }
     auto piece = std::make_unique<KalGePolyline2d>();
     for (int index = from.index; index <= to.index; ++index) {

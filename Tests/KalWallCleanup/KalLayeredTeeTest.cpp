@@ -977,20 +977,26 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarKeepsItsBlockOutOfTh
     // the bar's insulation and brick cut round it. The face now ends where it comes out through the bar's block, at
     // (685,-112.5); the wall's block is drawn only above the bar's block and the bar's brick runs on whole.
     struct Case {
+        double angle;
         double length;
         const char* what;
     };
     const Case cases[] = {
-        {900.0, "the block's inner face comes out through the bar's block at x = 671"},
+        {16.5, 900.0, "the block's inner face comes out through the bar's block at x = 671"},
         // Shorter, the inner face too ends square, in the bar's insulation at (57.5,-194.2): it reaches the bar's
         // block's face only at x = 671, past its far end at 662; it ends where it comes out through the block's far
         // face, at (333.2,-112.5), and the block closes along that face.
-        {630.0, "neither face of the block comes out to the bar's block's near face within the wall"},
+        {16.5, 630.0, "neither face of the block comes out to the bar's block's near face within the wall"},
+        // Shorter still, the outer face stays beyond the bar's block to its far end, (680.4,-113.9), and the block was
+        // left a wedge from (85.9,-290) in the bar's brick to (333.2,-112.5) and (680.0,-112.5): the block now closes
+        // along the bar's block's far face out to its far end, which it crosses at (680.0,-112.5).
+        {16.5, 620.0, "the block's outer face stays beyond the bar's block to the wall's far end"},
+        {12.0, 650.0, "at 12 degrees, the outer face ending at (698.7,-160.7) in the bar's insulation"},
     };
     for (const Case& c : cases) {
         for (const bool barFirst : {true, false}) {
             SCOPED_TRACE(std::string(c.what) + (barFirst ? ", bar first" : ", bar last"));
-            const double radians = 16.5 * std::numbers::pi / 180.0;
+            const double radians = c.angle * std::numbers::pi / 180.0;
             const ZyGePoint3d far(c.length * std::cos(radians), c.length * std::sin(radians), 0.0);
             KalCleanupScene cleanup;
             const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
