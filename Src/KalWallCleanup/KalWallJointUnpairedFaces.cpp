@@ -2483,6 +2483,36 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
             }
         }
     }
+    // On the side of a one-sided bar's layers, a wall whose layers never come clear of the bar's face nearest the
+    // walls stands on its own strip alone, past the bar's far face near the joint too. A face of such a wall lying
+    // past that far face at the joint, finding no layer of its priority in the bar, would end on the bar's face only
+    // ahead of the joint, where the wall comes out from under the bar, and leave its layer's ground past the far face
+    // to nobody: there the two walls meet the bar otherwise.
+    if (pair->endingSide > 0) {
+        for (const PlannedCut& cut : cuts) {
+            for (const KalWallConnection* wall : pair->walls) {
+                const KalSectionCompSet* set = wall->section->componentSetAt(bottom);
+                if (cut.face->section() != wall->section || set == nullptr) {
+                    continue;
+                }
+                const ZyGeVector2d drawn = wall->isStart ? wall->direction : -wall->direction;
+                const ZyGeVector2d left = ZyGeVector2d(-drawn.y, drawn.x).normal();
+                const auto [low, high] = crossOffsetRange(*set);
+                const double deepest =
+                    std::min((left * low).dotProduct(barNormal), (left * high).dotProduct(barNormal));
+                const bool neverClear =
+                    (wall->section->pointAt(!wall->isStart) - m_location).dotProduct(barNormal) + deepest <
+                    nearFace - tolerance;
+                const int priority = cut.face->priorityAt(wall->isStart);
+                const KalWallSectionComp* stop = stopFor(priority);
+                if (neverClear && stop != nullptr && stop->priorityAt(barEnd.isStart) != priority &&
+                    (left * cut.face->crossOffset).dotProduct(barNormal) < farFace - tolerance &&
+                    wall->direction.normal().dotProduct(cut.runOn.point - m_location) > tolerance) {
+                    return false;
+                }
+            }
+        }
+    }
     if (lyingAcross.size() == std::size(pair->walls) ||
         (!squareBoth &&
          ((!lyingAcross.empty() && (otherFarBehind || !runningBack.empty())) || !pastBarsEndWalls.empty()))) {

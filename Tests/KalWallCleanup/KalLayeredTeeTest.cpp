@@ -1841,6 +1841,23 @@ TEST(KalLayeredTee, TwoWallsBackToBackOnTheLayersSideOfAShortPartitionOnItsBoard
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, AWallNeverClearOfAOneSidedBarBackToBackOnItsLayersSideKeepsItsLayersPastTheFarFace)
+{
+    // A stud partition on its board 1.5 m either side, drawn from (1500,0) so that its layers lie above its baseline,
+    // a block plastered on both faces drawn out of (0,0) at 12 degrees, 1535.04 long, and a cavity wall on its brick
+    // 6 m long drawn into (0,0) from 15. The block's layers lie below the partition near the joint and come out from
+    // under it about 1 m along, and the block never comes clear of the partition's upper face: it draws every layer
+    // and all the ground it draws on the partition alone, with no hole and nothing outside every wall in any order.
+    // Ended on the partition's face only ahead of the joint, the block left 106,222 mm2 of its strip below the
+    // partition undrawn, where alone it draws it. So too a stud partition on its board 1 m long drawn out at 14 degrees
+    // from a cavity bar 1.2 m either side drawn from (1200,0), beside another drawn in from 17 (15,040 mm2 undrawn).
+    const BackToBackOnABar table[] = {{&kStudOnItsBoardLayers, 1500.0, &kBlockOnItsFaceLayers, 12.0, 1535.04, false,
+                                       &kCavityOnItsBrickLayers, 15.0, 6000.0, true, true},
+                                      {&kCavityLayers, 1200.0, &kStudOnItsBoardLayers, 14.0, 1000.0, false,
+                                       &kStudOnItsBoardLayers, 17.0, 6000.0, true, true}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, AShortWallSquaredBesideALongOneBackToBackAlongAPartitionStandsOnItsOwnStrip)
 {
     // A cavity wall 1 m long drawn into (0,0) from 4.5 or 4 degrees, back to back with a cavity wall on its brick 6 m
