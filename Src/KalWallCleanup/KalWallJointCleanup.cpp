@@ -3357,8 +3357,14 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         backToBackReady[index] = !marks[index] && barHere && beyond && !squared && alongAlone &&
                                  walls.size() == kBarEndingAndThird && backToBackAlongBar(ending, bar);
         const bool besideThirdAsStrong = cutThrough && beyond && endsSquareBesideThirdAsStrong(ending, bar);
-        refuse[index] = lyingAcross && beyond && !squared && !marks[index];
         squaredAlone[index] = nearlyAlong || (beyond && !cutBothWays);
+        // A straight wall lying steeply across the bar beside one ended on its face, which the joint would not square
+        // on the bar alone, keeps the cut this pass gave it where the joint has no more walls: the other wall's faces,
+        // ended on the bar, take no partner, so its own found only the bar's, as alone. Refused, the two would be cut
+        // face by face and mitred with each other, their layers run metres back through the joint round a hole.
+        const bool keepsCut = m_pairsOfEnds[index].squareLyingAcross && !squaredAlone[index] &&
+                              walls.size() == kBarEndingAndThird && isStraight(one) && isStraight(two);
+        refuse[index] = lyingAcross && beyond && !squared && !marks[index] && !keepsCut;
         alone[index] = besideAlone || besideRising || besideThirdAsStrong;
         rising[index] = besideRising;
     }
@@ -3461,8 +3467,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     bool marked = false;
     for (std::size_t index = 0; index < m_pairsOfEnds.size() && index < marks.size(); ++index) {
         PairOfEnds& pair = m_pairsOfEnds[index];
-        // A wall lying across the bar beside another ended on it meets the bar as alone only where it ends square as
-        // it does alone; elsewhere the joint is cleaned again without that.
+        // A wall lying across the bar beside another ended on it, which the joint squares on the bar alone, meets the
+        // bar as alone only where it ends square so; elsewhere the joint is cleaned again without that.
         if (pair.lyingAcross && refuse[index]) {
             pair.lyingAcross = false;
             pair.backToBack = false;

@@ -1858,6 +1858,27 @@ TEST(KalLayeredTee, AWallNeverClearOfAOneSidedBarBackToBackOnItsLayersSideKeepsI
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, BesideAWallEndingOnAShortBlocksFaceOneLyingSteeplyAcrossItMeetsItAsAlone)
+{
+    // A block plastered on both faces, drawn half a millimetre inside its top face from (600,0) to (-600,0), a cavity
+    // wall drawn out of (0,0) at 30 degrees to 450 along the block, its layers lying across the block's piece beyond
+    // the joint as far as the block's end, and a cavity wall on its brick, 6 m long, drawn into (0,0) from 33 degrees:
+    // the second wall ends on the block's face and the first meets the block face by face, as it does there alone,
+    // with no hole and nothing outside every wall in any order. Refused for not ending square as alone, the two were
+    // cut face by face and mitred with each other, both running their layers some 4 m back through the joint, round a
+    // hole of 312,327 mm2 with 661,391 mm2 outside every wall. So too on the block 0.3 m either side with the first
+    // wall at 45 degrees to 240 along it beside the second from 48 (294,342 mm2 of holes), and with two cavity walls
+    // at 30 and 33 degrees (301,545 mm2 outside every wall).
+    const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
+    const BackToBackOnABar table[] = {{&kBlockJustInsideItsFaceLayers, 600.0, &kCavityLayers, 30.0,
+                                       450.0 * longerAt(30.0), false, &kCavityOnItsBrickLayers, 33.0, 6000.0, true},
+                                      {&kBlockJustInsideItsFaceLayers, 300.0, &kCavityLayers, 45.0,
+                                       240.0 * longerAt(45.0), false, &kCavityOnItsBrickLayers, 48.0, 6000.0, true},
+                                      {&kBlockJustInsideItsFaceLayers, 600.0, &kCavityLayers, 30.0,
+                                       450.0 * longerAt(30.0), false, &kCavityLayers, 33.0, 6000.0, true}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, AShortWallSquaredBesideALongOneBackToBackAlongAPartitionStandsOnItsOwnStrip)
 {
     // A cavity wall 1 m long drawn into (0,0) from 4.5 or 4 degrees, back to back with a cavity wall on its brick 6 m
