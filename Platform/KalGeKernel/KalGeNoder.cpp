@@ -45,6 +45,11 @@ constexpr double kOnStretchOfItsEdge = 0.3;
 // bend to the vertex, nearest first: beyond the snap distance, and near enough that the piece from there to a vertex
 // a tolerance off the line stays within the reach at which a vertex beside a bend is kept.
 constexpr double kBendBoundInTolerances[] = {2.0, 2.5};
+// An edge's end that merged into a vertex farther than this many tolerances off the edge's line bounds the bend of the
+// line to it likewise. Ends a few hundredths to a third of a tolerance off merge beside most joints of walls drawn
+// apart, and their bend over the whole length stays under a quarter of a tolerance on average; bounded, each would
+// leave a vertex of its own beside the joint.
+constexpr double kMovedEndBoundedBeyondInTolerances = 0.5;
 // How far, in tolerances, such a point must stay from another line leaving that vertex: nearer, it is not taken.
 constexpr double kBesideTheBendInTolerances = 1.5;
 // The band, in tolerances, within which a distance counts as at the tolerance to the rounding. It is not the rounding
@@ -1761,6 +1766,7 @@ private:
         keepNearCrossingsNearTheBentPiece(accepted);
         mCutAtEndOfOther.clear();
         shareCutsOfCoincidentPieces(accepted);
+        boundTheBendsToMovedEnds(accepted);
         boundTheBendsToVerticesNearLines(accepted);
         std::sort(accepted.begin(), accepted.end(), [](const PieceCut& a, const PieceCut& b) {
             return a.piece < b.piece || (a.piece == b.piece && (a.cut.at < b.cut.at ||
@@ -1914,7 +1920,7 @@ private:
             const double rounding = 4.0 * std::numeric_limits<double>::epsilon() *
                                     std::max({magnitudeOf(line), std::abs(vertex.x), std::abs(vertex.y)});
             if (std::abs(std::abs(cross(unit, vertex - line.start)) - mTolerance) <= rounding ||
-                isFlushWithALineFrom(accepted[c].cut.vertex, piece, unit))
+                isFlushWithALineFrom(accepted[c].cut.vertex, piece, unit, towardsItsLine))
                 continue;
             const double foot = dot(vertex - line.start, unit);
             for (const double sense : {-1.0, 1.0}) {
@@ -1958,10 +1964,73 @@ private:
         }
     }
 
+    // An edge's end merged into a vertex of another curve off the edge's line, within the tolerance of it, moves the
+    // end there; the line's piece running from there to a point still on its line is turned about that point and bent
+    // over its whole length. Where the end moved farther off the line than kMovedEndBoundedBeyondInTolerances, the
+    // piece is cut as well at the point of its line the snap distance or a little more from the moved end's foot, as
+    // beside a vertex within the tolerance of it (see boundTheBendsToVerticesNearLines), so that it runs along its line
+    // up to there and is bent only beside the end. Far from the origin, with a box of 2 tolerances turned by 15 degrees
+    // first, a block's corner merged into the box's corner a tolerance away to the rounding, and its top and right
+    // side, each 100 tolerances long, were bent to it: the union came out 23 square tolerances short. Not where
+    // another line leaving the moved end runs flush with the piece towards its other end (see isFlushWithALineFrom),
+    // nor where the piece is cut this round within the farther bound of the foot, nor near an arc.
+    void boundTheBendsToMovedEnds(Vector<PieceCut>& accepted)
+    {
+        for (std::size_t piece = 0; piece < mPieces.size(); ++piece) {
+            const int towardsItsLine = mCurves[piece].isArc() ? 0 : senseTowardsTheEndOnItsInput(piece);
+            if (towardsItsLine == 0)
+                continue;
+            const Curve& line = mCurves[piece];
+            const int moved = towardsItsLine < 0 ? mPieces[piece].to : mPieces[piece].from;
+            const Vec2 end = mVertices[moved];
+            const Curve& input = mEdges[static_cast<std::size_t>(mPieces[piece].edge)].curve;
+            const Vec2 given = input.end - input.start;
+            if (std::abs(cross(given, end - input.start)) <=
+                kMovedEndBoundedBeyondInTolerances * mTolerance * norm(given))
+                continue;
+            const Vec2 along = line.end - line.start;
+            const double length = norm(along);
+            const Vec2 unit = along * (1.0 / length);
+            const auto sense = static_cast<double>(towardsItsLine);
+            const double foot = dot(end - line.start, unit);
+            if (isFlushWithALineFrom(moved, piece, unit, towardsItsLine))
+                continue;
+            const bool cutOnThePiece = std::any_of(accepted.begin(), accepted.end(), [&](const PieceCut& other) {
+                return other.piece == static_cast<int>(piece) && (other.cut.at * length - foot) * sense > 0.0 &&
+                       (other.cut.at * length - foot) * sense <= kBendBoundInTolerances[1] * mTolerance;
+            });
+            if (cutOnThePiece)
+                continue;
+            for (const double away : kBendBoundInTolerances) {
+                const double bound = foot + sense * away * mTolerance;
+                if (bound <= mTolerance || bound >= length - mTolerance)
+                    break;
+                const Vec2 point = onItsInput(piece, line.start + unit * bound);
+                if (isNearAnArc(point))
+                    break;
+                if (isNearAPieceBesideTheBend(point, piece, moved))
+                    continue;
+                const int known = mVertices.size();
+                const int made = mVertices.findOrAdd(point, mTolerance);
+                if (made >= known) {
+                    accepted.push_back({static_cast<int>(piece),
+                                        {bound / length, made},
+                                        kCrossingCutInTolerances * mTolerance,
+                                        CutReason::crossing});
+                    mCrossedAgain.push_back(made);
+                }
+                break;
+            }
+        }
+    }
+
     // Whether another line leaving the vertex stays on the vertex's side of the piece's line and within the tolerance
     // of it out to the snap distance from the vertex: the two run flush there, and the piece, bent to the vertex, is
-    // laid along that line as a whole, as coincident pieces are.
-    bool isFlushWithALineFrom(int vertex, std::size_t piece, Vec2 unit) const
+    // laid along that line as a whole, as coincident pieces are. With a sense along the piece (-1 towards its start, 1
+    // its end, 0 either), only a line leaving the vertex that way counts: where the piece's end moved onto a vertex of
+    // another curve off its line, a line from the vertex near the piece back to that end meets the piece there, and
+    // counted, it left the piece laid along it and bent to the vertex over the rest of its length, 100 tolerances.
+    bool isFlushWithALineFrom(int vertex, std::size_t piece, Vec2 unit, int sense) const
     {
         const Curve& line = mCurves[piece];
         const Vec2 at = mVertices[vertex];
@@ -1971,7 +2040,7 @@ private:
                 continue;
             const Vec2 far = mVertices[mPieces[k].from == vertex ? mPieces[k].to : mPieces[k].from];
             const double reach = distance(at, far);
-            if (reach == 0.0)
+            if (reach == 0.0 || dot(far - at, unit) * sense < 0.0)
                 continue;
             const Vec2 out = at + (far - at) * (std::min(reach, kCrossingSnapInTolerances * mTolerance) / reach);
             const double outSide = cross(unit, out - line.start);

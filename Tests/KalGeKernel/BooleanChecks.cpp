@@ -1378,6 +1378,20 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheC
     expectTurnedBoxesAgainstAPlainBlock(rows, t, 5);
 }
 
+// A box of 2 tolerances turned by 15 degrees about its corner (-1.2, -1.2) inside a block, whose far corner lies a
+// tolerance from the block's corner to the rounding, 0.73 beyond its right side, and whose left corner lies 0.73 above
+// its top. Far from the origin, with the box first, the block's corner merges into the box's far corner: the block's
+// top and right side, their ends moved there, were bent over their whole length of 100 tolerances, the top to the box's
+// near corner, and the union came out 23 square tolerances short. Each is bent only beside its moved end and the
+// corner near it.
+TEST(BooleanChecks, ASidesEndMovedOntoABoxsCornerBendsItOnlyNearTheEnd)
+{
+    const double t = 1e-8;
+    const TurnedBox rows[] = {{2, {-1.2 * t, -1.2 * t}, 15, {1.3, {1e6, 1e6}}},
+                              {2, {-1.2 * t, -1.2 * t}, 15, {0.4, {3e6, 0.0}}}};
+    expectTurnedBoxesAgainstAPlainBlock(rows, t, 5);
+}
+
 // A box of 2 tolerances turned by 15 degrees about its corner, which lies half a tolerance inside a block's right side,
 // so that the block's corner lies 0.87 tolerances inside the box's side that leaves that corner upwards, and the
 // block's top and right side leave the box through that side and through the box's bottom, each beside a corner of
