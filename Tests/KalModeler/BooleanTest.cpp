@@ -1152,8 +1152,10 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
 // the box's end face, which lost its area, and the union threw. With the box first, turned otherwise, the top's edge
 // along the box's bottom may cross the box's end edge first, a tolerance from the corner, before the corner goes on
 // that edge: the two vertices were one point to the top's faces about the corner, which lost their area, and the union
-// threw; the crossing gives way to the corner. Each row, in its placement and order, came out so; in others the same
-// bodies may still throw.
+// threw; the crossing gives way to the corner. Where the top's face had the strip cut out while the box's bottom,
+// not cut along the top's edge, stayed whole over it, the union kept both, valid, given as success: the check for a
+// contact kept on both faces looked for a point clear inside both, which a strip under twice the tolerance wide does
+// not have. Each row, in its placement and order, came out so; in others the same bodies may still throw.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsEnd)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
@@ -1193,7 +1195,9 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsE
                  {2.1, -0.9, -depth / 2, "turned", true, -1},
                  {1.5, -0.9, -depth / 2, "turned", true, -0.999999998},
                  {1.9, 0, 0, "mirrored after turning obliquely", false, -1},
-                 {1.9, -0.9, -depth / 2, "mirrored after turning obliquely", false, -1}};
+                 {1.9, -0.9, -depth / 2, "mirrored after turning obliquely", false, -1},
+                 {1.5, 0, 0, "turned obliquely", false, 0.999999994},
+                 {1.9, 0, 0, "turned", true, 1.000000004}};
     std::vector<Placement> placed = placements();
     placed.push_back({"mirrored after turning obliquely", Transf3d::mirroring(Plane({0, 0, 0}, Vector3d(1, 0, 0))) *
                                                               Transf3d::rotation(1.234, Vector3d(1, 2, 3)) *

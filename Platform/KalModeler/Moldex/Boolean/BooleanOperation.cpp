@@ -780,8 +780,9 @@ constexpr double kSunkFraction = 1 - 1e-2;
 // has, is taken as out of the box. Only faces of a candidate pair that face each other in one plane are looked at: each
 // lies within the tolerance of the other's plane, and neither stands apart from the other across a gap, wholly in front
 // of it and somewhere by the first tolerance or more, unless the other lies wholly within the first tolerance of its
-// plane. There a region wider than the tolerance whose interior point lies well inside a kept region of the other face
-// fails the union, and so do two kept regions with a point well inside both. A face of one body against another of its
+// plane. There a region wider than the tolerance whose interior point lies well inside a kept region of the other face,
+// or on the boundary of one that has two of its corners, fails the union, and so do two kept regions with a point well
+// inside both. A face of one body against another of its
 // own, as where its lumps touch, is that body's own and may stay. Every attempt fails such a union, the retries too.
 // Three prisms about a point, the first's apex 1.5 tolerances off it and its side within the tolerance of the third's
 // along its whole length: the first two united, the first tolerance finds no planar split of the third's ends, and at a
@@ -820,6 +821,24 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
     const auto kept = [&](const boolean::Region& region) {
         return region.status == boolean::Region::kOut && !region.collapsed && !region.loops.empty();
     };
+    // A region under twice the tolerance wide has no point more than the tolerance inside it, so its interior point
+    // lies on the boundary of a region of the facing face that covers it. Where the two have two corners or more in
+    // common, the facing region reaches along the narrow one on the same corners rather than beside it, as where a
+    // strip of a top under a box's bottom is cut out of the top but the box's bottom, uncut along the top's edge, is
+    // whole over it: the strip lies in the box's bottom.
+    const auto sharesTwoCorners = [](const boolean::Region& region, const boolean::Region& facing) {
+        boolean::WorkVector<int> corners;
+        for (const boolean::WorkLoop& loop : region.loops)
+            for (const boolean::WorkHalfEdge& half : loop)
+                corners.push_back(half.from);
+        std::sort(corners.begin(), corners.end());
+        int shared = 0;
+        for (const boolean::WorkLoop& loop : facing.loops)
+            for (const boolean::WorkHalfEdge& half : loop)
+                if (std::binary_search(corners.begin(), corners.end(), half.from) && ++shared >= 2)
+                    return true;
+        return false;
+    };
     const auto keptInside = [&](int face, int other) {
         const boolean::WorkFace& against = model.faces[static_cast<std::size_t>(other)];
         for (int r : model.faces[static_cast<std::size_t>(face)].regions) {
@@ -831,8 +850,11 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
                 continue;
             for (int k : against.regions) {
                 const boolean::Region& facing = model.regions[static_cast<std::size_t>(k)];
-                if (kept(facing) &&
-                    model.placeInLoops(against.plane.normal, facing.loops, probe) == boolean::Model::Place::kInside)
+                if (!kept(facing))
+                    continue;
+                const boolean::Model::Place place = model.placeInLoops(against.plane.normal, facing.loops, probe);
+                if (place == boolean::Model::Place::kInside ||
+                    (place == boolean::Model::Place::kBoundary && sharesTwoCorners(region, facing)))
                     return true;
             }
         }
