@@ -1155,7 +1155,12 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
 // threw; the crossing gives way to the corner. Where the top's face had the strip cut out while the box's bottom,
 // not cut along the top's edge, stayed whole over it, the union kept both, valid, given as success: the check for a
 // contact kept on both faces looked for a point clear inside both, which a strip under twice the tolerance wide does
-// not have. Each row, in its placement and order, came out so; in others the same bodies may still throw.
+// not have. With the box first, turned otherwise, the top's corner lies a tolerance inside the box's bottom end edge,
+// in its plane, and the box's end face sees it just beyond the tolerance too: it lay neither on the edge nor inside the
+// face, the box's bottom was not cut along the top's edge, and the union threw or kept the strip; the corner goes on
+// the edge, in either order: with the top first, the box's edge bends to it. A top's edge turned with a corner moved
+// onto the box lies off the top's end face by the move, and a corner of the box beside it stays off it. Each row, in
+// its placement and order, came out so; in others the same bodies may still throw.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsEnd)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
@@ -1197,11 +1202,18 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsE
                  {1.9, 0, 0, "mirrored after turning obliquely", false, -1},
                  {1.9, -0.9, -depth / 2, "mirrored after turning obliquely", false, -1},
                  {1.5, 0, 0, "turned obliquely", false, 0.999999994},
-                 {1.9, 0, 0, "turned", true, 1.000000004}};
+                 {1.9, 0, 0, "turned", true, 1.000000004},
+                 {1.9, 0, 0, "turned obliquely after turning", false},
+                 {1.9, 0, 0, "turned obliquely after turning", true},
+                 {1.9, -0.9, -depth / 2, "turned obliquely after turning", true},
+                 {1.5, 0, 0, "turned obliquely after turning", true, -1},
+                 {1.9, 0.1, -depth / 2, "mirrored after turning obliquely", false}};
     std::vector<Placement> placed = placements();
     placed.push_back({"mirrored after turning obliquely", Transf3d::mirroring(Plane({0, 0, 0}, Vector3d(1, 0, 0))) *
                                                               Transf3d::rotation(1.234, Vector3d(1, 2, 3)) *
                                                               Transf3d::rotation(1.9, {0, 0, 1})});
+    placed.push_back({"turned obliquely after turning",
+                      Transf3d::rotation(1.234, Vector3d(1, 2, 3)) * Transf3d::rotation(3.1, {0, 0, 1})});
     for (const auto& c : cases)
         for (const Placement& placement : placed) {
             if (std::string(placement.name) != c.placement)

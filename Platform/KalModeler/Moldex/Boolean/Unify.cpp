@@ -856,7 +856,9 @@ private:
                 // there. Otherwise it lies in the face only farther than the tolerance from the boundary. One in the
                 // plane and inside the loops, which the edge sees a tolerance away to rounding, and its own faces see
                 // the foot there so too, would then lie nowhere and cut nothing: it goes on that edge. A box's corner
-                // a tolerance inside a top's end edge, the box's far end a tolerance short of the top's end, lies so.
+                // a tolerance inside a top's end edge, the box's far end a tolerance short of the top's end, lies so;
+                // and with the far end a tolerance past the top's end, the top's corner inside the box's bottom end
+                // edge, which the box's end face sees just beyond the tolerance too.
                 if (place == Model::Place::kBoundary) {
                     if (onEdgeInPlane(inFace, v, t_) >= 0)
                         continue;
@@ -907,6 +909,10 @@ private:
     // on an edge of A whose foot lies farther than the tolerance from the plane of a face of B at the vertex:
     // B's faces keep their planes, and one of them would have a corner off it by more than a face may be. Such a
     // vertex lies a little over the tolerance from the edge itself, beside a sharp edge, and stays where it is.
+    // The faces beside the edge must see the vertex within the reach too, as the edge does: a vertex tied a tolerance
+    // from an edge to rounding lies as far from the plane of the face standing on the edge's other side. Not where the
+    // edge is one of B's that turned with an end moved onto A: its faces kept their planes, which lie off it by the
+    // move, not by rounding, and a vertex put on it so would lie off the face beside by that much.
     int onEdgeInPlane(int face, int v, double reach)
     {
         const WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
@@ -917,8 +923,10 @@ private:
             if (v == edge.low || v == edge.high)
                 continue;
             const Segment segment = segmentOf(model_, edge);
+            const bool turned = edge.body == kBodyB && (model_.snapped[static_cast<std::size_t>(edge.low)] ||
+                                                        model_.snapped[static_cast<std::size_t>(edge.high)]);
             if (!liesInsideSegment(segment, inPlane, reach) || insideAFaceBeside(face, e, p) ||
-                !withinPlanesBeside(face, e, p) || offAFaceHolding(e, segment, p))
+                !withinPlanesBeside(face, e, p, turned ? t_ : reach) || offAFaceHolding(e, segment, p))
                 continue;
             double distance = 0;
             const Point3d foot = lerp(segment.a, segment.b, footParameter(segment, p, distance));
@@ -1045,7 +1053,10 @@ private:
     // the tolerance of this face's plane and of the edge as seen in it, and yet farther than the tolerance from
     // the plane of the face on the edge's other side: that face, which may not even be near enough the other
     // body to be worked, would keep the edge whole where this one had it cut.
-    bool withinPlanesBeside(int face, int e, const Point3d& p) const
+    bool withinPlanesBeside(int face, int e, const Point3d& p) const { return withinPlanesBeside(face, e, p, t_); }
+
+    // The same within the given reach of those planes.
+    bool withinPlanesBeside(int face, int e, const Point3d& p, double reach) const
     {
         const WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
         const auto& far = model_.farEdges[edge.body];
@@ -1054,7 +1065,7 @@ private:
         for (int k = facesOfStart_[static_cast<std::size_t>(e)]; k < facesOfStart_[static_cast<std::size_t>(e) + 1];
              ++k) {
             const int g = facesOf_[static_cast<std::size_t>(k)];
-            if (g != face && std::fabs(model_.faces[static_cast<std::size_t>(g)].plane.distance(p)) >= t_)
+            if (g != face && std::fabs(model_.faces[static_cast<std::size_t>(g)].plane.distance(p)) >= reach)
                 return false;
         }
         return true;
