@@ -1636,8 +1636,10 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const double overReach = std::cos(kPairNearLine + rounding);
     const bool lyingOver = thirdAlong.dotProduct(oneAlong) > overReach || thirdAlong.dotProduct(twoAlong) > overReach;
     // A pair exactly in line with faces alike runs on straight through the joint, each face joined to its like by the
-    // matching, but for walls of layers on one side in reverse order, which meet at the joint's point alone and stay to
-    // the matching too. Beside a third lying over one of its walls, so small a turn must not decide how they meet:
+    // matching, but for walls of layers on one side in reverse order, which meet at the joint's point alone: beside a
+    // third well off both they end square there, as they do a hair off in line, where the matching would run their
+    // faces on to mitres far out over one another's ground round holes, and beside a third lying over one of them they
+    // stay to the matching. Beside a third lying over one of its walls, so small a turn must not decide how they meet:
     // walls of layers on one side drawn through the joint one way are mitred as they are a little bent, and a pair with
     // a wall centred on its line meets as it does a hair off in line. Left to the matching, the third and the wall it
     // lies over would give way to one another along the third's faces, cutting the straight pair back round wedges of
@@ -1645,7 +1647,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     // beside any third, as it does a hair off in line, where the matching would cut its walls and the third back round
     // holes or run them on over one another's ground.
     const bool exactlyInLine = std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding;
-    const bool straightAsBent = bothOneSided ? inOneOrder : lyingOver || unlike;
+    const bool straightAsBent = bothOneSided ? inOneOrder || !lyingOver : lyingOver || unlike;
     if ((!unlike && inOneOrder && !allFound(sameSideLikes)) || (exactlyInLine && !straightAsBent)) {
         return {};
     }

@@ -1338,6 +1338,21 @@ TEST(KalLayeredCorner, AStraightPairOfTwoLayoutsBesideAThirdAnywhereButtsAtTheJo
           &kCavityOnItsBrickLayers}});
 }
 
+TEST(KalLayeredCorner, OneSidedWallsInLineInReverseOrderEndSquareBesideAThirdWellOff)
+{
+    // Two walls of layers on one side exactly in line, their layers in reverse order so that they lie on either side
+    // of the line, beside a third well off either: two cavity walls on their brick drawn out of the joint along 0 and
+    // 180, a stud partition out at 20; the same two drawn into the joint, a cavity wall drawn out along 90. Left to
+    // the matching, their faces ran on to mitres far out over one another's ground, round holes of 180,099 and 16,130
+    // mm2, where 0.001 degrees off in line each ends square at the joint and the third ends on them. They meet so
+    // exactly in line too. The third along 90 lies on the side of one of them alone, and the other meets the two at
+    // the joint's point alone, a piece of its own.
+    const std::vector<KalCleanupScene::Layer>* brick = &kCavityOnItsBrickLayers;
+    checkFansClosedOnce({{{{{0.0, false}, {180.0, false}, {20.0, false, 3000.0, std::nullopt, &kStudLayers}}}, brick}});
+    checkFansClosedOnce({{{{{0.0, true}, {180.0, true}, {90.0, false, 3000.0, std::nullopt, &kCavityLayers}}}, brick}},
+                        false, 2);
+}
+
 TEST(KalLayeredCorner, APairExactlyAtTheInLineBoundBesideAThirdDrawsAlikeHoweverThePlanIsTurned)
 {
     // Two centred cavity walls 3 degrees off in line, the bound within which faces that meet only far beyond the
