@@ -1645,9 +1645,12 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     // lies over would give way to one another along the third's faces, cutting the straight pair back round wedges of
     // its strip or holes. A pair with a centred wall and no face alike has nothing to join: it butts at the joint
     // beside any third, as it does a hair off in line, where the matching would cut its walls and the third back round
-    // holes or run them on over one another's ground.
+    // holes or run them on over one another's ground. Centred walls alike only with their layers in reverse order, so
+    // that their strips do not line up, have no straight run to join either: they butt on the halving line beside any
+    // third, as they do a hair off in line, where the matching would run faces on to their likes across the step
+    // between the two strips.
     const bool exactlyInLine = std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding;
-    const bool straightAsBent = bothOneSided ? inOneOrder || !lyingOver : lyingOver || unlike;
+    const bool straightAsBent = bothOneSided ? inOneOrder || !lyingOver : lyingOver || unlike || !inOneOrder;
     if ((!unlike && inOneOrder && !allFound(sameSideLikes)) || (exactlyInLine && !straightAsBent)) {
         return {};
     }
@@ -1832,7 +1835,10 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         }
         // Past the square ends the two faces do not meet: a face crossing both on their walls' sides ends on the one
         // it meets first, coming from its far end.
-        if ((bothOneSided || inOneOrder || unlike) && meetsOne && meetsTwo) {
+        // A face lying along the step itself crosses it nowhere: it ends on the face it meets first too.
+        const bool alongStep = std::fabs(thirdAlong.crossProduct(stepAlong)) <= rounding &&
+                               std::fabs((lineOf(third, face) - *oneStep).dotProduct(intoOne)) <= tolerance;
+        if ((bothOneSided || inOneOrder || unlike || alongStep) && meetsOne && meetsTwo) {
             on = (*onOne - location).dotProduct(thirdAlong) > (*onTwo - location).dotProduct(thirdAlong) ? 1 : 2;
         }
         if (on != 0 && !alongWall(on == 1 ? one : two, on == 1 ? *onOne : *onTwo)) {

@@ -1353,6 +1353,23 @@ TEST(KalLayeredCorner, OneSidedWallsInLineInReverseOrderEndSquareBesideAThirdWel
                         false, 2);
 }
 
+TEST(KalLayeredCorner, CentredWallsInLineInReverseOrderButtBesideAThirdOnTheirHalvingLine)
+{
+    // Two walls of one layout centred off the middle of their width, exactly in line, drawn out of the joint along 0
+    // and 180 so that their layers lie in reverse order and their strips do not line up, beside a cavity wall on its
+    // brick drawn in from 90, its brick face on the halving line: the offset centred cavity walls and the centred
+    // ones. Left to the matching, faces ran on to their likes across the step between the two strips, round a hole
+    // of 4,346 mm2 or over the third's ground, parting walls in pieces, where 0.001 degrees off in line the pair
+    // butts on the halving line and the third ends on the outer face it meets first. They meet so exactly in line too.
+    const std::vector<KalCleanupScene::Layer> offsetCentred = {
+        {45.0, 12.5, 1200}, {-55.0, 100.0, 300}, {-155.0, 100.0, 800}, {-257.5, 102.5, 700}};
+    for (const std::vector<KalCleanupScene::Layer>* layers : {&offsetCentred, &kCentredCavityLayers}) {
+        checkFansClosedOnce(
+            {{{{{0.0, false}, {180.0, false}, {90.0, true, 3000.0, std::nullopt, &kCavityOnItsBrickLayers}}}, layers}},
+            false, 1, false, true);
+    }
+}
+
 TEST(KalLayeredCorner, APairExactlyAtTheInLineBoundBesideAThirdDrawsAlikeHoweverThePlanIsTurned)
 {
     // Two centred cavity walls 3 degrees off in line, the bound within which faces that meet only far beyond the
