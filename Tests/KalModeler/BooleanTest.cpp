@@ -1048,7 +1048,10 @@ TEST(Boolean, UnionOfBoxesFlushOverARoundHoleInATopKeepsToItsMemory)
 // a corner along a side that rounding left a hair off the side's line. So too, turned or mirrored, 2.3 to 3 tolerances
 // over, where the top's edge under the strip bends in by a fifth or nearly half a tolerance at a corner a millimetre
 // from an end of the strip: the long triangles' middles lie within a tolerance of a side, and the middle of a piece was
-// summed from the origin, so that it came out up to 170 tolerances off the piece.
+// summed from the origin, so that it came out up to 170 tolerances off the piece. A hole reaching a tolerance into
+// the contact, 3 tolerances over, has its nearest corner a tolerance inside the box's bottom from its near side, to
+// rounding, which the box's side face sees just beyond the tolerance too: turned obliquely, the top first, the corner
+// lay neither on the box's edge nor inside its bottom, and the union threw at every tolerance.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheContact)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
@@ -1057,12 +1060,15 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
     // How many tolerances the standing box reaches over the top's edge, where its near side lies, the hole's facets,
     // none where the top has no hole, whether a corner of the top far from the strip is cut away, so that its face
     // is not convex and the strip is tried by the parts of the triangles alone, and how many tolerances the top's edge
-    // under the strip bends in at a corner put on it where along it.
+    // under the strip bends in at a corner put on it where along it, how many tolerances the hole's nearest point lies
+    // short of the box's near side (into the contact where negative), and whether the union must come out in every
+    // placement and order.
     const struct {
         double over, y;
         int facets;
         bool notched;
-        double bend = 0, bentAt = 0;
+        double bend = 0, bentAt = 0, gap = 2;
+        bool holds = false;
     } strips[] = {{2.1, 1e-6, 64, true},
                   {2.3, 1e-6, 64, true},
                   {2.3, -1e-6, 64, true},
@@ -1073,7 +1079,8 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
                   {2.3, 1e-6, 0, false},
                   {3, 1e-6, 0, false, 0.2, -1e-3},
                   {2.3, 1e-6, 0, false, 0.2, 1e-3 - depth},
-                  {2.6, 1e-6, 0, false, 0.45, 1e-3 - depth}};
+                  {2.6, 1e-6, 0, false, 0.45, 1e-3 - depth},
+                  {3, 1e-6, 64, false, 0, 0, -1, true}};
     for (const auto& c : strips)
         for (const Placement& placement : placements())
             for (const bool lowerFirst : {true, false}) {
@@ -1092,7 +1099,7 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
                 Body top = c.notched     ? Body::extrusion(notchedBase, 6, m * Vector3d(0, 0, lower.z))
                            : c.bend != 0 ? Body::extrusion(bentBase, 5, m * Vector3d(0, 0, lower.z))
                                          : Body::extrusion(base, 4, m * Vector3d(0, 0, lower.z));
-                const Point3d corner(-c.over * t, c.y, 0), centre(corner.x - 2 * t - radius, -40, 0);
+                const Point3d corner(-c.over * t, c.y, 0), centre(corner.x - c.gap * t - radius, -40, 0);
                 std::vector<Point3d> hole;
                 for (int k = 0; k < c.facets; ++k) {
                     const double angle = 2 * M_PI * k / c.facets;
@@ -1110,6 +1117,7 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
                     result = lowerFirst ? top + standing : standing + top;
                 } catch (const ErrorCode& error) {
                     EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+                    EXPECT_FALSE(c.holds) << "the union threw";
                     continue;
                 }
                 EXPECT_TRUE(result.isValid(-1));

@@ -909,10 +909,11 @@ private:
     // on an edge of A whose foot lies farther than the tolerance from the plane of a face of B at the vertex:
     // B's faces keep their planes, and one of them would have a corner off it by more than a face may be. Such a
     // vertex lies a little over the tolerance from the edge itself, beside a sharp edge, and stays where it is.
-    // The faces beside the edge must see the vertex within the reach too, as the edge does: a vertex tied a tolerance
-    // from an edge to rounding lies as far from the plane of the face standing on the edge's other side. Not where the
-    // edge is one of B's that turned with an end moved onto A: its faces kept their planes, which lie off it by the
-    // move, not by rounding, and a vertex put on it so would lie off the face beside by that much.
+    // The faces beside the edge see the vertex within the reach too where it lies a tolerance from the edge itself to
+    // rounding: it then lies as far from the plane of a face standing on the edge's other side. One nearer the edge,
+    // which a face beside it sees a tolerance away all the same, lies on an edge of B turned with an end moved onto A,
+    // whose faces kept their planes: they lie off it by the move, not by rounding, and the face beside would have a
+    // corner off its plane by that much.
     int onEdgeInPlane(int face, int v, double reach)
     {
         const WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
@@ -923,10 +924,9 @@ private:
             if (v == edge.low || v == edge.high)
                 continue;
             const Segment segment = segmentOf(model_, edge);
-            const bool turned = edge.body == kBodyB && (model_.snapped[static_cast<std::size_t>(edge.low)] ||
-                                                        model_.snapped[static_cast<std::size_t>(edge.high)]);
+            const bool tied = reach > t_ && distanceToSegment(segment, p) >= (1 - kSamePointFraction) * t_;
             if (!liesInsideSegment(segment, inPlane, reach) || insideAFaceBeside(face, e, p) ||
-                !withinPlanesBeside(face, e, p, turned ? t_ : reach) || offAFaceHolding(e, segment, p))
+                !withinPlanesBeside(face, e, p, tied ? reach : t_) || offAFaceHolding(e, segment, p))
                 continue;
             double distance = 0;
             const Point3d foot = lerp(segment.a, segment.b, footParameter(segment, p, distance));
