@@ -3422,10 +3422,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // Of two walls back to back on the bar, one lying across it and the other ending on the bar's face far behind
     // the joint, each ends square at the joint as it does on the bar alone, where both are straight and the joint
     // has no more walls; elsewhere the lying wall is refused, and the two are cut face by face. The lying wall lies
-    // nearly along the bar to its own far end, or across a short bar's piece beyond the joint, however steeply, as
-    // far as the bar's end; the other lies nearly along the bar and ends on its face more than twice its width
-    // behind the joint, or, at any angle, would reach the bar's faces only past the bar's far end
-    // (endBackToBackOnBar).
+    // nearly along the bar, across it to its own far end or as far as a short bar reaches, or, lying along the other
+    // wall (by less than one in ten), across a short bar's piece beyond the joint, however steeply, as far as the
+    // bar's end; the other lies nearly along the bar and ends on its face more than twice its width behind the joint,
+    // or, at any angle, would reach the bar's faces only past the bar's far end (endBackToBackOnBar).
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         const PairOfEnds& beside = m_pairsOfEnds[index];
         if (!beside.besideLyingAcross) {
