@@ -395,6 +395,9 @@ private:
         // as it does on the bar alone, where it lies nearly along the bar or the pass cut it as it cuts such a wall
         // alone. Cleared with what the pass found.
         bool squareLyingAcross = false;
+        // Of two walls both lying across the bar, this one ends within it, between its faces: squared beside the other
+        // only where the joint would not square the other anyway. Cleared with what the pass found.
+        bool lyingWithinBar = false;
         // The ending wall lies along the bar beside a wall rising from the bar's other side, the two meeting only
         // through the bar (meetOnlyThroughBar): squared there, it takes no face of the bar, nor the bar one of it.
         bool besideRisingWall = false;

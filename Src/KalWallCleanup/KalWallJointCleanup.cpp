@@ -3425,7 +3425,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // nearly along the bar, across it to its own far end or as far as a short bar reaches, or, lying along the other
     // wall (by less than one in ten), across a short bar's piece beyond the joint, however steeply, as far as the
     // bar's end; the other lies nearly along the bar and ends on its face more than twice its width behind the joint,
-    // or, at any angle, would reach the bar's faces only past the bar's far end (endBackToBackOnBar).
+    // or, at any angle, would reach the bar's faces only past the bar's far end (endBackToBackOnBar). So too where
+    // both lie across the bar and one, rising steeply, ends within it, between its faces.
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         const PairOfEnds& beside = m_pairsOfEnds[index];
         if (!beside.besideLyingAcross) {
@@ -3440,6 +3441,14 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                                                 : lying.two == &barEnd ? lying.one
                                                                        : nullptr;
             if (!lying.lyingAcross || lyingEnd == nullptr || lyingEnd->section == nullptr) {
+                continue;
+            }
+            // A wall lying across the bar to its own far end within the bar, beside one the joint squares anyway,
+            // meets the bar face by face as it does beside that squared end alone.
+            if (lying.lyingWithinBar && marks[index]) {
+                lying.lyingAcross = false;
+                lying.backToBack = false;
+                alone[index] = false;
                 continue;
             }
             const bool squareBoth = walls.size() == kBarEndingAndThird && isStraight(*besideEnd.section) &&
@@ -3492,6 +3501,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         pair.besideLyingAcross = false;
         pair.squareLyingAcross = false;
+        pair.lyingWithinBar = false;
         pair.mitred = false;
         pair.metBeyondEnds = false;
         pair.mitredFar = false;

@@ -2212,6 +2212,9 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     // Of those, the walls whose far end reaches the bar's end or passes it, as a wall lying across a short bar's piece
     // beyond the joint does.
     std::vector<const KalWallConnection*> reachingBarsEnd;
+    // And the walls rising steeply from the bar whose far end stays within it, between its faces, their layers
+    // towards the walls.
+    std::vector<const KalWallConnection*> endingWithinBar;
     // The walls lying nearly along the bar a face of which would end on the bar's face farther behind the joint than
     // twice the wall's width, and the walls, at any angle, a face of which would reach the bar's faces only past its
     // far end.
@@ -2377,7 +2380,8 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 // on the far side of its baseline from the walls (a stud on its board), only where all three hold:
                 // - its far end stands clear of the bar, beyond the bar's face nearest the walls, as a wall leaving it
                 //   does, or reaches the bar's end or passes it, as a short wall at a shallow angle to a shorter bar
-                //   does;
+                //   does, or, of a wall rising steeply from the bar with its layers towards the walls, stays within
+                //   the bar, between its faces;
                 // - the two walls lie along one another, or the wall lies nearly along the bar (rising from its line
                 //   by less than one in five);
                 // - the joint has not found that it cannot square such a wall as it squares it alone
@@ -2418,7 +2422,23 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                             return pieceAlong.dotProduct(point - m_location) > pieceReach - tolerance;
                         });
                     });
-                const bool farEndClear = farEndClearOfFace(*wall) || farEndReachesBarsEnd;
+                // A short wall rising steeply from the bar whose far end stays within it, between its faces, its
+                // layers on the side of its baseline towards the walls, lies across it so too: the bar covers that
+                // end, as on the bar alone, where the joint squares the wall. Not where a face of it would meet the
+                // bar's face nearest the walls farther behind the joint than the wall is wide, nor where its layers
+                // hang towards the bar's far face: alone, such a wall runs that layer back along the bar's face, or
+                // meets the bar face by face past its far face.
+                const double farEndAcross = (wall->section->pointAt(!wall->isStart) - m_location).dotProduct(barNormal);
+                const double rise = along.dotProduct(barNormal);
+                const auto meetsNearFaceAt = [&](double offset) {
+                    return (nearFace - (left * offset).dotProduct(barNormal)) / rise;
+                };
+                const bool endsWithinBar =
+                    !farEndClearOfFace(*wall) && !farEndReachesBarsEnd && !nearlyAlongBar(*wall) &&
+                    farEndAcross >= farFace - tolerance && rise > 0.0 &&
+                    std::min((left * low).dotProduct(barNormal), (left * high).dotProduct(barNormal)) >= -tolerance &&
+                    std::min(meetsNearFaceAt(low), meetsNearFaceAt(high)) >= -(high - low) - tolerance;
+                const bool farEndClear = farEndClearOfFace(*wall) || farEndReachesBarsEnd || endsWithinBar;
                 const bool alongOneAnother =
                     std::fabs(pair->walls[0]->direction.normal().crossProduct(pair->walls[1]->direction.normal())) <
                     kAlongOneAnother;
@@ -2434,6 +2454,9 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 lyingAcross.push_back(wall);
                 if (farEndReachesBarsEnd) {
                     reachingBarsEnd.push_back(wall);
+                }
+                if (endsWithinBar) {
+                    endingWithinBar.push_back(wall);
                 }
                 if (acrossPastBarsEnd || !farEndClearOfFace(*wall)) {
                     lyingPastBarsEnd.push_back(wall);
@@ -2512,6 +2535,23 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 }
             }
         }
+    }
+    // Where both walls lie across the bar, one of them ending within it, both are squared at the joint, each as on
+    // the bar alone: the one ending within the bar, which the bar covers there, and the other beside it. Cut face by
+    // face, the two were mitred with each other nearly in line, their layers running metres back through the joint
+    // round a hole.
+    if (lyingAcross.size() == std::size(pair->walls) && endingWithinBar.size() == 1) {
+        const KalWallConnection* within = endingWithinBar.front();
+        const KalWallConnection* beside = within == lyingAcross.front() ? lyingAcross.back() : lyingAcross.front();
+        if (PairOfEnds* ends = pairOfEnds(*within, barEnd)) {
+            ends->backToBack = true;
+            ends->lyingAcross = true;
+            ends->lyingWithinBar = true;
+        }
+        if (PairOfEnds* ends = pairOfEnds(*beside, barEnd)) {
+            ends->besideLyingAcross = true;
+        }
+        return true;
     }
     if (lyingAcross.size() == std::size(pair->walls) ||
         (!squareBoth &&

@@ -1879,6 +1879,38 @@ TEST(KalLayeredTee, BesideAWallEndingOnAShortBlocksFaceOneLyingSteeplyAcrossItMe
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, TwoWallsLyingAcrossAShortBlockOneEndingWithinItEndSquare)
+{
+    // A block plastered on both faces, drawn half a millimetre inside its top face from (600,0) to (-600,0), a cavity
+    // wall 6 m long drawn out of (0,0) at 30 degrees, whose layers reach the block's faces only past its end, and a
+    // cavity wall drawn into (0,0) from 33 degrees from 300 along the block, whose far end stays within the block:
+    // both lie across the block and end square at the joint, each drawing the layers it draws on the block alone and
+    // no more than its own strip, with no hole, in any order. Cut face by face, the two were mitred with each other
+    // nearly in line, both running their layers some 4 m back through the joint round a hole of 484,323 mm2. So too
+    // on a partition of a 200 stud along the stud under its board 0.45 m either side, with a cavity wall on its brick
+    // drawn in from 33 degrees from 150 along it (851,791 mm2 outside every wall).
+    const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
+    const BackToBackOnABar table[] = {{&kBlockJustInsideItsFaceLayers, 600.0, &kCavityLayers, 30.0, 6000.0, false,
+                                       &kCavityLayers, 33.0, 300.0 * longerAt(33.0), true},
+                                      {&kWideStudUnderItsBoardLayers, 450.0, &kCavityLayers, 30.0, 6000.0, false,
+                                       &kCavityOnItsBrickLayers, 33.0, 150.0 * longerAt(33.0), true}};
+    constexpr double kCavityWidth = 315.0;
+    for (const BackToBackOnABar& row : table) {
+        const std::size_t lone[] = {drawnOnTheBarAlone(row, 0).first, drawnOnTheBarAlone(row, 1).first};
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            for (std::size_t index = 0; index < std::size(lone); ++index) {
+                SCOPED_TRACE(testing::Message() << "wall " << index + 1);
+                const auto [count, area] = drawnLayers(cleanup, walls[index + 1]);
+                EXPECT_EQ(count, lone[index]);
+                EXPECT_LE(area, (index == 0 ? row.firstLength : row.secondLength) * kCavityWidth + 1.0);
+            }
+        });
+    }
+}
+
 TEST(KalLayeredTee, AShortWallSquaredBesideALongOneBackToBackAlongAPartitionStandsOnItsOwnStrip)
 {
     // A cavity wall 1 m long drawn into (0,0) from 4.5 or 4 degrees, back to back with a cavity wall on its brick 6 m
