@@ -1470,19 +1470,33 @@ mitreBesideThirdLyingOver(const KalWallJoint& joint, const NearlyInLineEnd& one,
     return ended;
 }
 
-// The rule below for the pair of ends at pairFirst and the one after it, the third being the end after them; where
-// onlyBent is set, only for a pair meeting as one wall bent at the joint beside a third lying over one of them.
+// How far off in line two walls of layers on one side drawn in reverse order may lie and still meet at the joint's
+// point alone, each ending square there: bent by less than a right angle, the two square ends leave the joint on
+// either side of each other, the two strips touching at the joint's point alone, and the step between the square
+// ends' corners on the third's side parts the one wall's ground from the other's. At a right angle that step runs
+// along one wall's baseline and parts nothing, and bent farther the strips would overlap beside the joint.
+constexpr double kPointAloneBend = std::numbers::pi / 2.0;
+
+// Which pairs the rule below takes: any it holds for within kPairBend, only a pair meeting as one wall bent at the
+// joint beside a third lying over one of them, or only walls of layers on one side in reverse order bent by more than
+// kPairBend and up to kPointAloneBend, meeting at the joint's point alone beside a third nearly in line with one.
+enum class PairTaken { any, onlyBent, onlyPointAloneBeyondBend };
+
+// The rule below for the pair of ends at pairFirst and the one after it, the third being the end after them, for the
+// pairs `taken` names.
 std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& joint,
                                                             const std::array<NearlyInLineEnd, 3>& ends,
-                                                            std::size_t pairFirst, double bottom, bool onlyBent)
+                                                            std::size_t pairFirst, double bottom, PairTaken taken)
 {
+    const bool onlyBent = taken == PairTaken::onlyBent;
+    const bool beyondBend = taken == PairTaken::onlyPointAloneBeyondBend;
     constexpr std::size_t kThreeWalls = 3;
     using End = NearlyInLineEnd;
     const auto offLine = [&](std::size_t one, std::size_t two) { return offLineOf(ends[one], ends[two]); };
     // The pair less than 30 degrees off in line, beyond the rounding of the walls' directions, so that where the plan
-    // lies does not decide, and the third along neither. A third that lies near along one of the pair ends on the
-    // pair's face all the same, its faces reaching that face far out along the wall, where the checks below find
-    // them within it.
+    // lies does not decide, or where `taken` asks for a pair beyond that, from 30 degrees to short of a right angle,
+    // and the third along neither. A third that lies near along one of the pair ends on the pair's face all the same,
+    // its faces reaching that face far out along the wall, where the checks below find them within it.
     const End& one = ends[pairFirst];
     const End& two = ends[(pairFirst + 1) % kThreeWalls];
     const End& third = ends[(pairFirst + 2) % kThreeWalls];
@@ -1492,7 +1506,9 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const double apart = offLine(pairFirst, (pairFirst + 1) % kThreeWalls);
     const double rounding = ZyGeContext::gTol.equalVector();
     const double clearOfPair = std::numbers::pi - rounding;
-    if (apart > kPairBend - rounding || offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
+    const bool withinBound =
+        beyondBend ? apart > kPairBend - rounding && apart < kPointAloneBend - rounding : apart <= kPairBend - rounding;
+    if (!withinBound || offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > clearOfPair) {
         return {};
     }
@@ -1510,9 +1526,13 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const ZyGePoint2d location = joint.location();
     const ZyGeVector2d across(-oneAlong.y, oneAlong.x);
-    // How far from the baseline a face lies, on the first wall's left positive, as each wall measures it.
+    // How far from the baseline a face lies, as each wall measures it, positive on the left of the bent wall walked in
+    // along the second wall and out along the first: the first wall's left, and the right of the second's way out of
+    // the joint. Measured against the first wall's left alone, a face of a second wall at a right angle to the first
+    // would lie on the one side or the other by rounding alone.
+    const ZyGeVector2d twoRight(twoAlong.y, -twoAlong.x);
     const auto sideOf = [&](const End& end, const KalWallSectionComp& face) {
-        return end.left.dotProduct(across) > 0.0 ? face.crossOffset : -face.crossOffset;
+        return end.left.dotProduct(&end == &one ? across : twoRight) > 0.0 ? face.crossOffset : -face.crossOffset;
     };
     const auto lineOf = [&](const End& end, const KalWallSectionComp& face) {
         return location + end.left * face.crossOffset;
@@ -1623,10 +1643,11 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         }
         return true;
     };
-    if (apart > kPairNearLine - rounding &&
-        (offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > kClearOfBend + rounding ||
-         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > kClearOfBend + rounding) &&
-        !(bothOneSided && !inOneOrder && onNearerBaselineSide())) {
+    const bool inAcuteCorner =
+        offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > kClearOfBend + rounding ||
+        offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > kClearOfBend + rounding;
+    const bool besideNearerBaseline = bothOneSided && !inOneOrder && onNearerBaselineSide();
+    if (apart > kPairNearLine - rounding && inAcuteCorner && !besideNearerBaseline) {
         return {};
     }
     // Whether the third leaves the joint along either wall of the pair, no more than 15 degrees off its way out, so
@@ -1635,6 +1656,22 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     // decide.
     const double overReach = std::cos(kPairNearLine + rounding);
     const bool lyingOver = thirdAlong.dotProduct(oneAlong) > overReach || thirdAlong.dotProduct(twoAlong) > overReach;
+    // Bent further still, walls meeting at the joint's point alone are taken only beside a third lying nearly in line
+    // with a wall of the pair, on past the joint, with which the rule did not take it as the pair, and over neither:
+    // beside a third standing clear of both, as in a fan of three, any two of the three walls could be taken for the
+    // pair, and a third lying over a wall of the pair would be taken with it as the pair. A third exactly in line with
+    // a wall of the pair runs on straight through the joint with it, the bent pair's other wall ending on the two as on
+    // one wall, and is left to the rules for walls in line.
+    const bool thirdNearlyInLine =
+        offLine(pairFirst, (pairFirst + 2) % kThreeWalls) <= kPairBend - rounding ||
+        offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) <= kPairBend - rounding;
+    const auto exactlyInLineWith = [&](const ZyGeVector2d& along) {
+        return thirdAlong.dotProduct(along) < 0.0 && std::fabs(thirdAlong.crossProduct(along)) <= rounding;
+    };
+    if (beyondBend && (!bothOneSided || inOneOrder || !thirdNearlyInLine || lyingOver || exactlyInLineWith(oneAlong) ||
+                       exactlyInLineWith(twoAlong))) {
+        return {};
+    }
     // A pair exactly in line with faces alike runs on straight through the joint, each face joined to its like by the
     // matching, but for walls of layers on one side in reverse order, which meet at the joint's point alone: beside a
     // third well off both they end square there, as they do a hair off in line, where the matching would run their
@@ -2158,18 +2195,22 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
             tried.push_back(index);
         }
     }
-    if (tried.size() == 2) {
+    // Of two pairs, first the one whose other wall lies nearer anticlockwise of the wall they share.
+    const auto nearerAnticlockwiseFirst = [&](std::size_t& first, std::size_t& second) {
         // Pair i holds the ends i and i + 1, so two pairs share the end of the one that comes second.
-        const bool firstShares = tried[0] == (tried[1] + 1) % kThreeWalls;
-        const std::size_t shared = firstShares ? tried[0] : tried[1];
+        const bool firstShares = first == (second + 1) % kThreeWalls;
+        const std::size_t shared = firstShares ? first : second;
         const auto otherOf = [&](std::size_t pair) { return pair == shared ? (pair + 1) % kThreeWalls : pair; };
         const auto fromShared = [&](std::size_t pair) {
             return KalWallAngles::anticlockwise(ends[shared].connection->direction,
                                                 ends[otherOf(pair)].connection->direction);
         };
-        if (fromShared(tried[1]) < fromShared(tried[0])) {
-            std::swap(tried[0], tried[1]);
+        if (fromShared(second) < fromShared(first)) {
+            std::swap(first, second);
         }
+    };
+    if (tried.size() == 2) {
+        nearerAnticlockwiseFirst(tried[0], tried[1]);
     }
     // Where both pairs sharing a wall lie nearly in line, or bent less than walls meeting as one wall bent at the
     // joint may be, the walls rather than which pair lies nearer in line decide which two meet as one wall bent at
@@ -2223,7 +2264,7 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     }
     std::vector<const KalWallSectionComp*> ended;
     for (std::size_t index = 0; ended.empty() && index < tried.size(); ++index) {
-        ended = buttPairNearlyInLine(joint, ends, tried[index], bottom, false);
+        ended = buttPairNearlyInLine(joint, ends, tried[index], bottom, PairTaken::any);
     }
     // Where the rule does not hold for the pairs tried (a face of the third meeting the pair's face behind the
     // joint, say), the other pair within the bend is tried, if there is one. There is one at most: two pairs within
@@ -2247,8 +2288,29 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
             const bool bentFurther = offLine(pair) > kPairNearLine - ZyGeContext::gTol.equalVector();
             const bool thirdStronger = strongest((pair + 2) % kThreeWalls) < strongest((nearest + 2) % kThreeWalls);
             const bool onlyBent = bentFurther || (nearestStraight && (oneLayout(pair) || thirdStronger));
-            ended = buttPairNearlyInLine(joint, ends, pair, bottom, onlyBent);
+            ended = buttPairNearlyInLine(joint, ends, pair, bottom, onlyBent ? PairTaken::onlyBent : PairTaken::any);
         }
+    }
+    // Walls of layers on one side in reverse order, bent by more than the bound, meet at the joint's point alone as
+    // they do within it where the rule holds for neither pair within the bound: beside a third nearly in line with one
+    // of them, of another layout, say, the matching would run layers of the pair on along the third's faces round a
+    // hole. The pair nearer in line is tried first, and of two as near in line within the rounding of the walls'
+    // directions, the one the walls alone decide, as above. There are two such pairs at most, the third pair lying
+    // within the bound.
+    std::vector<std::size_t> beyond;
+    for (std::size_t index = 0; index < kThreeWalls; ++index) {
+        if (offLine(index) > kPairBend - ZyGeContext::gTol.equalVector() &&
+            offLine(index) < kPointAloneBend - ZyGeContext::gTol.equalVector()) {
+            beyond.push_back(index);
+        }
+    }
+    std::sort(beyond.begin(), beyond.end(),
+              [&](std::size_t first, std::size_t second) { return offLine(first) < offLine(second); });
+    if (beyond.size() == 2 && offLine(beyond[1]) <= offLine(beyond[0]) + ZyGeContext::gTol.equalVector()) {
+        nearerAnticlockwiseFirst(beyond[0], beyond[1]);
+    }
+    for (std::size_t index = 0; ended.empty() && index < beyond.size(); ++index) {
+        ended = buttPairNearlyInLine(joint, ends, beyond[index], bottom, PairTaken::onlyPointAloneBeyondBend);
     }
     return ended;
 }

@@ -960,7 +960,9 @@ TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughT
     // does not stand outside the walls' outline. Each layer ending so closes straight across the arc's bend, which
     // leaves a sliver. A curved wall leaving along the line of another, or a straight one a fraction of a degree off
     // that line, closes through the joint with it as two walls exactly in line do, leaving nothing enclosed between
-    // them and the wall beside, as at 180 degrees with walls 10 degrees apart.
+    // them and the wall beside, as at 180 degrees with walls 10 degrees apart. Where a straight third at 150 degrees
+    // and the wall along 0, bent 30 degrees, end square meeting at the joint's point alone, which only straight walls
+    // do, the curved third is checked to leave nothing enclosed.
     struct Row {
         double third;
         double angle;
@@ -976,7 +978,7 @@ TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughT
     };
     // A wall's plan may differ from the straight wall's by what the arc itself moves: at R 100,000, 3,172 mm2.
     constexpr double kArcDifference = 5000.0;
-    const Row rows[] = {{150.0, 20.0, -1, 100000.0, true},
+    const Row rows[] = {{150.0, 20.0, -1, 100000.0, false},
                         {150.0, 45.0, 1, 100000.0, true},
                         {150.0, 3.0, 1, 100000.0, true},
                         {150.0, 10.0, -1, 100000.0, true, 1.0, 7.0},

@@ -1784,6 +1784,25 @@ TEST(KalLayeredCorner, OneSidedWallsBentBeyondNearlyInLineWithTheirLayersReverse
                         true, 1);
 }
 
+TEST(KalLayeredCorner, OneSidedWallsBentShortOfARightAngleWithTheirLayersReversedEndSquareBesideAThirdInLineWithOne)
+{
+    // Cavity walls on their brick drawn out along 0 and at 210.01 to 265 degrees, their layers on either side of the
+    // line, and a stud partition on its board drawn out 10 degrees off the second's line past the joint. The partition
+    // and the second wall, of two layouts, do not meet as one wall, and the pair was left to the matching once bent 30
+    // degrees or more, whose faces ran the second wall's plaster on to the partition's board round a hole of 421,801
+    // mm2 at 210.01 and 343,303 at 240. The two end square at the joint, meeting at its point alone as they do bent
+    // less, and the partition ends on their faces. So too three cavity walls drawn into the joint at 0, -20 and 150
+    // degrees, the pair at 0 and 150 bent 30 degrees, whose third at -20 ran its layers back past the joint and left
+    // 51,151 mm2 of the walls' strips undrawn.
+    const std::vector<KalCleanupScene::Layer>* stud = &kStudOnABoardLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, false}, {210.01, false}, {40.01, false, 3000.0, std::nullopt, stud}}}, &kCavityOnItsBrickLayers},
+         {{{{0.0, false}, {240.0, false}, {70.0, false, 3000.0, std::nullopt, stud}}}, &kCavityOnItsBrickLayers},
+         {{{{0.0, false}, {265.0, false}, {95.0, false, 3000.0, std::nullopt, stud}}}, &kCavityOnItsBrickLayers},
+         {{{{0.0, true}, {-20.0, true}, {150.0, true}}}, &kCavityLayers}},
+        true, 2);
+}
+
 TEST(KalLayeredCorner, OneSidedWallsOfTwoPairsAsNearlyInLineMeetAsOnePairWhereverTheJointLies)
 {
     // Cavity walls drawn out of the joint along 0 and at 170 degrees, and one at 190 drawn out or in, the first
