@@ -2483,11 +2483,14 @@ bool reachesLineOnlyPastFarEnd(const KalGeSegment2d& body, bool atStart, const K
 
 // A face of the wall over the bar that ends square at its body's end, partnered with the near face of the bar's layer
 // of its own priority, whose line it reaches only past the wall's far end if at all. Its twin is mitred with that
-// layer, or, where twinMayEndSquare allows it, ends square short of the same face alike. Holds the face's and its
-// twin's solutions, and the straight bodies of the face and of the layer's near and far faces.
+// layer, or, where twinMayEndSquare allows it, ends square short of the same face alike. There one of the two may
+// instead have found no partner at all and end at its body's end, square as well, the other's partner standing for
+// both. Holds the face's and its twin's solutions, whether the twin ends square, and the straight bodies of the face
+// and of the layer's near and far faces.
 struct SquareEndOverBarLayer {
     KalCompSolution* solution = nullptr;
     const KalCompSolution* twinSolution = nullptr;
+    bool twinEndsSquare = false;
     const KalGeSegment2d* body = nullptr;
     const KalGeSegment2d* nearFace = nullptr;
     const KalGeSegment2d* farFace = nullptr;
@@ -2501,44 +2504,78 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
     KalCompSolution* solution = face.getCompSolutionAt(atStart, bottom);
     const KalCompSolution* twinSolution =
         face.twin != nullptr ? face.twin->getCompSolutionAt(atStart, bottom) : nullptr;
-    if (solution == nullptr || !solution->unmitred || !solution->closingCorners.empty() || twinSolution == nullptr ||
-        (twinSolution->unmitred && !twinMayEndSquare) || !barLayerFace(joint, *over.bar, solution->partner, priority) ||
-        !barLayerFace(joint, *over.bar, twinSolution->partner, priority) || solution->partner->twin == nullptr ||
-        solution->partner->crossOffset * over.towardsWall < solution->partner->twin->crossOffset * over.towardsWall) {
+    if (solution == nullptr || !solution->closingCorners.empty() || twinSolution == nullptr) {
+        return std::nullopt;
+    }
+    const auto unpairedAtBodyEnd = [&](const KalWallSectionComp& side, const KalCompSolution& at) {
+        const KalGeSegment2d* sideBody = straightBody(&side);
+        return twinMayEndSquare && at.partner == nullptr && !at.unmitred && at.closingCorners.empty() &&
+               sideBody != nullptr &&
+               side.getPointAtSolution(at, atStart)
+                       .distanceTo(atStart ? sideBody->startPoint() : sideBody->endPoint()) <=
+                   ZyGeContext::gTol.equalPoint();
+    };
+    const bool unpaired = unpairedAtBodyEnd(face, *solution) && twinSolution->unmitred;
+    const bool twinUnpaired = unpairedAtBodyEnd(*face.twin, *twinSolution) && solution->unmitred;
+    const bool twinEndsSquare = twinSolution->unmitred || twinUnpaired;
+    KalWallSectionComp* partner = unpaired ? twinSolution->partner : solution->partner;
+    const KalWallSectionComp* twinPartner = twinUnpaired ? solution->partner : twinSolution->partner;
+    if ((!solution->unmitred && !unpaired) || (twinEndsSquare && !twinMayEndSquare) ||
+        !barLayerFace(joint, *over.bar, partner, priority) || !barLayerFace(joint, *over.bar, twinPartner, priority) ||
+        partner->twin == nullptr ||
+        partner->crossOffset * over.towardsWall < partner->twin->crossOffset * over.towardsWall) {
         return std::nullopt;
     }
     const KalGeSegment2d* body = straightBody(&face);
-    const KalGeSegment2d* nearFace = straightBody(solution->partner);
-    const KalGeSegment2d* farFace = straightBody(solution->partner->twin);
+    const KalGeSegment2d* nearFace = straightBody(partner);
+    const KalGeSegment2d* farFace = straightBody(partner->twin);
     if (body == nullptr || nearFace == nullptr || farFace == nullptr ||
         !reachesLineOnlyPastFarEnd(*body, atStart, *nearFace)) {
         return std::nullopt;
     }
+    // Without a partner a face is taken as square only where the wall ends alongside the bar's layer, the far ends of
+    // both faces beside the body of the layer's far face: one running on past the bar's end lies over open ground
+    // there.
+    const auto alongside = [&](const KalWallSectionComp& side) {
+        const KalGeSegment2d* sideBody = straightBody(&side);
+        if (sideBody == nullptr) {
+            return false;
+        }
+        const ZyGePoint2d farEnd = atStart ? sideBody->endPoint() : sideBody->startPoint();
+        const ZyGeVector2d along = farFace->endPoint() - farFace->startPoint();
+        const double share = (farEnd - farFace->startPoint()).dotProduct(along) / along.lengthSqrd();
+        return share > 0.0 && share < 1.0;
+    };
+    if ((unpaired || twinUnpaired) && (!alongside(face) || !alongside(*face.twin))) {
+        return std::nullopt;
+    }
     // A twin ending square too is partnered with the same face of the bar's layer, on one piece of the bar or the
     // other.
-    if (twinSolution->unmitred) {
+    if (twinEndsSquare) {
         const KalGeSegment2d* twinBody = straightBody(face.twin);
-        const KalGeSegment2d* twinNearFace = straightBody(twinSolution->partner);
-        if (std::fabs(twinSolution->partner->crossOffset - solution->partner->crossOffset) >
-                ZyGeContext::gTol.equalPoint() ||
+        const KalGeSegment2d* twinNearFace = straightBody(twinPartner);
+        if (std::fabs(twinPartner->crossOffset - partner->crossOffset) > ZyGeContext::gTol.equalPoint() ||
             twinBody == nullptr || twinNearFace == nullptr ||
             !reachesLineOnlyPastFarEnd(*twinBody, atStart, *twinNearFace)) {
             return std::nullopt;
         }
     }
-    return SquareEndOverBarLayer{solution, twinSolution, body, nearFace, farFace};
+    return SquareEndOverBarLayer{solution, twinSolution, twinEndsSquare, body, nearFace, farFace};
 }
 
+// Faces of a wall over the bar ending square short of the bar's layer, each with what was found of its end.
+using SquareEnds = std::vector<std::pair<KalWallSectionComp*, SquareEndOverBarLayer>>;
+
 // A face of a layer of a short wall over the bar may end square at the joint beyond the far face of the bar's layer
-// of its priority and stay beyond that face to its far end, while its twin, ending square too, comes out through
-// the far face and is cut there (below): a cavity wall on its brick 620 long at 16.5 degrees over a cavity bar's
-// plaster, its block's outer face ending just beyond the bar's block at its far end. The face has no point on its
-// body where the layer could close along the far face, and left square at the joint it keeps a wedge of the layer in
-// the bar's weaker layers. Where the wall's far end is free, the face is marked to lie beyond that face's line: its
-// plan keeps only the point where the layer's closing at its far end crosses the line, so that the layer closes
-// along the far face from its twin's cut out to that closing, and keeps only what lies inside the bar's layer,
-// where that layer hides it.
-void keepLayersShortOfBarLayersFarFace(const KalWallJoint& joint, const WallOverBar& over, double bottom)
+// of its priority and stay beyond that face to its far end, while its twin, ending square too (or without a partner),
+// comes out through the far face and is cut there (below): a cavity wall on its brick 620 long at 16.5 degrees over a
+// cavity bar's plaster, its block's outer face ending just beyond the bar's block at its far end. The face has no point
+// on its body where the layer could close along the far face, and left square at the joint it keeps a wedge of the
+// layer in the bar's weaker layers. Where the wall's far end is free, the face is marked to lie beyond that face's
+// line: its plan keeps only the point where the layer's closing at its far end crosses the line, so that the layer
+// closes along the far face from its twin's cut out to that closing, and keeps only what lies inside the bar's layer,
+// where that layer hides it. The faces' square ends are those found before any of them was cut.
+void keepLayersShortOfBarLayersFarFace(const WallOverBar& over, const SquareEnds& ends, double bottom)
 {
     const bool atStart = over.wall->isStart;
     const KalWallJoint* farJoint = over.wall->section->joint(!atStart);
@@ -2546,11 +2583,9 @@ void keepLayersShortOfBarLayersFarFace(const KalWallJoint& joint, const WallOver
     if (farJoint == nullptr || farJoint->connectionCount() != 1 || barFar == nullptr) {
         return;
     }
-    const KalSectionCompSet* set = over.wall->section->componentSetAt(bottom);
-    for (int index = 0; index < set->componentCount(); ++index) {
-        KalWallSectionComp* face = set->component(index);
-        const std::optional<SquareEndOverBarLayer> end = squareEndShortOfBarLayer(joint, over, *face, bottom, true);
-        if (!end.has_value() || !end->twinSolution->unmitred) {
+    for (const auto& [face, found] : ends) {
+        const SquareEndOverBarLayer* end = &found;
+        if (!end->twinEndsSquare) {
             continue;
         }
         // The face leaves the joint inside the bar, beyond the layer's far face, and ends beyond it; its twin ends on
@@ -2577,20 +2612,25 @@ void keepLayersShortOfBarLayersFarFace(const KalWallJoint& joint, const WallOver
 // face of the bar's layer, so that the layer closes within the bar's layer, and the bar's weaker layers stay whole.
 // Shorter or shallower, neither face of the layer comes out to the near face within the wall's length, and both end
 // square behind the far face: each that comes out through the far face ends there, so that the layer closes along
-// that face, as it would a little longer, where its twin reaches the near face.
-// The closing is not drawn there: the face keeps its partner and stays unmitred, so the wall's layer gives way to the
-// bar's layer of its priority at this end in the plan. Returns whether a cut moved.
+// that face, as it would a little longer, where its twin reaches the near face. A wall lying nearly along the bar may
+// leave one of the two without a partner at all, ending at its body's end, which is as square.
+// The closing is not drawn there: the face keeps its partner (or stays without one) and stays unmitred, so the wall's
+// layer gives way to the bar's layer of its priority at this end in the plan. Returns whether a cut moved.
 bool endWallsFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, const WallOverBar& over, double bottom)
 {
     const bool atStart = over.wall->isStart;
     const KalSectionCompSet* set = over.wall->section->componentSetAt(bottom);
-    bool moved = false;
+    SquareEnds ends;
     for (int index = 0; index < set->componentCount(); ++index) {
         KalWallSectionComp* face = set->component(index);
-        const std::optional<SquareEndOverBarLayer> end = squareEndShortOfBarLayer(joint, over, *face, bottom, true);
-        if (!end.has_value()) {
-            continue;
+        if (const std::optional<SquareEndOverBarLayer> end =
+                squareEndShortOfBarLayer(joint, over, *face, bottom, true)) {
+            ends.emplace_back(face, *end);
         }
+    }
+    bool moved = false;
+    for (const auto& [face, found] : ends) {
+        const SquareEndOverBarLayer* end = &found;
         // The face leaves the joint beyond the layer's far face.
         const ZyGePoint2d leaves = atStart ? end->body->startPoint() : end->body->endPoint();
         const ZyGePoint2d nearStart = end->nearFace->startPoint();
@@ -2600,7 +2640,7 @@ bool endWallsFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, const W
         // Where the twin ends square too, only a face leaving the joint inside the bar, short of the bar's far face,
         // closes the layer over the bar's weaker layers; one leaving it beyond the bar runs on over open ground, and
         // the layer with it.
-        if (end->twinSolution->unmitred) {
+        if (end->twinEndsSquare) {
             const KalGeSegment2d* barFar = barsFarFace(over, bottom);
             if (barFar == nullptr || sideOfLine(*barFar, leaves, nearStart) != 1) {
                 continue;
@@ -2612,7 +2652,7 @@ bool endWallsFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, const W
             moved = true;
         }
     }
-    keepLayersShortOfBarLayersFarFace(joint, over, bottom);
+    keepLayersShortOfBarLayersFarFace(over, ends, bottom);
     return moved;
 }
 

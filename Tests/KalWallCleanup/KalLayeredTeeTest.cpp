@@ -992,6 +992,9 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarKeepsItsBlockOutOfTh
         // along the bar's block's far face out to its far end, which it crosses at (680.0,-112.5).
         {16.5, 620.0, "the block's outer face stays beyond the bar's block to the wall's far end"},
         {12.0, 650.0, "at 12 degrees, the outer face ending at (698.7,-160.7) in the bar's insulation"},
+        // Nearly along the bar, the block's inner face finds no partner at all and ends at its body's end, (31.7,-200):
+        // the block was drawn from there and (47.3,-298.8) out to (837.5,-173.6), below the bar's block.
+        {9.0, 800.0, "at 9 degrees, the inner face without a partner"},
     };
     for (const Case& c : cases) {
         for (const bool barFirst : {true, false}) {
