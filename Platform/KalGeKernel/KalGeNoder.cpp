@@ -644,9 +644,23 @@ private:
         double crosses[4];
         if (!crossAwayFromTheirEnds(first, second, crosses))
             return;
+        // An end counts as near the other's line as far out as a crossing beside it joins it (see
+        // isOffALineItDoesNotEnd): the tolerance and the rounding of the coordinates, which three million millimetres
+        // from the origin is a quarter of the tolerance. There the far corner of a box of 10 tolerances turned by 132
+        // degrees about (3.1, 0), 1.19 tolerances below the top of a block notched by 2 tolerances, took the crossing
+        // of its side with the top 1.77 tolerances away, and the top, bent to it over 89 tolerances, left the block
+        // less the box 51 square tolerances short. For such an end beyond the tolerance, the line whose end it is
+        // refuses a point as far out (see isNearAnotherPiece): a crossing of the two beside the point would join it
+        // and bend that line to it. An end within the tolerance keeps the tolerance as its reach. A box of
+        // 7.1 tolerances turned by 27 degrees about (-3.73, -3.38), its bottom passing a block's corner 1.23 tolerances
+        // off there, had the bottom cut 2 tolerances from the corner's foot, 1.23 tolerances off the block's side, and
+        // the side, crossing the bottom beside that point, was bent to it over its whole length: the unions and the
+        // block less the box came out 57 square tolerances short.
+        const double nearLine = mTolerance + 4.0 * std::numeric_limits<double>::epsilon() *
+                                                 std::max(magnitudeOf(first), magnitudeOf(second));
         // Most lines that cross have no end near the other's line: the squares tell it before any length, with a
         // margin over the rounding of the test below.
-        const double reach = mTolerance * mTolerance * (1.0 + 1e-9);
+        const double reach = nearLine * nearLine * (1.0 + 1e-9);
         const double firstSquared = dot(firstAlong, firstAlong);
         const double secondSquared = dot(secondAlong, secondAlong);
         if (std::min(crosses[0] * crosses[0], crosses[1] * crosses[1]) > reach * secondSquared &&
@@ -662,7 +676,7 @@ private:
         int near = -1;
         double nearest = kCrossingSnapInTolerances * mTolerance;
         for (int k = 0; k < 4; ++k) {
-            if (std::abs(sides[k]) > mTolerance)
+            if (std::abs(sides[k]) > nearLine)
                 continue;
             const double apart = distance(ends[k], crossing);
             if (apart <= nearest) {
@@ -693,7 +707,7 @@ private:
             // its corner 0.96 tolerances below a block's top three million millimetres from the origin, crossing the
             // top 1.4 tolerances from the corner, passed the farther point 1.006 tolerances off; cut there, the side
             // was bent to it and the union lost 22 square tolerances.
-            double endingReach = mTolerance;
+            double endingReach = std::abs(side) > mTolerance ? nearLine : mTolerance;
             for (const double away : kBendBoundInTolerances) {
                 const double at = foot + sense * away * mTolerance;
                 if (at <= mTolerance || at >= length - mTolerance)
@@ -719,14 +733,15 @@ private:
         }
     }
 
-    // Whether a piece other than the line's own passes within the snap distance of the point; the piece whose end
-    // bends the line counts only where it passes within the ending reach, the tolerance of the point at which it would
-    // cut it or a little more. Where it would be cut at the point, as the cut itself measures it, it counts as well:
-    // far from the origin the two measures part at about the tolerance. A box of 10 tolerances turned by 132 degrees
-    // about (3.1, 0), its side passing the joint of a block's notch of 2 tolerances within the tolerance, has the
-    // point 2 tolerances along its side 0.994 tolerances from the block's side at the origin, and a million
-    // millimetres from it 1.003 by the one measure and within the tolerance by the other; the side, cut there, was
-    // bent to it over its whole length, and the block less the box came out 49 square tolerances short.
+    // Whether a piece other than the line's own passes within the snap distance of the point; the piece whose end bends
+    // the line counts only where it passes within the ending reach, the tolerance of the point at which it would cut it
+    // (to the rounding of the coordinates where the end lies beyond the tolerance) or a little more. Where it would be
+    // cut at the point, as the cut itself measures it, it counts as well: far from the origin the two measures part at
+    // about the tolerance. A box of 10 tolerances turned by 132 degrees about (3.1, 0), its side passing the joint of a
+    // block's notch of 2 tolerances within the tolerance, has the point 2 tolerances along its side 0.994 tolerances
+    // from the block's side at the origin, and a million millimetres from it 1.003 by the one measure and within the
+    // tolerance by the other; the side, cut there, was bent to it over its whole length, and the block less the box
+    // came out 49 square tolerances short.
     bool isNearAnotherPiece(Vec2 point, std::size_t line, std::size_t ending, double endingReach) const
     {
         const double reach = kCrossingSnapInTolerances * mTolerance;

@@ -1123,8 +1123,11 @@ TEST(BooleanChecks, ABoxCornerBesideTheSideOfANotchedBlockBendsItOnlyNearTheCorn
 // joint's foot, where it lies about a tolerance from the block's side. At the origin that point lies just within the
 // tolerance of the block's side and is passed over; far from it the rounding put it just beyond, 1.003 tolerances, it
 // was cut there, and the block's side, bent to it over its whole length, left the block less the box and the union
-// with the box first 50 square tolerances short. Both fixtures, the joint on the right side and on the top, stay
-// within 10 square tolerances, as they do at the origin.
+// with the box first 50 square tolerances short. Three million millimetres from the origin, the far corner of the
+// first box, 1.19 tolerances below the block's top, within the tolerance of it to the rounding of the coordinates
+// there, took the crossing of its side with the top 1.77 tolerances away, and the top, bent to it over 89 tolerances,
+// left the block less the box 51 square tolerances short and the union with the box first 59. Both fixtures, the joint
+// on the right side and on the top, stay within 10 square tolerances, as they do at the origin.
 TEST(BooleanChecks, ABoxSideByANotchsJointIsNotCutWhereTheBlocksSideCouldBeBentToTheCut)
 {
     const double t = 1e-8;
@@ -1132,13 +1135,12 @@ TEST(BooleanChecks, ABoxSideByANotchsJointIsNotCutWhereTheBlocksSideCouldBeBentT
     const struct {
         Vec2 corner;
         double degrees;
-        Placement placement;
-    } cases[] = {{{3.1 * t, 0.0}, 132, kPlacements[2]}, {{-0.02 * t, 3.5 * t}, 231, Placement{0.4, {3e6, 0.0}}}};
+    } cases[] = {{{3.1 * t, 0.0}, 132}, {{-0.02 * t, 3.5 * t}, 231}};
     for (const auto& fixture : cases) {
         const auto corners = boxCorners(fixture.corner, 10 * t, fixture.degrees);
         const double overlap = areaWithinTheConvex(notched.outline, corners);
         const double slack = 10 * t * t;
-        for (const Placement& placement : {kPlacements[0], fixture.placement})
+        for (const Placement& placement : {kPlacements[0], kPlacements[2], Placement{0.4, {3e6, 0.0}}})
             forEveryStart(notched.ring, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
                 const Profile a{placement.apply(block)};
                 const Profile b{placement.apply(cutter)};
@@ -1375,6 +1377,19 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheC
         {2, {-2 * t, -2.5 * t}, 345, kPlacements[0]},
         {2, {-2 * t, -2.5 * t}, 345, far},
         {2, {-2 * t, -2.5 * t}, 345, away}};
+    expectTurnedBoxesAgainstAPlainBlock(rows, t, 5);
+}
+
+// A box of 7.1 tolerances turned by 27 degrees about its corner (-3.73, -3.38) inside a block, whose bottom passes the
+// block's corner 1.23 tolerances off three million millimetres from the origin, within the tolerance of it to the
+// rounding of the coordinates there, and crosses the block's side 1.38 tolerances from the corner. The bottom is not
+// cut 2 tolerances from the corner's foot, where it lies 1.23 tolerances off the block's side, as near to it: the side,
+// crossing the bottom beside that point, would be bent to it over its whole length of 100 tolerances, and the unions
+// and the block less the box would come out 57 square tolerances short.
+TEST(BooleanChecks, ABoxsBottomByABlocksCornerFarOutIsNotCutWhereTheBlocksSideWouldBendToIt)
+{
+    const double t = 1e-8;
+    const TurnedBox rows[] = {{7.1054, {-3.730335 * t, -3.375065 * t}, 27, {0.4, {3e6, 0.0}}}};
     expectTurnedBoxesAgainstAPlainBlock(rows, t, 5);
 }
 
