@@ -3526,9 +3526,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // has no more walls; elsewhere the lying wall is refused, and the two are cut face by face. The lying wall lies
     // nearly along the bar, across it to its own far end or as far as a short bar reaches, or, lying along the other
     // wall (by less than one in ten), across a short bar's piece beyond the joint, however steeply, as far as the
-    // bar's end; the other lies nearly along the bar and ends on its face more than twice its width behind the joint,
-    // or, at any angle, would reach the bar's faces only past the bar's far end (endBackToBackOnBar). So too where
-    // both lie across the bar and one, rising steeply, ends within it, between its faces.
+    // bar's end or to its own far end clear of the bar's face; the other lies nearly along the bar and ends on its face
+    // more than twice its width behind the joint, or, at any angle, would reach the bar's faces only past the bar's far
+    // end (endBackToBackOnBar). So too where both lie across the bar and one, rising steeply, ends within it, between
+    // its faces.
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         const PairOfEnds& beside = m_pairsOfEnds[index];
         if (!beside.besideLyingAcross) {

@@ -2209,10 +2209,7 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     // The walls whose squaring would leave a face of the other mitred with them to a rule that refuses it.
     std::vector<const KalWallConnection*> keptByMitreWith;
     std::vector<const KalWallConnection*> lyingAcross;
-    // Of those, the walls whose far end reaches the bar's end or passes it, as a wall lying across a short bar's piece
-    // beyond the joint does.
-    std::vector<const KalWallConnection*> reachingBarsEnd;
-    // And the walls rising steeply from the bar whose far end stays within it, between its faces, their layers
+    // Of those, the walls rising steeply from the bar whose far end stays within it, between its faces, their layers
     // towards the walls.
     std::vector<const KalWallConnection*> endingWithinBar;
     // The walls lying nearly along the bar a face of which would end on the bar's face farther behind the joint than
@@ -2452,9 +2449,6 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 cuts.resize(wallsCuts);
                 std::erase(runningBack, wall);
                 lyingAcross.push_back(wall);
-                if (farEndReachesBarsEnd) {
-                    reachingBarsEnd.push_back(wall);
-                }
                 if (endsWithinBar) {
                     endingWithinBar.push_back(wall);
                 }
@@ -2477,16 +2471,13 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
         std::any_of(endingFarBehind.begin(), endingFarBehind.end(), [&](const KalWallConnection* wall) {
             return std::find(lyingAcross.begin(), lyingAcross.end(), wall) == lyingAcross.end();
         });
-    // Where the wall lying across the bar lies nearly along it too, or reaches a short bar's end however steeply it
-    // rises, the two are squared at the joint instead, each as it is on the bar alone (squareEndsOnBarsAlongThem), or
-    // where that cannot be done, left to the face-by-face cut; so too where the other wall's faces would run its
-    // layers back along the bar, ended on its face nearest the walls, or reach even that face only past the bar's
-    // end: left to the face-by-face cut, the two would be mitred with each other far behind the joint, beyond the
-    // bar.
-    const bool squareBoth =
-        otherFarBehind && lyingAcross.size() == 1 &&
-        (nearlyAlongBar(*lyingAcross.front()) ||
-         std::find(reachingBarsEnd.begin(), reachingBarsEnd.end(), lyingAcross.front()) != reachingBarsEnd.end());
+    // Where the other wall ends so far behind the joint, the two are squared at the joint instead, each as it is on the
+    // bar alone (squareEndsOnBarsAlongThem), or where that cannot be done, left to the face-by-face cut, whether the
+    // wall lying across the bar lies nearly along it too, reaches a short bar's end, or rises steeply to a far end
+    // clear of the bar's face short of that end; so too where the other wall's faces would run its layers back along
+    // the bar, ended on its face nearest the walls, or reach even that face only past the bar's end: left to the
+    // face-by-face cut, the two would be mitred with each other far behind the joint, beyond the bar.
+    const bool squareBoth = otherFarBehind && lyingAcross.size() == 1;
     // Beside a wall lying across a short bar only as far as the bar's end, the other wall ends on the bar's face only
     // near the joint: ended there farther behind it than it is wide, it would run its layers back along the bar, or
     // leave the bar's outer layer open between its end and the bar's face, where alone it ends square at the joint;

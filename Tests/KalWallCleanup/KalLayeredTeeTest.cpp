@@ -1882,21 +1882,13 @@ TEST(KalLayeredTee, BesideAWallEndingOnAShortBlocksFaceOneLyingSteeplyAcrossItMe
     expectBackToBackOnABarWithinTheWallsInEveryOrder(table);
 }
 
-TEST(KalLayeredTee, TwoWallsLyingAcrossAShortBlockOneEndingWithinItEndSquare)
+namespace {
+
+// In every order of making, the row's joint of two cavity walls leaves no hole, and each wall draws the layers it
+// draws on the bar alone and no more than its own strip: squared at the joint, a steep wall stands beyond a short
+// bar's far face near the joint, which the measure of what lies outside every wall would count.
+void expectSquaredBackToBackOnABarInEveryOrder(std::span<const BackToBackOnABar> table)
 {
-    // A block plastered on both faces, drawn half a millimetre inside its top face from (600,0) to (-600,0), a cavity
-    // wall 6 m long drawn out of (0,0) at 30 degrees, whose layers reach the block's faces only past its end, and a
-    // cavity wall drawn into (0,0) from 33 degrees from 300 along the block, whose far end stays within the block:
-    // both lie across the block and end square at the joint, each drawing the layers it draws on the block alone and
-    // no more than its own strip, with no hole, in any order. Cut face by face, the two were mitred with each other
-    // nearly in line, both running their layers some 4 m back through the joint round a hole of 484,323 mm2. So too
-    // on a partition of a 200 stud along the stud under its board 0.45 m either side, with a cavity wall on its brick
-    // drawn in from 33 degrees from 150 along it (851,791 mm2 outside every wall).
-    const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
-    const BackToBackOnABar table[] = {{&kBlockJustInsideItsFaceLayers, 600.0, &kCavityLayers, 30.0, 6000.0, false,
-                                       &kCavityLayers, 33.0, 300.0 * longerAt(33.0), true},
-                                      {&kWideStudUnderItsBoardLayers, 450.0, &kCavityLayers, 30.0, 6000.0, false,
-                                       &kCavityOnItsBrickLayers, 33.0, 150.0 * longerAt(33.0), true}};
     constexpr double kCavityWidth = 315.0;
     for (const BackToBackOnABar& row : table) {
         const std::size_t lone[] = {drawnOnTheBarAlone(row, 0).first, drawnOnTheBarAlone(row, 1).first};
@@ -1912,6 +1904,47 @@ TEST(KalLayeredTee, TwoWallsLyingAcrossAShortBlockOneEndingWithinItEndSquare)
             }
         });
     }
+}
+
+} // namespace
+
+TEST(KalLayeredTee, TwoWallsLyingAcrossAShortBlockOneEndingWithinItEndSquare)
+{
+    // A block plastered on both faces, drawn half a millimetre inside its top face from (600,0) to (-600,0), a cavity
+    // wall 6 m long drawn out of (0,0) at 30 degrees, whose layers reach the block's faces only past its end, and a
+    // cavity wall drawn into (0,0) from 33 degrees from 300 along the block, whose far end stays within the block:
+    // both lie across the block and end square at the joint, each drawing the layers it draws on the block alone and
+    // no more than its own strip, with no hole, in any order. Cut face by face, the two were mitred with each other
+    // nearly in line, both running their layers some 4 m back through the joint round a hole of 484,323 mm2. So too
+    // on a partition of a 200 stud along the stud under its board 0.45 m either side, with a cavity wall on its brick
+    // drawn in from 33 degrees from 150 along it (851,791 mm2 outside every wall).
+    const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
+    const BackToBackOnABar table[] = {{&kBlockJustInsideItsFaceLayers, 600.0, &kCavityLayers, 30.0, 6000.0, false,
+                                       &kCavityLayers, 33.0, 300.0 * longerAt(33.0), true},
+                                      {&kWideStudUnderItsBoardLayers, 450.0, &kCavityLayers, 30.0, 6000.0, false,
+                                       &kCavityOnItsBrickLayers, 33.0, 150.0 * longerAt(33.0), true}};
+    expectSquaredBackToBackOnABarInEveryOrder(table);
+}
+
+TEST(KalLayeredTee, BesideAWallEndingFarBehindOneLyingSteeplyAcrossAShortPartitionEndSquare)
+{
+    // A stud partition drawn half a millimetre inside its top face from (600,0) to (-600,0), a cavity wall drawn out
+    // of (0,0) at 15 degrees to 450 along it, whose layers lie across the partition as far as the wall's far end,
+    // which stands clear of the partition's face short of its end, and a cavity wall on its brick, 6 m long, drawn
+    // into (0,0) from 18 degrees, whose faces would reach the partition's faces only past the partition's far end:
+    // both end square at the joint, each drawing the layers it draws on the partition alone and no more than its own
+    // strip, with no hole, in any order. Cut face by face, the two were mitred with each other nearly in line, both
+    // running their layers some 4 m back through the joint round a hole of 473,548 mm2. So too at 12 and 15 degrees to
+    // 500 along the partition (463,862 mm2), and on a partition along its stud under its board 0.45 m either side at
+    // 15 and 18 degrees to 350 along it (449,199 mm2).
+    const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
+    const BackToBackOnABar table[] = {{&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 15.0,
+                                       450.0 * longerAt(15.0), false, &kCavityOnItsBrickLayers, 18.0, 6000.0, true},
+                                      {&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 12.0,
+                                       500.0 * longerAt(12.0), false, &kCavityOnItsBrickLayers, 15.0, 6000.0, true},
+                                      {&kStudUnderItsBoardLayers, 450.0, &kCavityLayers, 15.0, 350.0 * longerAt(15.0),
+                                       false, &kCavityOnItsBrickLayers, 18.0, 6000.0, true}};
+    expectSquaredBackToBackOnABarInEveryOrder(table);
 }
 
 TEST(KalLayeredTee, AShortWallSquaredBesideALongOneBackToBackAlongAPartitionStandsOnItsOwnStrip)
