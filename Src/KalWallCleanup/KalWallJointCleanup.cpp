@@ -1578,11 +1578,34 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const auto noneFound = [](const std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>>& found) {
         return std::all_of(found.begin(), found.end(), [](const auto& pair) { return pair.second == nullptr; });
     };
+    // Whether the third leaves the joint along either wall of the pair, no more than 15 degrees off its way out, so
+    // that the two lie over one another along the shorter's length, their faces meeting only far beyond it. A third
+    // 15 degrees off is taken beyond the rounding of the walls' directions, so that where the plan lies does not
+    // decide.
+    const double overReach = std::cos(kPairNearLine + rounding);
+    const bool lyingOver = thirdAlong.dotProduct(oneAlong) > overReach || thirdAlong.dotProduct(twoAlong) > overReach;
     // Centred walls of layouts with no face alike butt on the halving line, each layer capped there; so does a wall
     // of layers on one side beside a centred one, where no face is alike.
     const bool unlike = !bothOneSided && noneFound(reversedLikes) && noneFound(sameSideLikes);
+    // Walls of layers on one side of two layouts exactly in line, their layers on either side of the line, end square
+    // at the joint too, as two such walls of one layout do, each face taken alone whatever faces the two have alike:
+    // the matching would run faces on past the joint over the other wall's ground or leave the third's layers short
+    // of the pair. Beside a third lying over one of them, which may be the stronger and would be cut along its face,
+    // they stay to the matching.
+    const auto layersSide = [&](const End& end) {
+        return end.left.dotProduct(across) > 0.0 ? sideOfLayers(*end.set) : -sideOfLayers(*end.set);
+    };
+    const bool eitherSide = std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding &&
+                            oneAlong.dotProduct(twoAlong) < 0.0 && bothOneSided &&
+                            layersSide(one) * layersSide(two) < 0.0;
+    const bool twoLayouts =
+        eitherSide && (!allFound(reversedLikes) || one.set->componentCount() != two.set->componentCount());
+    if (twoLayouts && lyingOver) {
+        return {};
+    }
+    const bool eachAlone = unlike || twoLayouts;
     if (!offBaseline || bothSides || (mixed && !unlike) ||
-        (!unlike && one.set->componentCount() != two.set->componentCount())) {
+        (!eachAlone && one.set->componentCount() != two.set->componentCount())) {
         return {};
     }
     // A pair bent beyond those nearly in line, beside a third of one layout with one wall of the pair, laid with it
@@ -1619,7 +1642,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     if (unlike && apart > kPairNearLine - rounding && (cornerWith(one, two) || cornerWith(two, one))) {
         return {};
     }
-    const bool inOneOrder = !unlike && !allFound(reversedLikes);
+    const bool inOneOrder = !unlike && !eitherSide && !allFound(reversedLikes);
     // A pair bent by more than those nearly in line meets as one wall only beside a third standing well clear of both
     // walls, 60 degrees or more off each, where the third ends on the bent wall as on a bar. A third nearer along one
     // of them, making an acute corner with it, is left to the matching. But walls of layers on one side drawn in
@@ -1650,12 +1673,6 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     if (apart > kPairNearLine - rounding && inAcuteCorner && !besideNearerBaseline) {
         return {};
     }
-    // Whether the third leaves the joint along either wall of the pair, no more than 15 degrees off its way out, so
-    // that the two lie over one another along the shorter's length, their faces meeting only far beyond it. A third
-    // 15 degrees off is taken beyond the rounding of the walls' directions, so that where the plan lies does not
-    // decide.
-    const double overReach = std::cos(kPairNearLine + rounding);
-    const bool lyingOver = thirdAlong.dotProduct(oneAlong) > overReach || thirdAlong.dotProduct(twoAlong) > overReach;
     // Bent further still, walls meeting at the joint's point alone are taken only beside a third lying nearly in line
     // with a wall of the pair, on past the joint, with which the rule did not take it as the pair, and over neither:
     // beside a third standing clear of both, as in a fan of three, any two of the three walls could be taken for the
@@ -1699,7 +1716,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
         return {};
     }
     std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>> likes;
-    if (unlike) {
+    if (eachAlone) {
         for (int index = 0; index < one.set->componentCount(); ++index) {
             likes.emplace_back(one.set->component(index), nullptr);
         }

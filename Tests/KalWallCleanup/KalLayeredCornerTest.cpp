@@ -1370,6 +1370,29 @@ TEST(KalLayeredCorner, CentredWallsInLineInReverseOrderButtBesideAThirdOnTheirHa
     }
 }
 
+TEST(KalLayeredCorner, OneSidedWallsOfTwoLayoutsOnEitherSideOfTheLineEndSquareAtTheJoint)
+{
+    // Two walls of layers on one side, of two layouts, exactly in line, drawn into the joint along 0 and 180 so that
+    // their layers lie on either side of the line, beside a third: a cavity wall on its brick and a brick leaf on its
+    // face, a plastered block on its face drawn in from 90; a cavity wall and a block plastered on one face, on that
+    // plaster, the plastered block drawn out along -90. Left to the matching, the third's block ran on to the cavity
+    // wall's block and its plaster to the brick leaf round a hole of 43,031 mm2, or the cavity wall's brick and
+    // insulation ran on past the joint, 45,884 mm2 outside the walls' strips. Each wall of the pair ends square at
+    // the joint, as two such walls of one layout do, and the third ends on them. The third along -90 lies on the side
+    // of one of them alone, and the other meets the two at the joint's point alone.
+    const std::vector<KalCleanupScene::Layer> brickLeaf = {{-102.5, 102.5, 700}};
+    const std::vector<KalCleanupScene::Layer> plasteredOnOneFace = {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}};
+    const std::vector<KalCleanupScene::Layer>* block = &kBlockOnItsFaceLayers;
+    checkFansClosedOnce(
+        {{{{{0.0, true}, {180.0, true, 3000.0, std::nullopt, &brickLeaf}, {90.0, true, 3000.0, std::nullopt, block}}},
+          &kCavityOnItsBrickLayers}});
+    checkFansClosedOnce({{{{{0.0, true},
+                            {180.0, true, 3000.0, std::nullopt, &plasteredOnOneFace},
+                            {-90.0, false, 3000.0, std::nullopt, block}}},
+                          &kCavityLayers}},
+                        false, 2);
+}
+
 TEST(KalLayeredCorner, APairExactlyAtTheInLineBoundBesideAThirdDrawsAlikeHoweverThePlanIsTurned)
 {
     // Two centred cavity walls 3 degrees off in line, the bound within which faces that meet only far beyond the
