@@ -1506,9 +1506,9 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const double apart = offLine(pairFirst, (pairFirst + 1) % kThreeWalls);
     const double rounding = ZyGeContext::gTol.equalVector();
     const double clearOfPair = std::numbers::pi - rounding;
-    const bool withinBound =
+    const bool bentAsTaken =
         beyondBend ? apart > kPairBend - rounding && apart < kPointAloneBend - rounding : apart <= kPairBend - rounding;
-    if (!withinBound || offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
+    if (!bentAsTaken || offLine(pairFirst, (pairFirst + 2) % kThreeWalls) > clearOfPair ||
         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) > clearOfPair) {
         return {};
     }
@@ -1673,12 +1673,12 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     if (apart > kPairNearLine - rounding && inAcuteCorner && !besideNearerBaseline) {
         return {};
     }
-    // Bent further still, walls meeting at the joint's point alone are taken only beside a third lying nearly in line
-    // with a wall of the pair, on past the joint, with which the rule did not take it as the pair, and over neither:
-    // beside a third standing clear of both, as in a fan of three, any two of the three walls could be taken for the
-    // pair, and a third lying over a wall of the pair would be taken with it as the pair. A third exactly in line with
-    // a wall of the pair runs on straight through the joint with it, the bent pair's other wall ending on the two as on
-    // one wall, and is left to the rules for walls in line.
+    // Bent further still, walls meeting at the joint's point alone are taken, where no pair within the bound was, only
+    // beside a third lying nearly in line with a wall of the pair on past the joint and over neither wall: beside a
+    // third standing clear of both, as in a fan of three, any two of the three walls could be taken for the pair, and a
+    // third lying over a wall of the pair would be taken with it as the pair. A third exactly in line with a wall of
+    // the pair runs on straight through the joint with it, the bent pair's other wall ending on the two as on one
+    // wall, and is left to the rules for walls in line.
     const bool thirdNearlyInLine =
         offLine(pairFirst, (pairFirst + 2) % kThreeWalls) <= kPairBend - rounding ||
         offLine((pairFirst + 1) % kThreeWalls, (pairFirst + 2) % kThreeWalls) <= kPairBend - rounding;
@@ -2312,8 +2312,9 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
     // they do within it where the rule holds for neither pair within the bound: beside a third nearly in line with one
     // of them, of another layout, say, the matching would run layers of the pair on along the third's faces round a
     // hole. The pair nearer in line is tried first, and of two as near in line within the rounding of the walls'
-    // directions, the one the walls alone decide, as above. There are two such pairs at most, the third pair lying
-    // within the bound.
+    // directions, the one the walls alone decide, as above. A pair is taken only beside a third nearly in line with
+    // one of its walls, a pair within the bound, so two pairs at most are candidates; where all three lie beyond the
+    // bound, as in a fan of three, none is taken.
     std::vector<std::size_t> beyond;
     for (std::size_t index = 0; index < kThreeWalls; ++index) {
         if (offLine(index) > kPairBend - ZyGeContext::gTol.equalVector() &&
