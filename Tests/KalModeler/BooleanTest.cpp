@@ -1261,6 +1261,39 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsE
         }
 }
 
+// A body between one and two tolerances thick has narrow faces with no point more than the tolerance inside them.
+// Standing beside a top with its foot on the top's edge, a fin that thin touches the top along the edge only, its foot
+// beside the top's face; so does a box standing beside a slab that thin, its side beside the slab's end face. The union
+// keeps both bodies whole; it threw, the narrow face taken as lying in the face beside it.
+TEST(Boolean, UnionOfABodyUnderTwiceTheToleranceThickTouchingAnotherAlongAnEdgeKeepsBoth)
+{
+    const double t = 1e-6;
+    // The top's thickness, the standing body's width, and how many tolerances beyond the top's edge it stands.
+    const struct {
+        double thickness, width, gap;
+    } cases[] = {{50, 1.5e-6, 0.9}, {50, 1.9e-6, 0.3}, {1.5e-6, 30, 0.9}, {1.9e-6, 1.5e-6, 0.99}};
+    for (const auto& c : cases)
+        for (const Placement& placement : placements())
+            for (const bool topFirst : {true, false}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "top " << c.thickness << " thick, " << c.width << " wide beside at " << c.gap
+                             << " tolerances, " << placement.name << (topFirst ? "" : ", standing body first"));
+                const Body top = placedBox(placement.matrix, {-100, -100, -c.thickness}, {100, 100, c.thickness});
+                const Body standing = placedBox(placement.matrix, {c.gap * t, -60, 0}, {c.width, 40, 200});
+                Body result;
+                try {
+                    result = topFirst ? top + standing : standing + top;
+                } catch (const ErrorCode&) {
+                    ADD_FAILURE() << "the union threw";
+                    continue;
+                }
+                EXPECT_TRUE(result.isValid(-1));
+                EXPECT_NEAR(result.volume(), top.volume() + standing.volume(), t * standing.surfaceArea());
+                EXPECT_NEAR(result.surfaceArea(), top.surfaceArea() + standing.surfaceArea(),
+                            t * standing.surfaceArea());
+            }
+}
+
 // Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that
 // attempt misses the corner cut out of the second and third cube, which the volume check would let through unchanged;
 // it must throw and leave the body as it was instead. At the first cube it finds the cut, and the result stands.

@@ -781,9 +781,9 @@ constexpr double kSunkFraction = 1 - 1e-2;
 // lies within the tolerance of the other's plane, and neither stands apart from the other across a gap, wholly in front
 // of it and somewhere by the first tolerance or more, unless the other lies wholly within the first tolerance of its
 // plane. There a region wider than the tolerance whose interior point lies well inside a kept region of the other face,
-// or on the boundary of one that has two of its corners, fails the union, and so do two kept regions with a point well
-// inside both. A face of one body against another of its
-// own, as where its lumps touch, is that body's own and may stay. Every attempt fails such a union, the retries too.
+// or inside the other face on the boundary of a kept region that has two of its corners, fails the union, and so do two
+// kept regions with a point well inside both. A face of one body against another of its own, as where its lumps touch,
+// is that body's own and may stay. Every attempt fails such a union, the retries too.
 // Three prisms about a point, the first's apex 1.5 tolerances off it and its side within the tolerance of the third's
 // along its whole length: the first two united, the first tolerance finds no planar split of the third's ends, and at a
 // retry's the united body's two apexes lie within the tolerance of each other yet stay apart, the third's apex on one
@@ -839,6 +839,20 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
                     return true;
         return false;
     };
+    // Whether a point lies inside a face by the winding of its loops alone, however near it lies to their edges. A
+    // narrow region that only meets a facing region along a common edge, as the foot of a fin a tolerance and a half
+    // thick standing on a top's edge beside the top, has two corners in common with the top's face yet lies outside
+    // it, and stays.
+    const auto windsInside = [&](const boolean::WorkFace& against, const Point3d& probe) {
+        const Projection2d project(against.plane.normal);
+        const Point2d at = project(probe);
+        int winding = 0;
+        for (const boolean::WorkLoop& loop : against.loops)
+            for (const boolean::WorkHalfEdge& half : loop)
+                winding += windingCrossing(at, project(model.points[static_cast<std::size_t>(half.from)]),
+                                           project(model.points[static_cast<std::size_t>(half.to)]));
+        return winding != 0;
+    };
     const auto keptInside = [&](int face, int other) {
         const boolean::WorkFace& against = model.faces[static_cast<std::size_t>(other)];
         for (int r : model.faces[static_cast<std::size_t>(face)].regions) {
@@ -854,7 +868,8 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
                     continue;
                 const boolean::Model::Place place = model.placeInLoops(against.plane.normal, facing.loops, probe);
                 if (place == boolean::Model::Place::kInside ||
-                    (place == boolean::Model::Place::kBoundary && sharesTwoCorners(region, facing)))
+                    (place == boolean::Model::Place::kBoundary && sharesTwoCorners(region, facing) &&
+                     windsInside(against, probe)))
                     return true;
             }
         }
