@@ -45,13 +45,13 @@ constexpr double kOnStretchOfItsEdge = 0.3;
 // bend to the vertex, nearest first: beyond the snap distance, and near enough that the piece from there to a vertex
 // a tolerance off the line stays within the reach at which a vertex beside a bend is kept.
 constexpr double kBendBoundInTolerances[] = {2.0, 2.5};
+// How far, in tolerances, such a point must stay from another line leaving that vertex: nearer, it is not taken.
+constexpr double kBesideTheBendInTolerances = 1.5;
 // An edge's end that merged into a vertex farther than this many tolerances off the edge's line bounds the bend of the
 // line to it likewise. Ends a few hundredths to a third of a tolerance off merge beside most joints of walls drawn
 // apart, and their bend over the whole length stays under a quarter of a tolerance on average; bounded, each would
 // leave a vertex of its own beside the joint.
 constexpr double kMovedEndBoundedBeyondInTolerances = 0.5;
-// How far, in tolerances, such a point must stay from another line leaving that vertex: nearer, it is not taken.
-constexpr double kBesideTheBendInTolerances = 1.5;
 // The band, in tolerances, within which a distance counts as at the tolerance to the rounding. It is not the rounding
 // of the coordinates given here: a profile worked out far from the origin and brought back near it keeps the rounding
 // of where it was made, which no coordinate here shows. A wall's layers made at (1e7, -1e7) with a tolerance of 1e-6
@@ -1924,9 +1924,12 @@ private:
                 continue;
             const bool alongItsInput = isAlongItsInput(piece);
             const int towardsItsLine = alongItsInput ? 0 : senseTowardsTheEndOnItsInput(piece);
-            if (towardsItsLine == 0
-                    ? !alongItsInput || isNearAnArc(vertex) || isNearAnArc(line.start) || isNearAnArc(line.end)
-                    : isNearAnArc(towardsItsLine < 0 ? line.start : line.end))
+            if (!alongItsInput && towardsItsLine == 0)
+                continue;
+            const bool besideAnArc = alongItsInput
+                                         ? isNearAnArc(vertex) || isNearAnArc(line.start) || isNearAnArc(line.end)
+                                         : isNearAnArc(towardsItsLine < 0 ? line.start : line.end);
+            if (besideAnArc)
                 continue;
             const Vec2 along = line.end - line.start;
             const double length = norm(along);
@@ -2010,11 +2013,11 @@ private:
             const double foot = dot(end - line.start, unit);
             if (isFlushWithALineFrom(moved, piece, unit, towardsItsLine))
                 continue;
-            const bool cutOnThePiece = std::any_of(accepted.begin(), accepted.end(), [&](const PieceCut& other) {
+            const bool cutWithinTheBound = std::any_of(accepted.begin(), accepted.end(), [&](const PieceCut& other) {
                 return other.piece == static_cast<int>(piece) && (other.cut.at * length - foot) * sense > 0.0 &&
                        (other.cut.at * length - foot) * sense <= kBendBoundInTolerances[1] * mTolerance;
             });
-            if (cutOnThePiece)
+            if (cutWithinTheBound)
                 continue;
             for (const double away : kBendBoundInTolerances) {
                 const double bound = foot + sense * away * mTolerance;
