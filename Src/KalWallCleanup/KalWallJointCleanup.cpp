@@ -3545,9 +3545,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // nearly along the bar, across it to its own far end or as far as a short bar reaches, or, lying along the other
     // wall (by less than one in ten), across a short bar's piece beyond the joint, however steeply, as far as the
     // bar's end or to its own far end clear of the bar's face; the other lies nearly along the bar and ends on its face
-    // more than twice its width behind the joint, or, at any angle, would reach the bar's faces only past the bar's far
-    // end (endBackToBackOnBar). So too where both lie across the bar and one, rising steeply, ends within it, between
-    // its faces.
+    // more than twice its width behind the joint, would end on the bar's face nearest the walls more than its width
+    // behind the joint, running its layers back along the bar, or, at any angle, would reach the bar's faces only past
+    // the bar's far end (endBackToBackOnBar). So too where both lie across the bar and one, rising steeply, ends within
+    // it, between its faces.
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         const PairOfEnds& beside = m_pairsOfEnds[index];
         if (!beside.besideLyingAcross) {

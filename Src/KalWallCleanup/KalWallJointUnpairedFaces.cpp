@@ -2463,21 +2463,19 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
             }
         }
     }
-    // Beside a wall lying across the bar, the other ends on the bar's face only near the joint: ended far behind it,
-    // it would run its layers back along the bar, where alone it meets the bar at the joint, or need squaring there,
-    // which the joint would do only after the first wall had met the bar alone; the two are left to the face-by-face
-    // cut.
+    // Beside a wall lying across the bar, the other wall ends on the bar's face far behind the joint where it lies
+    // nearly along the bar and ends there more than twice its width behind, or would reach the bar's faces only past
+    // the bar's far end; or it runs its layers back along the bar, ended on the bar's face nearest the walls more than
+    // its width behind the joint (runningBack, which holds no wall lying across). Cut face by face, the two would be
+    // mitred with each other far behind the joint, beyond the bar, round a hole: they are squared at the joint
+    // instead, each as it is on the bar alone (squareEndsOnBarsAlongThem), or where that cannot be done, left to the
+    // face-by-face cut. So however the wall lying across the bar lies: nearly along it, to a short bar's end, or
+    // rising steeply to a far end clear of the bar's face short of that end.
     const bool otherFarBehind =
         std::any_of(endingFarBehind.begin(), endingFarBehind.end(), [&](const KalWallConnection* wall) {
             return std::find(lyingAcross.begin(), lyingAcross.end(), wall) == lyingAcross.end();
         });
-    // Where the other wall ends so far behind the joint, the two are squared at the joint instead, each as it is on the
-    // bar alone (squareEndsOnBarsAlongThem), or where that cannot be done, left to the face-by-face cut, whether the
-    // wall lying across the bar lies nearly along it too, reaches a short bar's end, or rises steeply to a far end
-    // clear of the bar's face short of that end; so too where the other wall's faces would run its layers back along
-    // the bar, ended on its face nearest the walls, or reach even that face only past the bar's end: left to the
-    // face-by-face cut, the two would be mitred with each other far behind the joint, beyond the bar.
-    const bool squareBoth = otherFarBehind && lyingAcross.size() == 1;
+    const bool squareBoth = lyingAcross.size() == 1 && (otherFarBehind || !runningBack.empty());
     // Beside a wall lying across a short bar only as far as the bar's end, the other wall ends on the bar's face only
     // near the joint: ended there farther behind it than it is wide, it would run its layers back along the bar, or
     // leave the bar's outer layer open between its end and the bar's face, where alone it ends square at the joint;
@@ -2544,9 +2542,7 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
         }
         return true;
     }
-    if (lyingAcross.size() == std::size(pair->walls) ||
-        (!squareBoth &&
-         ((!lyingAcross.empty() && (otherFarBehind || !runningBack.empty())) || !pastBarsEndWalls.empty()))) {
+    if (lyingAcross.size() == std::size(pair->walls) || (!squareBoth && !pastBarsEndWalls.empty())) {
         return false;
     }
     // A wall lying across the bar is noted so, to be squared as alone (squareEndsOnBarsAlongThem).

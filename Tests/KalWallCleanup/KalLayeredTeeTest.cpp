@@ -1936,14 +1936,22 @@ TEST(KalLayeredTee, BesideAWallEndingFarBehindOneLyingSteeplyAcrossAShortPartiti
     // strip, with no hole, in any order. Cut face by face, the two were mitred with each other nearly in line, both
     // running their layers some 4 m back through the joint round a hole of 473,548 mm2. So too at 12 and 15 degrees to
     // 500 along the partition (463,862 mm2), and on a partition along its stud under its board 0.45 m either side at
-    // 15 and 18 degrees to 350 along it (449,199 mm2).
+    // 15 and 18 degrees to 350 along it (449,199 mm2). So too where the long wall, at 21 degrees, would end on the
+    // partition's face more than its width behind the joint within the partition, running its layers back along it:
+    // beside a cavity wall at 18 degrees to 450 along the partition (483,469 mm2 of holes, 796,859 outside every
+    // wall), and on a stud partition on its board beside one at 20 degrees to 300 along it, with the long wall from 23
+    // (a hole of 5,125 mm2, its plaster run back under the partition's board).
     const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
     const BackToBackOnABar table[] = {{&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 15.0,
                                        450.0 * longerAt(15.0), false, &kCavityOnItsBrickLayers, 18.0, 6000.0, true},
                                       {&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 12.0,
                                        500.0 * longerAt(12.0), false, &kCavityOnItsBrickLayers, 15.0, 6000.0, true},
                                       {&kStudUnderItsBoardLayers, 450.0, &kCavityLayers, 15.0, 350.0 * longerAt(15.0),
-                                       false, &kCavityOnItsBrickLayers, 18.0, 6000.0, true}};
+                                       false, &kCavityOnItsBrickLayers, 18.0, 6000.0, true},
+                                      {&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 18.0,
+                                       450.0 * longerAt(18.0), false, &kCavityOnItsBrickLayers, 21.0, 6000.0, true},
+                                      {&kStudOnItsBoardLayers, 600.0, &kCavityLayers, 20.0, 300.0 * longerAt(20.0),
+                                       false, &kCavityOnItsBrickLayers, 23.0, 6000.0, true}};
     expectSquaredBackToBackOnABarInEveryOrder(table);
 }
 
