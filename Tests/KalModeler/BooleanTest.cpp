@@ -1167,8 +1167,11 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeBesideARoundHoleKeepsNoStripOfTheCo
 // in its plane, and the box's end face sees it just beyond the tolerance too: it lay neither on the edge nor inside the
 // face, the box's bottom was not cut along the top's edge, and the union threw or kept the strip; the corner goes on
 // the edge, in either order: with the top first, the box's edge bends to it. A top's edge turned with a corner moved
-// onto the box lies off the top's end face by the move, and a corner of the box beside it stays off it. Each row, in
-// its placement and order, came out so; in others the same bodies may still throw.
+// onto the box lies off the top's end face by the move, and a corner of the box beside it stays off it. With the top
+// first, the top's upright edge at that corner passes the box's bottom end edge within the tolerance at the corner
+// itself: where they meet went a vertex of its own, and the top's corner, put on that edge too, stood beside it at one
+// point; the box's bottom lost the region over the contact, and the union threw. Each row, in its placement and order,
+// came out so; in others the same bodies may still throw.
 TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsEnd)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
@@ -1215,7 +1218,9 @@ TEST(Boolean, UnionOfBoxesFlushAlongATopsEdgeWithTheFarEndATolerancePastTheTopsE
                  {1.9, 0, 0, "turned obliquely after turning", true},
                  {1.9, -0.9, -depth / 2, "turned obliquely after turning", true},
                  {1.5, 0, 0, "turned obliquely after turning", true, -1},
-                 {1.9, 0.1, -depth / 2, "mirrored after turning obliquely", false}};
+                 {1.9, 0.1, -depth / 2, "mirrored after turning obliquely", false},
+                 {2.05, 0, 0, "turned obliquely", true},
+                 {2.05, -0.9, -depth / 2, "turned obliquely", true}};
     std::vector<Placement> placed = placements();
     placed.push_back({"mirrored after turning obliquely", Transf3d::mirroring(Plane({0, 0, 0}, Vector3d(1, 0, 0))) *
                                                               Transf3d::rotation(1.234, Vector3d(1, 2, 3)) *

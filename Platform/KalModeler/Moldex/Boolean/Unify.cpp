@@ -700,7 +700,13 @@ private:
         // once taken along its own edge to where they meet. The other edge runs past it there and is met by it,
         // where the end lies within the tolerance of the planes of the faces along that edge, as any vertex on
         // an edge must: else the edge would pass through a face beside the end's edge within the tolerance of
-        // that face's boundary, where no face is pierced, and meet nothing.
+        // that face's boundary, where no face is pierced, and meet nothing. An end of A a tolerance from B's edge
+        // to rounding, inside a face along it, where the two edges meet at the end itself to rounding, needs those
+        // planes to see it only within the tied reach: such a corner goes on the edge later all the same, and a
+        // vertex made where they meet would stand at the corner, two vertices at one point, and the face would lose
+        // the region between them. So lies the top's corner a tolerance inside the bottom end edge of a box standing
+        // over the top's edge, its far end a tolerance past the top's end, where the top's upright edge passes that
+        // edge, with the top first.
         // Where that end may not lie on the other edge, they meet where they cross, on A's edge, whose points stay
         // where they are: else the other edge passes within the tolerance and meets nothing, and the faces along
         // the end's edge are left whole across the other body. Beside B's end that point lies farther than the
@@ -723,7 +729,9 @@ private:
             }
         } else if (nearEndA) {
             const int end = s * lengthA <= t_ ? edgeA.low : edgeA.high;
-            if (withinPlanesBeside(-1, eb, model_.points[static_cast<std::size_t>(end)])) {
+            const Point3d& p = model_.points[static_cast<std::size_t>(end)];
+            const bool atEnd = p.distanceTo(onA) < kSamePointFraction * t_;
+            if (withinPlanesBeside(-1, eb, p, atEnd && tiedInsideAFaceAlong(eb, b, p) ? tiedReach() : t_)) {
                 addSplit(edgeB, end);
                 return;
             }
@@ -751,6 +759,24 @@ private:
         crossings_[{ea, eb}] = vertex;
         addSplit(edgeA, vertex);
         addSplit(edgeB, vertex);
+    }
+
+    // Whether the point lies a tolerance from the edge to rounding, within the tolerance of the plane of a face along
+    // the edge and inside that face's loops, as a corner tied to the edge from inside the face does. Out of line, as
+    // it is seldom called.
+    [[gnu::noinline, gnu::cold]] bool tiedInsideAFaceAlong(int e, const Segment& segment, const Point3d& p) const
+    {
+        if (distanceToSegment(segment, p) < (1 - kSamePointFraction) * t_)
+            return false;
+        WorkVector<int> nearEdges;
+        for (int k = facesOfStart_[static_cast<std::size_t>(e)]; k < facesOfStart_[static_cast<std::size_t>(e) + 1];
+             ++k) {
+            const int g = facesOf_[static_cast<std::size_t>(k)];
+            if (std::fabs(model_.faces[static_cast<std::size_t>(g)].plane.distance(p)) < t_ &&
+                model_.placeInFace(g, p, nearEdges) == Model::Place::kInside)
+                return true;
+        }
+        return false;
     }
 
     // A vertex made where edges crossed, on A's edge within the tolerance of the point, or -1.
