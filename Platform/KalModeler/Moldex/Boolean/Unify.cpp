@@ -935,11 +935,11 @@ private:
     // on an edge of A whose foot lies farther than the tolerance from the plane of a face of B at the vertex:
     // B's faces keep their planes, and one of them would have a corner off it by more than a face may be. Such a
     // vertex lies a little over the tolerance from the edge itself, beside a sharp edge, and stays where it is.
-    // The faces beside the edge see the vertex within the reach too where it lies a tolerance from the edge itself to
-    // rounding: it then lies as far from the plane of a face standing on the edge's other side. One nearer the edge,
-    // which a face beside it sees a tolerance away all the same, lies on an edge of B turned with an end moved onto A,
-    // whose faces kept their planes: they lie off it by the move, not by rounding, and the face beside would have a
-    // corner off its plane by that much.
+    // The faces beside the edge must see the vertex within the tolerance, or within the reach where the vertex lies a
+    // tolerance from the edge itself to rounding: a face standing on the edge's other side then sees it as far off, by
+    // rounding alone. A face beside that sees a vertex nearer the edge a tolerance away lies off the edge itself, as
+    // the faces of an edge of B that turned with an end moved onto A keep their planes, which lie off it by the move:
+    // the vertex stays off such an edge, or that face would have a corner off its plane by that much.
     int onEdgeInPlane(int face, int v, double reach)
     {
         const WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
