@@ -2048,11 +2048,15 @@ private:
     // its end, 0 either), only a line leaving the vertex that way counts: where the piece's end moved onto a vertex of
     // another curve off its line, a line from the vertex near the piece back to that end meets the piece there, and
     // counted, it left the piece laid along it and bent to the vertex over the rest of its length, 100 tolerances.
+    // A moved end of the piece lies on the piece's line, and there the side that counts is the one towards the line the
+    // piece's edge was given as. Taken at the end itself it was left to the rounding, and a box's side leaving the end
+    // 15 degrees off the piece, away from that line, counted as flush with it.
     bool isFlushWithALineFrom(int vertex, std::size_t piece, Vec2 unit, int sense) const
     {
         const Curve& line = mCurves[piece];
         const Vec2 at = mVertices[vertex];
-        const double side = cross(unit, at - line.start);
+        const bool itsOwnEnd = vertex == mPieces[piece].from || vertex == mPieces[piece].to;
+        const double side = cross(unit, (itsOwnEnd ? onItsInput(piece, at) : at) - line.start);
         for (std::size_t k = 0; k < mPieces.size(); ++k) {
             if (k == piece || mCurves[k].isArc() || (mPieces[k].from != vertex && mPieces[k].to != vertex))
                 continue;

@@ -1407,6 +1407,39 @@ TEST(BooleanChecks, ASidesEndMovedOntoABoxsCornerBendsItOnlyNearTheEnd)
     expectTurnedBoxesAgainstAPlainBlock(rows, t, 5);
 }
 
+// A box of 10 tolerances turned by 105 degrees about its corner, which lies on a block's right side a tolerance below
+// the block's corner, and the same mirrored onto the top. With the box first, the block's corner merges into the box's,
+// and the box's side leaving it runs off below the block's top, 15 degrees off it. That side counted as running flush
+// with the top, which was then bent to the corner over the length up to the next cut, 10 tolerances: the box less the
+// block came out 9.8 square tolerances over, and the block less the box 4.7 short. Each difference now stays within 5.
+TEST(BooleanChecks, ABoxsSideLeavingAMovedEndAwayFromTheSideDoesNotRunFlushWithIt)
+{
+    const double t = 1e-8;
+    const Ring plain = box(-100 * t, -100 * t, 0.0, 0.0);
+    const TurnedBox rows[] = {{10, {0.0, -t}, 105, {}},
+                              {10, {-t, 0.0}, 255, {}},
+                              {10, {0.0, -t}, 105, {0.4, {3e6, 0.0}}},
+                              {10, {-t, 0.0}, 255, {0.4, {3e6, 0.0}}}};
+    for (const auto& row : rows) {
+        const double turn = row.turn * kPi / 180;
+        const Vec2 along{std::cos(turn), std::sin(turn)};
+        const Vec2 across{-along.y, along.x};
+        const Vec2 c = row.corner;
+        const double size = row.size * t;
+        const Vec2 corners[] = {c, c + along * size, c + (along + across) * size, c + across * size};
+        const double overlap = areaWithinTheQuarter(corners);
+        const double slack = 5 * t * t * 1.066 * 1.066;
+        forEveryStart(plain, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+            const Profile a{row.placement.apply(block)};
+            const Profile b{row.placement.apply(cutter)};
+            const std::string what = "at " + std::to_string(row.turn) + ", starts " + std::to_string(start) + " and " +
+                                     std::to_string(blockStart) + ", " + std::to_string(row.placement.angle) + " rad";
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), 100 * t * 100 * t - overlap, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, b, a)), size * size - overlap, slack) << what;
+        });
+    }
+}
+
 // A box of 2 tolerances turned by 15 degrees about its corner, which lies half a tolerance inside a block's right side,
 // so that the block's corner lies 0.87 tolerances inside the box's side that leaves that corner upwards, and the
 // block's top and right side leave the box through that side and through the box's bottom, each beside a corner of
