@@ -61,10 +61,10 @@ public:
     // That closing edge runs along the closing of the partner's layer of the same priority, inside that layer, and
     // is no edge of the wall.
     bool closesAlongPartner = false;
-    // Where the face lies beyond the far face of its partner's layer from here to its far end while its twin comes
-    // out through that far face: a point of that face's line, in the graph's coordinates, and its direction. The
-    // component keeps only what lies short of that line, and the face shrinks to where the component's closing at
-    // its far end crosses it.
+    // Where the face lies beyond the far face of its partner's layer from here to its far end, or ends on it, while its
+    // twin comes out through that far face: a point of that face's line, in the graph's coordinates, and its
+    // direction. The component keeps only what lies short of that line, and the face shrinks to where the component's
+    // closing at its far end crosses it.
     struct Line {
         ZyGePoint2d point;
         ZyGeVector2d direction;

@@ -2585,14 +2585,14 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
 using SquareEnds = std::vector<std::pair<KalWallSectionComp*, SquareEndOverBarLayer>>;
 
 // A face of a layer of a short wall over the bar may end square at the joint beyond the far face of the bar's layer
-// of its priority and stay beyond that face to its far end, while its twin, ending square too (or without a partner),
-// comes out through the far face and is cut there (below): a cavity wall on its brick 620 long at 16.5 degrees over a
-// cavity bar's plaster, its block's outer face ending just beyond the bar's block at its far end. The face has no point
-// on its body where the layer could close along the far face, and left square at the joint it keeps a wedge of the
-// layer in the bar's weaker layers. Where the wall's far end is free, the face is marked to lie beyond that face's
-// line: its plan keeps only the point where the layer's closing at its far end crosses the line, so that the layer
-// closes along the far face from its twin's cut out to that closing, and keeps only what lies inside the bar's layer,
-// where that layer hides it. The faces' square ends are those found before any of them was cut.
+// of its priority and stay beyond that face to its far end, or end on it, while its twin, ending square too (or
+// without a partner), comes out through the far face and is cut there (below): a cavity wall on its brick 620 long
+// at 16.5 degrees over a cavity bar's plaster, its block's outer face ending just beyond the bar's block at its far
+// end. The face has no point on its body where the layer could close along the far face, and left square at the joint
+// it keeps a wedge of the layer in the bar's weaker layers. Where the wall's far end is free, the face is marked to lie
+// beyond that face's line: its plan keeps only the point where the layer's closing at its far end crosses the line, so
+// that the layer closes along the far face from its twin's cut out to that closing, and keeps only what lies inside the
+// bar's layer, where that layer hides it. The faces' square ends are those found before any of them was cut.
 void keepLayersShortOfBarLayersFarFace(const WallOverBar& over, const SquareEnds& ends, double bottom)
 {
     const bool atStart = over.wall->isStart;
@@ -2606,13 +2606,13 @@ void keepLayersShortOfBarLayersFarFace(const WallOverBar& over, const SquareEnds
         if (!end->twinEndsSquare) {
             continue;
         }
-        // The face leaves the joint inside the bar, beyond the layer's far face, and ends beyond it; its twin ends on
-        // that face.
+        // The face leaves the joint inside the bar, beyond the layer's far face, and ends beyond it or on it, where it
+        // has no cut either; its twin ends on that face.
         const ZyGePoint2d leaves = atStart ? end->body->startPoint() : end->body->endPoint();
         const ZyGePoint2d farEnd = atStart ? end->body->endPoint() : end->body->startPoint();
         const ZyGePoint2d twinCut = face->twin->getPointAtSolution(*end->twinSolution, atStart);
         const ZyGePoint2d nearStart = end->nearFace->startPoint();
-        if (sideOfLine(*end->farFace, leaves, nearStart) != -1 || sideOfLine(*end->farFace, farEnd, nearStart) != -1 ||
+        if (sideOfLine(*end->farFace, leaves, nearStart) != -1 || sideOfLine(*end->farFace, farEnd, nearStart) == 1 ||
             sideOfLine(*end->farFace, twinCut, nearStart) != 0 || sideOfLine(*barFar, leaves, nearStart) != 1) {
             continue;
         }

@@ -506,12 +506,12 @@ MitreReach mitreReachOf(const KalWallSectionComp& mine, bool atStart, const KalW
     return limit;
 }
 
-// A face lying beyond the far face of its partner's layer from the joint to its far end, its twin coming out through
-// that far face, keeps only a piece sLoose long of that face's line, ending where the component's closing at the far
-// end, straight from the twin's far end to the face's own, crosses the line, and running back along it towards the
-// twin's cut. The component then closes along the line from the twin's cut and, at its far end, from the twin's end
-// to that crossing: it keeps only what lies short of the line. Null where the face is not one such, or where that
-// closing does not cross the line between the two ends.
+// A face lying beyond the far face of its partner's layer from the joint to its far end, or ending on it, its twin
+// coming out through that far face, keeps only a piece sLoose long of that face's line, ending where the component's
+// closing at the far end, straight from the twin's far end to the face's own, crosses the line (at the face's own end
+// where it ends on the line), and running back along it towards the twin's cut. The component then closes along the
+// line from the twin's cut and, at its far end, from the twin's end to that crossing: it keeps only what lies short of
+// the line. Null where the face is not one such, or where that closing does not cross the line between the two ends.
 std::unique_ptr<KalGePolyline2d> pieceShortOfFarFace(const KalWallSectionComp& face, const KalGePolyline2d& working,
                                                      const KalGeCompCurve2d::Position& from,
                                                      const KalGeCompCurve2d::Position& to,
@@ -545,12 +545,17 @@ std::unique_ptr<KalGePolyline2d> pieceShortOfFarFace(const KalWallSectionComp& f
         std::fabs(turn) <= ZyGeContext::gTol.equalVector() * length * line.direction.length()) {
         return nullptr;
     }
-    const double share = (line.point - twinEnd).crossProduct(line.direction) / turn;
-    const double margin = ZyGeContext::gTol.equalPoint() / length;
-    if (share <= margin || share >= 1.0 - margin) {
-        return nullptr;
+    // A face ending on the line keeps its own end.
+    ZyGePoint2d crossing = ownEnd;
+    if (std::fabs((ownEnd - line.point).crossProduct(line.direction)) >
+        ZyGeContext::gTol.equalPoint() * line.direction.length()) {
+        const double share = (line.point - twinEnd).crossProduct(line.direction) / turn;
+        const double margin = ZyGeContext::gTol.equalPoint() / length;
+        if (share <= margin || share >= 1.0 - margin) {
+            return nullptr;
+        }
+        crossing = twinEnd + closing * share;
     }
-    const ZyGePoint2d crossing = twinEnd + closing * share;
     const ZyGeVector2d back = twinCut - crossing;
     const KalGeSegment2d* body = working.segmentAt(far.index);
     if (back.length() <= KalTol::sLoose || body == nullptr) {

@@ -981,6 +981,11 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarKeepsItsBlockOutOfTh
         double length;
         const char* what;
     };
+    // The length at which the block's outer face, 302.5 off the wall's line, ends on the bar's block's far face.
+    const auto endingOnTheBlocksFarFace = [](double angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return (302.5 * std::cos(radians) - 112.5) / std::sin(radians);
+    };
     const Case cases[] = {
         {16.5, 900.0, "the block's inner face comes out through the bar's block at x = 671"},
         // Shorter, the inner face too ends square, in the bar's insulation at (57.5,-194.2): it reaches the bar's
@@ -995,6 +1000,9 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarKeepsItsBlockOutOfTh
         // Nearly along the bar, the block's inner face finds no partner at all and ends at its body's end, (31.7,-200):
         // the block was drawn from there and (47.3,-298.8) out to (837.5,-173.6), below the bar's block.
         {9.0, 800.0, "at 9 degrees, the inner face without a partner"},
+        // At 625.1, between 620 and 630, the outer face ends on the bar's block's far face, at (685.3,-112.5), and has
+        // no cut there: the block kept its wedge from (85.9,-290). It now closes along that face as on either side.
+        {16.5, endingOnTheBlocksFarFace(16.5), "the block's outer face ending on the bar's block's far face"},
     };
     for (const Case& c : cases) {
         for (const bool barFirst : {true, false}) {
