@@ -65,9 +65,12 @@ public:
     // twin comes out through that far face: a point of that face's line, in the graph's coordinates, and its
     // direction. The component keeps only what lies short of that line, and the face shrinks to where the component's
     // closing at its far end crosses it.
+    // Where the bar ends short of the face's far end, the line stops across the bar at its end: the point of the line
+    // there. Past it the component keeps what the face bounds.
     struct Line {
         ZyGePoint2d point;
         ZyGeVector2d direction;
+        std::optional<ZyGePoint2d> stop;
     };
     std::optional<Line> beyondFarFace;
     // The face ends square at its own body's end because it and its partner could not be mitred.

@@ -2581,6 +2581,38 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
     return SquareEndOverBarLayer{solution, twinSolution, twinEndsSquare, body, nearFace, farFace};
 }
 
+// The end of the bar, its two pieces at the wall's joint taken together, that a point lies past along the bar's line;
+// none where the point's foot on that line falls between the bar's ends.
+std::optional<ZyGePoint2d> barEndPast(const WallOverBar& over, const ZyGePoint2d& point)
+{
+    const ZyGePoint2d& origin = over.bar->startPoint();
+    const ZyGeVector2d along = over.bar->endPoint() - origin;
+    double low = 0.0;
+    double high = along.dotProduct(along);
+    ZyGePoint2d lowEnd = origin;
+    ZyGePoint2d highEnd = over.bar->endPoint();
+    if (const KalWallSection* other = over.bar->continuationAt(over.wall->joint)) {
+        for (const ZyGePoint2d& end : {other->startPoint(), other->endPoint()}) {
+            const double at = (end - origin).dotProduct(along);
+            if (at < low) {
+                low = at;
+                lowEnd = end;
+            } else if (at > high) {
+                high = at;
+                highEnd = end;
+            }
+        }
+    }
+    const double at = (point - origin).dotProduct(along);
+    if (at < low) {
+        return lowEnd;
+    }
+    if (at > high) {
+        return highEnd;
+    }
+    return std::nullopt;
+}
+
 // Faces of a wall over the bar ending square short of the bar's layer, each with what was found of its end.
 using SquareEnds = std::vector<std::pair<KalWallSectionComp*, SquareEndOverBarLayer>>;
 
@@ -2592,7 +2624,9 @@ using SquareEnds = std::vector<std::pair<KalWallSectionComp*, SquareEndOverBarLa
 // it keeps a wedge of the layer in the bar's weaker layers. Where the wall's far end is free, the face is marked to lie
 // beyond that face's line: its plan keeps only the point where the layer's closing at its far end crosses the line, so
 // that the layer closes along the far face from its twin's cut out to that closing, and keeps only what lies inside the
-// bar's layer, where that layer hides it. The faces' square ends are those found before any of them was cut.
+// bar's layer, where that layer hides it. Past the bar's end nothing would cover what the layer leaves out, so where
+// the face's far end lies past it the layer closes along the far face only as far as the bar's end, and keeps what
+// lies past it whole. The faces' square ends are those found before any of them was cut.
 void keepLayersShortOfBarLayersFarFace(const WallOverBar& over, const SquareEnds& ends, double bottom)
 {
     const bool atStart = over.wall->isStart;
@@ -2617,7 +2651,18 @@ void keepLayersShortOfBarLayersFarFace(const WallOverBar& over, const SquareEnds
             continue;
         }
         const ZyGePoint2d farStart = end->farFace->startPoint();
-        end->solution->beyondFarFace = KalCompSolution::Line{farStart, end->farFace->endPoint() - farStart};
+        const ZyGeVector2d farAlong = end->farFace->endPoint() - farStart;
+        KalCompSolution::Line line{farStart, farAlong, std::nullopt};
+        // Where the face's far end lies past the bar's end and the twin's cut short of it, the line stops across the
+        // bar there.
+        if (const std::optional<ZyGePoint2d> barEnd = barEndPast(over, farEnd)) {
+            const ZyGePoint2d stop =
+                farStart + farAlong * ((*barEnd - farStart).dotProduct(farAlong) / farAlong.dotProduct(farAlong));
+            if ((twinCut - stop).dotProduct(farAlong) * (farEnd - stop).dotProduct(farAlong) < 0.0) {
+                line.stop = stop;
+            }
+        }
+        end->solution->beyondFarFace = line;
     }
 }
 

@@ -506,6 +506,54 @@ MitreReach mitreReachOf(const KalWallSectionComp& mine, bool atStart, const KalW
     return limit;
 }
 
+// A face whose component closes along the far face of its partner's layer (below), where the bar ends short of the
+// face's far end, keeps, from the point of the far face's line at the bar's end, the line across the bar there down to
+// where it meets the face, and the face from there to its far end, so that the component closes along the far face's
+// line from its twin's cut to the bar's end and keeps what lies past it whole. Null where the closing at the far end
+// does not cross the line past the bar's end, so that only the corner of the face's far end lies past it, or where the
+// face does not cross the line across the bar between its ends: the component then closes along the line to the
+// closing, as on a longer bar.
+std::unique_ptr<KalGePolyline2d> pieceStoppingAtBarEnd(const KalGeSegment2d& body, bool jointAtStart,
+                                                       const ZyGePoint2d& stop, const ZyGeVector2d& along,
+                                                       const ZyGePoint2d& crossing, const ZyGePoint2d& ownEnd)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const double length = along.length();
+    const ZyGeVector2d outwards = (ownEnd - stop).dotProduct(along) >= 0.0 ? along : -along;
+    if ((crossing - stop).dotProduct(outwards) <= tolerance * length) {
+        return nullptr;
+    }
+    const ZyGePoint2d atJoint = jointAtStart ? body.startPoint() : body.endPoint();
+    const ZyGeVector2d run = ownEnd - atJoint;
+    const double reach = run.dotProduct(along);
+    if (std::fabs(reach) <= tolerance * length) {
+        return nullptr;
+    }
+    const double share = (stop - atJoint).dotProduct(along) / reach;
+    const double margin = tolerance / run.length();
+    if (share <= margin || share >= 1.0 - margin) {
+        return nullptr;
+    }
+    const ZyGePoint2d meets = atJoint + run * share;
+    if (meets.distanceTo(stop) <= KalTol::sLoose) {
+        return nullptr;
+    }
+    auto shrunk = std::make_unique<KalGePolyline2d>();
+    const auto add = [&](const ZyGePoint2d& from, const ZyGePoint2d& to) {
+        std::unique_ptr<KalGeSegment2d> piece = body.cloneSegment();
+        piece->setCurve(std::make_unique<ZyGeLineSeg2d>(from, to));
+        static_cast<void>(shrunk->addSegment(piece));
+    };
+    if (jointAtStart) {
+        add(stop, meets);
+        add(meets, ownEnd);
+    } else {
+        add(ownEnd, meets);
+        add(meets, stop);
+    }
+    return shrunk;
+}
+
 // A face lying beyond the far face of its partner's layer from the joint to its far end, or ending on it, its twin
 // coming out through that far face, keeps only a piece sLoose long of that face's line, ending where the component's
 // closing at the far end, straight from the twin's far end to the face's own, crosses the line (at the face's own end
@@ -556,9 +604,18 @@ std::unique_ptr<KalGePolyline2d> pieceShortOfFarFace(const KalWallSectionComp& f
         }
         crossing = twinEnd + closing * share;
     }
-    const ZyGeVector2d back = twinCut - crossing;
     const KalGeSegment2d* body = working.segmentAt(far.index);
-    if (back.length() <= KalTol::sLoose || body == nullptr) {
+    if (body == nullptr) {
+        return nullptr;
+    }
+    if (line.stop.has_value()) {
+        if (std::unique_ptr<KalGePolyline2d> stopped =
+                pieceStoppingAtBarEnd(*body, jointAtStart, *line.stop, line.direction, crossing, ownEnd)) {
+            return stopped;
+        }
+    }
+    const ZyGeVector2d back = twinCut - crossing;
+    if (back.length() <= KalTol::sLoose) {
         return nullptr;
     }
     const ZyGePoint2d inner = crossing + back.normal() * KalTol::sLoose;

@@ -1038,6 +1038,67 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarKeepsItsBlockOutOfTh
     }
 }
 
+TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarEndingShortOfItDrawsItsLayersWholePastTheBarsEnd)
+{
+    // The cavity bar from (-3000,0) to a short end, its plaster along y = 0, and the cavity wall on its brick drawn out
+    // of (0,0), its layers over the bar, its far end past the bar's end. Its block was closed along the line of the
+    // bar's block's far face, y = -112.5, as on a longer bar, where past the bar's end nothing hides what that leaves
+    // out: open ground was left between the wall's block and its plaster. The wall's layers are now drawn whole past
+    // the bar's end.
+    // The block now closes along the bar's block's far face as far as the bar's end and keeps what lies past it, out
+    // of the bar's insulation as on a longer bar.
+    struct Case {
+        double barEnd;
+        double angle;
+        double length;
+        const char* what;
+    };
+    const Case cases[] = {
+        // The block's outer face stays beyond the bar's block to its far end, (680.4,-113.9): 2,707 mm2 were left
+        // undrawn below y = -112.5 past x = 550.
+        {550.0, 16.5, 620.0, "the block's outer face ending 130 past the bar's end"},
+        // Its far end (918.8,-114) 18.8 past the bar's end: 65 mm2 left undrawn.
+        {900.0, 12.0, 875.0, "at 12 degrees, the block's outer face ending 18.8 past the bar's end"},
+    };
+    for (const Case& c : cases) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (barFirst ? ", bar first" : ", bar last"));
+            const double radians = c.angle * std::numbers::pi / 180.0;
+            const ZyGePoint3d far(c.length * std::cos(radians), c.length * std::sin(radians), 0.0);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
+            const ZyDbObjectId wall = cleanup.layeredStyle(kCavityOnItsBrickLayers);
+            ZyDbObjectId stem;
+            const std::vector<ZyDbObjectId> walls = barAndWall(
+                cleanup, barFirst,
+                [&] {
+                    return cleanup.wall(bar, {-3000, 0, 0}, {c.barEnd, 0, 0});
+                },
+                [&] {
+                    return stem = cleanup.wall(wall, {0, 0, 0}, far);
+                });
+            const std::unique_ptr<KalGeProfile> united = unitedLayers(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            Hosk::ErrorStatus status = Hosk::eOk;
+            const std::unique_ptr<KalGeProfile> pastBar =
+                KalWallPlanMeasures::strip({0, 0, 0}, far, -315.0, 0.0)
+                    .intersectWith(polygon({{c.barEnd, -1000}, {2000, -1000}, {2000, 1000}, {c.barEnd, 1000}}),
+                                   KalWallPlanMeasures::kUnionTolerance, &status);
+            ASSERT_NE(pastBar, nullptr);
+            const std::unique_ptr<KalGeProfile> undrawn =
+                pastBar->subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
+            EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0);
+            // The deepest the wall reaches into the bar short of its end is its insulation meeting the bar's.
+            const KalGeProfile insulation = polygon({{-1000, -315}, {c.barEnd, -315}, {c.barEnd, -150}, {-1000, -150}});
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem})) {
+                const std::unique_ptr<KalGeProfile> in =
+                    layer.intersectWith(insulation, KalWallPlanMeasures::kUnionTolerance, &status);
+                EXPECT_NEAR(in != nullptr ? in->area() : 0.0, 0.0, 1.0);
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarBesideASecondWallKeepsItsBlockOutOfTheBarsInsulation)
 {
     // The cavity bar from (-2600,0) to (2600,0) with its plaster along y = 0 and its layers below; a cavity wall on its
