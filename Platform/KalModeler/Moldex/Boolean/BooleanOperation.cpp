@@ -822,10 +822,11 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
         return region.status == boolean::Region::kOut && !region.collapsed && !region.loops.empty();
     };
     // A region under twice the tolerance wide has no point more than the tolerance inside it, so its interior point
-    // lies on the boundary of a region of the facing face that covers it. Where the two have two corners or more in
-    // common, the facing region reaches along the narrow one on the same corners rather than beside it, as where a
-    // strip of a top under a box's bottom is cut out of the top but the box's bottom, uncut along the top's edge, is
-    // whole over it: the strip lies in the box's bottom.
+    // lies on the boundary of a facing region that covers it, and on the boundary of one that only meets it along an
+    // edge as well. Two corners or more in common tell a facing region that reaches along the narrow one on the same
+    // corners, as where a strip of a top under a box's bottom is cut out of the top but the box's bottom, uncut along
+    // the top's edge, is whole over it: the strip lies in the box's bottom. A region beside it along a common edge
+    // may share two corners too, and is told apart by the winding below.
     const auto sharesTwoCorners = [](const boolean::Region& region, const boolean::Region& facing) {
         boolean::WorkVector<int> corners;
         for (const boolean::WorkLoop& loop : region.loops)
