@@ -2209,8 +2209,7 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     // The walls whose squaring would leave a face of the other mitred with them to a rule that refuses it.
     std::vector<const KalWallConnection*> keptByMitreWith;
     std::vector<const KalWallConnection*> lyingAcross;
-    // Of those, the walls rising steeply from the bar whose far end stays within it, between its faces, their layers
-    // towards the walls.
+    // Of those, the walls rising steeply from the bar whose far end stays within it, between its faces.
     std::vector<const KalWallConnection*> endingWithinBar;
     // The walls lying nearly along the bar a face of which would end on the bar's face farther behind the joint than
     // twice the wall's width, and the walls, at any angle, a face of which would reach the bar's faces only past its
@@ -2377,8 +2376,7 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 // on the far side of its baseline from the walls (a stud on its board), only where all three hold:
                 // - its far end stands clear of the bar, beyond the bar's face nearest the walls, as a wall leaving it
                 //   does, or reaches the bar's end or passes it, as a short wall at a shallow angle to a shorter bar
-                //   does, or, of a wall rising steeply from the bar with its layers towards the walls, stays within
-                //   the bar, between its faces;
+                //   does, or, of a wall rising steeply from the bar, stays within the bar, between its faces;
                 // - the two walls lie along one another, or the wall lies nearly along the bar (rising from its line
                 //   by less than one in five);
                 // - the joint has not found that it cannot square such a wall as it squares it alone
@@ -2419,12 +2417,11 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                             return pieceAlong.dotProduct(point - m_location) > pieceReach - tolerance;
                         });
                     });
-                // A short wall rising steeply from the bar whose far end stays within it, between its faces, its
-                // layers on the side of its baseline towards the walls, lies across it so too: the bar covers that
-                // end, as on the bar alone, where the joint squares the wall. Not where a face of it would meet the
-                // bar's face nearest the walls farther behind the joint than the wall is wide, nor where its layers
-                // hang towards the bar's far face: alone, such a wall runs that layer back along the bar's face, or
-                // meets the bar face by face past its far face.
+                // A short wall rising steeply from the bar whose far end stays within it, between its faces, lies
+                // across it so too, whichever side of its baseline its layers lie: the bar covers that end, as on the
+                // bar alone, where the joint squares the wall. Not where a face of it would meet the bar's face
+                // nearest the walls farther behind the joint than the wall is wide: alone, such a wall runs that
+                // layer back along the bar's face.
                 const double farEndAcross = (wall->section->pointAt(!wall->isStart) - m_location).dotProduct(barNormal);
                 const double rise = along.dotProduct(barNormal);
                 const auto meetsNearFaceAt = [&](double offset) {
@@ -2433,7 +2430,6 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
                 const bool endsWithinBar =
                     !farEndClearOfFace(*wall) && !farEndReachesBarsEnd && !nearlyAlongBar(*wall) &&
                     farEndAcross >= farFace - tolerance && rise > 0.0 &&
-                    std::min((left * low).dotProduct(barNormal), (left * high).dotProduct(barNormal)) >= -tolerance &&
                     std::min(meetsNearFaceAt(low), meetsNearFaceAt(high)) >= -(high - low) - tolerance;
                 const bool farEndClear = farEndClearOfFace(*wall) || farEndReachesBarsEnd || endsWithinBar;
                 const bool alongOneAnother =

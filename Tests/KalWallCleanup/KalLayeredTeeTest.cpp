@@ -2024,6 +2024,26 @@ TEST(KalLayeredTee, BesideAWallEndingFarBehindOneLyingSteeplyAcrossAShortPartiti
     expectSquaredBackToBackOnABarInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, AShortWallEndingWithinAPartitionItsLayersTowardsTheFarFaceEndsSquareBesideALongOne)
+{
+    // A stud partition drawn half a millimetre inside its top face from (600,0) to (-600,0), a cavity wall drawn out of
+    // (0,0) at 12 degrees to 450 along the partition, its far end within the partition and its layers hanging towards
+    // the partition's far face, and a cavity wall on its brick, 6 m long, drawn into (0,0) from 15 degrees: both end
+    // square at the joint, each drawing what it draws on the partition alone and no more than its own strip, with no
+    // hole, in any order. Cut face by face, the two were mitred with each other nearly in line, both running their
+    // layers some 4 m back through the joint round a hole of 463,862 mm2. So too with the long wall from 16 degrees
+    // beside the short one to 400 long (536,353 mm2 outside every wall), and on a partition along its stud under its
+    // board with the walls at 15 and 18 degrees to 300 along it (a hole of 466,401 mm2).
+    const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
+    const BackToBackOnABar table[] = {{&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 12.0,
+                                       450.0 * longerAt(12.0), false, &kCavityOnItsBrickLayers, 15.0, 6000.0, true},
+                                      {&kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 12.0, 400.0, false,
+                                       &kCavityOnItsBrickLayers, 16.0, 6000.0, true},
+                                      {&kStudUnderItsBoardLayers, 600.0, &kCavityLayers, 15.0, 300.0 * longerAt(15.0),
+                                       false, &kCavityOnItsBrickLayers, 18.0, 6000.0, true}};
+    expectSquaredBackToBackOnABarInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, AShortWallSquaredBesideALongOneBackToBackAlongAPartitionStandsOnItsOwnStrip)
 {
     // A cavity wall 1 m long drawn into (0,0) from 4.5 or 4 degrees, back to back with a cavity wall on its brick 6 m
