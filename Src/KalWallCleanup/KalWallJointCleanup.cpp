@@ -1039,6 +1039,10 @@ bool farEndClearOfJoint(const KalWallJoint& joint, const KalWallConnection& end,
 // of a pair lies over that wall.
 constexpr double kPairNearLine = std::numbers::pi / 12.0;
 
+// How far off in line two walls at a joint of three may lie and still meet as two walls exactly in line do: their
+// faces meet nowhere near the joint, or only far beyond the walls' ends.
+constexpr double kNearlyInLine = 3.0 * std::numbers::pi / 180.0;
+
 // How far off in line two walls at a joint of three may lie and still meet as one wall bent there, the third ending
 // on them. Matched by priority, two walls bent by more than those nearly in line, but far short of a corner, run
 // their faces on past the joint to mitres far out over each other's ground, or cut one's layers back along the
@@ -1587,17 +1591,17 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     // Centred walls of layouts with no face alike butt on the halving line, each layer capped there; so does a wall
     // of layers on one side beside a centred one, where no face is alike.
     const bool unlike = !bothOneSided && noneFound(reversedLikes) && noneFound(sameSideLikes);
-    // Walls of layers on one side of two layouts exactly in line, their layers on either side of the line, end square
-    // at the joint too, as two such walls of one layout do, each face taken alone whatever faces the two have alike:
-    // the matching would run faces on past the joint over the other wall's ground or leave the third's layers short
-    // of the pair. Beside a third lying over one of them, which may be the stronger and would be cut along its face,
-    // they stay to the matching.
+    // Walls of layers on one side of two layouts in line, their layers on either side of the line, end square at the
+    // joint too, as two such walls of one layout do, each face taken alone whatever faces the two have alike: the
+    // matching would run faces on past the joint over the other wall's ground or leave the third's layers short of
+    // the pair. So too a few degrees off in line, where the matching fares no better, round holes or over the walls'
+    // ground; a pair drawn at that bound is within it however the plan is turned. Beside a third lying over one of
+    // them, which may be the stronger and would be cut along its face, they stay to the matching.
     const auto layersSide = [&](const End& end) {
         return end.left.dotProduct(across) > 0.0 ? sideOfLayers(*end.set) : -sideOfLayers(*end.set);
     };
-    const bool eitherSide = std::fabs(oneAlong.crossProduct(twoAlong)) <= rounding &&
-                            oneAlong.dotProduct(twoAlong) < 0.0 && bothOneSided &&
-                            layersSide(one) * layersSide(two) < 0.0;
+    const bool eitherSide =
+        apart <= kNearlyInLine + rounding && bothOneSided && layersSide(one) * layersSide(two) < 0.0;
     const bool twoLayouts =
         eitherSide && (!allFound(reversedLikes) || one.set->componentCount() != two.set->componentCount());
     if (twoLayouts && lyingOver) {
@@ -5694,7 +5698,6 @@ bool bodyCarriersMeet(const KalWallSectionComp& face, const KalWallSectionComp& 
 bool nearestToInLine(const KalWallJoint& joint, const KalWallConnection& mine, const KalWallConnection& theirs)
 {
     constexpr int kThreeWalls = 3;
-    constexpr double kNearlyInLine = 3.0 * std::numbers::pi / 180.0;
     if (joint.connectionCount() < kThreeWalls) {
         return false;
     }

@@ -1393,6 +1393,32 @@ TEST(KalLayeredCorner, OneSidedWallsOfTwoLayoutsOnEitherSideOfTheLineEndSquareAt
                         false, 2);
 }
 
+TEST(KalLayeredCorner, OneSidedWallsOfTwoLayoutsOnEitherSideOfTheLineEndSquareAFewDegreesOffInLine)
+{
+    // The two pairs above with the second wall 0.001 degrees either side of in line and 3 degrees off, the bound.
+    // Left to the matching, the third's block ran on to the cavity wall's block round a hole of 43,031 mm2 or left
+    // that much of the brick leaf's strip undrawn, or the cavity wall's brick ran on past the joint, 2,853 mm2
+    // outside the walls' strips; 3 degrees off, faces ran on to mitres far out over the walls' ground, 164,420 and
+    // 120,748 mm2 outside. Each wall of the pair ends square at the joint, as exactly in line, and the third ends on
+    // them. The plastered block at 183 degrees bends away from the third, which ends askew on its face and leaves the
+    // sliver of its strip beyond that face undrawn, as a wall ending askew on a face does.
+    const std::vector<KalCleanupScene::Layer> brickLeaf = {{-102.5, 102.5, 700}};
+    const std::vector<KalCleanupScene::Layer> plasteredOnOneFace = {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}};
+    const std::vector<KalCleanupScene::Layer>* block = &kBlockOnItsFaceLayers;
+    for (const double second : {179.999, 180.001, 177.0, 183.0}) {
+        checkFansClosedOnce({{{{{0.0, true},
+                                {second, true, 3000.0, std::nullopt, &brickLeaf},
+                                {90.0, true, 3000.0, std::nullopt, block}}},
+                              &kCavityOnItsBrickLayers}},
+                            true);
+        checkFansClosedOnce({{{{{0.0, true},
+                                {second, true, 3000.0, std::nullopt, &plasteredOnOneFace},
+                                {-90.0, false, 3000.0, std::nullopt, block}}},
+                              &kCavityLayers}},
+                            second != 183.0, 2);
+    }
+}
+
 TEST(KalLayeredCorner, APairExactlyAtTheInLineBoundBesideAThirdDrawsAlikeHoweverThePlanIsTurned)
 {
     // Two centred cavity walls 3 degrees off in line, the bound within which faces that meet only far beyond the
