@@ -1231,13 +1231,19 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     }
     const ZyGePoint2d endOrigin = squareAtJoint ? location : baselineLine;
     const ZyGeVector2d endAlong = squareAtJoint ? third.left : betweenAlong;
-    // Every cut is found before any is moved, so that the rule changes all of them or none.
+    // Every cut is found before any is moved, so that the rule changes all of them or none. A face and its like must
+    // cross where each lies: the face's crossing with its like's line is its like's crossing with the face's line.
+    // Faces nearly in line cross at a flat angle, where the rounding of either face's place across it moves the
+    // crossing along them by that over the sine of the angle: the two crossings may lie that much apart, or a run a
+    // hair off straight would meet so or not by where the plan lies.
+    const double crossingSine = std::max(std::fabs(overAlong.crossProduct(betweenAlong)), rounding);
+    const double crossingTolerance = tolerance / std::min(crossingSine, 1.0);
     ZyGePoint2d point;
     for (const auto& [face, like] : likes) {
         ZyGePoint2d other;
         if (!face->crossingOnBody(overStart, bottom, lineOf(between, *like), betweenAlong, point) ||
             !like->crossingOnBody(betweenStart, bottom, lineOf(over, *face), overAlong, other) ||
-            point.distanceTo(other) > tolerance) {
+            point.distanceTo(other) > crossingTolerance) {
             return {};
         }
     }

@@ -1852,6 +1852,21 @@ TEST(KalLayeredCorner, OneSidedWallsBentShortOfARightAngleWithTheirLayersReverse
         true, 2);
 }
 
+TEST(KalLayeredCorner, AThirdAHairOffInLineWithABentPairsWallRunsOnWithItWhereverTheJointLies)
+{
+    // Walls of one layout on one side drawn out along 0 and bent 30 degrees or more, and a third drawn into the joint
+    // a thousandth of a degree off the second's line past the joint: stud partitions on a board with the second at
+    // 210.001 degrees, cavity walls with a short second at 220. The third and the second run on through the joint as
+    // one wall and the first ends on their face, as they do a hundredth of a degree off. Where the joint lay at the
+    // origin, the rule for walls meeting so found the two faces' crossings a hair apart along the nearly parallel faces
+    // and did not hold, and the first two walls ended square at the joint's point instead, leaving a wedge of the
+    // first wall's strip undrawn between its end and the run's face: 8,660 mm2 beside the partitions, 59,126 beside
+    // the cavity walls.
+    checkFansClosedOnce({{{{{0.0, false}, {210.001, false}, {30.002, true}}}, &kStudOnABoardLayers},
+                         {{{{0.0, false}, {220.0, false, 800.0}, {40.001, true}}}, &kCavityLayers}},
+                        true, 1, true);
+}
+
 TEST(KalLayeredCorner, OneSidedWallsOfTwoPairsAsNearlyInLineMeetAsOnePairWhereverTheJointLies)
 {
     // Cavity walls drawn out of the joint along 0 and at 170 degrees, and one at 190 drawn out or in, the first
