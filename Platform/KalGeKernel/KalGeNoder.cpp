@@ -670,18 +670,31 @@ private:
         const double secondLength = std::sqrt(secondSquared);
         const double sides[] = {crosses[0] / secondLength, crosses[1] / secondLength, crosses[2] / firstLength,
                                 crosses[3] / firstLength};
-        // The end nearest the crossing within the snap distance of it and the tolerance of the other line.
+        // The end nearest the crossing within the snap distance of it and the tolerance of the other line. An end
+        // beyond the tolerance bends the other line only where the crossing joins it, so an end within the tolerance,
+        // which cuts the other line whatever the crossing does, comes first. Ten million millimetres from the origin,
+        // the bottom of a box of 2 tolerances turned by 2 degrees crosses a block's side 1.007 tolerances from the
+        // box's corner 0.98 inside the side and from the block's corner 1.007 above the bottom; where the block's
+        // corner was taken, the side, cut at the box's corner, was bent to it over its whole length, and the union
+        // with the box first came out 14 square tolerances short.
         const Vec2 crossing = second.start + secondAlong * (sides[2] / (sides[2] - sides[3]));
         const Vec2 ends[] = {first.start, first.end, second.start, second.end};
+        const double snap = kCrossingSnapInTolerances * mTolerance;
         int near = -1;
-        double nearest = kCrossingSnapInTolerances * mTolerance;
+        bool nearIsWithin = false;
+        double nearest = snap;
         for (int k = 0; k < 4; ++k) {
-            if (std::abs(sides[k]) > nearLine)
+            const double off = std::abs(sides[k]);
+            if (off > nearLine)
                 continue;
+            const bool within = off <= mTolerance;
             const double apart = distance(ends[k], crossing);
-            if (apart <= nearest) {
+            if (apart > snap || (nearIsWithin && !within))
+                continue;
+            if (apart <= nearest || (within && !nearIsWithin)) {
                 near = k;
                 nearest = apart;
+                nearIsWithin = within;
             }
         }
         if (near < 0 || !isAlongItsInput(i) || !isAlongItsInput(j))

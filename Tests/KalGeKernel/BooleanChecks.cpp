@@ -1393,6 +1393,48 @@ TEST(BooleanChecks, ABoxsBottomByABlocksCornerFarOutIsNotCutWhereTheBlocksSideWo
     expectTurnedBoxesAgainstAPlainBlock(rows, t, 5);
 }
 
+// Two boxes at (1e7, -1e7), where the rounding raises the tolerance to 3.55 of the blocks' units and the coordinates
+// round by a quarter of it. Each has a side crossing a block's side at its middle, one end within the tolerance of the
+// block's side and the other, or the block's corner, just beyond it. A box of 2 tolerances turned by 2 degrees about
+// (-1, -1.05) tolerances from a plain block's corner has its bottom cross the block's side 1.007 tolerances from its
+// corner 0.98 inside, from its other corner and from the block's corner, each within the tolerance to the rounding.
+// A box of 2.8 tolerances turned by 225 degrees about (-1.5, -2.5) units beside the side of a block notched by a
+// quarter circle of 2 units has its lower sides cross the block's side 1.4 tolerances from their ends, 0.99 and 1.03
+// tolerances off it. Where the end beyond the tolerance was taken to bound the bend, the block's side, cut at the
+// end within it, was bent to that end over its whole length: the union with the box first came out 14 square
+// tolerances short and the notched block less the box 15. Each stays within 6, as it does with neither end beyond.
+TEST(BooleanChecks, ABlocksSideCutAtAnEndWithinTheToleranceFarOutIsBentOnlyNearItBesideAnEndJustBeyond)
+{
+    const double t = 1e-8;
+    const double tolerance = 3.5527 * t;
+    const Placement away{-0.7, {1e7, -1e7}};
+    const double slack = 6 * tolerance * tolerance;
+    const Ring plain = box(-100 * t, -100 * t, 0.0, 0.0);
+    const auto square = boxCorners({-1.0 * tolerance, -1.05 * tolerance}, 2 * tolerance, 2);
+    const double squareOverlap = areaWithinTheQuarter(square);
+    const double plainUnited = 100 * t * 100 * t + 4 * tolerance * tolerance - squareOverlap;
+    forEveryStart(plain, square, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+        const Profile a{away.apply(block)};
+        const Profile b{away.apply(cutter)};
+        const std::string what = "starts " + std::to_string(start) + " and " + std::to_string(blockStart);
+        EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), plainUnited, slack) << what;
+        EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), plainUnited, slack) << what << ", the box first";
+        EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), 100 * t * 100 * t - squareOverlap, slack) << what;
+    });
+    const NotchedBlock notched = notchedBlock(2 * t);
+    const auto turned = boxCorners({-1.5 * t, -2.5 * t}, 10 * t, 225);
+    const double turnedOverlap = areaWithinTheConvex(notched.outline, turned);
+    const double notchedUnited = notched.area + 100 * t * t - turnedOverlap;
+    forEveryStart(notched.ring, turned, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+        const Profile a{away.apply(block)};
+        const Profile b{away.apply(cutter)};
+        const std::string what = "notched, starts " + std::to_string(start) + " and " + std::to_string(blockStart);
+        EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), notched.area - turnedOverlap, slack) << what;
+        EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), notchedUnited, slack) << what;
+        EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), notchedUnited, slack) << what << ", the box first";
+    });
+}
+
 // A box of 2 tolerances turned by 15 degrees about its corner (-1.2, -1.2) inside a block, whose far corner lies a
 // tolerance from the block's corner to the rounding, 0.73 beyond its right side, and whose left corner lies 0.73 above
 // its top. Far from the origin, with the box first, the block's corner merges into the box's far corner: the block's
