@@ -656,8 +656,9 @@ private:
         // off there, had the bottom cut 2 tolerances from the corner's foot, 1.23 tolerances off the block's side, and
         // the side, crossing the bottom beside that point, was bent to it over its whole length: the unions and the
         // block less the box came out 57 square tolerances short.
-        const double nearLine = mTolerance + 4.0 * std::numeric_limits<double>::epsilon() *
-                                                 std::max(magnitudeOf(first), magnitudeOf(second));
+        const double rounding =
+            4.0 * std::numeric_limits<double>::epsilon() * std::max(magnitudeOf(first), magnitudeOf(second));
+        const double nearLine = mTolerance + rounding;
         // Most lines that cross have no end near the other's line: the squares tell it before any length, with a
         // margin over the rounding of the test below.
         const double reach = nearLine * nearLine * (1.0 + 1e-9);
@@ -705,8 +706,6 @@ private:
         const Vec2 along = near < 2 ? secondAlong : firstAlong;
         const double length = near < 2 ? secondLength : firstLength;
         const Vec2 end = ends[near];
-        const double rounding =
-            4.0 * std::numeric_limits<double>::epsilon() * std::max(magnitudeOf(first), magnitudeOf(second));
         const double side = sides[near];
         if (std::abs(side) <= rounding)
             return;
