@@ -2511,10 +2511,11 @@ bool reachesLineOnlyPastFarEnd(const KalGeSegment2d& body, bool atStart, const K
 
 // A face of the wall over the bar that ends square at its body's end, partnered with the near face of the bar's layer
 // of its own priority, whose line it reaches only past the wall's far end if at all. Its twin is mitred with that
-// layer, or, where twinMayEndSquare allows it, ends square short of the same face alike. There one of the two may
-// instead have found no partner at all and end at its body's end, square as well, the other's partner standing for
-// both. Holds the face's and its twin's solutions, whether the twin ends square, and the straight bodies of the face
-// and of the layer's near and far faces.
+// layer, or, where twinMayEndSquare allows it, ends square short of the same face alike. There one of the two, or
+// both, may instead have found no partner at all and end at their body's end, square as well: the other's partner, or
+// where neither has one, the bar's layer of their priority nearest the wall, stands for both. Holds the face's and its
+// twin's solutions, whether the twin ends square, and the straight bodies of the face and of the layer's near and far
+// faces.
 struct SquareEndOverBarLayer {
     KalCompSolution* solution = nullptr;
     const KalCompSolution* twinSolution = nullptr;
@@ -2543,11 +2544,39 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
                        .distanceTo(atStart ? sideBody->startPoint() : sideBody->endPoint()) <=
                    ZyGeContext::gTol.equalPoint();
     };
-    const bool unpaired = unpairedAtBodyEnd(face, *solution) && twinSolution->unmitred;
-    const bool twinUnpaired = unpairedAtBodyEnd(*face.twin, *twinSolution) && solution->unmitred;
+    const bool bothUnpaired = unpairedAtBodyEnd(face, *solution) && unpairedAtBodyEnd(*face.twin, *twinSolution);
+    const bool unpaired = unpairedAtBodyEnd(face, *solution) && (twinSolution->unmitred || bothUnpaired);
+    const bool twinUnpaired = unpairedAtBodyEnd(*face.twin, *twinSolution) && (solution->unmitred || bothUnpaired);
     const bool twinEndsSquare = twinSolution->unmitred || twinUnpaired;
     KalWallSectionComp* partner = unpaired ? twinSolution->partner : solution->partner;
     const KalWallSectionComp* twinPartner = twinUnpaired ? solution->partner : twinSolution->partner;
+    // Where neither face found a partner, the bar's layer of their priority nearest the wall stands for both.
+    if (bothUnpaired) {
+        const KalSectionCompSet* barSet = over.bar->componentSetAt(bottom);
+        for (int index = 0; barSet != nullptr && index < barSet->componentCount(); ++index) {
+            KalWallSectionComp* barFace = barSet->component(index);
+            if (barLayerFace(joint, *over.bar, barFace, priority) && barFace->twin != nullptr &&
+                barFace->crossOffset * over.towardsWall >= barFace->twin->crossOffset * over.towardsWall &&
+                (partner == nullptr ||
+                 barFace->crossOffset * over.towardsWall > partner->crossOffset * over.towardsWall)) {
+                partner = barFace;
+            }
+        }
+        twinPartner = partner;
+    }
+    // Beside a face without a partner, the other may have found the bar's layer on the piece of the bar running away
+    // from the wall, through the face that lies far from the wall there, as the walls made first decide: the layer's
+    // near face stands for both alike.
+    const auto nearFaceOf = [&](auto* layerFace) {
+        return layerFace != nullptr && layerFace->twin != nullptr &&
+                       layerFace->crossOffset * over.towardsWall < layerFace->twin->crossOffset * over.towardsWall
+                   ? layerFace->twin
+                   : layerFace;
+    };
+    if (unpaired || twinUnpaired) {
+        partner = nearFaceOf(partner);
+        twinPartner = nearFaceOf(twinPartner);
+    }
     if ((!solution->unmitred && !unpaired) || (twinEndsSquare && !twinMayEndSquare) ||
         !barLayerFace(joint, *over.bar, partner, priority) || !barLayerFace(joint, *over.bar, twinPartner, priority) ||
         partner->twin == nullptr ||
@@ -2562,17 +2591,33 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
         return std::nullopt;
     }
     // Without a partner a face is taken as square only where the wall ends alongside the bar's layer, the far ends of
-    // both faces beside the body of the layer's far face: one running on past the bar's end lies over open ground
-    // there.
+    // both faces beside the body of the layer's far face on one piece of the bar or the other: one running on past the
+    // bar's end lies over open ground there.
     const auto alongside = [&](const KalWallSectionComp& side) {
         const KalGeSegment2d* sideBody = straightBody(&side);
         if (sideBody == nullptr) {
             return false;
         }
         const ZyGePoint2d farEnd = atStart ? sideBody->endPoint() : sideBody->startPoint();
-        const ZyGeVector2d along = farFace->endPoint() - farFace->startPoint();
-        const double share = (farEnd - farFace->startPoint()).dotProduct(along) / along.lengthSqrd();
-        return share > 0.0 && share < 1.0;
+        for (int index = 0; index < joint.connectionCount(); ++index) {
+            const KalWallSection* piece = joint.wallConnection(index)->section;
+            const KalSectionCompSet* pieceSet =
+                piece != nullptr && piece->isSameWallAs(*over.bar) ? piece->componentSetAt(bottom) : nullptr;
+            for (int at = 0; pieceSet != nullptr && at < pieceSet->componentCount(); ++at) {
+                const KalWallSectionComp* pieceFace = pieceSet->component(at);
+                const KalGeSegment2d* pieceFar = straightBody(pieceFace);
+                if (pieceFar == nullptr ||
+                    std::fabs(pieceFace->crossOffset - partner->twin->crossOffset) > ZyGeContext::gTol.equalPoint()) {
+                    continue;
+                }
+                const ZyGeVector2d along = pieceFar->endPoint() - pieceFar->startPoint();
+                const double share = (farEnd - pieceFar->startPoint()).dotProduct(along) / along.lengthSqrd();
+                if (share > 0.0 && share < 1.0) {
+                    return true;
+                }
+            }
+        }
+        return false;
     };
     if ((unpaired || twinUnpaired) && (!alongside(face) || !alongside(*face.twin))) {
         return std::nullopt;
@@ -2686,7 +2731,7 @@ void keepLayersShortOfBarLayersFarFace(const WallOverBar& over, const SquareEnds
 // Shorter or shallower, neither face of the layer comes out to the near face within the wall's length, and both end
 // square behind the far face: each that comes out through the far face ends there, so that the layer closes along
 // that face, as it would a little longer, where its twin reaches the near face. A wall lying nearly along the bar may
-// leave one of the two without a partner at all, ending at its body's end, which is as square.
+// leave one of the two, or both, without a partner at all, ending at its body's end, which is as square.
 // The closing is not drawn there: the face keeps its partner (or stays without one) and stays unmitred, so the wall's
 // layer gives way to the bar's layer of its priority at this end in the plan. Returns whether a cut moved.
 bool endWallsFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, const WallOverBar& over, double bottom)

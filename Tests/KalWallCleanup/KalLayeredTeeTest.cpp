@@ -1141,6 +1141,64 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarBesideASecondWallKee
     }
 }
 
+TEST(KalLayeredTee, ACavityWallOnItsBrickNearlyAlongACavityBarBesideASecondWallKeepsItsBlockOutOfItInEveryOrder)
+{
+    // The cavity bar with its plaster along y = 0 and its layers below; a cavity wall on its brick drawn out of (0,0),
+    // its layers over the bar, its block in the bar's insulation and brick near the joint; and beside it a second wall
+    // drawn into (0,0), its layers away from the bar. Lying so nearly along the bar, the first wall's block ends
+    // square at the joint with one face or both without a partner, as the order of making decides; the other face may
+    // have found the bar's block on the piece behind the joint, through the block's face at y = -112.5. The block was
+    // then left a wedge below the bar's block, apart from the rest of the wall, as it is not on the bar alone. In every
+    // order it now closes along the bar's block.
+    struct Row {
+        const char* name;
+        double barHalf;
+        double angle;
+        double length;
+        const std::vector<KalCleanupScene::Layer>* beside;
+        double besideAngle;
+        double besideLength;
+    };
+    const Row rows[] = {
+        // Made after the second wall, it kept a wedge of 256,688 mm2 reaching down to (15.8,-302.1).
+        {"back to back with a cavity wall on its brick", 6000.0, 3.0, 3000.0, &kCavityOnItsBrickLayers, 4.5, 3000.0},
+        // In every order a wedge of 102,213 mm2.
+        {"beside a cavity wall on a short bar", 2000.0, 6.5, 1400.0, &kCavityLayers, 4.0, 1400.0},
+    };
+    const auto at = [](double angle, double length) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(length * std::cos(radians), length * std::sin(radians), 0.0);
+    };
+    for (const Row& row : rows) {
+        std::vector<int> order = {0, 1, 2};
+        do {
+            SCOPED_TRACE(testing::Message() << row.name << ", made " << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
+            const ZyDbObjectId wall = cleanup.layeredStyle(kCavityOnItsBrickLayers);
+            const ZyDbObjectId beside = cleanup.layeredStyle(*row.beside);
+            std::vector<ZyDbObjectId> walls(3);
+            for (const int index : order) {
+                walls[static_cast<std::size_t>(index)] =
+                    index == 0   ? cleanup.wall(bar, {-row.barHalf, 0, 0}, {row.barHalf, 0, 0})
+                    : index == 1 ? cleanup.wall(wall, {0, 0, 0}, at(row.angle, row.length))
+                                 : cleanup.wall(beside, at(row.besideAngle, row.besideLength), {0, 0, 0});
+            }
+            cleanup.cleanup();
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {walls[1]})) {
+                EXPECT_GT(layer.bottom(), -112.5 - 1e-6);
+            }
+            double brick = 0.0;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {walls[0]})) {
+                if (layer.top() < -212.5 + 1e-6) {
+                    brick += layer.area();
+                }
+            }
+            EXPECT_NEAR(brick, 2.0 * row.barHalf * 102.5, 1.0);
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
 TEST(KalLayeredTee, ACavityWallOnItsBrickEndingSquareInTheBarsInsulationClosesWithIt)
 {
     // The cavity bar from (-3000,0) to (3000,0) with its plaster along y = 0 and its layers below, and the cavity wall
