@@ -2509,13 +2509,79 @@ bool reachesLineOnlyPastFarEnd(const KalGeSegment2d& body, bool atStart, const K
     return (atStart ? share - 1.0 : -share) * along.length() > ZyGeContext::gTol.equalPoint();
 }
 
+// Whether a face of the wall over the bar found no partner at the joint and ends at its body's end there, uncut.
+bool unpairedAtBodyEnd(const KalWallSectionComp& face, const KalCompSolution& solution, bool atStart)
+{
+    const KalGeSegment2d* body = straightBody(&face);
+    return solution.partner == nullptr && !solution.unmitred && solution.closingCorners.empty() && body != nullptr &&
+           face.getPointAtSolution(solution, atStart).distanceTo(atStart ? body->startPoint() : body->endPoint()) <=
+               ZyGeContext::gTol.equalPoint();
+}
+
+// The face of a bar's layer towards the wall over the bar, given either face of the layer.
+template <typename Face>
+Face* layersNearFace(const WallOverBar& over, Face* layerFace)
+{
+    return layerFace != nullptr && layerFace->twin != nullptr &&
+                   layerFace->crossOffset * over.towardsWall < layerFace->twin->crossOffset * over.towardsWall
+               ? layerFace->twin
+               : layerFace;
+}
+
+// The near face of the bar's layer of a priority that lies nearest the wall over the bar, or null.
+KalWallSectionComp* nearestBarLayerOfPriority(const KalWallJoint& joint, const WallOverBar& over, int priority,
+                                              double bottom)
+{
+    const KalSectionCompSet* barSet = over.bar->componentSetAt(bottom);
+    KalWallSectionComp* nearest = nullptr;
+    for (int index = 0; barSet != nullptr && index < barSet->componentCount(); ++index) {
+        KalWallSectionComp* barFace = barSet->component(index);
+        if (barLayerFace(joint, *over.bar, barFace, priority) && barFace->twin != nullptr &&
+            barFace->crossOffset * over.towardsWall >= barFace->twin->crossOffset * over.towardsWall &&
+            (nearest == nullptr || barFace->crossOffset * over.towardsWall > nearest->crossOffset * over.towardsWall)) {
+            nearest = barFace;
+        }
+    }
+    return nearest;
+}
+
+// Whether the far end of a face of the wall over the bar lies beside the straight body of the bar's face at a cross
+// offset, on one piece of the bar at the joint or the other.
+bool farEndAlongsideBarFace(const KalWallJoint& joint, const WallOverBar& over, const KalWallSectionComp& face,
+                            double crossOffset, double bottom)
+{
+    const KalGeSegment2d* body = straightBody(&face);
+    if (body == nullptr) {
+        return false;
+    }
+    const ZyGePoint2d farEnd = over.wall->isStart ? body->endPoint() : body->startPoint();
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallSection* piece = joint.wallConnection(index)->section;
+        const KalSectionCompSet* pieceSet =
+            piece != nullptr && piece->isSameWallAs(*over.bar) ? piece->componentSetAt(bottom) : nullptr;
+        for (int at = 0; pieceSet != nullptr && at < pieceSet->componentCount(); ++at) {
+            const KalWallSectionComp* pieceFace = pieceSet->component(at);
+            const KalGeSegment2d* pieceBody = straightBody(pieceFace);
+            if (pieceBody == nullptr ||
+                std::fabs(pieceFace->crossOffset - crossOffset) > ZyGeContext::gTol.equalPoint()) {
+                continue;
+            }
+            const ZyGeVector2d along = pieceBody->endPoint() - pieceBody->startPoint();
+            const double share = (farEnd - pieceBody->startPoint()).dotProduct(along) / along.lengthSqrd();
+            if (share > 0.0 && share < 1.0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // A face of the wall over the bar that ends square at its body's end, partnered with the near face of the bar's layer
 // of its own priority, whose line it reaches only past the wall's far end if at all. Its twin is mitred with that
 // layer, or, where twinMayEndSquare allows it, ends square short of the same face alike. There one of the two, or
-// both, may instead have found no partner at all and end at their body's end, square as well: the other's partner, or
-// where neither has one, the bar's layer of their priority nearest the wall, stands for both. Holds the face's and its
-// twin's solutions, whether the twin ends square, and the straight bodies of the face and of the layer's near and far
-// faces.
+// both, may instead have found no partner at all and end at their body's end, square as well. Holds the face's and
+// its twin's solutions, whether the twin ends square, and the straight bodies of the face and of the layer's near and
+// far faces.
 struct SquareEndOverBarLayer {
     KalCompSolution* solution = nullptr;
     const KalCompSolution* twinSolution = nullptr;
@@ -2536,53 +2602,36 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
     if (solution == nullptr || !solution->closingCorners.empty() || twinSolution == nullptr) {
         return std::nullopt;
     }
-    const auto unpairedAtBodyEnd = [&](const KalWallSectionComp& side, const KalCompSolution& at) {
-        const KalGeSegment2d* sideBody = straightBody(&side);
-        return twinMayEndSquare && at.partner == nullptr && !at.unmitred && at.closingCorners.empty() &&
-               sideBody != nullptr &&
-               side.getPointAtSolution(at, atStart)
-                       .distanceTo(atStart ? sideBody->startPoint() : sideBody->endPoint()) <=
-                   ZyGeContext::gTol.equalPoint();
-    };
-    const bool bothUnpaired = unpairedAtBodyEnd(face, *solution) && unpairedAtBodyEnd(*face.twin, *twinSolution);
-    const bool unpaired = unpairedAtBodyEnd(face, *solution) && (twinSolution->unmitred || bothUnpaired);
-    const bool twinUnpaired = unpairedAtBodyEnd(*face.twin, *twinSolution) && (solution->unmitred || bothUnpaired);
+    // How the two faces end. A face without a partner counts as square beside a twin ending square, or beside a twin
+    // without a partner either.
+    const bool faceFoundNone = twinMayEndSquare && unpairedAtBodyEnd(face, *solution, atStart);
+    const bool twinFoundNone = twinMayEndSquare && unpairedAtBodyEnd(*face.twin, *twinSolution, atStart);
+    const bool bothUnpaired = faceFoundNone && twinFoundNone;
+    const bool unpaired = faceFoundNone && (twinSolution->unmitred || bothUnpaired);
+    const bool twinUnpaired = twinFoundNone && (solution->unmitred || bothUnpaired);
     const bool twinEndsSquare = twinSolution->unmitred || twinUnpaired;
-    KalWallSectionComp* partner = unpaired ? twinSolution->partner : solution->partner;
-    const KalWallSectionComp* twinPartner = twinUnpaired ? solution->partner : twinSolution->partner;
-    // Where neither face found a partner, the bar's layer of their priority nearest the wall stands for both.
+    if ((!solution->unmitred && !unpaired) || (twinEndsSquare && !twinMayEndSquare)) {
+        return std::nullopt;
+    }
+    // The bar's layer each face ends short of. A face without a partner takes its twin's, and where neither has one,
+    // the bar's layer of their priority nearest the wall stands for both. Beside a face without a partner, the other
+    // may have found the layer on the piece of the bar running away from the wall, through the face that lies far
+    // from the wall there, as the walls made first decide: the layer's near face stands for both alike.
+    KalWallSectionComp* partner = solution->partner;
+    const KalWallSectionComp* twinPartner = twinSolution->partner;
     if (bothUnpaired) {
-        const KalSectionCompSet* barSet = over.bar->componentSetAt(bottom);
-        for (int index = 0; barSet != nullptr && index < barSet->componentCount(); ++index) {
-            KalWallSectionComp* barFace = barSet->component(index);
-            if (barLayerFace(joint, *over.bar, barFace, priority) && barFace->twin != nullptr &&
-                barFace->crossOffset * over.towardsWall >= barFace->twin->crossOffset * over.towardsWall &&
-                (partner == nullptr ||
-                 barFace->crossOffset * over.towardsWall > partner->crossOffset * over.towardsWall)) {
-                partner = barFace;
-            }
-        }
+        partner = nearestBarLayerOfPriority(joint, over, priority, bottom);
+        twinPartner = partner;
+    } else if (unpaired || twinUnpaired) {
+        partner = layersNearFace(over, unpaired ? twinSolution->partner : solution->partner);
         twinPartner = partner;
     }
-    // Beside a face without a partner, the other may have found the bar's layer on the piece of the bar running away
-    // from the wall, through the face that lies far from the wall there, as the walls made first decide: the layer's
-    // near face stands for both alike.
-    const auto nearFaceOf = [&](auto* layerFace) {
-        return layerFace != nullptr && layerFace->twin != nullptr &&
-                       layerFace->crossOffset * over.towardsWall < layerFace->twin->crossOffset * over.towardsWall
-                   ? layerFace->twin
-                   : layerFace;
-    };
-    if (unpaired || twinUnpaired) {
-        partner = nearFaceOf(partner);
-        twinPartner = nearFaceOf(twinPartner);
-    }
-    if ((!solution->unmitred && !unpaired) || (twinEndsSquare && !twinMayEndSquare) ||
-        !barLayerFace(joint, *over.bar, partner, priority) || !barLayerFace(joint, *over.bar, twinPartner, priority) ||
+    if (!barLayerFace(joint, *over.bar, partner, priority) || !barLayerFace(joint, *over.bar, twinPartner, priority) ||
         partner->twin == nullptr ||
         partner->crossOffset * over.towardsWall < partner->twin->crossOffset * over.towardsWall) {
         return std::nullopt;
     }
+    // The face runs clear of the layer's near face up to the wall's far end.
     const KalGeSegment2d* body = straightBody(&face);
     const KalGeSegment2d* nearFace = straightBody(partner);
     const KalGeSegment2d* farFace = straightBody(partner->twin);
@@ -2593,37 +2642,13 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
     // Without a partner a face is taken as square only where the wall ends alongside the bar's layer, the far ends of
     // both faces beside the body of the layer's far face on one piece of the bar or the other: one running on past the
     // bar's end lies over open ground there.
-    const auto alongside = [&](const KalWallSectionComp& side) {
-        const KalGeSegment2d* sideBody = straightBody(&side);
-        if (sideBody == nullptr) {
-            return false;
-        }
-        const ZyGePoint2d farEnd = atStart ? sideBody->endPoint() : sideBody->startPoint();
-        for (int index = 0; index < joint.connectionCount(); ++index) {
-            const KalWallSection* piece = joint.wallConnection(index)->section;
-            const KalSectionCompSet* pieceSet =
-                piece != nullptr && piece->isSameWallAs(*over.bar) ? piece->componentSetAt(bottom) : nullptr;
-            for (int at = 0; pieceSet != nullptr && at < pieceSet->componentCount(); ++at) {
-                const KalWallSectionComp* pieceFace = pieceSet->component(at);
-                const KalGeSegment2d* pieceFar = straightBody(pieceFace);
-                if (pieceFar == nullptr ||
-                    std::fabs(pieceFace->crossOffset - partner->twin->crossOffset) > ZyGeContext::gTol.equalPoint()) {
-                    continue;
-                }
-                const ZyGeVector2d along = pieceFar->endPoint() - pieceFar->startPoint();
-                const double share = (farEnd - pieceFar->startPoint()).dotProduct(along) / along.lengthSqrd();
-                if (share > 0.0 && share < 1.0) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    };
-    if ((unpaired || twinUnpaired) && (!alongside(face) || !alongside(*face.twin))) {
+    if ((unpaired || twinUnpaired) &&
+        (!farEndAlongsideBarFace(joint, over, face, partner->twin->crossOffset, bottom) ||
+         !farEndAlongsideBarFace(joint, over, *face.twin, partner->twin->crossOffset, bottom))) {
         return std::nullopt;
     }
     // A twin ending square too is partnered with the same face of the bar's layer, on one piece of the bar or the
-    // other.
+    // other, and runs clear of it as well.
     if (twinEndsSquare) {
         const KalGeSegment2d* twinBody = straightBody(face.twin);
         const KalGeSegment2d* twinNearFace = straightBody(twinPartner);
