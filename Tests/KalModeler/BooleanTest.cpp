@@ -1299,6 +1299,67 @@ TEST(Boolean, UnionOfABodyUnderTwiceTheToleranceThickTouchingAnotherAlongAnEdgeK
             }
 }
 
+// A fin a little over two tolerances thick standing a tolerance over a top's edge, its far end a tolerance short of
+// the top's end: its foot lies half on the top, a strip a tolerance wide to rounding. Where the top's face keeps that
+// strip as a region of its own and the fin's foot stays whole, the strip is too narrow by a hair for the check that
+// a region lies in the face under it, and the union kept the contact on both faces as success. It must come out with
+// the contact dropped, or fail; the rows marked come out.
+TEST(Boolean, UnionOfAFinATolerancePastATopsEdgeKeepsNoContactOnBothFaces)
+{
+    const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
+    const double depth = 79.211225470186662, height = 227.03531266989555, t = 1e-6;
+    // The top's thickness in tolerances (its full depth where 0) and the fin's width, how many tolerances the fin
+    // stands over the top's edge and its far end past the top's end, the turn about the top's normal and then about
+    // (1, 2, 3), the plane of x = 0 or y = 0 the placement is mirrored in, if any, whether the fin comes first, and
+    // whether the union must come out.
+    const struct {
+        double thickness, width, over, past, turn, tilt;
+        const char* mirror;
+        bool finFirst, holds;
+    } cases[] = {{1.5, 2.01, 1, -1, 1.9, 0, "x", true, true},   {1.9, 2.01, 1, -1, 1.9, 0, "y", true, true},
+                 {0, 2.01, 1, -1, 5.6, 1.234, "x", true, true}, {1.5, 2.01, 1, -1, 5.6, 1.234, "", true, true},
+                 {1.5, 2.01, 1, 0, 0, 0, "", true, false},      {1.5, 1.9, 1, 1, 4.2, 1.234, "", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "top " << c.thickness << " t thick, fin " << c.width << " t wide, " << c.over
+                     << " t over, far end " << c.past << " t past, turned " << c.turn << " and " << c.tilt
+                     << (*c.mirror ? ", mirrored in " : "") << c.mirror << (c.finFirst ? ", fin first" : ""));
+        Transf3d m = Transf3d::rotation(c.tilt, Vector3d(1, 2, 3)) * Transf3d::rotation(c.turn, {0, 0, 1});
+        if (*c.mirror)
+            m = Transf3d::mirroring(Plane({0, 0, 0}, *c.mirror == 'x' ? Vector3d(1, 0, 0) : Vector3d(0, 1, 0))) * m;
+        const double thickness = c.thickness == 0 ? lower.z : c.thickness * t;
+        const Point3d base[] = {m * Point3d(-lower.x, -lower.y, -thickness), m * Point3d(0, -lower.y, -thickness),
+                                m * Point3d(0, 0, -thickness), m * Point3d(-lower.x, 0, -thickness)};
+        const Body top = Body::extrusion(base, 4, m * Vector3d(0, 0, thickness));
+        const double nearSide = -c.over * t, farEnd = c.past * t;
+        const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0),
+                                m * Point3d(nearSide + c.width * t, farEnd - depth, 0),
+                                m * Point3d(nearSide + c.width * t, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
+        const Body fin = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+        Body result;
+        try {
+            result = c.finFirst ? fin + top : top + fin;
+        } catch (const ErrorCode& error) {
+            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+            EXPECT_FALSE(c.holds) << "the union threw";
+            continue;
+        }
+        EXPECT_TRUE(result.isValid(-1));
+        EXPECT_NEAR(result.volume(), top.volume() + fin.volume(), t * fin.surfaceArea());
+        // No face of the contact's plane, facing up or down, holds a point in the middle of the contact.
+        const Vector3d up = m * Vector3d(0, 0, 1);
+        for (const double along : {0.02, 0.5, 0.98}) {
+            const Point3d probe = m * Point3d(nearSide / 2, farEnd - (1 - along) * depth, 0);
+            for (Face* face = result.faceList(); face; face = face->next()) {
+                if (std::fabs(std::fabs(face->plane().normal % up) - 1) < 1e-9 &&
+                    std::fabs(face->plane().distance(probe)) < 0.5 * t) {
+                    EXPECT_FALSE(face->isPointInside(probe, 0.01 * t)) << "contact kept at " << along;
+                }
+            }
+        }
+    }
+}
+
 // Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that
 // attempt misses the corner cut out of the second and third cube, which the volume check would let through unchanged;
 // it must throw and leave the body as it was instead. At the first cube it finds the cut, and the result stands.

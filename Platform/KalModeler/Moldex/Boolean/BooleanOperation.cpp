@@ -780,10 +780,10 @@ constexpr double kSunkFraction = 1 - 1e-2;
 // has, is taken as out of the box. Only faces of a candidate pair that face each other in one plane are looked at: each
 // lies within the tolerance of the other's plane, and neither stands apart from the other across a gap, wholly in front
 // of it and somewhere by the first tolerance or more, unless the other lies wholly within the first tolerance of its
-// plane. There a region wider than the tolerance whose interior point lies well inside a kept region of the other face,
-// or inside the other face on the boundary of a kept region that has two of its corners, fails the union, and so do two
-// kept regions with a point well inside both. A face of one body against another of its own, as where its lumps touch,
-// is that body's own and may stay. Every attempt fails such a union, the retries too.
+// plane. There a region a tolerance wide or wider, to rounding, whose interior point lies well inside a kept region of
+// the other face, or inside the other face on the boundary of a kept region that has two of its corners, fails the
+// union, and so do two kept regions with a point well inside both. A face of one body against another of its own, as
+// where its lumps touch, is that body's own and may stay. Every attempt fails such a union, the retries too.
 // Three prisms about a point, the first's apex 1.5 tolerances off it and its side within the tolerance of the third's
 // along its whole length: the first two united, the first tolerance finds no planar split of the third's ends, and at a
 // retry's the united body's two apexes lie within the tolerance of each other yet stay apart, the third's apex on one
@@ -854,11 +854,15 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
                                            project(model.points[static_cast<std::size_t>(half.to)]));
         return winding != 0;
     };
+    // A strip a tolerance wide to rounding is as wide as the tolerance: a fin a little over twice the tolerance thick
+    // standing a tolerance over a top's edge has half its foot on the top, and where the top's face keeps that half
+    // as a region of its own while the fin's foot stays whole over it, the strip lies in the fin's foot all the same.
+    const double narrowest = (1 - boolean::kSamePointFraction) * t;
     const auto keptInside = [&](int face, int other) {
         const boolean::WorkFace& against = model.faces[static_cast<std::size_t>(other)];
         for (int r : model.faces[static_cast<std::size_t>(face)].regions) {
             const boolean::Region& region = model.regions[static_cast<std::size_t>(r)];
-            if (!kept(region) || !widerThan(model, region, t))
+            if (!kept(region) || !widerThan(model, region, narrowest))
                 continue;
             const Point3d probe = boolean::interiorPoint(model, region);
             if (std::fabs(against.plane.distance(probe)) >= t)
