@@ -1286,9 +1286,11 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
         std::fill(pastEnd.begin(), pastEnd.end(), false);
     }
     std::vector<const KalWallSectionComp*> ended;
+    // The like ends straight across from the face's end: found each on its own, two faces nearly in line would end
+    // as far apart along them as the check above allows, and their layers' closing edges with them.
     for (const auto& [face, like] : likes) {
         static_cast<void>(face->cutOnBodyAtLine(overStart, bottom, lineOf(between, *like), betweenAlong, point));
-        static_cast<void>(like->cutOnBodyAtLine(betweenStart, bottom, lineOf(over, *face), overAlong, point));
+        static_cast<void>(like->cutOnBodyAtLine(betweenStart, bottom, point, between.left, point));
         face->setCompSolutionPartner(overStart, bottom, like);
         like->setCompSolutionPartner(betweenStart, bottom, face);
         ended.insert(ended.end(), {face, like});

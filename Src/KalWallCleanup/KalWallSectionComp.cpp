@@ -1391,10 +1391,13 @@ bool KalWallSectionComp::bodyCrossing(bool atStart, double elevation, const ZyGe
     if (crossingIn >= length - tolerance || (onlyInwards && crossingIn <= cutIn + tolerance)) {
         return false;
     }
-    if (!onlyInwards && crossingIn < -tolerance) {
+    // Of any crossing on the body, one within the tolerance of the body's end is that end. A line at a flat angle to
+    // the segment crosses it where the rounding of either's place across the other moves the crossing along them by
+    // that over the sine of the angle: so far behind the end, the crossing is still that end.
+    const double sine = std::fabs(turn) / (length * direction.length());
+    if (!onlyInwards && crossingIn < -tolerance / sine) {
         return extensionCrossing(*solution, atStart, origin, direction, index, parameter, point);
     }
-    // Of any crossing on the body, one within the tolerance of the body's end is that end.
     if (!onlyInwards && crossingIn < 0.0) {
         crossingIn = 0.0;
         share = atStart ? 0.0 : 1.0;
