@@ -1913,7 +1913,12 @@ private:
     // - Nor for a vertex at the tolerance from the line to the rounding of the coordinates, which the tests of a
     //   contact and of a cut could take either way: a box's corner exactly a tolerance below a notched block's top, the
     //   box's side leaving it across the top, would cut the top there and at those points in one round, and at the
-    //   box's other corner, as far below the top, in none, and the box less the block would fail.
+    //   box's other corner, as far below the top, in none, and the box less the block would fail. Far from the origin
+    //   that rounding reaches a tenth of the tolerance and more, so that a vertex plainly within the tolerance, cut as
+    //   any other, counted as at it; the band is no wider than kAtTheToleranceBandInTolerances. A million millimetres
+    //   from the origin, a box's corner 0.98 tolerances below a block's top, both the box's sides running down from it,
+    //   counted as at the tolerance, and the top, bent to it over its whole length, left the block less the box 48
+    //   square tolerances short.
     // - On a side where the piece is cut at another vertex off its chord, the piece runs from one to the other, and no
     //   point is taken; nor where another cut lies between the vertex and the point, nor within the tolerance of the
     //   piece's ends.
@@ -1949,7 +1954,8 @@ private:
             const Vec2 unit = along * (1.0 / length);
             const double rounding = 4.0 * std::numeric_limits<double>::epsilon() *
                                     std::max({magnitudeOf(line), std::abs(vertex.x), std::abs(vertex.y)});
-            if (std::abs(std::abs(cross(unit, vertex - line.start)) - mTolerance) <= rounding ||
+            const double atTheTolerance = std::min(rounding, kAtTheToleranceBandInTolerances * mTolerance);
+            if (std::abs(std::abs(cross(unit, vertex - line.start)) - mTolerance) <= atTheTolerance ||
                 isFlushWithALineFrom(accepted[c].cut.vertex, piece, unit, towardsItsLine))
                 continue;
             const double foot = dot(vertex - line.start, unit);

@@ -1360,8 +1360,10 @@ TEST(BooleanChecks, ABoxSideBesideABlocksTopIsNotBentToAFartherBoundOfTheTopsBen
 // leaving the corner away from the block's side, or one of them crossing it within the tolerance of the corner. The
 // corner cuts the side, which is bent to it only near its foot and runs straight beyond: cut at the corner alone, the
 // side, 100 tolerances long, was bent to it over its whole length, and the block less the box lost 25 to 31 square
-// tolerances of the block. No more is lost or gained than a tolerance over a few tolerances of the side beside the
-// corner, 5 square tolerances (the rounding raises the tolerance to 1.066 three million millimetres from the origin).
+// tolerances of the block. So too for a corner a few hundredths of a tolerance short of it far from the origin, where
+// the coordinates round by a tenth of a tolerance and more. No more is lost or gained than a tolerance over a few
+// tolerances of the side beside the corner, 5 square tolerances (the rounding raises the tolerance to 1.066 three
+// million millimetres from the origin).
 TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheCorner)
 {
     const double t = 1e-8;
@@ -1376,7 +1378,13 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheC
         // the box's next corner 0.07 tolerances inside the right side, its side crossing the side 0.26 on
         {2, {-2 * t, -2.5 * t}, 345, kPlacements[0]},
         {2, {-2 * t, -2.5 * t}, 345, far},
-        {2, {-2 * t, -2.5 * t}, 345, away}};
+        {2, {-2 * t, -2.5 * t}, 345, away},
+        // 0.98 tolerances below the block's top, both the box's sides running down from it, 21 and 69 degrees off it
+        {10, {-2.5 * t, -0.98 * t}, 201, far},
+        {10, {-2.5 * t, -0.98 * t}, 201, away},
+        // the box's near corner 1.53 tolerances beyond the right side, its far corner 0.94 below the top, the box's
+        // sides leaving it 3 and 87 degrees off the top
+        {10, {1.5255836 * t, -1.4618463 * t}, 177, far}};
     expectTurnedBoxesAgainstAPlainBlock(rows, t, 5);
 }
 
