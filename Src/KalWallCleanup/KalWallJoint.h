@@ -211,6 +211,10 @@ private:
     // layer beyond its baseline where every ending wall has a layer of each of the bar's priorities, holds its layers
     // on the other side for walls all leaving it on that face.
     const KalWallSection* straightBar(double elevation, int& endingSide, int& ending) const;
+    // Whether the wall ends alone on one side of a straight wall running on through the joint while two or more
+    // walls end on its other side: its faces meet only the bar's there, and the rules for walls ending on a bar
+    // side by side leave it out.
+    bool endsAloneBeyondBar(const KalWallConnection& end) const;
     // Whether two faces of those walls, matched with each other, are both cut past their ends, beyond the joint:
     // there the walls would stand out of the bar on its far side.
     bool endingWallsMeetPastTheirEnds(const KalWallSection& bar, double elevation) const;

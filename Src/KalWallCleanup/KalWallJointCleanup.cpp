@@ -3067,13 +3067,15 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // With a third wall at the joint, that wall may have cut a layer of the bar, on either piece, whose faces the
     // ending wall's faces meet too: that layer cannot run on whole past the squared end, and both walls would end
     // square there and leave the joint open along the bar. Such walls keep the face-by-face cut, and so do the
-    // walls of a joint with more walls than the bar, the ending wall and one more.
+    // walls of a joint with more walls than the bar, the ending wall and one more. A wall ending alone on the bar's
+    // other side from two or more is not counted (endsAloneBeyondBar): the bar lies between it and them, and neither
+    // its layers nor what it cuts of the bar's decide how they end.
     std::vector<const KalWallSection*> walls;
     for (const auto& connection : m_connections) {
         const KalWallSection* section = connection->section;
-        if (section != nullptr && std::none_of(walls.begin(), walls.end(), [&](const KalWallSection* wall) {
-                return wall->isSameWallAs(*section);
-            })) {
+        if (section != nullptr && !endsAloneBeyondBar(*connection) &&
+            std::none_of(walls.begin(), walls.end(),
+                         [&](const KalWallSection* wall) { return wall->isSameWallAs(*section); })) {
             walls.push_back(section);
         }
     }
@@ -3085,7 +3087,14 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         std::vector<std::int32_t> againstEnding;
         std::vector<std::int32_t> againstThird;
         everyCutOfBarByOtherWalls(m_connections, bar, [&](const KalWallSectionComp& face, const KalWallSection& other) {
-            (other.isSameWallAs(ending) ? againstEnding : againstThird).push_back(face.styleComponentIndex);
+            if (other.isSameWallAs(ending)) {
+                againstEnding.push_back(face.styleComponentIndex);
+            } else if (std::none_of(walls.begin(), walls.end(),
+                                    [&](const KalWallSection* wall) { return wall->isSameWallAs(other); })) {
+                return true;
+            } else {
+                againstThird.push_back(face.styleComponentIndex);
+            }
             return true;
         });
         return std::any_of(againstEnding.begin(), againstEnding.end(), [&](const auto& face) {
@@ -3151,6 +3160,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         return along != nullptr && std::all_of(m_connections.begin(), m_connections.end(), [&](const auto& connection) {
                    const KalWallSection* section = connection->section;
                    return section == nullptr || section->isSameWallAs(bar) || section->isSameWallAs(ending) ||
+                          endsAloneBeyondBar(*connection) ||
                           std::fabs(tangentAtJoint(*connection).crossProduct(tangentAtJoint(*along))) >= kNearlyAlong ||
                           mitredOnlyNearBar(*connection, bar);
                });
@@ -3185,7 +3195,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         std::array<const KalWallConnection*, 3> ends{nullptr, nullptr, nullptr};
         for (const auto& connection : m_connections) {
             const KalWallSection* section = connection->section;
-            if (section != nullptr) {
+            if (section != nullptr && !endsAloneBeyondBar(*connection)) {
                 ends[section->isSameWallAs(ending) ? 0 : section->isSameWallAs(bar) ? 1 : 2] = connection.get();
             }
         }
@@ -3939,6 +3949,48 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
     return false;
 }
 
+bool KalWallJoint::endsAloneBeyondBar(const KalWallConnection& end) const
+{
+    if (end.section == nullptr || end.section->continuationAt(this) != nullptr) {
+        return false;
+    }
+    const KalWallConnection* through = nullptr;
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        if (section == nullptr) {
+            return false;
+        }
+        if (section->continuationAt(this) != nullptr) {
+            if (through != nullptr && !through->section->isSameWallAs(*section)) {
+                return false;
+            }
+            through = connection.get();
+        }
+    }
+    const ZyGeCurve2d* base = through != nullptr ? through->section->baseCurve() : nullptr;
+    if (base == nullptr || !base->isKindOf(ZyGe::kLineSeg2d)) {
+        return false;
+    }
+    const double tolerance = ZyGeContext::gTol.equalVector();
+    const double own = through->direction.crossProduct(end.direction);
+    if (std::fabs(own) <= tolerance) {
+        return false;
+    }
+    int beyond = 0;
+    for (const auto& connection : m_connections) {
+        if (connection.get() == &end || connection->section->isSameWallAs(*through->section)) {
+            continue;
+        }
+        const double across = through->direction.crossProduct(connection->direction);
+        if (across * own >= -tolerance) {
+            return false;
+        }
+        ++beyond;
+    }
+    constexpr int kSideBySide = 2;
+    return beyond >= kSideBySide;
+}
+
 const KalWallSection* KalWallJoint::straightBar(double elevation, int& endingSide, int& ending) const
 {
     endingSide = 0;
@@ -3980,7 +4032,7 @@ const KalWallSection* KalWallJoint::straightBar(double elevation, int& endingSid
     int layerSide = 0;
     int otherSide = 0;
     for (const auto& connection : m_connections) {
-        if (connection->section->isSameWallAs(*through->section)) {
+        if (connection->section->isSameWallAs(*through->section) || endsAloneBeyondBar(*connection)) {
             continue;
         }
         const double across = along.crossProduct(connection->direction) * side;
@@ -4478,8 +4530,10 @@ bool KalWallJoint::endingWallsMeetPastTheirEnds(const KalWallSection& bar, doubl
 const KalWallConnection* KalWallJoint::straightBarBetween(const KalWallConnection& one,
                                                           const KalWallConnection& two) const
 {
-    constexpr std::size_t kTwoPiecesAndTwoEnds = 4;
-    if (m_connections.size() != kTwoPiecesAndTwoEnds || one.section == nullptr || two.section == nullptr ||
+    constexpr std::ptrdiff_t kTwoPiecesAndTwoEnds = 4;
+    const auto counted = std::count_if(m_connections.begin(), m_connections.end(),
+                                       [&](const auto& connection) { return !endsAloneBeyondBar(*connection); });
+    if (counted != kTwoPiecesAndTwoEnds || one.section == nullptr || two.section == nullptr ||
         one.section->continuationAt(this) != nullptr || two.section->continuationAt(this) != nullptr ||
         one.section->isSameWallAs(*two.section)) {
         return nullptr;
@@ -5412,7 +5466,7 @@ std::optional<KalWallJoint::TwoEndingOnBar> KalWallJoint::twoWallsEndingOnBar(do
             if (connection->section == bar) {
                 pair.barEnd = connection.get();
             }
-        } else {
+        } else if (!endsAloneBeyondBar(*connection)) {
             walls.push_back(connection.get());
         }
     }

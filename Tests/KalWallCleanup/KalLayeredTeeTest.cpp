@@ -2082,6 +2082,52 @@ TEST(KalLayeredTee, BesideAWallEndingFarBehindOneLyingSteeplyAcrossAShortPartiti
     expectSquaredBackToBackOnABarInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, AWallEndingAloneOnAShortPartitionsOtherFaceLeavesTwoSquaredWallsAsWithoutIt)
+{
+    // The joint of a cavity wall drawn out of (0,0) at 15 degrees to 450 along a stud partition drawn half a
+    // millimetre inside its top face from (600,0) to (-600,0), and a cavity wall on its brick, 6 m long, drawn into
+    // (0,0) from 18 degrees, with a stud partition 1.5 m long drawn out of (0,0) downwards, square to the first, or at
+    // -120 degrees: the partition lies between the two walls and the one below, and the two end square at the joint
+    // as they do without it, with no hole, whether the wall below is made first or last, while it meets the partition
+    // as a tee. With the wall below counted among them, no rule took the two walls, which were mitred with each other
+    // nearly in line and ran their layers some 4 m back through the joint round a hole of 421,601 mm2.
+    const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
+    const BackToBackOnABar row{
+        &kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 15.0, 450.0 * longerAt(15.0), false,
+        &kCavityOnItsBrickLayers,      18.0,  6000.0,         true};
+    constexpr double kCavityWidth = 315.0;
+    const std::size_t lone[] = {drawnOnTheBarAlone(row, 0).first, drawnOnTheBarAlone(row, 1).first};
+    for (const double below : {-90.0, -120.0}) {
+        std::array<std::size_t, 3> order{0, 1, 2};
+        do {
+            for (const bool belowFirst : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << "wall below at " << below << (belowFirst ? ", made first" : ", made last")
+                             << ", the others in the order " << order[0] << order[1] << order[2]);
+                KalCleanupScene cleanup;
+                const auto makeBelow = [&] {
+                    return cleanup.wall(cleanup.layeredStyle(kStudLayers), {0, 0, 0}, towardsAngle(below, 1500.0));
+                };
+                const ZyDbObjectId first = belowFirst ? makeBelow() : ZyDbObjectId();
+                const std::array<ZyDbObjectId, 3> walls = makeBackToBackOnABar(cleanup, row, order);
+                const ZyDbObjectId wallBelow = belowFirst ? first : makeBelow();
+                cleanup.cleanup();
+                std::vector<ZyDbObjectId> all{walls.begin(), walls.end()};
+                all.push_back(wallBelow);
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, all);
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+                for (std::size_t index = 0; index < std::size(lone); ++index) {
+                    SCOPED_TRACE(testing::Message() << "wall " << index + 1);
+                    const auto [count, area] = drawnLayers(cleanup, walls[index + 1]);
+                    EXPECT_EQ(count, lone[index]);
+                    EXPECT_LE(area, (index == 0 ? row.firstLength : row.secondLength) * kCavityWidth + 1.0);
+                }
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
 TEST(KalLayeredTee, AShortWallEndingWithinAPartitionItsLayersTowardsTheFarFaceEndsSquareBesideALongOne)
 {
     // A stud partition drawn half a millimetre inside its top face from (600,0) to (-600,0), a cavity wall drawn out of
