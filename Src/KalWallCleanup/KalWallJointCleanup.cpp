@@ -1041,7 +1041,7 @@ constexpr double kPairNearLine = std::numbers::pi / 12.0;
 
 // How far off in line two walls at a joint of three may lie and still meet as two walls exactly in line do: their
 // faces meet nowhere near the joint, or only far beyond the walls' ends.
-constexpr double kNearlyInLine = 3.0 * std::numbers::pi / 180.0;
+constexpr double kAsInLine = 3.0 * std::numbers::pi / 180.0;
 
 // How far off in line two walls at a joint of three may lie and still meet as one wall bent there, the third ending
 // on them. Matched by priority, two walls bent by more than those nearly in line, but far short of a corner, run
@@ -1608,8 +1608,7 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const auto layersSide = [&](const End& end) {
         return end.left.dotProduct(across) > 0.0 ? sideOfLayers(*end.set) : -sideOfLayers(*end.set);
     };
-    const bool eitherSide =
-        apart <= kNearlyInLine + rounding && bothOneSided && layersSide(one) * layersSide(two) < 0.0;
+    const bool eitherSide = apart <= kAsInLine + rounding && bothOneSided && layersSide(one) * layersSide(two) < 0.0;
     const bool twoLayouts =
         eitherSide && (!allFound(reversedLikes) || one.set->componentCount() != two.set->componentCount());
     if (twoLayouts && lyingOver) {
@@ -5838,7 +5837,7 @@ bool nearestToInLine(const KalWallJoint& joint, const KalWallConnection& mine, c
     };
     // A pair drawn exactly at the bound is within it however the plan is turned.
     const double own = offLine(mine, theirs);
-    if (own > kNearlyInLine + ZyGeContext::gTol.equalVector()) {
+    if (own > kAsInLine + ZyGeContext::gTol.equalVector()) {
         return false;
     }
     for (int first = 0; first < joint.connectionCount(); ++first) {
