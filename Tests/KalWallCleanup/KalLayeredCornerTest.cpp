@@ -1863,12 +1863,15 @@ TEST(KalLayeredCorner, AThirdAHairOffInLineWithABentPairsWallRunsOnWithItWhereve
     // first wall's strip undrawn between its end and the run's face: 8,660 mm2 beside the partitions, 59,126 beside
     // the cavity walls. So too cavity walls along 0 and at 210 with the third a millionth of a degree off, along 0 and
     // at 150 with the third at 180.00001, and the partitions along 0 and at 225 with the third at 45.001, where the
-    // crossing of two faces so nearly in line lay a hair behind a face's end and was not taken for that end.
+    // crossing of two faces so nearly in line lay a hair behind a face's end and was not taken for that end; and
+    // cavity walls along 0 and at 149.999 with the third at 180.0001, where a face and its like, each cut at its own
+    // crossing, ended a hair apart round a hole far from the origin.
     checkFansClosedOnce({{{{{0.0, false}, {210.001, false}, {30.002, true}}}, &kStudOnABoardLayers},
                          {{{{0.0, false}, {220.0, false, 800.0}, {40.001, true}}}, &kCavityLayers},
                          {{{{0.0, false}, {210.0, false}, {30.000001, true}}}, &kCavityLayers},
                          {{{{0.0, false}, {150.0, false}, {180.00001, true}}}, &kCavityLayers},
-                         {{{{0.0, false}, {225.0, false}, {45.001, true}}}, &kStudOnABoardLayers}},
+                         {{{{0.0, false}, {225.0, false}, {45.001, true}}}, &kStudOnABoardLayers},
+                         {{{{0.0, false}, {149.999, false}, {180.0001, true}}}, &kCavityLayers}},
                         true, 1, true);
 }
 
