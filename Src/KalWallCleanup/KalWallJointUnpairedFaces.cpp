@@ -2464,9 +2464,11 @@ bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoin
     // the bar's far end; or it runs its layers back along the bar, ended on the bar's face nearest the walls more than
     // its width behind the joint (runningBack, which holds no wall lying across). Cut face by face, the two would be
     // mitred with each other far behind the joint, beyond the bar, round a hole: they are squared at the joint
-    // instead, each as it is on the bar alone (squareEndsOnBarsAlongThem), or where that cannot be done, left to the
-    // face-by-face cut. So however the wall lying across the bar lies: nearly along it, to a short bar's end, or
-    // rising steeply to a far end clear of the bar's face short of that end.
+    // instead (squareEndsOnBarsAlongThem), the wall lying across as it is on the bar alone and the other square across
+    // its strip, even where alone it would run its layers back along the bar, its outer corner then standing clear of
+    // the bar's face; or where that cannot be done, they are left to the face-by-face cut. So however the wall lying
+    // across the bar lies: nearly along it, to a short bar's end, or rising steeply to a far end clear of the bar's
+    // face short of that end.
     const bool otherFarBehind =
         std::any_of(endingFarBehind.begin(), endingFarBehind.end(), [&](const KalWallConnection* wall) {
             return std::find(lyingAcross.begin(), lyingAcross.end(), wall) == lyingAcross.end();
