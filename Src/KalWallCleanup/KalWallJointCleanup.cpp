@@ -3539,6 +3539,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     std::vector<bool> alone(m_pairsOfEnds.size(), false);
     std::vector<bool> rising(m_pairsOfEnds.size(), false);
     std::vector<bool> refuse(m_pairsOfEnds.size(), false);
+    std::vector<bool> toFarEnds(m_pairsOfEnds.size(), false);
     // Whether the joint would square the ending wall on the bar alone: it lies nearly along the bar, or the pass cut
     // its faces as it cuts those of a wall squared there alone.
     std::vector<bool> squaredAlone(m_pairsOfEnds.size(), false);
@@ -3629,6 +3630,16 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const bool keepsCut = m_pairsOfEnds[index].squareLyingAcross && !squaredAlone[index] &&
                               walls.size() == kBarEndingAndThird && isStraight(one) && isStraight(two);
         refuse[index] = lyingAcross && beyond && !squared && !marks[index] && !keepsCut;
+        // Only where no third wall lies nearly in line with either of the two, as one lying over a pair nearly in
+        // line, which ends square beside them.
+        const bool othersClearOfLine = std::all_of(m_connections.begin(), m_connections.end(), [&](const auto& end) {
+            const double offLine = std::cos(kPairBend);
+            return end->section == nullptr || end->section->isSameWallAs(one) || end->section->isSameWallAs(two) ||
+                   (tangentAtJoint(*end).dotProduct(tangentAtJoint(oneEnd)) > -offLine &&
+                    tangentAtJoint(*end).dotProduct(tangentAtJoint(twoEnd)) > -offLine);
+        });
+        toFarEnds[index] = !barHere && cutBothWays && !m_pairsOfEnds[index].mitreToFarEnds && isStraight(one) &&
+                           isStraight(two) && othersClearOfLine;
         alone[index] = besideAlone || besideRising || besideThirdAsStrong;
         rising[index] = besideRising;
     }
@@ -3748,6 +3759,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             pair.lyingAcross = false;
             pair.backToBack = false;
             pair.lyingAcrossRefused = true;
+            marked = true;
+        }
+        if (toFarEnds[index]) {
+            pair.mitreToFarEnds = true;
             marked = true;
         }
         if (marks[index]) {
@@ -6256,6 +6271,9 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
                 pair->mitredBehind = true;
             }
         }
+    } else if (pair != nullptr && pair->mitreToFarEnds && beyondEnds && !beyondReach && !squareWithin && !squared &&
+               face.cleanUpToFarEnds(*match, faceIsStart, matchIsStart, bottom, top, point, matchPoint)) {
+        pair->mitred = true;
     } else {
         const bool metBeyondEnds = beyondEnds && !squareWithin && !squared;
         beyondEnds = beyondEnds || squareWithin || squared;

@@ -227,6 +227,33 @@ bool extensionLinesCross(const KalGePolyline2d& mine, bool atStart, const KalGeP
            ZyGeContext::gTol.equalVector() * myWay.length() * theirWay.length();
 }
 
+// The lengths along two straight bodies, from their ends at the joint, to where their lines cross, as fractions
+// of each body's length; none where a body is not one straight segment or the lines are parallel.
+std::optional<std::pair<double, double>> bodyLinesCrossAt(const KalGePolyline2d& mine, bool atStart,
+                                                          const KalGePolyline2d& theirs, bool otherIsStart)
+{
+    constexpr int kBodyAndExtensions = 3;
+    if (mine.count() != kBodyAndExtensions || theirs.count() != kBodyAndExtensions) {
+        return std::nullopt;
+    }
+    const KalGeSegment2d* myBody = mine.segmentAt(1);
+    const KalGeSegment2d* theirBody = theirs.segmentAt(1);
+    if (myBody == nullptr || theirBody == nullptr || !myBody->isLine() || !theirBody->isLine()) {
+        return std::nullopt;
+    }
+    const ZyGePoint2d myBase = atStart ? myBody->startPoint() : myBody->endPoint();
+    const ZyGePoint2d theirBase = otherIsStart ? theirBody->startPoint() : theirBody->endPoint();
+    const ZyGeVector2d myWay = (atStart ? myBody->endPoint() : myBody->startPoint()) - myBase;
+    const ZyGeVector2d theirWay = (otherIsStart ? theirBody->endPoint() : theirBody->startPoint()) - theirBase;
+    const double denominator = myWay.x * theirWay.y - myWay.y * theirWay.x;
+    if (std::fabs(denominator) <= ZyGeContext::gTol.equalVector() * myWay.length() * theirWay.length()) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d offset = theirBase - myBase;
+    return std::pair{(offset.x * theirWay.y - offset.y * theirWay.x) / denominator,
+                     (offset.x * myWay.y - offset.y * myWay.x) / denominator};
+}
+
 // Whether the lines through two straight faces cross ahead of both their ends at the joint, but beyond the far
 // end of one of them. No cut there can be kept, as for a crossing found on an extension past a far end; and the
 // two walls then run on side by side far beyond the joint, so a cut found by lengthening or turning an extension
@@ -234,29 +261,8 @@ bool extensionLinesCross(const KalGePolyline2d& mine, bool atStart, const KalGeP
 bool bodyLinesMeetBeyondFarEnd(const KalGePolyline2d& mine, bool atStart, const KalGePolyline2d& theirs,
                                bool otherIsStart)
 {
-    constexpr int kBodyAndExtensions = 3;
-    if (mine.count() != kBodyAndExtensions || theirs.count() != kBodyAndExtensions) {
-        return false;
-    }
-    const KalGeSegment2d* myBody = mine.segmentAt(1);
-    const KalGeSegment2d* theirBody = theirs.segmentAt(1);
-    if (myBody == nullptr || theirBody == nullptr || !myBody->isLine() || !theirBody->isLine()) {
-        return false;
-    }
-    // From the end at the joint towards the far end.
-    const ZyGePoint2d myBase = atStart ? myBody->startPoint() : myBody->endPoint();
-    const ZyGePoint2d theirBase = otherIsStart ? theirBody->startPoint() : theirBody->endPoint();
-    const ZyGeVector2d myWay = (atStart ? myBody->endPoint() : myBody->startPoint()) - myBase;
-    const ZyGeVector2d theirWay = (otherIsStart ? theirBody->endPoint() : theirBody->startPoint()) - theirBase;
-    const double denominator = myWay.x * theirWay.y - myWay.y * theirWay.x;
-    if (std::fabs(denominator) <= ZyGeContext::gTol.equalVector() * myWay.length() * theirWay.length()) {
-        return false;
-    }
-    const ZyGeVector2d offset = theirBase - myBase;
-    // Fractions of each body's length.
-    const double along = (offset.x * theirWay.y - offset.y * theirWay.x) / denominator;
-    const double theirsAlong = (offset.x * myWay.y - offset.y * myWay.x) / denominator;
-    return along > 0.0 && theirsAlong > 0.0 && (along > 1.0 || theirsAlong > 1.0);
+    const auto along = bodyLinesCrossAt(mine, atStart, theirs, otherIsStart);
+    return along && along->first > 0.0 && along->second > 0.0 && (along->first > 1.0 || along->second > 1.0);
 }
 
 // How far a face's extension at its end at the joint may reach where its wall runs on through the joint: the
@@ -1222,6 +1228,133 @@ void KalWallSectionComp::cleanUpToSelf(bool atStart, double bottom, double top, 
                 ? m_polyline->pointAtParam(solution->segmentIndex, solution->parameter)
                 : ZyGePoint2d::kOrigin;
     appendCompSolution(atStart, std::move(solution));
+}
+
+namespace {
+
+// The face of the other set that matches the face in an L of two walls of one layout: the same component's face
+// as far off the baseline.
+const KalWallSectionComp* likeIn(const KalSectionCompSet& set, const KalWallSectionComp& face)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (int index = 0; index < set.componentCount(); ++index) {
+        const KalWallSectionComp* like = set.component(index);
+        if (like->styleComponentIndex == face.styleComponentIndex &&
+            std::fabs(like->crossOffset - face.crossOffset) <= tolerance) {
+            return like;
+        }
+    }
+    return nullptr;
+}
+
+// Where the face's line meets its like's in the other set, as fractions of the two bodies from the joint.
+std::optional<std::pair<double, double>> crossingWithLike(const KalWallSectionComp& face, bool atStart,
+                                                          const KalSectionCompSet& other, bool otherIsStart)
+{
+    const KalWallSectionComp* like = likeIn(other, face);
+    if (like == nullptr || face.polyline() == nullptr || like->polyline() == nullptr) {
+        return std::nullopt;
+    }
+    return bodyLinesCrossAt(*face.polyline(), atStart, *like->polyline(), otherIsStart);
+}
+
+// Ahead of the joint on both walls, or on it, and short of both far ends.
+bool shortOfBothFarEnds(const std::pair<double, double>& along, double behind)
+{
+    return along.first >= behind && along.second >= behind && along.first < 1.0 && along.second < 1.0;
+}
+
+// The point of a straight body at a fraction of its length from its end at the joint.
+ZyGePoint2d pointAlongBody(const KalGePolyline2d& polyline, bool atStart, double fraction)
+{
+    const KalGeSegment2d* body = polyline.segmentAt(1);
+    const ZyGePoint2d base = atStart ? body->startPoint() : body->endPoint();
+    const ZyGePoint2d far = atStart ? body->endPoint() : body->startPoint();
+    return base + (far - base) * fraction;
+}
+
+// Whether the mitre of two walls of one layout, their layers lying towards each other over one another, keeps a piece
+// of every layer of both, and some layer whole: each face meets its like in the other wall short of both far ends, or
+// beyond both while its twin meets its own like short of them, so that the layer keeps the tip beyond its mitre line,
+// and both faces of some layer meet their likes short of the far ends. Where both faces of a layer met beyond, as
+// where walls lie nearly along one another, the layer would be given away whole. A wall of one layer whose outer face
+// meets beyond is no mitre: the two walls lie on one another and give way by the order they were made in.
+bool everyLayerKeepsATip(const KalWallSectionComp& mine, bool atStart, const KalWallSectionComp& theirs,
+                         bool otherIsStart)
+{
+    const KalSectionCompSet* own = mine.componentSet;
+    const KalSectionCompSet* other = theirs.componentSet;
+    if (own == nullptr || other == nullptr || own->componentCount() != other->componentCount() ||
+        mine.polyline() == nullptr) {
+        return false;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const double behind = -tolerance / std::max(mine.polyline()->length(), tolerance);
+    bool layerMitredWhole = false;
+    for (int index = 0; index < own->componentCount(); ++index) {
+        const KalWallSectionComp* face = own->component(index);
+        const auto along = crossingWithLike(*face, atStart, *other, otherIsStart);
+        const auto twinAlong =
+            face->twin != nullptr ? crossingWithLike(*face->twin, atStart, *other, otherIsStart) : std::nullopt;
+        if (!along) {
+            return false;
+        }
+        const bool twinShort = twinAlong && shortOfBothFarEnds(*twinAlong, behind);
+        if (shortOfBothFarEnds(*along, behind)) {
+            layerMitredWhole = layerMitredWhole || twinShort;
+        } else if (along->first <= 1.0 || along->second <= 1.0 || !twinShort) {
+            return false;
+        }
+    }
+    return layerMitredWhole;
+}
+
+// The mitre line of the face's layer where the face meets its like beyond both far ends: from where its twin meets
+// its own like to where the face would. None where the layer keeps no such tip.
+std::optional<KalCompSolution::Line> tipMitreLine(const KalWallSectionComp& face, bool atStart,
+                                                  const KalSectionCompSet& other, bool otherIsStart)
+{
+    const auto along = crossingWithLike(face, atStart, other, otherIsStart);
+    const auto twinAlong =
+        face.twin != nullptr ? crossingWithLike(*face.twin, atStart, other, otherIsStart) : std::nullopt;
+    if (!along || !twinAlong || along->first <= 1.0 || twinAlong->first >= 1.0) {
+        return std::nullopt;
+    }
+    const ZyGePoint2d twinCut = pointAlongBody(*face.twin->polyline(), atStart, twinAlong->first);
+    const ZyGePoint2d met = pointAlongBody(*face.polyline(), atStart, along->first);
+    return KalCompSolution::Line{twinCut, met - twinCut, std::nullopt};
+}
+
+} // namespace
+
+bool KalWallSectionComp::cleanUpToFarEnds(KalWallSectionComp& other, bool atStart, bool otherIsStart, double bottom,
+                                          double top, ZyGePoint2d& point, ZyGePoint2d& otherPoint)
+{
+    if (m_polyline == nullptr || other.m_polyline == nullptr || componentSet == nullptr ||
+        other.componentSet == nullptr || getCompSolutionAt(atStart, bottom) != nullptr ||
+        other.getCompSolutionAt(otherIsStart, bottom) != nullptr) {
+        return false;
+    }
+    const auto along = bodyLinesCrossAt(*m_polyline, atStart, *other.m_polyline, otherIsStart);
+    if (!along || along->first <= 1.0 || along->second <= 1.0 ||
+        !everyLayerKeepsATip(*this, atStart, other, otherIsStart)) {
+        return false;
+    }
+    const std::optional<KalCompSolution::Line> myLine = tipMitreLine(*this, atStart, *other.componentSet, otherIsStart);
+    const std::optional<KalCompSolution::Line> theirLine = tipMitreLine(other, otherIsStart, *componentSet, atStart);
+    if (!myLine || !theirLine) {
+        return false;
+    }
+    // Each face keeps its body whole; the plan takes of its layer only what lies beyond the mitre line, the face
+    // shrinking to where the layer's far end crosses that line.
+    const auto cut = [&](KalWallSectionComp& face, bool start, KalWallSectionComp& partner,
+                         const KalCompSolution::Line& line, ZyGePoint2d& at) {
+        face.cleanUpToSelf(start, bottom, top, false, &partner, at);
+        face.getCompSolutionAt(start, bottom)->beyondFarFace = line;
+    };
+    cut(*this, atStart, other, *myLine, point);
+    cut(other, otherIsStart, *this, *theirLine, otherPoint);
+    return true;
 }
 
 void KalWallSectionComp::applyExtendorChanges(KalGePolyline2d& polyline, const KalCompSolution* solution, bool atStart,

@@ -119,6 +119,14 @@ public:
     void cleanUpToSelf(bool atStart, double bottom, double top, bool endcap, KalWallSectionComp* partner,
                        ZyGePoint2d& point);
 
+    // Where this straight face and the other's meet ahead of both their ends here but beyond both far ends, their
+    // twins meeting short of them, and the two walls' other layers are mitred within them: each face ends at its
+    // body's end here with the mitre line of its layer, so that the layer keeps only its tip beyond that line, as
+    // where the faces meet a little nearer; point and otherPoint receive the faces' ends. False, with nothing made,
+    // where the faces or the walls' other layers meet otherwise, or a face already has a solution here.
+    bool cleanUpToFarEnds(KalWallSectionComp& other, bool atStart, bool otherIsStart, double bottom, double top,
+                          ZyGePoint2d& point, ZyGePoint2d& otherPoint);
+
     // The point of the polyline at the solution, with the solution's extendor changes applied for the while.
     ZyGePoint2d getPointAtSolution(const KalCompSolution& solution, bool atStart) const;
     // Moves the cut on the extension at that end back to where the extension crosses the line through origin

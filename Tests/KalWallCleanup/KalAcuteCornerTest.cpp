@@ -604,6 +604,43 @@ TEST(KalAcuteCorner, LayersInsideTheCornerAreEachDrawnOnce)
                               });
 }
 
+TEST(KalAcuteCorner, LayersInsideTheCornerWhoseOuterFacesMeetPastBothFarEndsAreMitredWithTheRest)
+{
+    // Two cavity walls 3000 long from one joint, their layers inside the corner. From 10 to 11.95 degrees every face
+    // meets its like within both walls but the bricks' outer faces, whose lines meet past both far ends: 9.5 mm past
+    // at 11.95 degrees, 2 mm short of them at 12. Those faces ended square at the joint while the rest were mitred,
+    // and each wall's brick was drawn in pieces round the other's. They are mitred with the rest: each brick keeps
+    // the tip beyond its mitre line, from where the bricks' inner faces meet towards where their outer faces would,
+    // as far as its far end, and each wall is drawn in one piece, no layer over another.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    for (const double angle : {11.95, 11.8, 10.0, 12.0}) {
+        for (const int sense : {1, -1}) {
+            for (const bool lastFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << angle << " degrees, sense " << sense << ", last first " << lastFirst);
+                Line first{joint, polar(joint, kTurn, 3000)};
+                Line second{joint, polar(joint, kTurn + sense * angle, 3000)};
+                std::swap(sense > 0 ? first.start : second.start, sense > 0 ? first.end : second.end);
+                static_cast<void>(
+                    checkCorner(kCavityLayers, {first, second}, lastFirst, {joint.x, joint.y}, {.wholeStrips = false}));
+                KalCleanupScene cleanup;
+                const std::vector<ZyDbObjectId> walls =
+                    makeWalls(cleanup, cleanup.layeredStyle(kCavityLayers), {first, second}, lastFirst);
+                cleanup.cleanup();
+                for (const ZyDbObjectId wall : walls) {
+                    std::unique_ptr<KalGeProfile> own;
+                    for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall})) {
+                        KalWallPlanMeasures::unite(own, layer);
+                    }
+                    ASSERT_NE(own, nullptr);
+                    EXPECT_EQ(own->rings().size(), 1u) << "a wall drawn in pieces";
+                }
+            }
+        }
+    }
+}
+
 TEST(KalAcuteCorner, StudPartitionsAtAVeryAcuteAngleAreEachDrawnOnce)
 {
     // Two centred stud partitions from one joint, a few degrees apart, either turning either way, made in either
