@@ -3547,7 +3547,9 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         // Over every pair of ends of the same two walls: some pair meeting only beyond an end or mitred far from
         // the ending wall's end, and none marked already. Unless the ending wall lies nearly along the bar, no pair
         // of ends may be both mitred near the joint and met beyond an end; a wall nearly along it, cut so face
-        // by face, runs its layers on past its end over the bar's or leaves wedges open along it.
+        // by face, runs its layers on past its end over the bar's or leaves wedges open along it. So may a wall that
+        // meets the bar as alone beside the third (besideAlone): cut face by face, one of its faces is mitred with the
+        // bar's and another meets it only beyond an end, and both walls run their layers back through the joint.
         bool beyond = false;
         bool cutBothWays = false;
         bool squared = false;
@@ -3604,7 +3606,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                                       endingEnd != nullptr && layersAwayFromBar(*endingEnd, bar);
         marks[index] =
             (barHere && (beyond || (cutThrough && layerStandsOutAwayFromThird(ending, bar))) && !squared &&
-             (!cutBothWays || nearlyAlong || aloneAwayFromBar) && alongAlone &&
+             (!cutBothWays || nearlyAlong || aloneAwayFromBar || besideAlone) && alongAlone &&
              (meetsBarFree || givesWay || besideAlone || cutThrough) &&
              (thirdRisesFromBar(ending, bar) || backToBack || (thirdGivesWay(ending) && clearOfBarsLayers(ending)))) ||
             (besideRising && !squared && alongAlone);

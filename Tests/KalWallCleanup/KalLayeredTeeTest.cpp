@@ -2053,6 +2053,22 @@ TEST(KalLayeredTee, TwoWallsLyingAcrossAShortBlockOneEndingWithinItEndSquare)
     expectSquaredBackToBackOnABarInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, AShortWallLyingAcrossAShortBlockToPastItsFaceEndsSquareBesideALongOne)
+{
+    // A block plastered on both faces, drawn half a millimetre inside its top face from (600,0) to (-600,0), a cavity
+    // wall drawn out of (0,0) at 24 degrees, 600 long, its far end just clear of the block's top face short of the
+    // block's end, and a cavity wall 6 m long drawn into (0,0) from 30 degrees: both end square at the joint, each
+    // drawing the layers it draws on the block alone and no more than its own strip, with no hole, in any order.
+    // The short wall had one face mitred with the block's near the joint and another meeting it only beyond an end,
+    // and was refused: both walls were cut face by face and ran their layers some 4 m back through the joint round a
+    // hole of 259,065 mm2. So too at 26 and 32 degrees (775,001 mm2 outside every wall).
+    const BackToBackOnABar table[] = {
+        {&kBlockJustInsideItsFaceLayers, 600.0, &kCavityLayers, 24.0, 600.0, false, &kCavityLayers, 30.0, 6000.0, true},
+        {&kBlockJustInsideItsFaceLayers, 600.0, &kCavityLayers, 26.0, 600.0, false, &kCavityLayers, 32.0, 6000.0,
+         true}};
+    expectSquaredBackToBackOnABarInEveryOrder(table);
+}
+
 TEST(KalLayeredTee, BesideAWallEndingFarBehindOneLyingSteeplyAcrossAShortPartitionEndSquare)
 {
     // A stud partition drawn half a millimetre inside its top face from (600,0) to (-600,0), a cavity wall drawn out
