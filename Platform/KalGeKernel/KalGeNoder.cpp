@@ -47,11 +47,6 @@ constexpr double kOnStretchOfItsEdge = 0.3;
 constexpr double kBendBoundInTolerances[] = {2.0, 2.5};
 // How far, in tolerances, such a point must stay from another line leaving that vertex: nearer, it is not taken.
 constexpr double kBesideTheBendInTolerances = 1.5;
-// An edge's end that merged into a vertex farther than this many tolerances off the edge's line bounds the bend of the
-// line to it likewise. Ends a few hundredths to a third of a tolerance off merge beside most joints of walls drawn
-// apart, and their bend over the whole length stays under a quarter of a tolerance on average; bounded, each would
-// leave a vertex of its own beside the joint.
-constexpr double kMovedEndBoundedBeyondInTolerances = 0.5;
 // The band, in tolerances, within which a distance counts as at the tolerance to the rounding. It is not the rounding
 // of the coordinates given here: a profile worked out far from the origin and brought back near it keeps the rounding
 // of where it was made, which no coordinate here shows. A wall's layers made at (1e7, -1e7) with a tolerance of 1e-6

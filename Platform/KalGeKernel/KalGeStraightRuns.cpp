@@ -153,7 +153,7 @@ private:
     // The last edge of the longest run that starts at k, or k when there is none of two edges or more. The
     // run grows while each new edge runs forward along the line from the run's start to its own end; the
     // line between the run's ends then decides, and the run gives up edges at its end until that line passes
-    // close to every vertex.
+    // close to every vertex. Every joint along the run and at both its ends must be closed (see isClosed).
     std::size_t longestRunFrom(const RingSpan& span, std::size_t k) const
     {
         if (!mClear[k])
@@ -163,7 +163,10 @@ private:
         const Vec2 from = mEdges[k].curve.start;
         const double limit = kStraightnessInTolerances * mTolerance;
         std::size_t last = k;
-        while (last + 1 < end && last + 1 - k < longest && mClear[last + 1]) {
+        if (!isClosed(mEdges[previousOf(span, k)].curve, mEdges[k].curve))
+            return k;
+        while (last + 1 < end && last + 1 - k < longest && mClear[last + 1] &&
+               isClosed(mEdges[last].curve, mEdges[last + 1].curve)) {
             const Curve& curve = mEdges[last + 1].curve;
             const Vec2 along = curve.end - from;
             const double length = norm(along);
@@ -172,7 +175,7 @@ private:
                 break;
             ++last;
         }
-        while (last > k && !isStraight(k, last))
+        while (last > k && (!isStraight(k, last) || !isClosed(mEdges[last].curve, mEdges[nextOf(span, last)].curve)))
             --last;
         // An arc beside the run meets its neighbour in a contact that the noding computes, and where the arc is
         // tangent to the run that contact moves with the direction of the line it is computed with. The run
@@ -189,6 +192,15 @@ private:
             !clearBeyondJoint(standIn, mEdges[nextOf(span, last)].curve))
             return k;
         return last;
+    }
+
+    // Whether the joint of two neighbouring edges is closed to within the distance at which an end merged into the
+    // other's bounds the bend of its line. A joint open wider leaves the end of one of the two edges moved off its line
+    // and the line cut beside it, and a run, passing through the noding as one line, would be cut there as none of its
+    // edges is.
+    bool isClosed(const Curve& before, const Curve& after) const
+    {
+        return distance(before.end, after.start) <= kMovedEndBoundedBeyondInTolerances * mTolerance;
     }
 
     // Whether two lines that meet at a joint stay further than the clearance apart everywhere else: each far
