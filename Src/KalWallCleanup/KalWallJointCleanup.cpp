@@ -2510,6 +2510,32 @@ bool reachesLineOnlyPastFarEnd(const KalGeSegment2d& body, bool atStart, const K
     return (atStart ? share - 1.0 : -share) * along.length() > ZyGeContext::gTol.equalPoint();
 }
 
+// Where the lines of two straight bodies cross; none where they run parallel.
+std::optional<ZyGePoint2d> lineCrossing(const KalGeSegment2d& body, const KalGeSegment2d& line)
+{
+    const ZyGeVector2d along = body.endPoint() - body.startPoint();
+    const ZyGeVector2d lineAlong = line.endPoint() - line.startPoint();
+    const double turn = crossOf(along, lineAlong);
+    if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * along.length() * lineAlong.length()) {
+        return std::nullopt;
+    }
+    return body.startPoint() + along * (crossOf(line.startPoint() - body.startPoint(), lineAlong) / turn);
+}
+
+// Where a straight body leaving the joint at one of its ends comes out through the line of a face, strictly between
+// its two ends; none where it does not.
+std::optional<ZyGePoint2d> comesOutThroughLine(const KalGeSegment2d& body, bool atStart, const KalGeSegment2d& line)
+{
+    const std::optional<ZyGePoint2d> out = lineCrossing(body, line);
+    const ZyGePoint2d leaves = atStart ? body.startPoint() : body.endPoint();
+    const ZyGePoint2d farEnd = atStart ? body.endPoint() : body.startPoint();
+    if (!out.has_value() || (*out - leaves).dotProduct(farEnd - leaves) <= 0.0 ||
+        (*out - farEnd).dotProduct(leaves - farEnd) <= 0.0) {
+        return std::nullopt;
+    }
+    return out;
+}
+
 // Whether a face of the wall over the bar found no partner at the joint and ends at its body's end there, uncut.
 bool unpairedAtBodyEnd(const KalWallSectionComp& face, const KalCompSolution& solution, bool atStart)
 {
@@ -2546,16 +2572,11 @@ KalWallSectionComp* nearestBarLayerOfPriority(const KalWallJoint& joint, const W
     return nearest;
 }
 
-// Whether the far end of a face of the wall over the bar lies beside the straight body of the bar's face at a cross
-// offset, on one piece of the bar at the joint or the other.
-bool farEndAlongsideBarFace(const KalWallJoint& joint, const WallOverBar& over, const KalWallSectionComp& face,
-                            double crossOffset, double bottom)
+// Whether a point lies beside the straight body of the bar's face at a cross offset, on one piece of the bar at the
+// joint or the other.
+bool alongsideBarFace(const KalWallJoint& joint, const WallOverBar& over, const ZyGePoint2d& point, double crossOffset,
+                      double bottom)
 {
-    const KalGeSegment2d* body = straightBody(&face);
-    if (body == nullptr) {
-        return false;
-    }
-    const ZyGePoint2d farEnd = over.wall->isStart ? body->endPoint() : body->startPoint();
     for (int index = 0; index < joint.connectionCount(); ++index) {
         const KalWallSection* piece = joint.wallConnection(index)->section;
         const KalSectionCompSet* pieceSet =
@@ -2568,7 +2589,7 @@ bool farEndAlongsideBarFace(const KalWallJoint& joint, const WallOverBar& over, 
                 continue;
             }
             const ZyGeVector2d along = pieceBody->endPoint() - pieceBody->startPoint();
-            const double share = (farEnd - pieceBody->startPoint()).dotProduct(along) / along.lengthSqrd();
+            const double share = (point - pieceBody->startPoint()).dotProduct(along) / along.lengthSqrd();
             if (share > 0.0 && share < 1.0) {
                 return true;
             }
@@ -2577,16 +2598,28 @@ bool farEndAlongsideBarFace(const KalWallJoint& joint, const WallOverBar& over, 
     return false;
 }
 
+// Whether the far end of a face of the wall over the bar lies beside the straight body of the bar's face at a cross
+// offset, on one piece of the bar at the joint or the other.
+bool farEndAlongsideBarFace(const KalWallJoint& joint, const WallOverBar& over, const KalWallSectionComp& face,
+                            double crossOffset, double bottom)
+{
+    const KalGeSegment2d* body = straightBody(&face);
+    return body != nullptr && alongsideBarFace(joint, over, over.wall->isStart ? body->endPoint() : body->startPoint(),
+                                               crossOffset, bottom);
+}
+
 // A face of the wall over the bar that ends square at its body's end, partnered with the near face of the bar's layer
 // of its own priority, whose line it reaches only past the wall's far end if at all. Its twin is mitred with that
 // layer, or, where twinMayEndSquare allows it, ends square short of the same face alike. There one of the two, or
-// both, may instead have found no partner at all and end at their body's end, square as well. Holds the face's and
-// its twin's solutions, whether the twin ends square, and the straight bodies of the face and of the layer's near and
-// far faces.
+// both, may instead have found no partner at all and end at their body's end, square as well. A twin without a
+// partner may still come out through the near face within the wall's length, and then ends there as a mitred twin
+// would. Holds the face's and its twin's solutions, whether the twin ends square or comes out so, and the straight
+// bodies of the face and of the layer's near and far faces.
 struct SquareEndOverBarLayer {
     KalCompSolution* solution = nullptr;
     const KalCompSolution* twinSolution = nullptr;
     bool twinEndsSquare = false;
+    bool twinComesOutThroughNearFace = false;
     const KalGeSegment2d* body = nullptr;
     const KalGeSegment2d* nearFace = nullptr;
     const KalGeSegment2d* farFace = nullptr;
@@ -2610,7 +2643,7 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
     const bool bothUnpaired = faceFoundNone && twinFoundNone;
     const bool unpaired = faceFoundNone && (twinSolution->unmitred || bothUnpaired);
     const bool twinUnpaired = twinFoundNone && (solution->unmitred || bothUnpaired);
-    const bool twinEndsSquare = twinSolution->unmitred || twinUnpaired;
+    bool twinEndsSquare = twinSolution->unmitred || twinUnpaired;
     if ((!solution->unmitred && !unpaired) || (twinEndsSquare && !twinMayEndSquare)) {
         return std::nullopt;
     }
@@ -2640,26 +2673,49 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
         !reachesLineOnlyPastFarEnd(*body, atStart, *nearFace)) {
         return std::nullopt;
     }
-    // Without a partner a face is taken as square only where the wall ends alongside the bar's layer, the far ends of
-    // both faces beside the body of the layer's far face on one piece of the bar or the other: one running on past the
-    // bar's end lies over open ground there.
-    if ((unpaired || twinUnpaired) &&
-        (!farEndAlongsideBarFace(joint, over, face, partner->twin->crossOffset, bottom) ||
-         !farEndAlongsideBarFace(joint, over, *face.twin, partner->twin->crossOffset, bottom))) {
-        return std::nullopt;
-    }
     // A twin ending square too is partnered with the same face of the bar's layer, on one piece of the bar or the
-    // other, and runs clear of it as well.
+    // other, and runs clear of it as well. A twin without a partner that comes out through that face within the wall's
+    // length ends there instead, as it would mitred with it.
+    bool twinComesOutThroughNearFace = false;
+    const KalGeSegment2d* twinBody = straightBody(face.twin);
     if (twinEndsSquare) {
-        const KalGeSegment2d* twinBody = straightBody(face.twin);
         const KalGeSegment2d* twinNearFace = straightBody(twinPartner);
         if (std::fabs(twinPartner->crossOffset - partner->crossOffset) > ZyGeContext::gTol.equalPoint() ||
-            twinBody == nullptr || twinNearFace == nullptr ||
-            !reachesLineOnlyPastFarEnd(*twinBody, atStart, *twinNearFace)) {
+            twinBody == nullptr || twinNearFace == nullptr) {
             return std::nullopt;
         }
+        if (!reachesLineOnlyPastFarEnd(*twinBody, atStart, *twinNearFace)) {
+            if (!twinUnpaired) {
+                return std::nullopt;
+            }
+            twinComesOutThroughNearFace = true;
+            twinEndsSquare = false;
+        }
     }
-    return SquareEndOverBarLayer{solution, twinSolution, twinEndsSquare, body, nearFace, farFace};
+    // Without a partner a face is taken as square only where the wall ends alongside the bar's layer, the far ends of
+    // both faces beside the body of the layer's far face on one piece of the bar or the other: one running on past the
+    // bar's end lies over open ground there. Where the twin comes out through the near face, the layer closes across
+    // the bar's layer between where the twin comes out and where the face comes out through the far face, and only
+    // those two points need lie alongside it: what lies past the bar's end beyond them is drawn whole.
+    const double farOffset = partner->twin->crossOffset;
+    if (twinComesOutThroughNearFace) {
+        const std::optional<ZyGePoint2d> twinOut = lineCrossing(*twinBody, *nearFace);
+        const std::optional<ZyGePoint2d> out = comesOutThroughLine(*body, atStart, *farFace);
+        if (!twinOut.has_value() || !out.has_value() || !alongsideBarFace(joint, over, *twinOut, farOffset, bottom) ||
+            !alongsideBarFace(joint, over, *out, farOffset, bottom)) {
+            return std::nullopt;
+        }
+    } else if ((unpaired || twinUnpaired) && (!farEndAlongsideBarFace(joint, over, face, farOffset, bottom) ||
+                                              !farEndAlongsideBarFace(joint, over, *face.twin, farOffset, bottom))) {
+        return std::nullopt;
+    }
+    return SquareEndOverBarLayer{.solution = solution,
+                                 .twinSolution = twinSolution,
+                                 .twinEndsSquare = twinEndsSquare,
+                                 .twinComesOutThroughNearFace = twinComesOutThroughNearFace,
+                                 .body = body,
+                                 .nearFace = nearFace,
+                                 .farFace = farFace};
 }
 
 // The end of the bar, its two pieces at the wall's joint taken together, that a point lies past along the bar's line;
@@ -2757,7 +2813,10 @@ void keepLayersShortOfBarLayersFarFace(const WallOverBar& over, const SquareEnds
 // Shorter or shallower, neither face of the layer comes out to the near face within the wall's length, and both end
 // square behind the far face: each that comes out through the far face ends there, so that the layer closes along
 // that face, as it would a little longer, where its twin reaches the near face. A wall lying nearly along the bar may
-// leave one of the two, or both, without a partner at all, ending at its body's end, which is as square.
+// leave one of the two, or both, without a partner at all, ending at its body's end, which is as square. Longer, the
+// one without a partner may come out through the near face within the wall's length while its twin stays beyond the
+// far face, as a cavity wall on its brick 1500 long at 8 degrees does: it ends where it comes out, as mitred, and the
+// twin where it comes out through the far face, so that the layer closes across the bar's layer between the two.
 // The closing is not drawn there: the face keeps its partner (or stays without one) and stays unmitred, so the wall's
 // layer gives way to the bar's layer of its priority at this end in the plan. Returns whether a cut moved.
 bool endWallsFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, const WallOverBar& over, double bottom)
@@ -2775,6 +2834,14 @@ bool endWallsFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, const W
     bool moved = false;
     for (const auto& [face, found] : ends) {
         const SquareEndOverBarLayer* end = &found;
+        ZyGePoint2d point;
+        // A twin without a partner that comes out through the near face within the wall ends there, as mitred.
+        if (end->twinComesOutThroughNearFace) {
+            const ZyGePoint2d nearStart = end->nearFace->startPoint();
+            if (face->twin->cutOnBodyToLine(atStart, bottom, nearStart, end->nearFace->endPoint() - nearStart, point)) {
+                moved = true;
+            }
+        }
         // The face leaves the joint beyond the layer's far face.
         const ZyGePoint2d leaves = atStart ? end->body->startPoint() : end->body->endPoint();
         const ZyGePoint2d nearStart = end->nearFace->startPoint();
@@ -2790,7 +2857,6 @@ bool endWallsFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, const W
                 continue;
             }
         }
-        ZyGePoint2d point;
         const ZyGePoint2d farStart = end->farFace->startPoint();
         if (face->cutOnBodyToLine(atStart, bottom, farStart, end->farFace->endPoint() - farStart, point)) {
             moved = true;

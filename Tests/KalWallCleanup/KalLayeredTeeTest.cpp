@@ -1003,6 +1003,14 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarKeepsItsBlockOutOfTh
         // At 625.1, between 620 and 630, the outer face ends on the bar's block's far face, at (685.3,-112.5), and has
         // no cut there: the block kept its wedge from (85.9,-290). It now closes along that face as on either side.
         {16.5, endingOnTheBlocksFarFace(16.5), "the block's outer face ending on the bar's block's far face"},
+        // Longer, nearly along the bar, the inner face without a partner does come out through the bar's block's near
+        // face within the wall, at (1366.1,-12.5), and the outer face through its far face, at (1373.1,-112.5): both
+        // ended square at the joint, and the block was drawn from (28.2,-200.5) and (42.1,-299.6) below the bar's
+        // block. It now closes across the bar's block between those two points, as a mitred inner face would.
+        {8.0, 1500.0, "at 8 degrees, the inner face without a partner coming out through the bar's block"},
+        // The same at 4 degrees, the inner face coming out at (2724.2,-12.5) and the wall's far end 7 to 14 past the
+        // bar's end, where the block runs on whole.
+        {4.0, 3000.0, "at 4 degrees, the wall's far end past the bar's end"},
     };
     for (const Case& c : cases) {
         for (const bool barFirst : {true, false}) {
