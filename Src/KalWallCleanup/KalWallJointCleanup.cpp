@@ -2608,6 +2608,38 @@ bool farEndAlongsideBarFace(const KalWallJoint& joint, const WallOverBar& over, 
                                                crossOffset, bottom);
 }
 
+// The end of the bar, its two pieces at the wall's joint taken together, that a point lies past along the bar's line;
+// none where the point's foot on that line falls between the bar's ends.
+std::optional<ZyGePoint2d> barEndPast(const WallOverBar& over, const ZyGePoint2d& point)
+{
+    const ZyGePoint2d& origin = over.bar->startPoint();
+    const ZyGeVector2d along = over.bar->endPoint() - origin;
+    double low = 0.0;
+    double high = along.dotProduct(along);
+    ZyGePoint2d lowEnd = origin;
+    ZyGePoint2d highEnd = over.bar->endPoint();
+    if (const KalWallSection* other = over.bar->continuationAt(over.wall->joint)) {
+        for (const ZyGePoint2d& end : {other->startPoint(), other->endPoint()}) {
+            const double at = (end - origin).dotProduct(along);
+            if (at < low) {
+                low = at;
+                lowEnd = end;
+            } else if (at > high) {
+                high = at;
+                highEnd = end;
+            }
+        }
+    }
+    const double at = (point - origin).dotProduct(along);
+    if (at < low) {
+        return lowEnd;
+    }
+    if (at > high) {
+        return highEnd;
+    }
+    return std::nullopt;
+}
+
 // A face of the wall over the bar that ends square at its body's end, partnered with the near face of the bar's layer
 // of its own priority, whose line it reaches only past the wall's far end if at all. Its twin is mitred with that
 // layer, or, where twinMayEndSquare allows it, ends square short of the same face alike. There one of the two, or
@@ -2692,11 +2724,11 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
             twinEndsSquare = false;
         }
     }
-    // Without a partner a face is taken as square only where the wall ends alongside the bar's layer, the far ends of
-    // both faces beside the body of the layer's far face on one piece of the bar or the other: one running on past the
-    // bar's end lies over open ground there. Where the twin comes out through the near face, the layer closes across
-    // the bar's layer between where the twin comes out and where the face comes out through the far face, and only
-    // those two points need lie alongside it: what lies past the bar's end beyond them is drawn whole.
+    // Without a partner a face is taken as square only where the layer closes alongside the bar's layer, beside the
+    // body of the layer's far face on one piece of the bar or the other: past the bar's end it would close over open
+    // ground. Where the twin comes out through the near face, the layer closes across the bar's layer between where
+    // the twin comes out and where the face comes out through the far face, and only those two points need lie
+    // alongside it: what lies past the bar's end beyond them is drawn whole.
     const double farOffset = partner->twin->crossOffset;
     if (twinComesOutThroughNearFace) {
         const std::optional<ZyGePoint2d> twinOut = lineCrossing(*twinBody, *nearFace);
@@ -2705,9 +2737,24 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
             !alongsideBarFace(joint, over, *out, farOffset, bottom)) {
             return std::nullopt;
         }
-    } else if ((unpaired || twinUnpaired) && (!farEndAlongsideBarFace(joint, over, face, farOffset, bottom) ||
-                                              !farEndAlongsideBarFace(joint, over, *face.twin, farOffset, bottom))) {
-        return std::nullopt;
+    } else if (unpaired || twinUnpaired) {
+        // A face that comes out through the far face is cut there, which must lie alongside the bar's layer; one that
+        // stays beyond it ends alongside it too, or past the bar's end, where the layer closes along the far face only
+        // as far as that end and keeps what lies past it whole.
+        const auto endsAlongside = [&](const KalWallSectionComp& side) {
+            const KalGeSegment2d* sideBody = straightBody(&side);
+            if (sideBody == nullptr) {
+                return false;
+            }
+            if (const std::optional<ZyGePoint2d> out = comesOutThroughLine(*sideBody, atStart, *farFace)) {
+                return alongsideBarFace(joint, over, *out, farOffset, bottom);
+            }
+            return farEndAlongsideBarFace(joint, over, side, farOffset, bottom) ||
+                   barEndPast(over, atStart ? sideBody->endPoint() : sideBody->startPoint()).has_value();
+        };
+        if (!endsAlongside(face) || !endsAlongside(*face.twin)) {
+            return std::nullopt;
+        }
     }
     return SquareEndOverBarLayer{.solution = solution,
                                  .twinSolution = twinSolution,
@@ -2716,38 +2763,6 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
                                  .body = body,
                                  .nearFace = nearFace,
                                  .farFace = farFace};
-}
-
-// The end of the bar, its two pieces at the wall's joint taken together, that a point lies past along the bar's line;
-// none where the point's foot on that line falls between the bar's ends.
-std::optional<ZyGePoint2d> barEndPast(const WallOverBar& over, const ZyGePoint2d& point)
-{
-    const ZyGePoint2d& origin = over.bar->startPoint();
-    const ZyGeVector2d along = over.bar->endPoint() - origin;
-    double low = 0.0;
-    double high = along.dotProduct(along);
-    ZyGePoint2d lowEnd = origin;
-    ZyGePoint2d highEnd = over.bar->endPoint();
-    if (const KalWallSection* other = over.bar->continuationAt(over.wall->joint)) {
-        for (const ZyGePoint2d& end : {other->startPoint(), other->endPoint()}) {
-            const double at = (end - origin).dotProduct(along);
-            if (at < low) {
-                low = at;
-                lowEnd = end;
-            } else if (at > high) {
-                high = at;
-                highEnd = end;
-            }
-        }
-    }
-    const double at = (point - origin).dotProduct(along);
-    if (at < low) {
-        return lowEnd;
-    }
-    if (at > high) {
-        return highEnd;
-    }
-    return std::nullopt;
 }
 
 // Faces of a wall over the bar ending square short of the bar's layer, each with what was found of its end.

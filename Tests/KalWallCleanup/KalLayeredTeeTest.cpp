@@ -1067,6 +1067,11 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarEndingShortOfItDraws
         {550.0, 16.5, 620.0, "the block's outer face ending 130 past the bar's end"},
         // Its far end (918.8,-114) 18.8 past the bar's end: 65 mm2 left undrawn.
         {900.0, 12.0, 875.0, "at 12 degrees, the block's outer face ending 18.8 past the bar's end"},
+        // Nearly along the bar, the block's inner face without a partner comes out through the bar's block's far face
+        // at (584.2,-112.5), and both faces' far ends, (1002.1,-46.3) and (1017.7,-145.1), lie just past the bar's
+        // end, though the baseline ends short of it: the block was left a wedge from (31.7,-200) and (47.3,-298.8) in
+        // the bar's insulation and brick.
+        {1000.0, 9.0, 982.5, "at 9 degrees, the block's far ends just past the bar's end"},
     };
     for (const Case& c : cases) {
         for (const bool barFirst : {true, false}) {
