@@ -75,6 +75,9 @@ public:
         std::optional<ZyGePoint2d> stop;
     };
     std::optional<Line> beyondFarFace;
+    // Where the face and its twin both lie beyond that far face from here to their far ends, short of the far face of
+    // the partner's wall: the component lies wholly within that wall's weaker layers, yields to them and is not drawn.
+    bool yieldsToPartnersWall = false;
     // The face ends square at its own body's end because it and its partner could not be mitred.
     bool unmitred = false;
 

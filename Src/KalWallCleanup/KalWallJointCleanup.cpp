@@ -2768,6 +2768,37 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
 // Faces of a wall over the bar ending square short of the bar's layer, each with what was found of its end.
 using SquareEnds = std::vector<std::pair<KalWallSectionComp*, SquareEndOverBarLayer>>;
 
+// Whether a layer of a short wall over the bar, both of its faces ending square at the joint, lies wholly beyond the
+// far face of the bar's layer of its priority and short of the bar's far face, alongside the bar, from the joint to the
+// wall's far end: a cavity wall on its brick 400 long at 12 degrees over a cavity bar's plaster, its block in the bar's
+// insulation and brick. The layer meets nothing of its own priority there, and drawn it would stand as a wedge apart
+// from the rest of the wall, cutting the bar's layers round it.
+bool liesWhollyInBarsWeakerLayers(const WallOverBar& over, const KalWallSectionComp& face,
+                                  const SquareEndOverBarLayer& end, const KalGeSegment2d* barFar)
+{
+    const KalGeSegment2d* twinBody = straightBody(face.twin);
+    if (twinBody == nullptr || barFar == nullptr) {
+        return false;
+    }
+    const bool atStart = over.wall->isStart;
+    const ZyGePoint2d nearStart = end.nearFace->startPoint();
+    for (const KalGeSegment2d* body : {end.body, twinBody}) {
+        for (const ZyGePoint2d& point : {body->startPoint(), body->endPoint()}) {
+            if (sideOfLine(*end.farFace, point, nearStart) != -1 || sideOfLine(*barFar, point, nearStart) != 1 ||
+                barEndPast(over, point).has_value()) {
+                return false;
+            }
+        }
+    }
+    // Both faces end square at their bodies' ends here.
+    const auto atBodyEnd = [&](const KalWallSectionComp& side, const KalGeSegment2d& body,
+                               const KalCompSolution& solution) {
+        return side.getPointAtSolution(solution, atStart).distanceTo(atStart ? body.startPoint() : body.endPoint()) <=
+               ZyGeContext::gTol.equalPoint();
+    };
+    return atBodyEnd(face, *end.body, *end.solution) && atBodyEnd(*face.twin, *twinBody, *end.twinSolution);
+}
+
 // A face of a layer of a short wall over the bar may end square at the joint beyond the far face of the bar's layer
 // of its priority and stay beyond that face to its far end, or end on it, while its twin, ending square too (or
 // without a partner), comes out through the far face and is cut there (below): a cavity wall on its brick 620 long
@@ -2787,6 +2818,9 @@ void keepLayersShortOfBarLayersFarFace(const WallOverBar& over, const SquareEnds
     if (farJoint == nullptr || farJoint->connectionCount() != 1 || barFar == nullptr) {
         return;
     }
+    // Only a lone wall's layer yields to the bar: beside a second wall, that wall is still cut round the layer, as
+    // where it is drawn, and would be left open there.
+    const bool alone = over.wall->joint != nullptr && loneWallOverBarFace(*over.wall->joint, bottom).has_value();
     for (const auto& [face, found] : ends) {
         const SquareEndOverBarLayer* end = &found;
         if (!end->twinEndsSquare) {
@@ -2798,6 +2832,10 @@ void keepLayersShortOfBarLayersFarFace(const WallOverBar& over, const SquareEnds
         const ZyGePoint2d farEnd = atStart ? end->body->endPoint() : end->body->startPoint();
         const ZyGePoint2d twinCut = face->twin->getPointAtSolution(*end->twinSolution, atStart);
         const ZyGePoint2d nearStart = end->nearFace->startPoint();
+        if (alone && liesWhollyInBarsWeakerLayers(over, *face, *end, barFar)) {
+            end->solution->yieldsToPartnersWall = true;
+            continue;
+        }
         if (sideOfLine(*end->farFace, leaves, nearStart) != -1 || sideOfLine(*end->farFace, farEnd, nearStart) == 1 ||
             sideOfLine(*end->farFace, twinCut, nearStart) != 0 || sideOfLine(*barFar, leaves, nearStart) != 1) {
             continue;

@@ -1855,6 +1855,16 @@ std::unique_ptr<KalGePolyline2d> KalWallSectionComp::clipped(double elevation, b
         return nullptr;
     }
     if (atStart && atEnd && !consumed) {
+        // A component yielding wholly to the wall it lies in at one end is drawn by neither face.
+        const auto yields = [&](const KalCompSolution* solution, bool solutionAtStart) {
+            const KalCompSolution* twins =
+                twin != nullptr ? twin->getCompSolutionAt(solutionAtStart, elevation) : nullptr;
+            return (solution != nullptr && solution->yieldsToPartnersWall) ||
+                   (twins != nullptr && twins->yieldsToPartnersWall);
+        };
+        if (yields(startSolution, true) || yields(endSolution, false)) {
+            return nullptr;
+        }
         if (std::unique_ptr<KalGePolyline2d> shrunk =
                 pieceShortOfFarFace(*this, working, from, to, startSolution, endSolution, elevation)) {
             return shrunk;

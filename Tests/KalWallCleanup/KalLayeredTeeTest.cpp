@@ -1112,6 +1112,57 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarEndingShortOfItDraws
     }
 }
 
+TEST(KalLayeredTee, ACavityWallOnItsBrickLyingWhollyInACavityBarsInsulationAndBrickDrawsNoBlockThere)
+{
+    // The cavity bar from (-3000,0) to (3000,0) with its plaster along y = 0 and its layers below, and a short cavity
+    // wall on its brick drawn out of (0,0), its layers over the bar. Both faces of its block stay below the bar's
+    // block, in the bar's insulation and brick, from the joint to the wall's far end: the block met nothing of its own
+    // priority, and was drawn as a wedge apart from the rest of the wall, the bar's insulation and brick cut round it.
+    // It now gives way to the bar there.
+    struct Case {
+        double angle;
+        double length;
+        const char* what;
+    };
+    const Case cases[] = {
+        // The block from (62.9,-295.9) and (42.1,-198.1) to (454.2,-212.7) and (433.4,-114.9).
+        {12.0, 400.0, "at 12 degrees, both faces square on the bar's block"},
+        {16.5, 250.0, "at 16.5 degrees"},
+        // The block's inner face without a partner, from (31.7,-200) to (525.5,-121.8).
+        {9.0, 500.0, "at 9 degrees, the inner face without a partner"},
+    };
+    for (const Case& c : cases) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (barFirst ? ", bar first" : ", bar last"));
+            const double radians = c.angle * std::numbers::pi / 180.0;
+            const ZyGePoint3d far(c.length * std::cos(radians), c.length * std::sin(radians), 0.0);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
+            const ZyDbObjectId wall = cleanup.layeredStyle(kCavityOnItsBrickLayers);
+            ZyDbObjectId stem;
+            ZyDbObjectId run;
+            static_cast<void>(barAndWall(
+                cleanup, barFirst,
+                [&] {
+                    return run = cleanup.wall(bar, {-3000, 0, 0}, {3000, 0, 0});
+                },
+                [&] {
+                    return stem = cleanup.wall(wall, {0, 0, 0}, far);
+                }));
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem})) {
+                EXPECT_GT(layer.bottom(), -212.5);
+            }
+            double brick = 0.0;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {run})) {
+                if (layer.top() < -212.5 + 1e-6) {
+                    brick += layer.area();
+                }
+            }
+            EXPECT_NEAR(brick, 6000.0 * 102.5, 1.0);
+        }
+    }
+}
+
 TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarBesideASecondWallKeepsItsBlockOutOfTheBarsInsulation)
 {
     // The cavity bar from (-2600,0) to (2600,0) with its plaster along y = 0 and its layers below; a cavity wall on its
