@@ -1302,8 +1302,10 @@ TEST(Boolean, UnionOfABodyUnderTwiceTheToleranceThickTouchingAnotherAlongAnEdgeK
 // A fin a little over two tolerances thick standing a tolerance over a top's edge, its far end a tolerance short of
 // the top's end: its foot lies half on the top, a strip a tolerance wide to rounding. Where the top's face keeps that
 // strip as a region of its own and the fin's foot stays whole, the strip is too narrow by a hair for the check that
-// a region lies in the face under it, and the union kept the contact on both faces as success. It must come out with
-// the contact dropped, or fail; the rows marked come out.
+// a region lies in the face under it, and the union kept the contact on both faces as success. Where the top's edge
+// is bent onto a corner of the fin instead, the top's face keeps a long triangle of the strip along the fin's side,
+// and the middle of the fin's whole foot lies within rounding of the triangle's long side, whose winding put it beside
+// the top: kept so too. It must come out with the contact dropped, or fail; the rows marked come out.
 TEST(Boolean, UnionOfAFinATolerancePastATopsEdgeKeepsNoContactOnBothFaces)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
@@ -1318,7 +1320,9 @@ TEST(Boolean, UnionOfAFinATolerancePastATopsEdgeKeepsNoContactOnBothFaces)
         bool finFirst, holds;
     } cases[] = {{1.5, 2.01, 1, -1, 1.9, 0, "x", true, true},   {1.9, 2.01, 1, -1, 1.9, 0, "y", true, true},
                  {0, 2.01, 1, -1, 5.6, 1.234, "x", true, true}, {1.5, 2.01, 1, -1, 5.6, 1.234, "", true, true},
-                 {1.5, 2.01, 1, 0, 0, 0, "", true, false},      {1.5, 1.9, 1, 1, 4.2, 1.234, "", false, false}};
+                 {1.5, 2.01, 1, 0, 0, 0, "", true, false},      {1.5, 2.01, 1, -1, 4.2, 0, "", true, false},
+                 {1.9, 2.01, 1, -1, 4.2, 0, "y", true, false},  {1.9, 2.01, 1, 1, 3.1, 1.234, "x", false, false},
+                 {1.5, 1.9, 1, 1, 4.2, 1.234, "", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "top " << c.thickness << " t thick, fin " << c.width << " t wide, " << c.over

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace Moldex {
 
@@ -858,6 +859,24 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
     // standing a tolerance over a top's edge has half its foot on the top, and where the top's face keeps that half
     // as a region of its own while the fin's foot stays whole over it, the strip lies in the fin's foot all the same.
     const double narrowest = (1 - boolean::kSamePointFraction) * t;
+    // Whether the facing region runs along a side of the region the other way round. The two faces look opposite ways
+    // and each region lies on the left of its loops seen along its own face's normal, so that two regions running along
+    // a common side the other way round lie on the same side of it, one over the other, and two beside each other run
+    // along it the same way. Rounding does not decide it, as it decides the winding of a point within rounding of that
+    // side: the middle of a fin's whole foot standing a tolerance over a top's edge lies so on the side of a long
+    // triangle of the strip under it that the top's face keeps where its edge was bent onto the fin's corner.
+    const auto stackedAlongAnEdge = [](const boolean::Region& region, const boolean::Region& facing) {
+        boolean::WorkVector<std::pair<int, int>> sides;
+        for (const boolean::WorkLoop& loop : region.loops)
+            for (const boolean::WorkHalfEdge& half : loop)
+                sides.emplace_back(half.from, half.to);
+        std::sort(sides.begin(), sides.end());
+        for (const boolean::WorkLoop& loop : facing.loops)
+            for (const boolean::WorkHalfEdge& half : loop)
+                if (std::binary_search(sides.begin(), sides.end(), std::pair<int, int>(half.to, half.from)))
+                    return true;
+        return false;
+    };
     const auto keptInside = [&](int face, int other) {
         const boolean::WorkFace& against = model.faces[static_cast<std::size_t>(other)];
         for (int r : model.faces[static_cast<std::size_t>(face)].regions) {
@@ -874,7 +893,7 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
                 const boolean::Model::Place place = model.placeInLoops(against.plane.normal, facing.loops, probe);
                 if (place == boolean::Model::Place::kInside ||
                     (place == boolean::Model::Place::kBoundary && sharesTwoCorners(region, facing) &&
-                     windsInside(against, probe)))
+                     (windsInside(against, probe) || stackedAlongAnEdge(region, facing))))
                     return true;
             }
         }
