@@ -1305,51 +1305,61 @@ TEST(Boolean, UnionOfABodyUnderTwiceTheToleranceThickTouchingAnotherAlongAnEdgeK
 // a region lies in the face under it, and the union kept the contact on both faces as success. Where the top's edge
 // is bent onto a corner of the fin instead, the top's face keeps a long triangle of the strip along the fin's side,
 // and the middle of the fin's whole foot lies within rounding of the triangle's long side, whose winding put it beside
-// the top: kept so too. It must come out with the contact dropped, or fail; the rows marked come out.
-TEST(Boolean, UnionOfAFinATolerancePastATopsEdgeKeepsNoContactOnBothFaces)
+// the top: kept so too. Where every attempt fails, the two bodies were taken as only touching and set side by side,
+// the contact a tolerance wide kept on both faces: with the top first and the fin's far end flush with the top's, and
+// with a box 1.9 tolerances over the edge of a top bent in by a tenth of a tolerance, the box first. It must come out
+// with the contact dropped, or fail; the rows marked come out.
+TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFaces)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
     const double depth = 79.211225470186662, height = 227.03531266989555, t = 1e-6;
-    // The top's thickness in tolerances (its full depth where 0) and the fin's width, how many tolerances the fin
-    // stands over the top's edge and its far end past the top's end, the turn about the top's normal and then about
-    // (1, 2, 3), the plane of x = 0 or y = 0 the placement is mirrored in, if any, whether the fin comes first, and
-    // whether the union must come out.
+    const double fin = 2.01e-6, box = 36.554177048174651;
+    // The top's thickness in tolerances (its full depth where 0), the standing body's width, how many tolerances the
+    // top's edge bends in half way along the standing body, how many it stands over the top's edge and its far end
+    // past the top's end, the turn about the top's normal and then about (1, 2, 3), the plane of x = 0 or y = 0 the
+    // placement is mirrored in, if any, whether the standing body comes first, and whether the union must come out.
     const struct {
-        double thickness, width, over, past, turn, tilt;
+        double thickness, width, bend, over, past, turn, tilt;
         const char* mirror;
-        bool finFirst, holds;
-    } cases[] = {{1.5, 2.01, 1, -1, 1.9, 0, "x", true, true},   {1.9, 2.01, 1, -1, 1.9, 0, "y", true, true},
-                 {0, 2.01, 1, -1, 5.6, 1.234, "x", true, true}, {1.5, 2.01, 1, -1, 5.6, 1.234, "", true, true},
-                 {1.5, 2.01, 1, 0, 0, 0, "", true, false},      {1.5, 2.01, 1, -1, 4.2, 0, "", true, false},
-                 {1.9, 2.01, 1, -1, 4.2, 0, "y", true, false},  {1.9, 2.01, 1, 1, 3.1, 1.234, "x", false, false},
-                 {1.5, 1.9, 1, 1, 4.2, 1.234, "", false, false}};
+        bool standingFirst, holds;
+    } cases[] = {
+        {1.5, fin, 0, 1, -1, 1.9, 0, "x", true, true},        {1.9, fin, 0, 1, -1, 1.9, 0, "y", true, true},
+        {0, fin, 0, 1, -1, 5.6, 1.234, "x", true, true},      {1.5, fin, 0, 1, -1, 5.6, 1.234, "", true, true},
+        {1.5, fin, 0, 1, 0, 0, 0, "", true, false},           {1.5, fin, 0, 1, -1, 4.2, 0, "", true, false},
+        {1.9, fin, 0, 1, -1, 4.2, 0, "y", true, false},       {1.9, fin, 0, 1, 1, 3.1, 1.234, "x", false, false},
+        {1.5, 1.9e-6, 0, 1, 1, 4.2, 1.234, "", false, false}, {0, fin, 0, 1, 0, 0, 0, "", false, false},
+        {0, box, 0.1, 1.9, -1, 2, 1.234, "y", true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
-                     << "top " << c.thickness << " t thick, fin " << c.width << " t wide, " << c.over
-                     << " t over, far end " << c.past << " t past, turned " << c.turn << " and " << c.tilt
-                     << (*c.mirror ? ", mirrored in " : "") << c.mirror << (c.finFirst ? ", fin first" : ""));
+                     << "top " << c.thickness << " t thick, standing body " << c.width << " wide, bent in by " << c.bend
+                     << ", " << c.over << " t over, far end " << c.past << " t past, turned " << c.turn << " and "
+                     << c.tilt << (*c.mirror ? ", mirrored in " : "") << c.mirror
+                     << (c.standingFirst ? ", standing body first" : ""));
         Transf3d m = Transf3d::rotation(c.tilt, Vector3d(1, 2, 3)) * Transf3d::rotation(c.turn, {0, 0, 1});
         if (*c.mirror)
             m = Transf3d::mirroring(Plane({0, 0, 0}, *c.mirror == 'x' ? Vector3d(1, 0, 0) : Vector3d(0, 1, 0))) * m;
         const double thickness = c.thickness == 0 ? lower.z : c.thickness * t;
         const Point3d base[] = {m * Point3d(-lower.x, -lower.y, -thickness), m * Point3d(0, -lower.y, -thickness),
-                                m * Point3d(0, 0, -thickness), m * Point3d(-lower.x, 0, -thickness)};
-        const Body top = Body::extrusion(base, 4, m * Vector3d(0, 0, thickness));
+                                m * Point3d(-c.bend * t, -depth / 2, -thickness), m * Point3d(0, 0, -thickness),
+                                m * Point3d(-lower.x, 0, -thickness)};
+        const Point3d straight[] = {base[0], base[1], base[3], base[4]};
+        const Body top = c.bend != 0 ? Body::extrusion(base, 5, m * Vector3d(0, 0, thickness))
+                                     : Body::extrusion(straight, 4, m * Vector3d(0, 0, thickness));
         const double nearSide = -c.over * t, farEnd = c.past * t;
         const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0),
-                                m * Point3d(nearSide + c.width * t, farEnd - depth, 0),
-                                m * Point3d(nearSide + c.width * t, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
-        const Body fin = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+                                m * Point3d(nearSide + c.width, farEnd - depth, 0),
+                                m * Point3d(nearSide + c.width, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
+        const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
         Body result;
         try {
-            result = c.finFirst ? fin + top : top + fin;
+            result = c.standingFirst ? standing + top : top + standing;
         } catch (const ErrorCode& error) {
             EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
             EXPECT_FALSE(c.holds) << "the union threw";
             continue;
         }
         EXPECT_TRUE(result.isValid(-1));
-        EXPECT_NEAR(result.volume(), top.volume() + fin.volume(), t * fin.surfaceArea());
+        EXPECT_NEAR(result.volume(), top.volume() + standing.volume(), t * standing.surfaceArea());
         // No face of the contact's plane, facing up or down, holds a point in the middle of the contact.
         const Vector3d up = m * Vector3d(0, 0, 1);
         for (const double along : {0.02, 0.5, 0.98}) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace Moldex {
 
@@ -1038,6 +1039,100 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
     return false;
 }
 
+// Whether a face of one body and a face of the other lie one on the other over a part a tolerance wide or wider, to
+// rounding: they face each other, each within the tolerance of the other's plane at every corner, and the part of
+// one inside the other, both convex and without holes, is that wide across. Two such bodies share a contact that
+// their union drops, and set side by side they would keep it on both faces, a face inside the result: a fin a
+// little over twice the tolerance thick standing a tolerance over a top's edge, its far end flush with the top's.
+// Across a convex part, the narrowest way is across one of its sides. Faces of other shapes are not looked at.
+bool lieOneOnTheOther(const Body& a, const Body& b, double tolerance)
+{
+    const double narrowest = (1 - boolean::kSamePointFraction) * tolerance;
+    using Polygon = std::vector<Point2d>;
+    const auto cornersOf = [](const Face& face) {
+        std::vector<Point3d> corners;
+        const Edge* edge = face.edgeLoop();
+        for (int i = 0; i < face.edgeCount(); ++i, edge = edge->next())
+            corners.push_back(edge->startPoint());
+        return corners;
+    };
+    const auto within = [&](const Face& f, const std::vector<Point3d>& corners) {
+        return std::all_of(corners.begin(), corners.end(),
+                           [&](const Point3d& p) { return std::fabs(f.plane().distance(p)) < tolerance; });
+    };
+    // The corners seen in the plane, counter-clockwise, or none where the loop turns both ways beyond rounding.
+    const auto convexSeen = [&](const std::vector<Point3d>& corners, const Projection2d& project) {
+        Polygon seen;
+        for (const Point3d& p : corners)
+            seen.push_back(project(p));
+        int turns = 0;
+        double twiceArea = 0;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const Point2d &p = seen[i], &q = seen[(i + 1) % seen.size()], &r = seen[(i + 2) % seen.size()];
+            const double turn = cross2d(p, q, r), reach = tolerance * std::hypot(q.x - p.x, q.y - p.y);
+            turns |= turn > reach ? 1 : turn < -reach ? 2 : 0;
+            twiceArea += p.x * q.y - q.x * p.y;
+        }
+        if (turns == 3)
+            seen.clear();
+        else if (twiceArea < 0)
+            std::reverse(seen.begin(), seen.end());
+        return seen;
+    };
+    Polygon part, kept;
+    for (const Face* f = a.faceList(); f; f = f->next()) {
+        if (f->edgeCount() < 3 || f->extractAllLoops().size() != 1)
+            continue;
+        const Interval3d near = Interval3d(f->interval()).inflate(tolerance);
+        const std::vector<Point3d> fCorners = cornersOf(*f);
+        for (const Face* g = b.faceList(); g; g = g->next()) {
+            if (g->edgeCount() < 3 || !near.intersects(g->interval()) ||
+                f->plane().normal % g->plane().normal > -1 + gEpsNor)
+                continue;
+            const std::vector<Point3d> gCorners = cornersOf(*g);
+            if (!within(*f, gCorners) || !within(*g, fCorners) || g->extractAllLoops().size() != 1)
+                continue;
+            const Projection2d project(f->plane().normal, fCorners.front());
+            const Polygon one = convexSeen(fCorners, project), other = convexSeen(gCorners, project);
+            if (one.size() < 3 || other.size() < 3)
+                continue;
+            part = one;
+            for (std::size_t i = 0; i < other.size() && part.size() >= 3; ++i) {
+                const Point2d &p = other[i], &q = other[(i + 1) % other.size()];
+                kept.clear();
+                for (std::size_t k = 0; k < part.size(); ++k) {
+                    const Point2d &c = part[k], &d = part[(k + 1) % part.size()];
+                    const double sc = cross2d(p, q, c), sd = cross2d(p, q, d);
+                    if (sc >= 0)
+                        kept.push_back(c);
+                    if ((sc >= 0) != (sd >= 0))
+                        kept.push_back({c.x + sc / (sc - sd) * (d.x - c.x), c.y + sc / (sc - sd) * (d.y - c.y)});
+                }
+                part.swap(kept);
+            }
+            if (part.size() < 3)
+                continue;
+            double across = kMaxReal;
+            for (std::size_t i = 0; i < part.size(); ++i) {
+                const Point2d &p = part[i], &q = part[(i + 1) % part.size()];
+                const double length = std::hypot(q.x - p.x, q.y - p.y);
+                if (length == 0)
+                    continue;
+                double low = 0, high = 0;
+                for (const Point2d& c : part) {
+                    const double off = cross2d(p, q, c) / length;
+                    low = std::min(low, off);
+                    high = std::max(high, off);
+                }
+                across = std::min(across, high - low);
+            }
+            if (across != kMaxReal && across >= narrowest)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether two bodies whose Boolean failed at every tolerance only touch, so that their union is the two side by
 // side, the difference leaves the first as it is and they have nothing in common. Each region of either body, as
 // the first tolerance split it, must be one of these:
@@ -1195,8 +1290,10 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
             return;
         }
     }
-    // No attempt could join bodies that only touch, which within the tolerance have nothing in common.
-    if (onlyTouch(*this, other, firstTolerance)) {
+    // No attempt could join bodies that only touch, which within the tolerance have nothing in common. Bodies with
+    // faces lying one on the other over a part a tolerance wide have a contact in common, which their union drops.
+    if ((operation != kBoolOperUnite || !lieOneOnTheOther(*this, other, firstTolerance)) &&
+        onlyTouch(*this, other, firstTolerance)) {
         if (operation == kBoolOperUnite)
             combine(other);
         else if (intersecting)
