@@ -2826,8 +2826,9 @@ void keepLayersShortOfBarLayersFarFace(const WallOverBar& over, const SquareEnds
         if (!end->twinEndsSquare) {
             continue;
         }
-        // The face leaves the joint inside the bar, beyond the layer's far face, and ends beyond it or on it, where it
-        // has no cut either; its twin ends on that face.
+        // The face leaves the joint inside the bar, beyond the layer's far face, and ends beyond it or on it, or
+        // comes out through it too near its far end to be cut there, where it has no cut either; its twin ends on
+        // that face.
         const ZyGePoint2d leaves = atStart ? end->body->startPoint() : end->body->endPoint();
         const ZyGePoint2d farEnd = atStart ? end->body->endPoint() : end->body->startPoint();
         const ZyGePoint2d twinCut = face->twin->getPointAtSolution(*end->twinSolution, atStart);
@@ -2836,12 +2837,15 @@ void keepLayersShortOfBarLayersFarFace(const WallOverBar& over, const SquareEnds
             end->solution->yieldsToPartnersWall = true;
             continue;
         }
-        if (sideOfLine(*end->farFace, leaves, nearStart) != -1 || sideOfLine(*end->farFace, farEnd, nearStart) == 1 ||
+        const ZyGePoint2d farStart = end->farFace->startPoint();
+        const ZyGeVector2d farAlong = end->farFace->endPoint() - farStart;
+        ZyGePoint2d outThrough;
+        if (sideOfLine(*end->farFace, leaves, nearStart) != -1 ||
+            (sideOfLine(*end->farFace, farEnd, nearStart) == 1 &&
+             face->crossingOnBody(atStart, bottom, farStart, farAlong, outThrough)) ||
             sideOfLine(*end->farFace, twinCut, nearStart) != 0 || sideOfLine(*barFar, leaves, nearStart) != 1) {
             continue;
         }
-        const ZyGePoint2d farStart = end->farFace->startPoint();
-        const ZyGeVector2d farAlong = end->farFace->endPoint() - farStart;
         KalCompSolution::Line line{farStart, farAlong, std::nullopt};
         // Where the face's far end lies past the bar's end and the twin's cut short of it, the line stops across the
         // bar there.

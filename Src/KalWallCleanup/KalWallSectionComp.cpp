@@ -52,6 +52,17 @@ KalGeCompCurve2d::Position bodyEnd(const KalGePolyline2d& polyline, bool atStart
     return position;
 }
 
+// How near a point along a straight segment must come to the segment's end to be that end: the point tolerance, or,
+// on a long segment, the length the parameter tells apart there, since a cut any nearer the end leaves the face less
+// than a position of length and its plan drops it.
+double endReach(const KalGePolyline2d& polyline, int index, double length)
+{
+    const ZyGeInterval interval = segmentInterval(polyline, index);
+    const double span = interval.upperBound() - interval.lowerBound();
+    const double parameterReach = span > 0.0 ? kSameParameter * length / span : 0.0;
+    return std::max(ZyGeContext::gTol.equalPoint(), parameterReach);
+}
+
 bool isBefore(const KalGeCompCurve2d::Position& first, const KalGeCompCurve2d::Position& second)
 {
     return first.index < second.index || (first.index == second.index && first.param < second.param - kSameParameter);
@@ -560,6 +571,28 @@ std::unique_ptr<KalGePolyline2d> pieceStoppingAtBarEnd(const KalGeSegment2d& bod
     return shrunk;
 }
 
+// Whether a face's far end, the end of a segment of its polyline, lies on the line where its component closes along
+// the far face of its partner's layer: within the tolerance of it, or short of it, on the side of the twin's far end,
+// by less along the segment than a cut may lie from the segment's end, so that the face came out through the line
+// with no cut there.
+bool endsOnLine(const KalGePolyline2d& polyline, int index, const ZyGePoint2d& ownEnd, const ZyGePoint2d& twinEnd,
+                const KalCompSolution::Line& line)
+{
+    const double side = (ownEnd - line.point).crossProduct(line.direction);
+    if (std::fabs(side) <= ZyGeContext::gTol.equalPoint() * line.direction.length()) {
+        return true;
+    }
+    const KalGeSegment2d* segment = polyline.segmentAt(index);
+    if (segment == nullptr || side * (twinEnd - line.point).crossProduct(line.direction) <= 0.0) {
+        return false;
+    }
+    const ZyGeVector2d along = segment->endPoint() - segment->startPoint();
+    const double length = along.length();
+    // The distance from the end back along the segment to the line, times the segment's turn from the line.
+    return std::fabs(side) * length <=
+           endReach(polyline, index, length) * std::fabs(along.crossProduct(line.direction));
+}
+
 // A face lying beyond the far face of its partner's layer from the joint to its far end, or ending on it, its twin
 // coming out through that far face, keeps only a piece sLoose long of that face's line, ending where the component's
 // closing at the far end, straight from the twin's far end to the face's own, crosses the line (at the face's own end
@@ -593,18 +626,17 @@ std::unique_ptr<KalGePolyline2d> pieceShortOfFarFace(const KalWallSectionComp& f
 
     const KalCompSolution::Line& line = *atJoint->beyondFarFace;
     const ZyGeVector2d closing = ownEnd - twinEnd;
-    const double length = closing.length();
+    const double closingLength = closing.length();
     const double turn = closing.crossProduct(line.direction);
-    if (length <= ZyGeContext::gTol.equalPoint() ||
-        std::fabs(turn) <= ZyGeContext::gTol.equalVector() * length * line.direction.length()) {
+    if (closingLength <= ZyGeContext::gTol.equalPoint() ||
+        std::fabs(turn) <= ZyGeContext::gTol.equalVector() * closingLength * line.direction.length()) {
         return nullptr;
     }
     // A face ending on the line keeps its own end.
     ZyGePoint2d crossing = ownEnd;
-    if (std::fabs((ownEnd - line.point).crossProduct(line.direction)) >
-        ZyGeContext::gTol.equalPoint() * line.direction.length()) {
+    if (!endsOnLine(working, far.index, ownEnd, twinEnd, line)) {
         const double share = (line.point - twinEnd).crossProduct(line.direction) / turn;
-        const double margin = ZyGeContext::gTol.equalPoint() / length;
+        const double margin = ZyGeContext::gTol.equalPoint() / closingLength;
         if (share <= margin || share >= 1.0 - margin) {
             return nullptr;
         }
@@ -1521,7 +1553,8 @@ bool KalWallSectionComp::bodyCrossing(bool atStart, double elevation, const ZyGe
     const ZyGePoint2d bodyEndPoint = atStart ? from : segment->endPoint();
     const double cutIn = (getPointAtSolution(*solution, atStart) - bodyEndPoint).dotProduct(inwards);
     double crossingIn = (atStart ? share : 1.0 - share) * length;
-    if (crossingIn >= length - tolerance || (onlyInwards && crossingIn <= cutIn + tolerance)) {
+    if (crossingIn >= length - endReach(*m_polyline, end.index, length) ||
+        (onlyInwards && crossingIn <= cutIn + tolerance)) {
         return false;
     }
     // Of any crossing on the body, one within the tolerance of the body's end is that end. A line at a flat angle to

@@ -1011,6 +1011,10 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarKeepsItsBlockOutOfTh
         // The same at 4 degrees, the inner face coming out at (2724.2,-12.5) and the wall's far end 7 to 14 past the
         // bar's end, where the block runs on whole.
         {4.0, 3000.0, "at 4 degrees, the wall's far end past the bar's end"},
+        // A few millionths longer, the outer face comes out through the far face nearer its end than its end can be
+        // told apart from a cut there: it was cut there, left no length, and the whole wall went undrawn.
+        {16.5, endingOnTheBlocksFarFace(16.5) + 1e-6, "the outer face coming out a millionth short of its end"},
+        {12.0, endingOnTheBlocksFarFace(12.0) + 5e-6, "at 12 degrees, the outer face coming out just short of its end"},
     };
     for (const Case& c : cases) {
         for (const bool barFirst : {true, false}) {
@@ -1032,7 +1036,9 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarKeepsItsBlockOutOfTh
                 }));
             // The deepest the wall reaches into the bar is its insulation meeting the bar's, about 31 below the
             // block.
-            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem})) {
+            const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem});
+            EXPECT_FALSE(layers.empty());
+            for (const KalGeProfile& layer : layers) {
                 EXPECT_GT(layer.bottom(), -150.0);
             }
             double brick = 0.0;
