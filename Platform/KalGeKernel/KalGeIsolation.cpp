@@ -137,6 +137,7 @@ public:
     Vector<bool> run()
     {
         markDegenerateRings();
+        markRingsWithOpenJoints();
         Vector<std::pair<int, int>> ringPairs;
         overlappingPairs(mRingBoxes, ringPairs);
         std::size_t work = 0;
@@ -177,6 +178,22 @@ private:
             }
             if (degenerate || std::abs(twiceArea) == 0.0)
                 mIsolated[r] = false;
+        }
+    }
+
+    // A ring with a joint open wider than the distance at which an end merged into its neighbour's bounds the bend of
+    // its line goes through the arrangement too: there the joint becomes one vertex and the line is cut beside it, as
+    // it is wherever the ring comes near another, so that the ring's pieces do not hang on what lies near it.
+    void markRingsWithOpenJoints()
+    {
+        const double open = kMovedEndBoundedBeyondInTolerances * mTolerance;
+        for (std::size_t r = 0; r < mRings.size(); ++r) {
+            const RingSpan span = mRings[r];
+            for (std::size_t k = span.first; mIsolated[r] && k < span.first + span.count; ++k) {
+                const std::size_t next = span.first + (k - span.first + 1) % span.count;
+                if (distance(mEdges[k].curve.end, mEdges[next].curve.start) > open)
+                    mIsolated[r] = false;
+            }
         }
     }
 

@@ -213,8 +213,8 @@ void compareRegions(const Region& got, const Region& expected, double tolerance,
 }
 
 // A case of walls and cutters whose joints, in half the cases, are left open by up to the given share of the
-// tolerance either way; where asked, each Boolean is held against the whole arrangement piece for piece.
-std::string runCase(std::uint64_t seed, double opening, bool pieceForPiece)
+// tolerance either way.
+std::string runCase(std::uint64_t seed, double opening)
 {
     Dice dice(seed);
     const double scale = dice.below(2) == 0 ? 1.0 : 1000.0;
@@ -263,8 +263,6 @@ std::string runCase(std::uint64_t seed, double opening, bool pieceForPiece)
         if (const double drift = farthestVertexOffItsCurves(results[k], operands, tolerance);
             drift > kFarthestOffItsCurves)
             problems << " operation " << k << " has a vertex " << drift << " tolerances off its source;";
-        if (!pieceForPiece)
-            continue;
         if (status != wholeStatus) {
             problems << " operation " << k << " gives " << status << " instead of " << wholeStatus << ";";
             continue;
@@ -544,18 +542,17 @@ TEST(WholeArrangementChecks, InputsThatOnceDiffered)
 
 TEST(WholeArrangementChecks, BooleansOfPiecedWallsMatchTheWholeArrangement)
 {
-    KernelFixtures::runSeededCases(kDefaultCaseCount, [](std::uint64_t seed) { return runCase(seed, 0.5, true); });
+    KernelFixtures::runSeededCases(kDefaultCaseCount, [](std::uint64_t seed) { return runCase(seed, 0.5); });
 }
 
 // Joints open by up to 0.65 tolerances either way, so that ends merged into their neighbours' move more than half a
 // tolerance off their lines and the lines are cut beside them. A straight run of a wall's side, passed through the
 // arrangement as one line, was cut so beside a joint open that wide, and its pieces, put back, left a vertex up to
-// 1e11 tolerances off its source. Every vertex stays near the curves of the pieces it ends, and membership agrees;
-// the pieces need not be the whole arrangement's, since rings that touch nothing pass through with their joints as
-// they are given.
-TEST(WholeArrangementChecks, BooleansOfWallsWithJointsOpenNearlyToTheToleranceKeepTheirVerticesNearTheirCurves)
+// 1e11 tolerances off its source; a ring that touched nothing kept its joints open and its lines uncut, where the
+// same ring beside another was cut beside them.
+TEST(WholeArrangementChecks, BooleansOfWallsWithJointsOpenNearlyToTheToleranceMatchTheWholeArrangement)
 {
-    KernelFixtures::runSeededCases(kDefaultCaseCount, [](std::uint64_t seed) { return runCase(seed, 1.3, false); });
+    KernelFixtures::runSeededCases(kDefaultCaseCount, [](std::uint64_t seed) { return runCase(seed, 1.3); });
 }
 
 } // namespace
