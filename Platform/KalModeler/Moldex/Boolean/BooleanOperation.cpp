@@ -859,7 +859,9 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
     // A strip a tolerance wide to rounding is as wide as the tolerance: a fin a little over twice the tolerance thick
     // standing a tolerance over a top's edge has half its foot on the top, and where the top's face keeps that half
     // as a region of its own while the fin's foot stays whole over it, the strip lies in the fin's foot all the same.
-    const double narrowest = (1 - boolean::kSamePointFraction) * t;
+    // A retry keeps to the first tolerance here too: its wider one would let a fin's whole foot, a tolerance over the
+    // top, lie on the top's face as too narrow to look at.
+    const double narrowest = (1 - boolean::kSamePointFraction) * firstTolerance;
     // Whether the facing region runs along a side of the region the other way round. The two faces look opposite ways
     // and each region lies on the left of its loops seen along its own face's normal, so that two regions running along
     // a common side the other way round lie on the same side of it, one over the other, and two beside each other run
