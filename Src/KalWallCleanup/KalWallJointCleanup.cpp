@@ -3657,6 +3657,61 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                                   (own.direction.crossProduct(along->direction) > 0.0 ? 1.0 : -1.0);
         return noLayerOnBarsSide(*faces, towardsBar);
     };
+    // The far end of a wall's piece at the joint.
+    const auto farEndOf = [](const KalWallConnection& end) {
+        const ZyGeCurve2d* base = end.section->baseCurve();
+        const ZyGeInterval interval = base->interval();
+        return base->evalPoint(end.isStart ? interval.upperBound() : interval.lowerBound());
+    };
+    // Whether the far end of every wall ending here lies beyond the bar's faces, off the bar's strip, and some wall is
+    // so wide for the angle at which it leaves the bar that its faces would cross the bar's only past the end of the
+    // piece it runs along, as on a short bar: no wall lies within the bar, as the rules for walls lying across it
+    // take, and the walls' faces cannot all find the bar's short of its end.
+    const auto farEndsClearOfShortBar = [&](const KalWallSection& bar) {
+        const KalWallConnection* barEnd = nullptr;
+        double low = 0.0;
+        double high = 0.0;
+        for (const auto& connection : m_connections) {
+            if (connection->section == nullptr || connection->section->baseCurve() == nullptr) {
+                return false;
+            }
+            if (connection->section->isSameWallAs(bar)) {
+                barEnd = barEnd == nullptr ? connection.get() : barEnd;
+            }
+        }
+        if (barEnd == nullptr) {
+            return false;
+        }
+        const ZyGeVector2d along = barEnd->isStart ? barEnd->direction : -barEnd->direction;
+        for (const auto& connection : m_connections) {
+            if (connection->section->isSameWallAs(bar)) {
+                const double reach = along.dotProduct(farEndOf(*connection) - m_location);
+                low = std::min(low, reach);
+                high = std::max(high, reach);
+            }
+        }
+        const ZyGeVector2d barLeft = leftOf(*barEnd);
+        const auto [barLow, barHigh] = crossExtent(bar);
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        bool pastBarsEnd = false;
+        for (const auto& connection : m_connections) {
+            if (connection->section->isSameWallAs(bar)) {
+                continue;
+            }
+            const ZyGeVector2d off = farEndOf(*connection) - m_location;
+            const double across = barLeft.dotProduct(off);
+            if (across >= barLow - tolerance && across <= barHigh + tolerance) {
+                return false;
+            }
+            // How far along the bar the wall's faces would cross the bar's faces, were they straight.
+            const double rise = std::fabs(along.crossProduct(tangentAtJoint(*connection)));
+            const auto [wallLow, wallHigh] = crossExtent(*connection->section);
+            const double reach = rise > tolerance ? (wallHigh - wallLow) / rise : std::numeric_limits<double>::max();
+            const double piece = along.dotProduct(off) > 0.0 ? high : -low;
+            pastBarsEnd = pastBarsEnd || reach > piece + tolerance;
+        }
+        return pastBarsEnd;
+    };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     std::vector<bool> backToBackReady(m_pairsOfEnds.size(), false);
     std::vector<bool> alone(m_pairsOfEnds.size(), false);
@@ -3672,7 +3727,9 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         // of ends may be both mitred near the joint and met beyond an end; a wall nearly along it, cut so face
         // by face, runs its layers on past its end over the bar's or leaves wedges open along it. So may a wall that
         // meets the bar as alone beside the third (besideAlone): cut face by face, one of its faces is mitred with the
-        // bar's and another meets it only beyond an end, and both walls run their layers back through the joint.
+        // bar's and another meets it only beyond an end, and both walls run their layers back through the joint. Such
+        // a wall is squared even where no face of it met the bar's beyond an end, provided that no wall ends within
+        // the bar: mitred with the third nearly in line, the two run their layers back through the joint all the same.
         bool beyond = false;
         bool cutBothWays = false;
         bool squared = false;
@@ -3728,8 +3785,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                                       ending.continuationAt(this) == nullptr && isStraight(one) && isStraight(two) &&
                                       endingEnd != nullptr && layersAwayFromBar(*endingEnd, bar);
         marks[index] =
-            (barHere && (beyond || (cutThrough && layerStandsOutAwayFromThird(ending, bar))) && !squared &&
-             (!cutBothWays || nearlyAlong || aloneAwayFromBar || besideAlone) && alongAlone &&
+            (barHere &&
+             (beyond || (besideAlone && farEndsClearOfShortBar(bar)) ||
+              (cutThrough && layerStandsOutAwayFromThird(ending, bar))) &&
+             !squared && (!cutBothWays || nearlyAlong || aloneAwayFromBar || besideAlone) && alongAlone &&
              (meetsBarFree || givesWay || besideAlone || cutThrough) &&
              (thirdRisesFromBar(ending, bar) || backToBack || (thirdGivesWay(ending) && clearOfBarsLayers(ending)))) ||
             (besideRising && !squared && alongAlone);

@@ -2131,11 +2131,13 @@ TEST(KalLayeredTee, AShortWallLyingAcrossAShortBlockToPastItsFaceEndsSquareBesid
     // drawing the layers it draws on the block alone and no more than its own strip, with no hole, in any order.
     // The short wall had one face mitred with the block's near the joint and another meeting it only beyond an end,
     // and was refused: both walls were cut face by face and ran their layers some 4 m back through the joint round a
-    // hole of 259,065 mm2. So too at 26 and 32 degrees (775,001 mm2 outside every wall).
+    // hole of 259,065 mm2. So too at 26 and 32 degrees (775,001 mm2 outside every wall), and on a partition of a 200
+    // stud along the stud under its board at 24 and 30 degrees, where no face of the short wall met the partition's
+    // but near the joint (hole 85,672 mm2).
     const BackToBackOnABar table[] = {
         {&kBlockJustInsideItsFaceLayers, 600.0, &kCavityLayers, 24.0, 600.0, false, &kCavityLayers, 30.0, 6000.0, true},
-        {&kBlockJustInsideItsFaceLayers, 600.0, &kCavityLayers, 26.0, 600.0, false, &kCavityLayers, 32.0, 6000.0,
-         true}};
+        {&kBlockJustInsideItsFaceLayers, 600.0, &kCavityLayers, 26.0, 600.0, false, &kCavityLayers, 32.0, 6000.0, true},
+        {&kWideStudUnderItsBoardLayers, 600.0, &kCavityLayers, 24.0, 600.0, false, &kCavityLayers, 30.0, 6000.0, true}};
     expectSquaredBackToBackOnABarInEveryOrder(table);
 }
 
