@@ -2799,6 +2799,89 @@ bool liesWhollyInBarsWeakerLayers(const WallOverBar& over, const KalWallSectionC
     return atBodyEnd(face, *end.body, *end.solution) && atBodyEnd(*face.twin, *twinBody, *end.twinSolution);
 }
 
+// Faces of a wall over the bar ending square short of the bar's layer, each with what was found of its end.
+using SquareEnds = std::vector<std::pair<KalWallSectionComp*, SquareEndOverBarLayer>>;
+
+// Whether nothing but the bar meets at the end of the bar at a point, one of the ends of its two pieces at the
+// wall's joint.
+bool barEndIsFree(const WallOverBar& over, const ZyGePoint2d& barEnd)
+{
+    for (const KalWallSection* piece : {over.bar, over.bar->continuationAt(over.wall->joint)}) {
+        if (piece == nullptr) {
+            continue;
+        }
+        for (const bool atStart : {true, false}) {
+            const KalWallJoint* joint = piece->joint(atStart);
+            const ZyGePoint2d end = atStart ? piece->startPoint() : piece->endPoint();
+            if (joint != over.wall->joint && end.isEqualTo(barEnd)) {
+                return joint == nullptr || joint->connectionCount() == 1;
+            }
+        }
+    }
+    return false;
+}
+
+// A layer whose two faces, both ending square at the joint inside the bar beyond the far face of the bar's layer of
+// their priority, come out through that far face only past a free end of the bar, or one of them does and the other
+// stays beyond it to its far end past that end, lies across the bar's weaker layers short of that end and over open
+// ground past it: the far face is no place for it to close, since past the bar's end nothing covers what it would
+// leave out. A layer staying beyond the far face the whole length of the wall is not one such. It closes across the bar
+// at its end instead: each face is cut where it crosses the line across the bar there. The point of that line on the
+// bar's line, where the face is one such and both faces cross the line on their bodies; none otherwise.
+std::optional<ZyGePoint2d> barEndBeforeLayersFarFace(const WallOverBar& over, const SquareEnds& ends,
+                                                     const KalWallSectionComp& face, const SquareEndOverBarLayer& end,
+                                                     double bottom)
+{
+    const bool atStart = over.wall->isStart;
+    const auto twin =
+        std::find_if(ends.begin(), ends.end(), [&](const auto& entry) { return entry.first == face.twin; });
+    if (!end.twinEndsSquare || twin == ends.end()) {
+        return std::nullopt;
+    }
+    const ZyGePoint2d nearStart = end.nearFace->startPoint();
+    const ZyGePoint2d farStart = end.farFace->startPoint();
+    const ZyGeVector2d farAlong = end.farFace->endPoint() - farStart;
+    // Where a face leaves the far face's line for good: its far end where it stays beyond the line, else where it
+    // comes out through it.
+    bool comesOut = false;
+    const auto outOfFarFace = [&](const KalWallSectionComp& one,
+                                  const KalGeSegment2d& body) -> std::optional<ZyGePoint2d> {
+        const ZyGePoint2d leaves = atStart ? body.startPoint() : body.endPoint();
+        const ZyGePoint2d farEnd = atStart ? body.endPoint() : body.startPoint();
+        if (sideOfLine(*end.farFace, leaves, nearStart) != -1 || barEndPast(over, leaves).has_value()) {
+            return std::nullopt;
+        }
+        if (sideOfLine(*end.farFace, farEnd, nearStart) == -1) {
+            return farEnd;
+        }
+        ZyGePoint2d point;
+        if (!one.crossingOnBody(atStart, bottom, farStart, farAlong, point)) {
+            return std::nullopt;
+        }
+        comesOut = true;
+        return point;
+    };
+    const std::optional<ZyGePoint2d> own = outOfFarFace(face, *end.body);
+    const std::optional<ZyGePoint2d> twins = outOfFarFace(*twin->first, *twin->second.body);
+    if (!own.has_value() || !twins.has_value() || !comesOut) {
+        return std::nullopt;
+    }
+    const std::optional<ZyGePoint2d> barEnd = barEndPast(over, *own);
+    const std::optional<ZyGePoint2d> twinsBarEnd = barEndPast(over, *twins);
+    if (!barEnd.has_value() || !twinsBarEnd.has_value() || !barEnd->isEqualTo(*twinsBarEnd) ||
+        !barEndIsFree(over, *barEnd)) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d barAlong = over.bar->endPoint() - over.bar->startPoint();
+    const ZyGeVector2d across(-barAlong.y, barAlong.x);
+    ZyGePoint2d point;
+    if (!face.crossingOnBody(atStart, bottom, *barEnd, across, point) ||
+        !twin->first->crossingOnBody(atStart, bottom, *barEnd, across, point)) {
+        return std::nullopt;
+    }
+    return barEnd;
+}
+
 // A face of a layer of a short wall over the bar may end square at the joint beyond the far face of the bar's layer
 // of its priority and stay beyond that face to its far end, or end on it, while its twin, ending square too (or
 // without a partner), comes out through the far face and is cut there (below): a cavity wall on its brick 620 long
@@ -2913,6 +2996,13 @@ bool endWallsFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, const W
             if (barFar == nullptr || sideOfLine(*barFar, leaves, nearStart) != 1) {
                 continue;
             }
+        }
+        if (const std::optional<ZyGePoint2d> barEnd = barEndBeforeLayersFarFace(over, ends, *face, *end, bottom)) {
+            const ZyGeVector2d barAlong = over.bar->endPoint() - over.bar->startPoint();
+            if (face->cutOnBodyToLine(atStart, bottom, *barEnd, ZyGeVector2d(-barAlong.y, barAlong.x), point)) {
+                moved = true;
+            }
+            continue;
         }
         const ZyGePoint2d farStart = end->farFace->startPoint();
         if (face->cutOnBodyToLine(atStart, bottom, farStart, end->farFace->endPoint() - farStart, point)) {

@@ -1066,6 +1066,8 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarEndingShortOfItDraws
         double angle;
         double length;
         const char* what;
+        // The deepest the wall's insulation reaches into the bar's meeting it at the joint.
+        double deepest = -150.0;
     };
     const Case cases[] = {
         // The block's outer face stays beyond the bar's block to its far end, (680.4,-113.9): 2,707 mm2 were left
@@ -1078,6 +1080,11 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarEndingShortOfItDraws
         // end, though the baseline ends short of it: the block was left a wedge from (31.7,-200) and (47.3,-298.8) in
         // the bar's insulation and brick.
         {1000.0, 9.0, 982.5, "at 9 degrees, the block's far ends just past the bar's end"},
+        // On a bar ending at x = 300 the block's inner face too comes out through the bar's block's far face only
+        // past the bar's end, at (444.7,-112.5), and was cut there: the block closed along y = -112.5 out to the
+        // wall's far end, and 39,431 mm2 past the bar's end were left undrawn. It now closes across the bar's end,
+        // from (300,-143.3) to (300,-245.5).
+        {300.0, 12.0, 875.0, "at 12 degrees, both faces of the block coming out past the bar's end", -160.0},
     };
     for (const Case& c : cases) {
         for (const bool barFirst : {true, false}) {
@@ -1108,7 +1115,8 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarEndingShortOfItDraws
                 pastBar->subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
             EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0);
             // The deepest the wall reaches into the bar short of its end is its insulation meeting the bar's.
-            const KalGeProfile insulation = polygon({{-1000, -315}, {c.barEnd, -315}, {c.barEnd, -150}, {-1000, -150}});
+            const KalGeProfile insulation =
+                polygon({{-1000, -315}, {c.barEnd, -315}, {c.barEnd, c.deepest}, {-1000, c.deepest}});
             for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem})) {
                 const std::unique_ptr<KalGeProfile> in =
                     layer.intersectWith(insulation, KalWallPlanMeasures::kUnionTolerance, &status);
