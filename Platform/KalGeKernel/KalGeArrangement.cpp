@@ -130,7 +130,8 @@ Hosk::ErrorStatus Arrangement::buildNoded(Vector<InputEdge> edges, int operandCo
 {
     if (const Hosk::ErrorStatus status = takeEdges(std::move(edges), operandCount, tolerance); status != Hosk::eOk)
         return status;
-    nodeNodedEdges(mEdges, mTolerance, mNoding);
+    if (const Hosk::ErrorStatus status = nodeNodedEdges(mEdges, mTolerance, mNoding); status != Hosk::eOk)
+        return status;
     return buildFromNoding();
 }
 

@@ -140,10 +140,10 @@ constexpr double kVertexOffItsCurveInTolerances = 3.0;
 
 // An edge's end that merged into a vertex farther than this many tolerances off the edge's line bounds the bend of the
 // line to it as a vertex near the line does: the line is cut as well a little beyond the snap distance from the end's
-// foot. Ends a few hundredths to a third of a tolerance off merge beside most joints of walls drawn apart, and their
-// bend over the whole length stays under a quarter of a tolerance on average; bounded, each would leave a vertex of
-// its own beside the joint.
-constexpr double kMovedEndBoundedBeyondInTolerances = 0.5;
+// foot. Ends a few hundredths of a tolerance off merge beside most joints of walls drawn apart, and their bend over the
+// whole length stays under a sixth of a tolerance on average; bounded, each would leave a vertex of its own beside the
+// joint. An end moved half a tolerance off a side 100 tolerances long, bent whole, puts 25 square tolerances on it.
+constexpr double kMovedEndBoundedBeyondInTolerances = 0.3;
 
 // A result: rings of pieces, outer rings counter-clockwise, each followed by its holes, clockwise.
 struct Region {

@@ -2652,12 +2652,24 @@ Hosk::ErrorStatus nodeEdges(const Vector<InputEdge>& edges, double tolerance, No
     return cutter.run(noding);
 }
 
-void nodeNodedEdges(const Vector<InputEdge>& edges, double tolerance, Noding& noding)
+Hosk::ErrorStatus nodeNodedEdges(const Vector<InputEdge>& edges, double tolerance, Noding& noding)
 {
     VertexSet vertices(tolerance);
     noding.pieces.clear();
     mergeEdgeEnds(edges, tolerance, vertices, noding.pieces);
     noding.vertices = vertices.points();
+    const auto movedOffItsLine = [&](const NodedPiece& piece) {
+        const Curve& curve = edges[static_cast<std::size_t>(piece.edge)].curve;
+        if (curve.isArc())
+            return false;
+        const Vec2 along = curve.end - curve.start;
+        const double reach = kMovedEndBoundedBeyondInTolerances * tolerance * norm(along);
+        return std::abs(cross(along, noding.vertices[static_cast<std::size_t>(piece.from)] - curve.start)) > reach ||
+               std::abs(cross(along, noding.vertices[static_cast<std::size_t>(piece.to)] - curve.start)) > reach;
+    };
+    if (std::none_of(noding.pieces.begin(), noding.pieces.end(), movedOffItsLine))
+        return Hosk::eOk;
+    return nodeEdges(edges, tolerance, noding);
 }
 
 } // namespace KalGeKernel

@@ -43,8 +43,10 @@ struct Noding {
 
 // The noding of edges that already meet only at their ends, such as the pieces of an earlier noding with the
 // same tolerance: the ends merge into vertices as nodeEdges merges them, and no edge is cut. Input that is not
-// noded so is taken as it is, with its crossings left in.
-void nodeNodedEdges(const Vector<InputEdge>& edges, double tolerance, Noding& noding);
+// noded so is taken as it is, with its crossings left in. Where an end merges into a vertex farther than
+// kMovedEndBoundedBeyondInTolerances off its line, which nodeEdges would cut the line beside, the edges are noded
+// as nodeEdges nodes them.
+[[nodiscard]] Hosk::ErrorStatus nodeNodedEdges(const Vector<InputEdge>& edges, double tolerance, Noding& noding);
 
 // The geometry of a piece: its source's carrier between the piece's vertices.
 Curve pieceCurve(const InputEdge& edge, const NodedPiece& piece, const Vector<Vec2>& vertices);

@@ -1447,13 +1447,17 @@ TEST(BooleanChecks, ABlocksSideCutAtAnEndWithinTheToleranceFarOutIsBentOnlyNearI
 // tolerance from the block's corner to the rounding, 0.73 beyond its right side, and whose left corner lies 0.73 above
 // its top. Far from the origin, with the box first, the block's corner merges into the box's far corner: the block's
 // top and right side, their ends moved there, were bent over their whole length of 100 tolerances, the top to the box's
-// near corner, and the union came out 23 square tolerances short. Each is bent only beside its moved end and the
-// corner near it.
+// near corner, and the union came out 23 square tolerances short. So too for a box of 2 square to the block, its corner
+// 0.35 to 0.49 tolerances beyond the block's corner along the top: the block's right side, its end moved that far off
+// its line, was bent over its whole length, and the union with the box first came out 17 to 25 over. Each is bent
+// only beside its moved end and the corner near it.
 TEST(BooleanChecks, ASidesEndMovedOntoABoxsCornerBendsItOnlyNearTheEnd)
 {
     const double t = 1e-8;
-    const TurnedBox rows[] = {{2, {-1.2 * t, -1.2 * t}, 15, {1.3, {1e6, 1e6}}},
-                              {2, {-1.2 * t, -1.2 * t}, 15, {0.4, {3e6, 0.0}}}};
+    const TurnedBox rows[] = {
+        {2, {-1.2 * t, -1.2 * t}, 15, {1.3, {1e6, 1e6}}}, {2, {-1.2 * t, -1.2 * t}, 15, {0.4, {3e6, 0.0}}},
+        {2, {0.35 * t, 0.0}, 0, kPlacements[0]},          {2, {0.49 * t, 0.0}, 0, kPlacements[0]},
+        {2, {0.49 * t, 0.0}, 0, {1.3, {1e6, 1e6}}},       {2, {0.45 * t, 0.0}, 0, {0.4, {3e6, 0.0}}}};
     expectTurnedBoxesAgainstAPlainBlock(rows, t, 5);
 }
 
