@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -1639,6 +1640,76 @@ TEST(KalCurvedJoint, AWallEndingAFewDegreesOffABarItLiesAlongEndsSquareWhereOneO
                         EXPECT_GE(upperLeft.x, -kWidest) << "a layer of the wall runs back along the bar";
                     }
                 }
+            }
+        }
+    }
+}
+
+TEST(KalCurvedJoint, BigCurvedCavityWallsCrossingTwiceDrawTheSamePlanFarFromTheOrigin)
+{
+    // Cavity walls on R 3,000 through (-2500,0) and (2500,0), running 50 on past both: one bulging up and one down,
+    // and one bulging up across a straight cavity wall from (-3000,0) to (3000,0), running 800 on, drawn from its
+    // right. Moved 2,000 km out and turned, the pieces of a face met again with circles agreeing only to the
+    // tolerance, and their join bent the face's arc onto another circle: a layer's ring crossed itself, one wall
+    // came out at -2,304,327 mm2 and the bar and arc united to 8.76 M mm2 against 4.16 M.
+    const double radius = 3000.0;
+    const double half = std::asin(2500.0 / radius);
+    const auto onArc = [&](int bulge, double past, bool fromRight) {
+        // About a centre below for an arc bulging up, above for one bulging down.
+        const ZyGePoint3d centre(0.0, -bulge * radius * std::cos(half), 0.0);
+        const double reach = half + past / radius;
+        const auto at = [&](double turn) {
+            const double angle = bulge * std::numbers::pi / 2.0 + turn;
+            return centre + ZyGeVector3d(std::cos(angle), std::sin(angle), 0.0) * radius;
+        };
+        const ZyGePoint3d left = at(bulge * reach);
+        const ZyGePoint3d right = at(-bulge * reach);
+        return fromRight ? std::array<ZyGePoint3d, 3>{right, at(0.0), left}
+                         : std::array<ZyGePoint3d, 3>{left, at(0.0), right};
+    };
+    const std::pair<const char*, ZyGeMatrix3d> placements[] = {
+        {"as drawn", ZyGeMatrix3d()},
+        {"turned and moved far", ZyGeMatrix3d::translation(ZyGeVector3d(-2.0e6, 7.0e5, 0.0)) *
+                                     ZyGeMatrix3d::rotation(2.1, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin)}};
+    for (const bool acrossABar : {false, true}) {
+        std::vector<double> asDrawn;
+        for (const auto& [where, placement] : placements) {
+            SCOPED_TRACE(testing::Message() << (acrossABar ? "across a bar, " : "two arcs, ") << where);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId style = cleanup.layeredStyle(kCavityLayers);
+            std::vector<ZyDbObjectId> walls;
+            const auto addArc = [&](std::array<ZyGePoint3d, 3> points) {
+                for (ZyGePoint3d& point : points) {
+                    point.transformBy(placement);
+                }
+                const ZyGeCircArc3d arc(points[0], points[1], points[2]);
+                walls.push_back(
+                    cleanup.wall(style, points[0], points[2], 0.0, KalImpWall::kDefaultBaseHeight,
+                                 [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); }));
+            };
+            if (acrossABar) {
+                walls.push_back(cleanup.wall(style, ZyGePoint3d(-3000, 0, 0).transformBy(placement),
+                                             ZyGePoint3d(3000, 0, 0).transformBy(placement)));
+                addArc(onArc(1, 800.0, true));
+            } else {
+                addArc(onArc(1, 50.0, false));
+                addArc(onArc(-1, 50.0, false));
+            }
+            cleanup.cleanup();
+            std::vector<double> areas;
+            for (const ZyDbObjectId wall : walls) {
+                areas.push_back(cleanup.planArea(wall));
+            }
+            // Every ring of every layer is valid, as the layers are read.
+            const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
+            ASSERT_NE(united, nullptr);
+            areas.push_back(united->area());
+            if (asDrawn.empty()) {
+                asDrawn = areas;
+                continue;
+            }
+            for (std::size_t index = 0; index < areas.size(); ++index) {
+                EXPECT_NEAR(areas[index], asDrawn[index], 1.0) << (index + 1 < areas.size() ? "a wall" : "united");
             }
         }
     }

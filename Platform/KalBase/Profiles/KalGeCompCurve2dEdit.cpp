@@ -217,6 +217,20 @@ bool continuesArc(const KalGeSegment2d& first, const KalGeSegment2d& second)
            std::abs(arc->radius() - next->radius()) <= tolerance && sweep < kTwoPi - KalTol::sLooseAngle;
 }
 
+// The point taken onto the circle of the arc that runs on to it. Two pieces of one arc, each cut or rebuilt on its
+// own, agree on their circle only to the tolerance, so that the far end of the next piece can lie just off the
+// kept piece's circle; moved there as it stands, the end would bend the kept arc onto another circle.
+ZyGePoint2d ontoCircleOf(const KalGeSegment2d& kept, const ZyGePoint2d& point)
+{
+    const ZyGeCircArc2d* arc = KalGeCurveOps::asArc(kept.curvePtr());
+    if (arc == nullptr) {
+        return point;
+    }
+    const ZyGeVector2d out = point - arc->center();
+    const double length = out.length();
+    return length > 0.0 ? arc->center() + out * (arc->radius() / length) : point;
+}
+
 bool mayMerge(const KalGeSegment2d& first, const KalGeSegment2d& second)
 {
     return first.isVisible() == second.isVisible() && first.position() == second.position() &&
@@ -353,7 +367,7 @@ void KalGeCompCurve2d::joinColinearSegments()
         for (int index = 0; index + 1 < count(); ++index) {
             KalGeSegment2d& kept = *segmentAt(index);
             const KalGeSegment2d& next = *segmentAt(index + 1);
-            if (mayMerge(kept, next) && kept.setEndPoint(next.endPoint()) == Hosk::eOk) {
+            if (mayMerge(kept, next) && kept.setEndPoint(ontoCircleOf(kept, next.endPoint())) == Hosk::eOk) {
                 transferSegmentDataForJoin(kept, next);
                 deleteSegmentAt(index + 1);
                 merged = true;
@@ -364,7 +378,7 @@ void KalGeCompCurve2d::joinColinearSegments()
         if (count() > 1 && isClosed()) {
             KalGeSegment2d& first = *firstSegment();
             const KalGeSegment2d& last = *lastSegment();
-            if (mayMerge(last, first) && first.setStartPoint(last.startPoint()) == Hosk::eOk) {
+            if (mayMerge(last, first) && first.setStartPoint(ontoCircleOf(first, last.startPoint())) == Hosk::eOk) {
                 transferSegmentDataForJoin(first, last);
                 deleteSegmentAt(count() - 1);
                 merged = true;
