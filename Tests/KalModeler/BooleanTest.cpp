@@ -1309,8 +1309,9 @@ TEST(Boolean, UnionOfABodyUnderTwiceTheToleranceThickTouchingAnotherAlongAnEdgeK
 // the contact a tolerance wide kept on both faces: with the top first and the fin's far end flush with the top's, and
 // with a box 1.9 tolerances over the edge of a top bent in by a tenth of a tolerance, the box first. And where the
 // first tolerance failed, a retry's wider one took the fin's whole foot, over the top by the first tolerance, as a
-// strip too narrow to look at, and kept it over the top's face. It must come out with the contact dropped, or fail;
-// the rows marked come out.
+// strip too narrow to look at, and kept it over the top's face. Turned obliquely, the fin's foot and the top's face
+// were both left whole, sharing no corner, the middle of the foot inside the top's face within the tolerance of its
+// edge. It must come out with the contact dropped, or fail; the rows marked come out.
 TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFaces)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
@@ -1330,7 +1331,8 @@ TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFac
         {1.5, fin, 0, 1, 0, 0, 0, "", true, false},           {1.5, fin, 0, 1, -1, 4.2, 0, "", true, false},
         {1.9, fin, 0, 1, -1, 4.2, 0, "y", true, false},       {1.9, fin, 0, 1, 1, 3.1, 1.234, "x", false, false},
         {1.5, 1.9e-6, 0, 1, 1, 4.2, 1.234, "", false, false}, {0, fin, 0, 1, 0, 0, 0, "", false, false},
-        {0, box, 0.1, 1.9, -1, 2, 1.234, "y", true, false},   {0, 1.01e-6, 0, 1, 1, 0.6, 0, "x", true, false}};
+        {0, box, 0.1, 1.9, -1, 2, 1.234, "y", true, false},   {0, 1.01e-6, 0, 1, 1, 0.6, 0, "x", true, false},
+        {0, fin, 0, 1, -1, 3.1, 1.234, "", true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "top " << c.thickness << " t thick, standing body " << c.width << " wide, bent in by " << c.bend

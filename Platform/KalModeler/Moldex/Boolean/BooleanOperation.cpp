@@ -783,13 +783,14 @@ constexpr double kSunkFraction = 1 - 1e-2;
 // lies within the tolerance of the other's plane, and neither stands apart from the other across a gap, wholly in front
 // of it and somewhere by the first tolerance or more, unless the other lies wholly within the first tolerance of its
 // plane. There a region a tolerance wide or wider, to rounding, whose interior point lies well inside a kept region of
-// the other face, or inside the other face on the boundary of a kept region that has two of its corners, fails the
-// union, and so do two kept regions with a point well inside both. A face of one body against another of its own, as
-// where its lumps touch, is that body's own and may stay. Every attempt fails such a union, the retries too.
-// Three prisms about a point, the first's apex 1.5 tolerances off it and its side within the tolerance of the third's
-// along its whole length: the first two united, the first tolerance finds no planar split of the third's ends, and at a
-// retry's the united body's two apexes lie within the tolerance of each other yet stay apart, the third's apex on one
-// of them, so that the two sides have regions of different loops and both were kept.
+// the other face, or on the boundary of one and inside it by winding, or inside the other face on the boundary of a
+// kept region that has two of its corners, fails the union, and so do two kept regions with a point well inside both. A
+// face of one body against another of its own, as where its lumps touch, is that body's own and may stay. Every attempt
+// fails such a union, the retries too. Three prisms about a point, the first's apex 1.5 tolerances off it and its side
+// within the tolerance of the third's along its whole length: the first two united, the first tolerance finds no planar
+// split of the third's ends, and at a retry's the united body's two apexes lie within the tolerance of each other yet
+// stay apart, the third's apex on one of them, so that the two sides have regions of different loops and both were
+// kept.
 bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
 {
     const double t = model.tolerance();
@@ -842,15 +843,16 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
                     return true;
         return false;
     };
-    // Whether a point lies inside a face by the winding of its loops alone, however near it lies to their edges. A
+    // Whether a point lies inside loops of a face by their winding alone, however near it lies to their edges. A
     // narrow region that only meets a facing region along a common edge, as the foot of a fin a tolerance and a half
     // thick standing on a top's edge beside the top, has two corners in common with the top's face yet lies outside
     // it, and stays.
-    const auto windsInside = [&](const boolean::WorkFace& against, const Point3d& probe) {
+    const auto windsInside = [&](const boolean::WorkFace& against, const boolean::WorkVector<boolean::WorkLoop>& loops,
+                                 const Point3d& probe) {
         const Projection2d project(against.plane.normal);
         const Point2d at = project(probe);
         int winding = 0;
-        for (const boolean::WorkLoop& loop : against.loops)
+        for (const boolean::WorkLoop& loop : loops)
             for (const boolean::WorkHalfEdge& half : loop)
                 winding += windingCrossing(at, project(model.points[static_cast<std::size_t>(half.from)]),
                                            project(model.points[static_cast<std::size_t>(half.to)]));
@@ -895,8 +897,13 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
                     continue;
                 const boolean::Model::Place place = model.placeInLoops(against.plane.normal, facing.loops, probe);
                 if (place == boolean::Model::Place::kInside ||
-                    (place == boolean::Model::Place::kBoundary && sharesTwoCorners(region, facing) &&
-                     (windsInside(against, probe) || stackedAlongAnEdge(region, facing))))
+                    // A facing region that has fewer than two of its corners was not cut along it: where the
+                    // interior point lies inside that region itself by winding, the two lie one on the other
+                    // there, as a fin's foot and a top's face both left whole, the fin a tolerance over the edge.
+                    (place == boolean::Model::Place::kBoundary &&
+                     (sharesTwoCorners(region, facing)
+                          ? windsInside(against, against.loops, probe) || stackedAlongAnEdge(region, facing)
+                          : windsInside(against, facing.loops, probe))))
                     return true;
             }
         }
