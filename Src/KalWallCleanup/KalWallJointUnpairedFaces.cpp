@@ -184,6 +184,65 @@ std::optional<Ahead> nearestAhead(const KalGePolyline2d& polyline, bool atStart,
     return nearest;
 }
 
+// The stronger face of another wall that starts just ahead of the body's end and runs on from there nearly along
+// the extendor, turned from it by no more than walls that meet as exactly in line, where the two lines cross between
+// the end and that start: the point of the extendor across from the start. Exactly in line, the extendor overlaps
+// such a face and meets it at its start. Turned a hair, the face passes the extendor a hair across, the turn squared
+// times their offset from the joint, and whether their crossing was found hung on the rounding of the coordinates:
+// the same joint went one way at the origin and the other far from it.
+std::optional<Ahead> startAheadAsInLine(const KalGePolyline2d& polyline, bool atStart,
+                                        const std::vector<const StoppingFace*>& stopping)
+{
+    constexpr double kAsInLine = 3.0 * std::numbers::pi / 180.0;
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const KalGeSegment2d& extendor = atStart ? *polyline.firstSegment() : *polyline.lastSegment();
+    if (!extendor.isLine()) {
+        return std::nullopt;
+    }
+    const ZyGePoint2d end = bodyEndPoint(polyline, atStart);
+    const ZyGeVector2d out = (atStart ? extendor.startPoint() : extendor.endPoint()) - end;
+    const double reach = out.length();
+    if (reach <= tolerance) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d way = out / reach;
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    std::optional<Ahead> nearest;
+    double nearestDistance = 0.0;
+    for (const StoppingFace* face : stopping) {
+        for (int index = 0; index < face->outline->count(); ++index) {
+            const KalGeSegment2d& segment = *face->outline->segmentAt(index);
+            ZyGeVector2d along = segment.endPoint() - segment.startPoint();
+            const double length = along.length();
+            if (!segment.isLine() || length <= tolerance) {
+                continue;
+            }
+            along = along / length;
+            const bool reversed = along.dotProduct(way) < 0.0;
+            if (reversed) {
+                along = -along;
+            }
+            const ZyGePoint2d start = reversed ? segment.endPoint() : segment.startPoint();
+            const double ahead = (start - end).dotProduct(way);
+            if (along.dotProduct(way) < std::cos(kAsInLine) || ahead <= tolerance || ahead >= reach) {
+                continue;
+            }
+            // The face's line, traced back from its start, reaches the extendor's line short of the end where the
+            // start lies off it no further than the turn carries it over the way back, and the face leaves it.
+            const double across = cross(way, start - end);
+            const double turn = cross(way, along);
+            const bool crossesBetween =
+                std::fabs(across) <= tolerance || (across * turn > 0.0 && std::fabs(across) <= ahead * std::fabs(turn));
+            if (crossesBetween && (!nearest.has_value() || ahead < nearestDistance)) {
+                const ZyGePoint2d point = end + way * ahead;
+                nearest = Ahead{KalWallSectionComp::locateOnPolyline(polyline, point, atStart), point, face};
+                nearestDistance = ahead;
+            }
+        }
+    }
+    return nearest;
+}
+
 // What an unpaired face does about the stronger faces ahead of it.
 struct Outcome {
     // Its body already meets one, and the plan's priority cut trims it there.
@@ -227,6 +286,9 @@ Outcome findRunOn(const KalWallSectionComp& face, bool atStart, const std::vecto
             KalWallSectionComp::lengthenExtendor(working, atStart, false, attempt.factor);
         }
         if (const auto ahead = nearestAhead(working, atStart, stopping)) {
+            return {false, RunOn{ahead->position, attempt.first, attempt.second, ahead->point, ahead->face}};
+        }
+        if (const auto ahead = startAheadAsInLine(working, atStart, stopping)) {
             return {false, RunOn{ahead->position, attempt.first, attempt.second, ahead->point, ahead->face}};
         }
     }

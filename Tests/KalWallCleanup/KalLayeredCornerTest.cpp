@@ -1908,3 +1908,52 @@ TEST(KalLayeredCorner, ThreeOneSidedWallsWhoseFirstEdgeWallsPlasterEndsOnTheMidd
         checkFanClosedOnce(*layers, {{{0.0, true}, {30.0, true}, {-90.0, false}}});
     }
 }
+
+TEST(KalLayeredCorner, AThickerWallNearlyInLineWithAThinnerOneEndsTheLayersBeyondItAtTheJoint)
+{
+    // Blocks on one plaster face drawn into the joint along 0 and out of it at 210 degrees, and a cavity wall drawn
+    // into it from a hair off the line of the one at 210, 29.999, 29.99 or 29.9 degrees: the cavity wall's plaster,
+    // block and insulation lie over the block wall's layers as in a run, its brick beyond them. The block wall's face
+    // under the insulation starts a few thousandths of a millimetre ahead of the cavity wall's end, its line passing
+    // the end's a hair across. Where the insulation's face was not taken to meet that face, the brick ran back along
+    // the block wall's outer plaster to the line of the wall along 0, 3 m outside every wall; it ends at the joint.
+    for (const double third : {29.999, 29.99, 29.9}) {
+        for (const double turn : {0.0, 0.6}) {
+            SCOPED_TRACE(testing::Message() << "the cavity wall at " << third << " degrees, turned " << turn);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId block = cleanup.layeredStyle(kBlockOnItsFaceLayers);
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const ZyGePoint2d shift = turn == 0.0 ? ZyGePoint2d(0.0, 0.0) : ZyGePoint2d(1.0e6, -3.0e5);
+            const auto placed = [&](double degrees, double length) {
+                const double radians = degrees * std::numbers::pi / 180.0 + turn;
+                return ZyGePoint3d(shift.x + length * std::cos(radians), shift.y + length * std::sin(radians), 0.0);
+            };
+            const ZyGePoint3d joint = placed(0.0, 0.0);
+            const std::vector<ZyDbObjectId> made = {cleanup.wall(block, placed(0.0, 3000.0), joint),
+                                                    cleanup.wall(block, joint, placed(210.0, 3000.0)),
+                                                    cleanup.wall(cavity, placed(third, 3000.0), joint)};
+            cleanup.cleanup();
+            const Span blockSpan = spanOf(kBlockOnItsFaceLayers);
+            const Span cavitySpan = spanOf(kCavityLayers);
+            std::unique_ptr<KalGeProfile> strips;
+            KalWallPlanMeasures::unite(
+                strips, KalWallPlanMeasures::strip(placed(0.0, 3000.0), joint, blockSpan.low, blockSpan.high));
+            KalWallPlanMeasures::unite(
+                strips, KalWallPlanMeasures::strip(joint, placed(210.0, 3000.0), blockSpan.low, blockSpan.high));
+            KalWallPlanMeasures::unite(
+                strips, KalWallPlanMeasures::strip(placed(third, 3000.0), joint, cavitySpan.low, cavitySpan.high));
+            std::unique_ptr<KalGeProfile> united;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), made)) {
+                KalWallPlanMeasures::unite(united, layer);
+            }
+            ASSERT_NE(united, nullptr);
+            const std::unique_ptr<KalGeProfile> outside =
+                united->subtractProfile(*strips, KalWallPlanMeasures::kUnionTolerance);
+            // The sliver between the two walls' square ends, on the outer side of their bend, is their corner,
+            // closed as when mitred: no wider than the cavity wall is, at the angle of the bend.
+            const double bend = (30.0 - third) * std::numbers::pi / 180.0;
+            const double corner = 0.5 * (cavitySpan.high - cavitySpan.low) * (cavitySpan.high - cavitySpan.low) * bend;
+            EXPECT_LE(outside != nullptr ? outside->area() : 0.0, corner + 1.0) << "drawn outside every wall";
+        }
+    }
+}
