@@ -1,7 +1,9 @@
-// The angular order of wall ends around a joint.
+// The angular order of wall ends around a joint, and how far off in line walls there may lie.
 #pragma once
 
 #include "ZyGeVector2d.h"
+
+#include <numbers>
 
 namespace KalWallAngles {
 
@@ -14,5 +16,9 @@ double anticlockwise(const ZyGeVector2d& from, const ZyGeVector2d& to);
 // so that of two ends lying along one another the first one met stays chosen.
 bool isSmaller(double angle, double than);
 bool isLarger(double angle, double than);
+
+// How far off in line two walls at a joint may lie and still meet as two walls exactly in line do: their faces meet
+// nowhere near the joint, or only far beyond the walls' ends.
+inline constexpr double kAsInLine = 3.0 * std::numbers::pi / 180.0;
 
 } // namespace KalWallAngles

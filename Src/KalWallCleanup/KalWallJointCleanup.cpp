@@ -1039,10 +1039,6 @@ bool farEndClearOfJoint(const KalWallJoint& joint, const KalWallConnection& end,
 // of a pair lies over that wall.
 constexpr double kPairNearLine = std::numbers::pi / 12.0;
 
-// How far off in line two walls at a joint of three may lie and still meet as two walls exactly in line do: their
-// faces meet nowhere near the joint, or only far beyond the walls' ends.
-constexpr double kAsInLine = 3.0 * std::numbers::pi / 180.0;
-
 // How far off in line two walls at a joint of three may lie and still meet as one wall bent there, the third ending
 // on them. Matched by priority, two walls bent by more than those nearly in line, but far short of a corner, run
 // their faces on past the joint to mitres far out over each other's ground, or cut one's layers back along the
@@ -1608,7 +1604,8 @@ std::vector<const KalWallSectionComp*> buttPairNearlyInLine(const KalWallJoint& 
     const auto layersSide = [&](const End& end) {
         return end.left.dotProduct(across) > 0.0 ? sideOfLayers(*end.set) : -sideOfLayers(*end.set);
     };
-    const bool eitherSide = apart <= kAsInLine + rounding && bothOneSided && layersSide(one) * layersSide(two) < 0.0;
+    const bool eitherSide =
+        apart <= KalWallAngles::kAsInLine + rounding && bothOneSided && layersSide(one) * layersSide(two) < 0.0;
     const bool twoLayouts =
         eitherSide && (!allFound(reversedLikes) || one.set->componentCount() != two.set->componentCount());
     if (twoLayouts && lyingOver) {
@@ -6126,7 +6123,7 @@ bool nearestToInLine(const KalWallJoint& joint, const KalWallConnection& mine, c
     };
     // A pair drawn exactly at the bound is within it however the plan is turned.
     const double own = offLine(mine, theirs);
-    if (own > kAsInLine + ZyGeContext::gTol.equalVector()) {
+    if (own > KalWallAngles::kAsInLine + ZyGeContext::gTol.equalVector()) {
         return false;
     }
     for (int first = 0; first < joint.connectionCount(); ++first) {

@@ -193,7 +193,6 @@ std::optional<Ahead> nearestAhead(const KalGePolyline2d& polyline, bool atStart,
 std::optional<Ahead> startAheadAsInLine(const KalGePolyline2d& polyline, bool atStart,
                                         const std::vector<const StoppingFace*>& stopping)
 {
-    constexpr double kAsInLine = 3.0 * std::numbers::pi / 180.0;
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const KalGeSegment2d& extendor = atStart ? *polyline.firstSegment() : *polyline.lastSegment();
     if (!extendor.isLine()) {
@@ -224,7 +223,7 @@ std::optional<Ahead> startAheadAsInLine(const KalGePolyline2d& polyline, bool at
             }
             const ZyGePoint2d start = reversed ? segment.endPoint() : segment.startPoint();
             const double ahead = (start - end).dotProduct(way);
-            if (along.dotProduct(way) < std::cos(kAsInLine) || ahead <= tolerance || ahead >= reach) {
+            if (along.dotProduct(way) < std::cos(KalWallAngles::kAsInLine) || ahead <= tolerance || ahead >= reach) {
                 continue;
             }
             // The face's line, traced back from its start, reaches the extendor's line short of the end where the
