@@ -217,18 +217,25 @@ bool continuesArc(const KalGeSegment2d& first, const KalGeSegment2d& second)
            std::abs(arc->radius() - next->radius()) <= tolerance && sweep < kTwoPi - KalTol::sLooseAngle;
 }
 
-// The point taken onto the circle of the arc that runs on to it. Two pieces of one arc, each cut or rebuilt on its
-// own, agree on their circle only to the tolerance, so that the far end of the next piece can lie just off the
-// kept piece's circle; moved there as it stands, the end would bend the kept arc onto another circle.
-ZyGePoint2d ontoCircleOf(const KalGeSegment2d& kept, const ZyGePoint2d& point)
+// Moves the kept segment's end (or start) to the point where the piece it takes in ends (or starts). Two pieces of
+// one arc, each cut or rebuilt on its own, agree on their circle only to the tolerance, so that the point can lie
+// just off the kept arc's circle; moved there as it stands, the end would bend the kept arc onto another circle. The
+// arc is first taken round its own circle to the point's angle, and then its end is put on the point itself with
+// the bulge that gives: the arc keeps to its circle within the pieces' own disagreement, and still meets the
+// segment beyond the piece taken in, or closes the ring, exactly where that piece did.
+Hosk::ErrorStatus reachTo(KalGeSegment2d& kept, const ZyGePoint2d& point, bool atEnd)
 {
-    const ZyGeCircArc2d* arc = KalGeCurveOps::asArc(kept.curvePtr());
-    if (arc == nullptr) {
-        return point;
+    ZyGeCircArc2d* arc = KalGeCurveOps::asArc(kept.curvePtr());
+    const double length = arc != nullptr ? (point - arc->center()).length() : 0.0;
+    if (!(length > 0.0)) {
+        return atEnd ? kept.setEndPoint(point) : kept.setStartPoint(point);
     }
-    const ZyGeVector2d out = point - arc->center();
-    const double length = out.length();
-    return length > 0.0 ? arc->center() + out * (arc->radius() / length) : point;
+    const ZyGePoint2d onCircle = arc->center() + (point - arc->center()) * (arc->radius() / length);
+    const Hosk::ErrorStatus status = atEnd ? kept.setEndPoint(onCircle) : kept.setStartPoint(onCircle);
+    if (status == Hosk::eOk && (atEnd ? kept.endPoint() : kept.startPoint()).distanceTo(point) > 0.0) {
+        arc->set(atEnd ? arc->startPoint() : point, atEnd ? point : arc->endPoint(), arc->bulge(), false);
+    }
+    return status;
 }
 
 bool mayMerge(const KalGeSegment2d& first, const KalGeSegment2d& second)
@@ -367,7 +374,7 @@ void KalGeCompCurve2d::joinColinearSegments()
         for (int index = 0; index + 1 < count(); ++index) {
             KalGeSegment2d& kept = *segmentAt(index);
             const KalGeSegment2d& next = *segmentAt(index + 1);
-            if (mayMerge(kept, next) && kept.setEndPoint(ontoCircleOf(kept, next.endPoint())) == Hosk::eOk) {
+            if (mayMerge(kept, next) && reachTo(kept, next.endPoint(), true) == Hosk::eOk) {
                 transferSegmentDataForJoin(kept, next);
                 deleteSegmentAt(index + 1);
                 merged = true;
@@ -378,7 +385,7 @@ void KalGeCompCurve2d::joinColinearSegments()
         if (count() > 1 && isClosed()) {
             KalGeSegment2d& first = *firstSegment();
             const KalGeSegment2d& last = *lastSegment();
-            if (mayMerge(last, first) && first.setStartPoint(ontoCircleOf(first, last.startPoint())) == Hosk::eOk) {
+            if (mayMerge(last, first) && reachTo(first, last.startPoint(), false) == Hosk::eOk) {
                 transferSegmentDataForJoin(first, last);
                 deleteSegmentAt(count() - 1);
                 merged = true;

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -345,33 +347,38 @@ TEST(KalGeCompCurve2d, JoinMergesAcrossTheSeamAndKeepsArcsOfOneCircle)
 TEST(KalGeCompCurve2d, JoinedArcsStayOnTheirCircleWhereTheyAgreeOnlyToTheTolerance)
 {
     // Two pieces of one arc of a wall's face far from the origin: their centres and radii agree to the tolerance,
-    // and the far end of the second lies 1.8 tolerances inside the first one's circle.
+    // and the far end of the second lies 1.8 tolerances inside the first one's circle. The ring starts at either
+    // piece or at the chord, so that the pieces meet inside the ring, over its seam, or where the joined arc
+    // closes it.
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const double radius = 2787.5;
     const double apart = 0.9 * tolerance;
     const ZyGePoint2d centre(0, 0);
-    KalGeRing ring;
-    std::unique_ptr<KalGeSegment2d> first =
-        std::make_unique<KalGeSegment2d>(std::make_unique<ZyGeCircArc2d>(centre, radius, 0.5, 1.5));
-    std::unique_ptr<KalGeSegment2d> second = std::make_unique<KalGeSegment2d>(
-        std::make_unique<ZyGeCircArc2d>(ZyGePoint2d(apart, 0), radius - apart, 1.5, 3.0));
-    const ZyGePoint2d from = second->endPoint();
-    const ZyGePoint2d to = first->startPoint();
-    ASSERT_EQ(ring.addSegment(first), Hosk::eOk);
-    ASSERT_EQ(ring.addSegment(second), Hosk::eOk);
-    std::unique_ptr<KalGeSegment2d> chord = std::make_unique<KalGeSegment2d>(from, to);
-    ASSERT_EQ(ring.addSegment(chord), Hosk::eOk);
+    for (const int start : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "ring starting at piece " << start);
+        std::vector<std::unique_ptr<KalGeSegment2d>> pieces;
+        pieces.push_back(std::make_unique<KalGeSegment2d>(std::make_unique<ZyGeCircArc2d>(centre, radius, 0.5, 1.5)));
+        pieces.push_back(std::make_unique<KalGeSegment2d>(
+            std::make_unique<ZyGeCircArc2d>(ZyGePoint2d(apart, 0), radius - apart, 1.5, 3.0)));
+        pieces.push_back(std::make_unique<KalGeSegment2d>(pieces[1]->endPoint(), pieces[0]->startPoint()));
+        std::rotate(pieces.begin(), pieces.begin() + start, pieces.end());
+        KalGeRing ring;
+        for (std::unique_ptr<KalGeSegment2d>& piece : pieces) {
+            ASSERT_EQ(ring.addSegment(piece), Hosk::eOk);
+        }
 
-    ring.joinColinearSegments();
-    ASSERT_EQ(ring.count(), 2);
-    // Before, the joined arc took the first piece's bulge through the moved end: a flat arc across the chord.
-    const double sweep = 2.5;
-    EXPECT_NEAR(ring.area(), radius * radius / 2.0 * (sweep - std::sin(sweep)), 1e-3);
-    EXPECT_TRUE(ring.isValidRing());
-    const ZyGeCurve2d* joined = ring.segmentAt(0)->curvePtr();
-    const ZyGeInterval interval = joined->interval();
-    EXPECT_NEAR(joined->evalPoint(0.5 * (interval.lowerBound() + interval.upperBound())).distanceTo(centre), radius,
-                1e-6);
+        ring.joinColinearSegments();
+        ASSERT_EQ(ring.count(), 2);
+        // Before, the joined arc took the first piece's bulge through the moved end: a flat arc across the chord.
+        const double sweep = 2.5;
+        EXPECT_NEAR(ring.area(), radius * radius / 2.0 * (sweep - std::sin(sweep)), 1e-3);
+        // Taken onto the circle as it stands, the end left the ring open by the pieces' disagreement.
+        EXPECT_TRUE(ring.isValidRing());
+        const ZyGeCurve2d* joined = ring.segmentAt(ring.segmentAt(0)->isLine() ? 1 : 0)->curvePtr();
+        const ZyGeInterval interval = joined->interval();
+        EXPECT_NEAR(joined->evalPoint(0.5 * (interval.lowerBound() + interval.upperBound())).distanceTo(centre), radius,
+                    1e-6);
+    }
 }
 
 TEST(KalGeCompCurve2d, PointsOfArcsAndUnequalScale)
