@@ -238,6 +238,10 @@ void KalImpWallLinear::getClippedSections(std::vector<std::unique_ptr<KalClipped
                                                 : CutInterval{from, to, fromId, toId});
         } else if (startsBefore && !endsBeforeStart) {
             intervals.push_back(endsBeyond ? CutInterval{low, high, lowId, highId} : CutInterval{low, to, lowId, toId});
+        } else if (to > range.minStart + tolerance && from < range.maxEnd - tolerance) {
+            // Wholly among the starts or among the ends, as where a layer is cut back to a piece at the wall's
+            // far end: the opening still cuts the outlines that reach it.
+            intervals.push_back(CutInterval{low, high, lowId, highId});
         }
     }
     if (intervals.empty()) {

@@ -318,6 +318,107 @@ TEST(KalWallPlanOpenings, AnOpeningByAMitredCornerLeavesTheCornerBeyondItsJamb)
     }
 }
 
+// Walls whose faces are cut back at one end to a short piece, or end there in a mitre's tip, while the rest run
+// the wall's length: a cavity wall on its brick drawn out of a long cavity bar's plaster at a shallow angle, its
+// layers over the bar, and two cavity walls 3000 long from one joint at 11.95 degrees, their layers inside the
+// corner. A door or a window along such a wall was left out of its plan, the wall drawn whole across it: the
+// opening lay short of where that piece starts and was taken as lying off the wall. Each cuts every layer of the
+// wall between its jambs.
+TEST(KalWallPlanOpenings, AnOpeningShortOfAFacesPieceAtTheWallsEndCutsIt)
+{
+    struct Case {
+        const char* what;
+        double angle;  // of the wall, or of the second wall from the first
+        double length; // of the wall on the bar; 0 for the two walls from one joint
+        double along;  // of the opening's near jamb from the joint
+        double width;
+    };
+    const Case cases[] = {
+        {"on the bar at 12 degrees, 620 long", 12.0, 620.0, 248.0, 124.0},
+        {"on the bar at 16.5 degrees, 400 long", 16.5, 400.0, 160.0, 80.0},
+        {"on the bar at 16.5 degrees, 875 long", 16.5, 875.0, 350.0, 175.0},
+        {"on the bar at 20 degrees, 620 long", 20.0, 620.0, 248.0, 124.0},
+        {"from one joint at 11.95 degrees, near the joint", 11.95, 0.0, 300.0, 200.0},
+        {"from one joint at 11.95 degrees, near the far end", 11.95, 0.0, 2700.0, 200.0},
+        {"from one joint at -11.95 degrees", -11.95, 0.0, 1200.0, 200.0},
+    };
+    for (const Case& c : cases) {
+        for (const bool door : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.what << (door ? ", a door" : ", a window"));
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(
+                {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}});
+            const double radians = c.angle * std::numbers::pi / 180.0;
+            ZyGePoint3d end(3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0);
+            ZyDbObjectId wallId;
+            if (c.length > 0.0) {
+                const ZyDbObjectId rcavity = cleanup.layeredStyle(
+                    {{-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}});
+                cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0});
+                end = {c.length * std::cos(radians), c.length * std::sin(radians), 0};
+                wallId = cleanup.wall(rcavity, {0, 0, 0}, end);
+            } else if (c.angle > 0.0) {
+                // The wall on the right of the other runs into the joint, so that both have their layers inside.
+                cleanup.wall(cavity, {3000, 0, 0}, {0, 0, 0});
+                wallId = cleanup.wall(cavity, {0, 0, 0}, end);
+            } else {
+                wallId = cleanup.wall(cavity, {0, 0, 0}, {3000, 0, 0});
+                cleanup.wall(cavity, end, {0, 0, 0});
+                end = {3000, 0, 0};
+            }
+            cleanup.cleanup();
+            // What the wall draws between its jambs, less a margin for the frame.
+            const ZyGeVector3d way = end.asVector().normal();
+            const KalGeProfile span =
+                KalWallPlanMeasures::strip(ZyGePoint3d::kOrigin + way * (c.along + 1.0),
+                                           ZyGePoint3d::kOrigin + way * (c.along + c.width - 1.0), -600.0, 600.0);
+            const auto drawnInSpan = [&] {
+                const std::unique_ptr<KalWallPlanSection> section = planAt(cleanup.scene(), wallId, 42.0);
+                ZyGeMatrix3d ecs;
+                cleanup.scene().read<KalDbWall>(wallId)->wallImp()->getEcs(ecs);
+                double drawn = 0.0;
+                for (int index = 0; index < section->componentProfileCount(); ++index) {
+                    int component = -1;
+                    KalGeProfile layer(*section->getProfileAt(index, component));
+                    layer.transformBy(ecs);
+                    Hosk::ErrorStatus status = Hosk::eOk;
+                    const std::unique_ptr<KalGeProfile> within = layer.intersectWith(span, 1e-6, &status);
+                    EXPECT_EQ(status, Hosk::eOk);
+                    drawn += within != nullptr ? within->area() : 0.0;
+                }
+                return drawn;
+            };
+            EXPECT_GT(drawnInSpan(), 1000.0) << "nothing of the wall to cut";
+            const auto place = [&](KalDbOpeningBase& filler) {
+                EXPECT_EQ(filler.setWidth(c.width), Hosk::eOk);
+                EXPECT_EQ(filler.setHeight(80.0), Hosk::eOk);
+                std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+                auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+                inWall->setCurveId(wallId);
+                inWall->anchorX().setDistance(c.along);
+                EXPECT_EQ(filler.setAnchor(anchor), Hosk::eOk);
+                EXPECT_EQ(filler.updateFromAnchor(), Hosk::eOk);
+            };
+            ZyDbDatabase* database = cleanup.scene().database();
+            if (door) {
+                cleanup.scene().addWith<KalDbDoor>([&](KalDbDoor& filler) {
+                    EXPECT_EQ(filler.setStyleId(KalDictDoorStyle::getStandardDoorStyle(database)), Hosk::eOk);
+                    place(filler);
+                });
+            } else {
+                cleanup.scene().addWith<KalDbWindow>([&](KalDbWindow& filler) {
+                    EXPECT_EQ(filler.setStyleId(KalDictWindowStyle::getStandardWindowStyle(database)), Hosk::eOk);
+                    place(filler);
+                });
+            }
+            cleanup.remove(wallId);
+            cleanup.add(wallId);
+            cleanup.cleanup();
+            EXPECT_NEAR(drawnInSpan(), 0.0, 1e-6);
+        }
+    }
+}
+
 // An L of a cavity wall and a window by the corner: nothing is drawn twice. With a stud partition at 135 degrees
 // and the window flush with the corner, its frame reaching past it, the block and plaster, cut short there by the
 // partition, draw nothing of themselves inside the window. At a sharp corner the other wall runs across this one's
