@@ -69,10 +69,14 @@ public:
     // there. Past it the component keeps what the face bounds.
     // So too where the face meets its like in another wall only beyond both far ends while its twin meets its own like
     // short of them: the line is the layer's mitre line, and what the component keeps is its tip beyond that line.
+    // Where the other wall ends short of this one, the mitre line stops where the other layer's far end crosses it,
+    // and past that far end the component keeps what the face bounds.
     struct Line {
         ZyGePoint2d point;
         ZyGeVector2d direction;
         std::optional<ZyGePoint2d> stop;
+        // The way from the stop to the face; square to the line where there is none.
+        std::optional<ZyGeVector2d> stopAcross;
     };
     std::optional<Line> beyondFarFace;
     // Where the face and its twin both lie beyond that far face from here to their far ends, short of the far face of

@@ -532,6 +532,7 @@ MitreReach mitreReachOf(const KalWallSectionComp& mine, bool atStart, const KalW
 // closing, as on a longer bar.
 std::unique_ptr<KalGePolyline2d> pieceStoppingAtBarEnd(const KalGeSegment2d& body, bool jointAtStart,
                                                        const ZyGePoint2d& stop, const ZyGeVector2d& along,
+                                                       const std::optional<ZyGeVector2d>& across,
                                                        const ZyGePoint2d& crossing, const ZyGePoint2d& ownEnd)
 {
     const double tolerance = ZyGeContext::gTol.equalPoint();
@@ -542,11 +543,13 @@ std::unique_ptr<KalGePolyline2d> pieceStoppingAtBarEnd(const KalGeSegment2d& bod
     }
     const ZyGePoint2d atJoint = jointAtStart ? body.startPoint() : body.endPoint();
     const ZyGeVector2d run = ownEnd - atJoint;
-    const double reach = run.dotProduct(along);
-    if (std::fabs(reach) <= tolerance * length) {
+    // The share of the run at the line from the stop, along the way given or square to the line.
+    const ZyGeVector2d square = across.value_or(ZyGeVector2d(-along.y, along.x));
+    const double reach = run.crossProduct(square);
+    if (std::fabs(reach) <= tolerance * square.length()) {
         return nullptr;
     }
-    const double share = (stop - atJoint).dotProduct(along) / reach;
+    const double share = (stop - atJoint).crossProduct(square) / reach;
     const double margin = tolerance / run.length();
     if (share <= margin || share >= 1.0 - margin) {
         return nullptr;
@@ -647,8 +650,8 @@ std::unique_ptr<KalGePolyline2d> pieceShortOfFarFace(const KalWallSectionComp& f
         return nullptr;
     }
     if (line.stop.has_value()) {
-        if (std::unique_ptr<KalGePolyline2d> stopped =
-                pieceStoppingAtBarEnd(*body, jointAtStart, *line.stop, line.direction, crossing, ownEnd)) {
+        if (std::unique_ptr<KalGePolyline2d> stopped = pieceStoppingAtBarEnd(
+                *body, jointAtStart, *line.stop, line.direction, line.stopAcross, crossing, ownEnd)) {
             return stopped;
         }
     }
@@ -1354,7 +1357,23 @@ std::optional<KalCompSolution::Line> tipMitreLine(const KalWallSectionComp& face
     }
     const ZyGePoint2d twinCut = pointAlongBody(*face.twin->polyline(), atStart, twinAlong->first);
     const ZyGePoint2d met = pointAlongBody(*face.polyline(), atStart, along->first);
-    return KalCompSolution::Line{twinCut, met - twinCut, std::nullopt};
+    KalCompSolution::Line line{twinCut, met - twinCut, std::nullopt};
+    // Where the other wall's layer ends across the mitre line, the line stops there: past the other wall's far end
+    // nothing lies over this layer. The plan takes the stop only where this wall runs on past it.
+    const KalWallSectionComp* like = likeIn(other, face);
+    if (like->twin != nullptr && like->twin->polyline() != nullptr) {
+        const ZyGePoint2d likeEnd = pointAlongBody(*like->polyline(), otherIsStart, 1.0);
+        const ZyGeVector2d closing = pointAlongBody(*like->twin->polyline(), otherIsStart, 1.0) - likeEnd;
+        const double turn = line.direction.crossProduct(closing);
+        if (std::fabs(turn) > ZyGeContext::gTol.equalVector() * line.direction.length() * closing.length()) {
+            const double share = (likeEnd - twinCut).crossProduct(closing) / turn;
+            if (share > 0.0 && share < 1.0) {
+                line.stop = twinCut + line.direction * share;
+                line.stopAcross = closing;
+            }
+        }
+    }
+    return line;
 }
 
 } // namespace

@@ -606,21 +606,30 @@ TEST(KalAcuteCorner, LayersInsideTheCornerAreEachDrawnOnce)
 
 TEST(KalAcuteCorner, LayersInsideTheCornerWhoseOuterFacesMeetPastBothFarEndsAreMitredWithTheRest)
 {
-    // Two cavity walls 3000 long from one joint, their layers inside the corner. From 10 to 11.95 degrees every face
+    // Two cavity walls from one joint, their layers inside the corner. From 10 to 11.95 degrees, 3000 long, every face
     // meets its like within both walls but the bricks' outer faces, whose lines meet past both far ends: 9.5 mm past
     // at 11.95 degrees, 2 mm short of them at 12. Those faces ended square at the joint while the rest were mitred,
     // and each wall's brick was drawn in pieces round the other's. They are mitred with the rest: each brick keeps
     // the tip beyond its mitre line, from where the bricks' inner faces meet towards where their outer faces would,
-    // as far as its far end, and each wall is drawn in one piece, no layer over another.
+    // as far as its far end, and each wall is drawn in one piece, no layer over another. So too where the walls differ
+    // in length and the outer faces meet past the shorter wall's far end only (3,129 mm out at 11.5 degrees, 2,565 at
+    // 14): the longer wall's brick is cut there as in any mitre.
+    struct Row {
+        double angle;
+        double firstLength;
+        double secondLength;
+    };
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
-    for (const double angle : {11.95, 11.8, 10.0, 12.0}) {
+    for (const Row row : {Row{11.95, 3000, 3000}, Row{11.8, 3000, 3000}, Row{10.0, 3000, 3000}, Row{12.0, 3000, 3000},
+                          Row{10.0, 3000, 3300}, Row{10.0, 3300, 3000}, Row{11.95, 3000, 3005}}) {
         for (const int sense : {1, -1}) {
             for (const bool lastFirst : {false, true}) {
                 SCOPED_TRACE(testing::Message()
-                             << angle << " degrees, sense " << sense << ", last first " << lastFirst);
-                Line first{joint, polar(joint, kTurn, 3000)};
-                Line second{joint, polar(joint, kTurn + sense * angle, 3000)};
+                             << row.angle << " degrees, " << row.firstLength << " and " << row.secondLength
+                             << " long, sense " << sense << ", last first " << lastFirst);
+                Line first{joint, polar(joint, kTurn, row.firstLength)};
+                Line second{joint, polar(joint, kTurn + sense * row.angle, row.secondLength)};
                 std::swap(sense > 0 ? first.start : second.start, sense > 0 ? first.end : second.end);
                 static_cast<void>(
                     checkCorner(kCavityLayers, {first, second}, lastFirst, {joint.x, joint.y}, {.wholeStrips = false}));
