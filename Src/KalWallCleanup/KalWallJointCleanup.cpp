@@ -4338,7 +4338,69 @@ const KalWallSection* KalWallJoint::barKeptWhole(double elevation) const
     int endingSide = 0;
     int ending = 0;
     const KalWallSection* bar = straightBar(elevation, endingSide, ending);
-    return bar != nullptr && endingSide > 0 && ending >= kTwoEnding ? bar : nullptr;
+    if (bar == nullptr || endingSide <= 0 || ending < kTwoEnding) {
+        return nullptr;
+    }
+    // A wall ending alone on the bar's other face meets the bar there as at a tee, whose faces then cannot all run on
+    // whole, where the bar is short: some wall on the near face is so wide for the angle at which it leaves the bar
+    // that its faces would cross the bar's only past the end of the piece it leans over. Kept whole there, the bar
+    // leaves the lone wall to take its partners in the walls across it, and their layers run back across the bar.
+    const bool wallBeyond = std::any_of(m_connections.begin(), m_connections.end(),
+                                        [&](const auto& connection) { return endsAloneBeyondBar(*connection); });
+    return wallBeyond && wallsReachPastShortBarsEnds(*bar) ? nullptr : bar;
+}
+
+bool KalWallJoint::wallsReachPastShortBarsEnds(const KalWallSection& bar) const
+{
+    const KalWallConnection* barEnd = nullptr;
+    for (const auto& connection : m_connections) {
+        if (connection->section == nullptr || connection->section->baseCurve() == nullptr) {
+            return false;
+        }
+        if (barEnd == nullptr && connection->section->isSameWallAs(bar)) {
+            barEnd = connection.get();
+        }
+    }
+    if (barEnd == nullptr) {
+        return false;
+    }
+    const auto farEndOf = [](const KalWallConnection& end) {
+        const ZyGeCurve2d* base = end.section->baseCurve();
+        const ZyGeInterval interval = base->interval();
+        return base->evalPoint(end.isStart ? interval.upperBound() : interval.lowerBound());
+    };
+    const auto widthOf = [](const KalWallSection& wall) {
+        const KalSectionCompSet* faces = wall.componentSet(0);
+        double low = std::numeric_limits<double>::max();
+        double high = -std::numeric_limits<double>::max();
+        for (int index = 0; faces != nullptr && index < faces->componentCount(); ++index) {
+            low = std::min(low, faces->component(index)->crossOffset);
+            high = std::max(high, faces->component(index)->crossOffset);
+        }
+        return high > low ? high - low : 0.0;
+    };
+    // How far the bar's pieces run from the joint, backwards and forwards along it.
+    const ZyGeVector2d along = barEnd->isStart ? barEnd->direction : -barEnd->direction;
+    double back = 0.0;
+    double ahead = 0.0;
+    for (const auto& connection : m_connections) {
+        if (connection->section->isSameWallAs(bar)) {
+            const double reach = along.dotProduct(farEndOf(*connection) - m_location);
+            back = std::max(back, -reach);
+            ahead = std::max(ahead, reach);
+        }
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    return std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& connection) {
+        if (connection->section->isSameWallAs(bar) || endsAloneBeyondBar(*connection)) {
+            return false;
+        }
+        const double rise = std::fabs(along.crossProduct(tangentAtJoint(*connection)));
+        const double reach =
+            rise > tolerance ? widthOf(*connection->section) / rise : std::numeric_limits<double>::max();
+        const double piece = along.dotProduct(farEndOf(*connection) - m_location) > 0.0 ? ahead : back;
+        return reach > piece + tolerance;
+    });
 }
 
 void KalWallJoint::closeAtEndingWallsFarFaces(double elevation, const KalWallCompJoint& compJoint) const

@@ -2178,7 +2178,7 @@ TEST(KalLayeredTee, BesideAWallEndingFarBehindOneLyingSteeplyAcrossAShortPartiti
     expectSquaredBackToBackOnABarInEveryOrder(table);
 }
 
-TEST(KalLayeredTee, AWallEndingAloneOnAShortPartitionsOtherFaceLeavesTwoSquaredWallsAsWithoutIt)
+TEST(KalLayeredTee, AWallEndingAloneOnAShortPartitionsOtherFaceLeavesTwoWallsAsWithoutIt)
 {
     // The joint of a cavity wall drawn out of (0,0) at 15 degrees to 450 along a stud partition drawn half a
     // millimetre inside its top face from (600,0) to (-600,0), and a cavity wall on its brick, 6 m long, drawn into
@@ -2187,22 +2187,43 @@ TEST(KalLayeredTee, AWallEndingAloneOnAShortPartitionsOtherFaceLeavesTwoSquaredW
     // as they do without it, with no hole, whether the wall below is made first or last, while it meets the partition
     // as a tee. With the wall below counted among them, no rule took the two walls, which were mitred with each other
     // nearly in line and ran their layers some 4 m back through the joint round a hole of 421,601 mm2.
+    // Nor does the wall below take its partners in the walls across so short a partition, which meets it as a tee: a
+    // short cavity wall on its brick drawn out of (0,0) at 11 degrees to 500 along a stud partition on its board from
+    // (600,0) to (-600,0), beside a long one drawn into (0,0) from 13 degrees, with a stud partition on its board
+    // drawn out of (0,0) at -120 degrees, had the short wall's brick mitred back across the partition to the wall
+    // below round a hole of 45,058 mm2, the partition running on whole between them.
     const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
-    const BackToBackOnABar row{
+    struct WithWallBelow {
+        BackToBackOnABar row;
+        const std::vector<KalCleanupScene::Layer>* belowLayers;
+        double belowAngle;
+        double belowLength;
+    };
+    const BackToBackOnABar onAPartition{
         &kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 15.0, 450.0 * longerAt(15.0), false,
         &kCavityOnItsBrickLayers,      18.0,  6000.0,         true};
+    const WithWallBelow table[] = {{onAPartition, &kStudLayers, -90.0, 1500.0},
+                                   {onAPartition, &kStudLayers, -120.0, 1500.0},
+                                   {{&kStudOnItsBoardLayers, 600.0, &kCavityOnItsBrickLayers, 11.0,
+                                     500.0 * longerAt(11.0), false, &kCavityOnItsBrickLayers, 13.0, 6000.0, true},
+                                    &kStudOnItsBoardLayers,
+                                    -120.0,
+                                    1500.0}};
     constexpr double kCavityWidth = 315.0;
-    const std::size_t lone[] = {drawnOnTheBarAlone(row, 0).first, drawnOnTheBarAlone(row, 1).first};
-    for (const double below : {-90.0, -120.0}) {
+    for (const WithWallBelow& below : table) {
+        const BackToBackOnABar& row = below.row;
+        const std::size_t lone[] = {drawnOnTheBarAlone(row, 0).first, drawnOnTheBarAlone(row, 1).first};
         std::array<std::size_t, 3> order{0, 1, 2};
         do {
             for (const bool belowFirst : {true, false}) {
                 SCOPED_TRACE(testing::Message()
-                             << "wall below at " << below << (belowFirst ? ", made first" : ", made last")
+                             << "walls at " << row.firstAngle << " and " << row.secondAngle << ", wall below at "
+                             << below.belowAngle << (belowFirst ? ", made first" : ", made last")
                              << ", the others in the order " << order[0] << order[1] << order[2]);
                 KalCleanupScene cleanup;
                 const auto makeBelow = [&] {
-                    return cleanup.wall(cleanup.layeredStyle(kStudLayers), {0, 0, 0}, towardsAngle(below, 1500.0));
+                    return cleanup.wall(cleanup.layeredStyle(*below.belowLayers), {0, 0, 0},
+                                        towardsAngle(below.belowAngle, below.belowLength));
                 };
                 const ZyDbObjectId first = belowFirst ? makeBelow() : ZyDbObjectId();
                 const std::array<ZyDbObjectId, 3> walls = makeBackToBackOnABar(cleanup, row, order);
