@@ -1299,19 +1299,20 @@ TEST(Boolean, UnionOfABodyUnderTwiceTheToleranceThickTouchingAnotherAlongAnEdgeK
             }
 }
 
-// A fin a little over two tolerances thick standing a tolerance over a top's edge, its far end a tolerance short of
-// the top's end: its foot lies half on the top, a strip a tolerance wide to rounding. Where the top's face keeps that
-// strip as a region of its own and the fin's foot stays whole, the strip is too narrow by a hair for the check that
-// a region lies in the face under it, and the union kept the contact on both faces as success. Where the top's edge
-// is bent onto a corner of the fin instead, the top's face keeps a long triangle of the strip along the fin's side,
-// and the middle of the fin's whole foot lies within rounding of the triangle's long side, whose winding put it beside
-// the top: kept so too. Where every attempt fails, the two bodies were taken as only touching and set side by side,
-// the contact a tolerance wide kept on both faces: with the top first and the fin's far end flush with the top's, and
-// with a box 1.9 tolerances over the edge of a top bent in by a tenth of a tolerance, the box first. And where the
-// first tolerance failed, a retry's wider one took the fin's whole foot, over the top by the first tolerance, as a
-// strip too narrow to look at, and kept it over the top's face. Turned obliquely, the fin's foot and the top's face
-// were both left whole, sharing no corner, the middle of the foot inside the top's face within the tolerance of its
-// edge. It must come out with the contact dropped, or fail; the rows marked come out.
+// A fin a little over two tolerances thick standing a tolerance over a top's edge, its far end a tolerance short of the
+// top's end: its foot lies half on the top, a strip a tolerance wide to rounding. Where the top's face keeps that strip
+// as a region of its own and the fin's foot stays whole, the strip is too narrow by a hair for the check that a region
+// lies in the face under it, and the union kept the contact on both faces as success. Where the top's edge is bent onto
+// a corner of the fin instead, the top's face keeps a long triangle of the strip along the fin's side, and the middle
+// of the fin's whole foot lies within rounding of the triangle's long side, whose winding put it beside the top: kept
+// so too. Where every attempt fails, the two bodies were taken as only touching and set side by side, the contact a
+// tolerance wide kept on both faces: with the top first and the fin's far end flush with the top's, and with a box 1.9
+// tolerances over the edge of a top bent in by a tenth of a tolerance, the box first, and with a fin 0.999 tolerances
+// over, a tolerance to rounding, where the top came first. And where the first tolerance failed, a retry's wider one
+// took the fin's whole foot, over the top by the first tolerance, as a strip too narrow to look at, and kept it over
+// the top's face. Turned obliquely, the fin's foot and the top's face were both left whole, sharing no corner, the
+// middle of the foot inside the top's face within the tolerance of its edge. It must come out with the contact dropped,
+// or fail; the rows marked come out.
 TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFaces)
 {
     const Vector3d lower(153.53025445779943, 106.68120788404249, 55.993622268055489);
@@ -1332,7 +1333,7 @@ TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFac
         {1.9, fin, 0, 1, -1, 4.2, 0, "y", true, false},       {1.9, fin, 0, 1, 1, 3.1, 1.234, "x", false, false},
         {1.5, 1.9e-6, 0, 1, 1, 4.2, 1.234, "", false, false}, {0, fin, 0, 1, 0, 0, 0, "", false, false},
         {0, box, 0.1, 1.9, -1, 2, 1.234, "y", true, false},   {0, 1.01e-6, 0, 1, 1, 0.6, 0, "x", true, false},
-        {0, fin, 0, 1, -1, 3.1, 1.234, "", true, false}};
+        {0, fin, 0, 1, -1, 3.1, 1.234, "", true, false},      {1.5, 1.01e-6, 0, 0.999, 1, 1.9, 0, "x", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "top " << c.thickness << " t thick, standing body " << c.width << " wide, bent in by " << c.bend
@@ -1365,6 +1366,84 @@ TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFac
         EXPECT_TRUE(result.isValid(-1));
         EXPECT_NEAR(result.volume(), top.volume() + standing.volume(), t * standing.surfaceArea());
         // No face of the contact's plane, facing up or down, holds a point in the middle of the contact.
+        const Vector3d up = m * Vector3d(0, 0, 1);
+        for (const double along : {0.02, 0.5, 0.98}) {
+            const Point3d probe = m * Point3d(nearSide / 2, farEnd - (1 - along) * depth, 0);
+            for (Face* face = result.faceList(); face; face = face->next()) {
+                if (std::fabs(std::fabs(face->plane().normal % up) - 1) < 1e-9 &&
+                    std::fabs(face->plane().distance(probe)) < 0.5 * t) {
+                    EXPECT_FALSE(face->isPointInside(probe, 0.01 * t)) << "contact kept at " << along;
+                }
+            }
+        }
+    }
+}
+
+// A top whose face has a hole or a corner turning in, away from the fin standing a tolerance over its edge, was set
+// side by side with the fin as only touching where every attempt failed, keeping the contact on both faces, where a
+// plain top was not: faces with holes or corners turning in were not looked at, though only the part of the top's face
+// under the fin's foot tells whether the two lie one on the other. It must come out with the contact dropped, or fail.
+TEST(Boolean, UnionOfAFinOverTheEdgeOfATopWithAHoleOrACornerTurningInKeepsNoContactOnBothFaces)
+{
+    const double x = 153.53025445779943, y = 106.68120788404249, thickness = 55.993622268055489;
+    const double depth = 79.211225470186662, height = 227.03531266989555, t = 1e-6, fin = 2.01e-6;
+    // The top: "hole" a square hole through its middle, "L" a corner turning in far from the fin, "notch" one turning
+    // in a third of a millimetre past the fin's far corner. Then the fin's far end past the top's end in tolerances,
+    // the turn about the top's normal and then about (1, 2, 3), the plane x = 0 the placement is mirrored in, if so,
+    // and whether the fin comes first.
+    const struct {
+        const char* top;
+        double past, turn, tilt;
+        bool mirrored, finFirst;
+    } cases[] = {{"hole", 0, 0, 0, false, false},      {"L", 0, 0, 0, false, false},
+                 {"notch", 0, 0, 0, false, false},     {"hole", 0, 1.9, 1.234, true, false},
+                 {"L", 1, 4.2, 1.234, true, false},    {"hole", -1, 3.1, 1.234, true, true},
+                 {"notch", -1, 1.9, 1.234, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.top << ", far end " << c.past << " t past, turned " << c.turn << " and " << c.tilt
+                     << (c.mirrored ? ", mirrored" : "") << (c.finFirst ? ", fin first" : ""));
+        Transf3d m = Transf3d::rotation(c.tilt, Vector3d(1, 2, 3)) * Transf3d::rotation(c.turn, {0, 0, 1});
+        if (c.mirrored)
+            m = Transf3d::mirroring(Plane({0, 0, 0}, Vector3d(1, 0, 0))) * m;
+        std::vector<Point3d> base;
+        const auto corner = [&](double cx, double cy) { base.push_back(m * Point3d(cx, cy, -thickness)); };
+        corner(-x, -y);
+        corner(0, -y);
+        corner(0, 0);
+        if (std::string(c.top) == "L") {
+            corner(-x / 2, 0);
+            corner(-x / 2, y / 2);
+            corner(-x, y / 2);
+        } else if (std::string(c.top) == "notch") {
+            corner(-0.3, 0);
+            corner(-0.3, 5);
+            corner(-x, 5);
+        } else {
+            corner(-x, 0);
+        }
+        Body top = Body::extrusion(base.data(), static_cast<int>(base.size()), m * Vector3d(0, 0, thickness));
+        if (std::string(c.top) == "hole") {
+            const Point3d hole[] = {m * Point3d(-x / 2, -y / 2, -2 * thickness),
+                                    m * Point3d(-x / 2 + 20, -y / 2, -2 * thickness),
+                                    m * Point3d(-x / 2 + 20, -y / 2 + 20, -2 * thickness),
+                                    m * Point3d(-x / 2, -y / 2 + 20, -2 * thickness)};
+            top -= Body::extrusion(hole, 4, m * Vector3d(0, 0, 4 * thickness));
+        }
+        const double nearSide = -t, farEnd = c.past * t;
+        const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0),
+                                m * Point3d(nearSide + fin, farEnd - depth, 0), m * Point3d(nearSide + fin, farEnd, 0),
+                                m * Point3d(nearSide, farEnd, 0)};
+        const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+        Body result;
+        try {
+            result = c.finFirst ? standing + top : top + standing;
+        } catch (const ErrorCode& error) {
+            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+            continue;
+        }
+        EXPECT_TRUE(result.isValid(-1));
+        EXPECT_NEAR(result.volume(), top.volume() + standing.volume(), t * standing.surfaceArea());
         const Vector3d up = m * Vector3d(0, 0, 1);
         for (const double along : {0.02, 0.5, 0.98}) {
             const Point3d probe = m * Point3d(nearSide / 2, farEnd - (1 - along) * depth, 0);

@@ -1050,10 +1050,12 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
 
 // Whether a face of one body and a face of the other lie one on the other over a part a tolerance wide or wider, to
 // rounding: they face each other, each within the tolerance of the other's plane at every corner, and the part of
-// one inside the other, both convex and without holes, is that wide across. Two such bodies share a contact that
-// their union drops, and set side by side they would keep it on both faces, a face inside the result: a fin a
-// little over twice the tolerance thick standing a tolerance over a top's edge, its far end flush with the top's.
-// Across a convex part, the narrowest way is across one of its sides. Faces of other shapes are not looked at.
+// one inside the other is that wide across. One of the two must be convex and without holes; the part of the other
+// inside it must be convex too, and no hole of that face may reach into it, so that a top with a hole or a corner
+// turning in away from the part is looked at as a plain one. Two such bodies share a contact that their union drops,
+// and set side by side they would keep it on both faces, a face inside the result: a fin a little over twice the
+// tolerance thick standing a tolerance over a top's edge, its far end flush with the top's. Across a convex part, the
+// narrowest way is across one of its sides. Other contacts are not looked at.
 bool lieOneOnTheOther(const Body& a, const Body& b, double tolerance)
 {
     const double narrowest = (1 - boolean::kSamePointFraction) * tolerance;
@@ -1069,28 +1071,94 @@ bool lieOneOnTheOther(const Body& a, const Body& b, double tolerance)
         return std::all_of(corners.begin(), corners.end(),
                            [&](const Point3d& p) { return std::fabs(f.plane().distance(p)) < tolerance; });
     };
-    // The corners seen in the plane, counter-clockwise, or none where the loop turns both ways beyond rounding.
-    const auto convexSeen = [&](const std::vector<Point3d>& corners, const Projection2d& project) {
-        Polygon seen;
-        for (const Point3d& p : corners)
-            seen.push_back(project(p));
-        int turns = 0;
+    const auto loopsSeen = [](const Face& face, const Projection2d& project) {
+        std::vector<Polygon> loops;
+        for (const std::vector<Edge*>& loop : face.extractAllLoops()) {
+            Polygon& seen = loops.emplace_back();
+            for (const Edge* edge : loop)
+                seen.push_back(project(edge->startPoint()));
+        }
+        return loops;
+    };
+    const auto twiceAreaOf = [](const Polygon& polygon) {
         double twiceArea = 0;
-        for (std::size_t i = 0; i < seen.size(); ++i) {
-            const Point2d &p = seen[i], &q = seen[(i + 1) % seen.size()], &r = seen[(i + 2) % seen.size()];
-            const double turn = cross2d(p, q, r), reach = tolerance * std::hypot(q.x - p.x, q.y - p.y);
-            turns |= turn > reach ? 1 : turn < -reach ? 2 : 0;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Point2d &p = polygon[i], &q = polygon[(i + 1) % polygon.size()];
             twiceArea += p.x * q.y - q.x * p.y;
         }
-        if (turns == 3)
-            seen.clear();
-        else if (twiceArea < 0)
-            std::reverse(seen.begin(), seen.end());
-        return seen;
+        return twiceArea;
     };
-    Polygon part, kept;
+    // The polygon counter-clockwise, or none where it turns both ways beyond rounding. The part of a face inside
+    // another that falls in two pieces runs along the other's side both ways between them, and so turns both ways.
+    const auto convex = [&](Polygon polygon) {
+        int turns = 0;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Point2d &p = polygon[i], &q = polygon[(i + 1) % polygon.size()];
+            const Point2d& r = polygon[(i + 2) % polygon.size()];
+            const double turn = cross2d(p, q, r), reach = tolerance * std::hypot(q.x - p.x, q.y - p.y);
+            turns |= turn > reach ? 1 : turn < -reach ? 2 : 0;
+        }
+        if (turns == 3)
+            polygon.clear();
+        else if (twiceAreaOf(polygon) < 0)
+            std::reverse(polygon.begin(), polygon.end());
+        return polygon;
+    };
+    // The part of a polygon inside a convex one running counter-clockwise.
+    const auto clipped = [](Polygon part, const Polygon& window) {
+        Polygon kept;
+        for (std::size_t i = 0; i < window.size() && part.size() >= 3; ++i) {
+            const Point2d &p = window[i], &q = window[(i + 1) % window.size()];
+            kept.clear();
+            for (std::size_t k = 0; k < part.size(); ++k) {
+                const Point2d &c = part[k], &d = part[(k + 1) % part.size()];
+                const double sc = cross2d(p, q, c), sd = cross2d(p, q, d);
+                if (sc >= 0)
+                    kept.push_back(c);
+                if ((sc >= 0) != (sd >= 0))
+                    kept.push_back({c.x + sc / (sc - sd) * (d.x - c.x), c.y + sc / (sc - sd) * (d.y - c.y)});
+            }
+            part.swap(kept);
+        }
+        return part;
+    };
+    const auto across = [](const Polygon& part) {
+        double narrowestWay = kMaxReal;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            const Point2d &p = part[i], &q = part[(i + 1) % part.size()];
+            const double length = std::hypot(q.x - p.x, q.y - p.y);
+            if (length == 0)
+                continue;
+            double low = 0, high = 0;
+            for (const Point2d& c : part) {
+                const double off = cross2d(p, q, c) / length;
+                low = std::min(low, off);
+                high = std::max(high, off);
+            }
+            narrowestWay = std::min(narrowestWay, high - low);
+        }
+        return narrowestWay;
+    };
+    // Whether the part of a face, by its loops, inside a convex face without holes is a tolerance wide. The loops of
+    // holes that stay clear of the convex face leave nothing of them inside it.
+    const auto wideInside = [&](const Polygon& window, const std::vector<Polygon>& loops) {
+        Polygon part;
+        for (const Polygon& loop : loops) {
+            Polygon piece = clipped(loop, window);
+            if (piece.size() < 3 || std::fabs(twiceAreaOf(piece)) <= tolerance * tolerance)
+                continue;
+            if (!part.empty())
+                return false;
+            part = std::move(piece);
+        }
+        part = convex(std::move(part));
+        if (part.size() < 3)
+            return false;
+        const double way = across(part);
+        return way != kMaxReal && way >= narrowest;
+    };
     for (const Face* f = a.faceList(); f; f = f->next()) {
-        if (f->edgeCount() < 3 || f->extractAllLoops().size() != 1)
+        if (f->edgeCount() < 3)
             continue;
         const Interval3d near = Interval3d(f->interval()).inflate(tolerance);
         const std::vector<Point3d> fCorners = cornersOf(*f);
@@ -1098,44 +1166,13 @@ bool lieOneOnTheOther(const Body& a, const Body& b, double tolerance)
             if (g->edgeCount() < 3 || !near.intersects(g->interval()) ||
                 f->plane().normal % g->plane().normal > -1 + gEpsNor)
                 continue;
-            const std::vector<Point3d> gCorners = cornersOf(*g);
-            if (!within(*f, gCorners) || !within(*g, fCorners) || g->extractAllLoops().size() != 1)
+            if (!within(*f, cornersOf(*g)) || !within(*g, fCorners))
                 continue;
             const Projection2d project(f->plane().normal, fCorners.front());
-            const Polygon one = convexSeen(fCorners, project), other = convexSeen(gCorners, project);
-            if (one.size() < 3 || other.size() < 3)
-                continue;
-            part = one;
-            for (std::size_t i = 0; i < other.size() && part.size() >= 3; ++i) {
-                const Point2d &p = other[i], &q = other[(i + 1) % other.size()];
-                kept.clear();
-                for (std::size_t k = 0; k < part.size(); ++k) {
-                    const Point2d &c = part[k], &d = part[(k + 1) % part.size()];
-                    const double sc = cross2d(p, q, c), sd = cross2d(p, q, d);
-                    if (sc >= 0)
-                        kept.push_back(c);
-                    if ((sc >= 0) != (sd >= 0))
-                        kept.push_back({c.x + sc / (sc - sd) * (d.x - c.x), c.y + sc / (sc - sd) * (d.y - c.y)});
-                }
-                part.swap(kept);
-            }
-            if (part.size() < 3)
-                continue;
-            double across = kMaxReal;
-            for (std::size_t i = 0; i < part.size(); ++i) {
-                const Point2d &p = part[i], &q = part[(i + 1) % part.size()];
-                const double length = std::hypot(q.x - p.x, q.y - p.y);
-                if (length == 0)
-                    continue;
-                double low = 0, high = 0;
-                for (const Point2d& c : part) {
-                    const double off = cross2d(p, q, c) / length;
-                    low = std::min(low, off);
-                    high = std::max(high, off);
-                }
-                across = std::min(across, high - low);
-            }
-            if (across != kMaxReal && across >= narrowest)
+            const std::vector<Polygon> fLoops = loopsSeen(*f, project), gLoops = loopsSeen(*g, project);
+            const Polygon one = fLoops.size() == 1 ? convex(fLoops.front()) : Polygon();
+            const Polygon other = gLoops.size() == 1 ? convex(gLoops.front()) : Polygon();
+            if ((other.size() >= 3 && wideInside(other, fLoops)) || (one.size() >= 3 && wideInside(one, gLoops)))
                 return true;
         }
     }
