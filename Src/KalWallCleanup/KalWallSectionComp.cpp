@@ -640,10 +640,15 @@ std::unique_ptr<KalGePolyline2d> pieceShortOfFarFace(const KalWallSectionComp& f
     if (!endsOnLine(working, far.index, ownEnd, twinEnd, line)) {
         const double share = (line.point - twinEnd).crossProduct(line.direction) / turn;
         const double margin = ZyGeContext::gTol.equalPoint() / closingLength;
-        if (share <= margin || share >= 1.0 - margin) {
+        if (share > margin && share < 1.0 - margin) {
+            crossing = twinEnd + closing * share;
+        } else if (line.stopAcross.has_value() && line.stop.has_value()) {
+            // A mitre line that the face meets on its own body, short of its far end: the layer is cut there as in
+            // any mitre, and past the stop it keeps what the face bounds.
+            crossing = line.point + line.direction;
+        } else {
             return nullptr;
         }
-        crossing = twinEnd + closing * share;
     }
     const KalGeSegment2d* body = working.segmentAt(far.index);
     if (body == nullptr) {
@@ -1337,7 +1342,7 @@ bool everyLayerKeepsATip(const KalWallSectionComp& mine, bool atStart, const Kal
         const bool twinShort = twinAlong && shortOfBothFarEnds(*twinAlong, behind);
         if (shortOfBothFarEnds(*along, behind)) {
             layerMitredWhole = layerMitredWhole || twinShort;
-        } else if (along->first <= 1.0 || along->second <= 1.0 || !twinShort) {
+        } else if (along->first < behind || along->second < behind || !twinShort) {
             return false;
         }
     }
@@ -1352,7 +1357,7 @@ std::optional<KalCompSolution::Line> tipMitreLine(const KalWallSectionComp& face
     const auto along = crossingWithLike(face, atStart, other, otherIsStart);
     const auto twinAlong =
         face.twin != nullptr ? crossingWithLike(*face.twin, atStart, other, otherIsStart) : std::nullopt;
-    if (!along || !twinAlong || along->first <= 1.0 || twinAlong->first >= 1.0) {
+    if (!along || !twinAlong || along->first <= 0.0 || twinAlong->first >= 1.0) {
         return std::nullopt;
     }
     const ZyGePoint2d twinCut = pointAlongBody(*face.twin->polyline(), atStart, twinAlong->first);
@@ -1373,6 +1378,11 @@ std::optional<KalCompSolution::Line> tipMitreLine(const KalWallSectionComp& face
             }
         }
     }
+    // A face meeting its like on its own body keeps its layer up to the mitre line only where the other wall ends
+    // across that line: past the stop its layer is whole.
+    if (along->first <= 1.0 && !line.stop.has_value()) {
+        return std::nullopt;
+    }
     return line;
 }
 
@@ -1387,7 +1397,7 @@ bool KalWallSectionComp::cleanUpToFarEnds(KalWallSectionComp& other, bool atStar
         return false;
     }
     const auto along = bodyLinesCrossAt(*m_polyline, atStart, *other.m_polyline, otherIsStart);
-    if (!along || along->first <= 1.0 || along->second <= 1.0 ||
+    if (!along || along->first <= 0.0 || along->second <= 0.0 || (along->first <= 1.0 && along->second <= 1.0) ||
         !everyLayerKeepsATip(*this, atStart, other, otherIsStart)) {
         return false;
     }

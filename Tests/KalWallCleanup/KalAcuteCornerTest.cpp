@@ -611,9 +611,11 @@ TEST(KalAcuteCorner, LayersInsideTheCornerWhoseOuterFacesMeetPastBothFarEndsAreM
     // at 11.95 degrees, 2 mm short of them at 12. Those faces ended square at the joint while the rest were mitred,
     // and each wall's brick was drawn in pieces round the other's. They are mitred with the rest: each brick keeps
     // the tip beyond its mitre line, from where the bricks' inner faces meet towards where their outer faces would,
-    // as far as its far end, and each wall is drawn in one piece, no layer over another. So too where the walls differ
-    // in length and the outer faces meet past the shorter wall's far end only (3,129 mm out at 11.5 degrees, 2,565 at
-    // 14): the longer wall's brick is cut there as in any mitre.
+    // as far as its far end, and each wall is drawn in one piece, no layer over another. Where the walls differ in
+    // length, the shorter wall's far end ends the longer wall's mitre line, and past it the longer wall's brick is
+    // whole: so where the outer faces meet past both far ends (10 degrees, 3000 and 3300 long), and where they meet
+    // past the shorter wall's far end only, on the longer wall's body (3,129 mm out at 11.5 degrees, 3000 and 3200
+    // long; 2,565 mm at 14 degrees, 2000 and 3000), where they ended square as before.
     struct Row {
         double angle;
         double firstLength;
@@ -622,7 +624,8 @@ TEST(KalAcuteCorner, LayersInsideTheCornerWhoseOuterFacesMeetPastBothFarEndsAreM
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     for (const Row row : {Row{11.95, 3000, 3000}, Row{11.8, 3000, 3000}, Row{10.0, 3000, 3000}, Row{12.0, 3000, 3000},
-                          Row{10.0, 3000, 3300}, Row{10.0, 3300, 3000}, Row{11.95, 3000, 3005}}) {
+                          Row{10.0, 3000, 3300}, Row{10.0, 3300, 3000}, Row{11.95, 3000, 3005}, Row{11.5, 3000, 3200},
+                          Row{14.0, 3000, 2000}, Row{14.0, 2000, 3000}}) {
         for (const int sense : {1, -1}) {
             for (const bool lastFirst : {false, true}) {
                 SCOPED_TRACE(testing::Message()
