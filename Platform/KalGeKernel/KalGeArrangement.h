@@ -40,7 +40,8 @@ public:
     };
 
     [[nodiscard]] Hosk::ErrorStatus build(Vector<InputEdge> edges, int operandCount, double tolerance);
-    // As build, for edges that already meet only at their ends (see nodeNodedEdges): nothing is cut.
+    // As build, for edges that already meet only at their ends (see nodeNodedEdges): nothing is cut, unless an end
+    // merges far enough off its line that the bend must be bounded, and then the edges are noded as build nodes them.
     [[nodiscard]] Hosk::ErrorStatus buildNoded(Vector<InputEdge> edges, int operandCount, double tolerance);
     // Closed rings that are left out of the arrangement because nothing touches them still count towards
     // the winding numbers of its faces. Set before build, with where the edge before each one in its ring

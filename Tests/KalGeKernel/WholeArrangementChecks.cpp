@@ -545,11 +545,11 @@ TEST(WholeArrangementChecks, BooleansOfPiecedWallsMatchTheWholeArrangement)
     KernelFixtures::runSeededCases(kDefaultCaseCount, [](std::uint64_t seed) { return runCase(seed, 0.5); });
 }
 
-// Joints open by up to 0.65 tolerances either way, so that ends merged into their neighbours' move more than half a
-// tolerance off their lines and the lines are cut beside them. A straight run of a wall's side, passed through the
-// arrangement as one line, was cut so beside a joint open that wide, and its pieces, put back, left a vertex up to
-// 1e11 tolerances off its source; a ring that touched nothing kept its joints open and its lines uncut, where the
-// same ring beside another was cut beside them.
+// Joints open by up to 0.65 tolerances either way, so that ends merged into their neighbours' move farther off their
+// lines than the distance at which the bend is bounded, and the lines are cut beside them. A straight run of a wall's
+// side, passed through the arrangement as one line, was cut so beside a joint open that wide, and its pieces, put back,
+// left a vertex up to 1e11 tolerances off its source; a ring that touched nothing kept its joints open and its lines
+// uncut, where the same ring beside another was cut beside them.
 TEST(WholeArrangementChecks, BooleansOfWallsWithJointsOpenNearlyToTheToleranceMatchTheWholeArrangement)
 {
     KernelFixtures::runSeededCases(kDefaultCaseCount, [](std::uint64_t seed) { return runCase(seed, 1.3); });
