@@ -67,10 +67,10 @@ public:
     // closing at its far end crosses it.
     // Where the bar ends short of the face's far end, the line stops across the bar at its end: the point of the line
     // there. Past it the component keeps what the face bounds.
-    // So too where the face meets its like in another wall only beyond both far ends while its twin meets its own like
-    // short of them: the line is the layer's mitre line, and what the component keeps is its tip beyond that line.
-    // Where the other wall ends short of this one, the mitre line stops where the other layer's far end crosses it,
-    // and past that far end the component keeps what the face bounds.
+    // So too where the face meets its like in another wall only beyond the far end of one or both while its twin meets
+    // its own like short of them: the line is the layer's mitre line, and what the component keeps is its tip beyond
+    // that line. Where the other wall ends short of this one, the mitre line stops where the other layer's far end
+    // crosses it, and past that far end the component keeps what the face bounds.
     struct Line {
         ZyGePoint2d point;
         ZyGeVector2d direction;

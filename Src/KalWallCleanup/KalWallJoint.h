@@ -412,8 +412,8 @@ private:
         // its end, however steeply the wall rises from the bar: a layer of it runs back along the bar.
         bool mitredBehind = false;
         // Both walls end here, some of their faces were mitred near the joint and others met only beyond the far
-        // ends of both: those are to be mitred too, each layer keeping the tip beyond its mitre line, as where the
-        // faces meet a little nearer (KalWallSectionComp::cleanUpToFarEnds).
+        // end of one or both: those are to be mitred too, each layer keeping the tip beyond its mitre line, as where
+        // the faces meet a little nearer (KalWallSectionComp::cleanUpToFarEnds).
         bool mitreToFarEnds = false;
     };
     // The entry of the two ends, in either order, made if there is none; null for two ends of one wall.

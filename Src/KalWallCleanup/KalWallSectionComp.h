@@ -119,11 +119,12 @@ public:
     void cleanUpToSelf(bool atStart, double bottom, double top, bool endcap, KalWallSectionComp* partner,
                        ZyGePoint2d& point);
 
-    // Where this straight face and the other's meet ahead of both their ends here but beyond both far ends, their
-    // twins meeting short of them, and the two walls' other layers are mitred within them: each face ends at its
-    // body's end here with the mitre line of its layer, so that the layer keeps only its tip beyond that line, as
-    // where the faces meet a little nearer; point and otherPoint receive the faces' ends. False, with nothing made,
-    // where the faces or the walls' other layers meet otherwise, or a face already has a solution here.
+    // Where this straight face and the other's meet ahead of both their ends here but beyond the far end of one or
+    // both, their twins meeting short of them, and the two walls' other layers are mitred within them: each face ends
+    // at its body's end here with the mitre line of its layer, so that the layer keeps only what lies beyond that line,
+    // its tip, and is whole past the other wall's far end where that lies short of its own, as where the faces meet a
+    // little nearer; point and otherPoint receive the faces' ends. False, with nothing made, where the faces or the
+    // walls' other layers meet otherwise, or a face already has a solution here.
     bool cleanUpToFarEnds(KalWallSectionComp& other, bool atStart, bool otherIsStart, double bottom, double top,
                           ZyGePoint2d& point, ZyGePoint2d& otherPoint);
 
