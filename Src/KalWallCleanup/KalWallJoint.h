@@ -215,8 +215,9 @@ private:
     // walls end on its other side: its faces meet only the bar's there, and the rules for walls ending on a bar
     // side by side leave it out.
     bool endsAloneBeyondBar(const KalWallConnection& end) const;
-    // Whether some wall ending on the straight bar is so wide for the angle at which it leaves the bar that its faces,
-    // were they straight, would cross the bar's only past the end of the piece it leans over.
+    // Whether some wall ending on the straight bar, other than one alone beyond it (endsAloneBeyondBar), is so wide for
+    // the angle at which it leaves the bar that its faces, were they straight, would cross the bar's only past the end
+    // of the piece it leans over: the bar is short for it.
     bool wallsReachPastShortBarsEnds(const KalWallSection& bar) const;
     // Whether two faces of those walls, matched with each other, are both cut past their ends, beyond the joint:
     // there the walls would stand out of the bar on its far side.

@@ -3750,54 +3750,30 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const ZyGeInterval interval = base->interval();
         return base->evalPoint(end.isStart ? interval.upperBound() : interval.lowerBound());
     };
-    // Whether the far end of every wall ending here lies beyond the bar's faces, off the bar's strip, and some wall is
-    // so wide for the angle at which it leaves the bar that its faces would cross the bar's only past the end of the
-    // piece it runs along, as on a short bar: no wall lies within the bar, as the rules for walls lying across it
-    // take, and the walls' faces cannot all find the bar's short of its end.
+    // Whether the far end of every wall ending here lies beyond the bar's faces, off the bar's strip, and the bar is
+    // short for the walls (wallsReachPastShortBarsEnds): no wall lies within the bar, as the rules for walls lying
+    // across it take, and the walls' faces cannot all find the bar's short of its end.
     const auto farEndsClearOfShortBar = [&](const KalWallSection& bar) {
         const KalWallConnection* barEnd = nullptr;
-        double low = 0.0;
-        double high = 0.0;
         for (const auto& connection : m_connections) {
             if (connection->section == nullptr || connection->section->baseCurve() == nullptr) {
                 return false;
             }
-            if (connection->section->isSameWallAs(bar)) {
-                barEnd = barEnd == nullptr ? connection.get() : barEnd;
+            if (barEnd == nullptr && connection->section->isSameWallAs(bar)) {
+                barEnd = connection.get();
             }
         }
         if (barEnd == nullptr) {
             return false;
         }
-        const ZyGeVector2d along = barEnd->isStart ? barEnd->direction : -barEnd->direction;
-        for (const auto& connection : m_connections) {
-            if (connection->section->isSameWallAs(bar)) {
-                const double reach = along.dotProduct(farEndOf(*connection) - m_location);
-                low = std::min(low, reach);
-                high = std::max(high, reach);
-            }
-        }
         const ZyGeVector2d barLeft = leftOf(*barEnd);
         const auto [barLow, barHigh] = crossExtent(bar);
         const double tolerance = ZyGeContext::gTol.equalPoint();
-        bool pastBarsEnd = false;
-        for (const auto& connection : m_connections) {
-            if (connection->section->isSameWallAs(bar)) {
-                continue;
-            }
-            const ZyGeVector2d off = farEndOf(*connection) - m_location;
-            const double across = barLeft.dotProduct(off);
-            if (across >= barLow - tolerance && across <= barHigh + tolerance) {
-                return false;
-            }
-            // How far along the bar the wall's faces would cross the bar's faces, were they straight.
-            const double rise = std::fabs(along.crossProduct(tangentAtJoint(*connection)));
-            const auto [wallLow, wallHigh] = crossExtent(*connection->section);
-            const double reach = rise > tolerance ? (wallHigh - wallLow) / rise : std::numeric_limits<double>::max();
-            const double piece = along.dotProduct(off) > 0.0 ? high : -low;
-            pastBarsEnd = pastBarsEnd || reach > piece + tolerance;
-        }
-        return pastBarsEnd;
+        const bool farEndWithinBar = std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& end) {
+            const double across = barLeft.dotProduct(farEndOf(*end) - m_location);
+            return !end->section->isSameWallAs(bar) && across >= barLow - tolerance && across <= barHigh + tolerance;
+        });
+        return !farEndWithinBar && wallsReachPastShortBarsEnds(bar);
     };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     std::vector<bool> backToBackReady(m_pairsOfEnds.size(), false);
