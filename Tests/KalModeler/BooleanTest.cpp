@@ -1382,30 +1382,42 @@ TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFac
 // A top whose face has a hole or a corner turning in, away from the fin standing a tolerance over its edge, was set
 // side by side with the fin as only touching where every attempt failed, keeping the contact on both faces, where a
 // plain top was not: faces with holes or corners turning in were not looked at, though only the part of the top's face
-// under the fin's foot tells whether the two lie one on the other. It must come out with the contact dropped, or fail.
+// under the fin's foot tells whether the two lie one on the other. Moved 1e5 away, a plain top was set so too: the
+// plane of the fin's foot, a tolerance or two wide, leans by rounding so that the top's far corners lie well off it,
+// though the foot lies on the top's plane. It must come out with the contact dropped, or fail.
 TEST(Boolean, UnionOfAFinOverTheEdgeOfATopWithAHoleOrACornerTurningInKeepsNoContactOnBothFaces)
 {
-    const double x = 153.53025445779943, y = 106.68120788404249, thickness = 55.993622268055489;
-    const double depth = 79.211225470186662, height = 227.03531266989555, t = 1e-6, fin = 2.01e-6;
+    const double x = 153.53025445779943, y = 106.68120788404249, depth = 79.211225470186662;
+    const double height = 227.03531266989555, t = 1e-6;
     // The top: "hole" a square hole through its middle, "L" a corner turning in far from the fin, "notch" one turning
-    // in a third of a millimetre past the fin's far corner. Then the fin's far end past the top's end in tolerances,
-    // the turn about the top's normal and then about (1, 2, 3), the plane x = 0 the placement is mirrored in, if so,
-    // and whether the fin comes first.
+    // in a third of a millimetre past the fin's far corner, "plain" none. Then its thickness in tolerances (its full
+    // depth where 0), the fin's width and how far it stands over the top's edge, its far end past the top's end, in
+    // tolerances, the turn about the top's normal and then about (1, 2, 3), the plane x = 0 or y = 0 the placement is
+    // mirrored in, if any, how far it is moved, and whether the fin comes first.
     const struct {
         const char* top;
-        double past, turn, tilt;
-        bool mirrored, finFirst;
-    } cases[] = {{"hole", 0, 0, 0, false, false},      {"L", 0, 0, 0, false, false},
-                 {"notch", 0, 0, 0, false, false},     {"hole", 0, 1.9, 1.234, true, false},
-                 {"L", 1, 4.2, 1.234, true, false},    {"hole", -1, 3.1, 1.234, true, true},
-                 {"notch", -1, 1.9, 1.234, true, true}};
+        double thickness, width, over, past, turn, tilt;
+        const char* mirror;
+        double move;
+        bool finFirst;
+    } cases[] = {
+        {"hole", 0, 2.01, 1, 0, 0, 0, "", 0, false},           {"L", 0, 2.01, 1, 0, 0, 0, "", 0, false},
+        {"notch", 0, 2.01, 1, 0, 0, 0, "", 0, false},          {"hole", 0, 2.01, 1, 0, 1.9, 1.234, "x", 0, false},
+        {"L", 0, 2.01, 1, 1, 4.2, 1.234, "x", 0, false},       {"hole", 0, 2.01, 1, -1, 3.1, 1.234, "x", 0, true},
+        {"notch", 0, 2.01, 1, -1, 1.9, 1.234, "x", 0, true},   {"plain", 0, 2.01, 1, 1, 5.6, 1.234, "y", 1e5, false},
+        {"plain", 0, 1.01, 1, 0, 3.1, 1.234, "", 1e5, false},  {"plain", 0, 1.5, 1, 1, 1.9, 1.234, "", 1e5, true},
+        {"plain", 1.5, 1.01, 1, 1, 1.9, 1.234, "x", 1e5, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
-                     << c.top << ", far end " << c.past << " t past, turned " << c.turn << " and " << c.tilt
-                     << (c.mirrored ? ", mirrored" : "") << (c.finFirst ? ", fin first" : ""));
+                     << c.top << " top " << c.thickness << " t thick, fin " << c.width << " t wide, " << c.over
+                     << " t over, far end " << c.past << " t past, turned " << c.turn << " and " << c.tilt
+                     << (*c.mirror ? ", mirrored in " : "") << c.mirror << ", moved " << c.move
+                     << (c.finFirst ? ", fin first" : ""));
         Transf3d m = Transf3d::rotation(c.tilt, Vector3d(1, 2, 3)) * Transf3d::rotation(c.turn, {0, 0, 1});
-        if (c.mirrored)
-            m = Transf3d::mirroring(Plane({0, 0, 0}, Vector3d(1, 0, 0))) * m;
+        if (*c.mirror)
+            m = Transf3d::mirroring(Plane({0, 0, 0}, *c.mirror == 'x' ? Vector3d(1, 0, 0) : Vector3d(0, 1, 0))) * m;
+        m = Transf3d::translation(Vector3d(1, -0.3, 0.02) * c.move) * m;
+        const double thickness = c.thickness == 0 ? 55.993622268055489 : c.thickness * t;
         std::vector<Point3d> base;
         const auto corner = [&](double cx, double cy) { base.push_back(m * Point3d(cx, cy, -thickness)); };
         corner(-x, -y);
@@ -1430,10 +1442,9 @@ TEST(Boolean, UnionOfAFinOverTheEdgeOfATopWithAHoleOrACornerTurningInKeepsNoCont
                                     m * Point3d(-x / 2, -y / 2 + 20, -2 * thickness)};
             top -= Body::extrusion(hole, 4, m * Vector3d(0, 0, 4 * thickness));
         }
-        const double nearSide = -t, farEnd = c.past * t;
-        const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0),
-                                m * Point3d(nearSide + fin, farEnd - depth, 0), m * Point3d(nearSide + fin, farEnd, 0),
-                                m * Point3d(nearSide, farEnd, 0)};
+        const double nearSide = -c.over * t, farSide = nearSide + c.width * t, farEnd = c.past * t;
+        const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0), m * Point3d(farSide, farEnd - depth, 0),
+                                m * Point3d(farSide, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
         const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
         Body result;
         try {

@@ -1049,13 +1049,15 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
 }
 
 // Whether a face of one body and a face of the other lie one on the other over a part a tolerance wide or wider, to
-// rounding: they face each other, each within the tolerance of the other's plane at every corner, and the part of
-// one inside the other is that wide across. One of the two must be convex and without holes; the part of the other
-// inside it must be convex too, and no hole of that face may reach into it, so that a top with a hole or a corner
-// turning in away from the part is looked at as a plain one. Two such bodies share a contact that their union drops,
-// and set side by side they would keep it on both faces, a face inside the result: a fin a little over twice the
-// tolerance thick standing a tolerance over a top's edge, its far end flush with the top's. Across a convex part, the
-// narrowest way is across one of its sides. Other contacts are not looked at.
+// rounding: they face each other, one within the tolerance of the other's plane at every corner, and the part of one
+// inside the other is that wide across. One within the other's plane is enough, the part lying within both: the plane
+// of a face a tolerance or two wide leans by rounding far from the origin, so that a top's far corners lie well off it.
+// One of the two must be convex and without holes; the part of the other inside it must be convex too, and no hole of
+// that face may reach into it, so that a top with a hole or a corner turning in away from the part is looked at as a
+// plain one. Two such bodies share a contact that their union drops, and set side by side they would keep it on both
+// faces, a face inside the result: a fin a little over twice the tolerance thick standing a tolerance over a top's
+// edge, its far end flush with the top's. Across a convex part, the narrowest way is across one of its sides. Other
+// contacts are not looked at.
 bool lieOneOnTheOther(const Body& a, const Body& b, double tolerance)
 {
     const double narrowest = (1 - boolean::kSamePointFraction) * tolerance;
@@ -1166,7 +1168,7 @@ bool lieOneOnTheOther(const Body& a, const Body& b, double tolerance)
             if (g->edgeCount() < 3 || !near.intersects(g->interval()) ||
                 f->plane().normal % g->plane().normal > -1 + gEpsNor)
                 continue;
-            if (!within(*f, cornersOf(*g)) || !within(*g, fCorners))
+            if (!within(*f, cornersOf(*g)) && !within(*g, fCorners))
                 continue;
             const Projection2d project(f->plane().normal, fCorners.front());
             const std::vector<Polygon> fLoops = loopsSeen(*f, project), gLoops = loopsSeen(*g, project);
