@@ -867,9 +867,9 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
     // Whether the facing region runs along a side of the region the other way round. The two faces look opposite ways
     // and each region lies on the left of its loops seen along its own face's normal, so that two regions running along
     // a common side the other way round lie on the same side of it, one over the other, and two beside each other run
-    // along it the same way. Rounding does not decide it, as it decides the winding of a point within rounding of that
-    // side: the middle of a fin's whole foot standing a tolerance over a top's edge lies so on the side of a long
-    // triangle of the strip under it that the top's face keeps where its edge was bent onto the fin's corner.
+    // along it the same way. Unlike the winding of a point within rounding of that side, rounding does not decide it:
+    // the middle of a fin's whole foot, a tolerance over a top's edge that was bent onto the fin's corner, lies within
+    // rounding of the long side of the triangle of the strip that the top's face keeps under the foot.
     const auto stackedAlongAnEdge = [](const boolean::Region& region, const boolean::Region& facing) {
         boolean::WorkVector<std::pair<int, int>> sides;
         for (const boolean::WorkLoop& loop : region.loops)
@@ -897,9 +897,9 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
                     continue;
                 const boolean::Model::Place place = model.placeInLoops(against.plane.normal, facing.loops, probe);
                 if (place == boolean::Model::Place::kInside ||
-                    // A facing region that has fewer than two of its corners was not cut along it: where the
-                    // interior point lies inside that region itself by winding, the two lie one on the other
-                    // there, as a fin's foot and a top's face both left whole, the fin a tolerance over the edge.
+                    // A facing region sharing fewer than two of the region's corners was not cut along it: where the
+                    // interior point lies inside that facing region by winding, the two lie one on the other there, as
+                    // a fin's foot and a top's face both left whole, the fin a tolerance over the edge.
                     (place == boolean::Model::Place::kBoundary &&
                      (sharesTwoCorners(region, facing)
                           ? windsInside(against, against.loops, probe) || stackedAlongAnEdge(region, facing)
