@@ -2637,6 +2637,72 @@ std::optional<ZyGePoint2d> barEndPast(const WallOverBar& over, const ZyGePoint2d
     return std::nullopt;
 }
 
+// How the twin of a face ending square short of the bar's layer, ending square itself, runs beside the layer's near
+// face: clear of it up to the wall's far end, as its face does, or out through it within the wall's length, where a
+// twin without a partner ends instead, as it would mitred with it.
+enum class SquareTwinRun { ClearOfNearFace, OutThroughNearFace };
+
+// How such a twin runs; none where it is partnered with another face of the bar than its face's partner, on one piece
+// of the bar or the other, or where it comes out through the near face but has a partner.
+std::optional<SquareTwinRun> squareTwinRun(const KalWallSectionComp& twin, const KalWallSectionComp& partner,
+                                           const KalWallSectionComp& twinPartner, bool atStart, bool twinUnpaired)
+{
+    const KalGeSegment2d* twinBody = straightBody(&twin);
+    const KalGeSegment2d* twinNearFace = straightBody(&twinPartner);
+    if (std::fabs(twinPartner.crossOffset - partner.crossOffset) > ZyGeContext::gTol.equalPoint() ||
+        twinBody == nullptr || twinNearFace == nullptr) {
+        return std::nullopt;
+    }
+    if (reachesLineOnlyPastFarEnd(*twinBody, atStart, *twinNearFace)) {
+        return SquareTwinRun::ClearOfNearFace;
+    }
+    if (!twinUnpaired) {
+        return std::nullopt;
+    }
+    return SquareTwinRun::OutThroughNearFace;
+}
+
+// Whether a face of a layer over the bar, one of the layer's two faces without a partner, ends alongside the bar's
+// layer whose far face lies at the cross offset. One that comes out through that far face is cut there, which
+// must lie alongside the layer; one that stays beyond it ends alongside it too, or past the bar's end, where the layer
+// closes along the far face only as far as that end and keeps what lies past it whole.
+bool endsAlongsideBarLayer(const KalWallJoint& joint, const WallOverBar& over, const KalWallSectionComp& side,
+                           const KalGeSegment2d& farFace, double farOffset, double bottom)
+{
+    const KalGeSegment2d* body = straightBody(&side);
+    if (body == nullptr) {
+        return false;
+    }
+    const bool atStart = over.wall->isStart;
+    if (const std::optional<ZyGePoint2d> out = comesOutThroughLine(*body, atStart, farFace)) {
+        return alongsideBarFace(joint, over, *out, farOffset, bottom);
+    }
+    return farEndAlongsideBarFace(joint, over, side, farOffset, bottom) ||
+           barEndPast(over, atStart ? body->endPoint() : body->startPoint()).has_value();
+}
+
+// Whether a layer over the bar, one of whose faces found no partner, closes alongside the bar's layer, beside the body
+// of the layer's far face (at the cross offset) on one piece of the bar or the other: past the bar's end it would close
+// over open ground. Where the twin comes out through the near face, the layer closes across the bar's layer between
+// where the twin comes out and where the face comes out through the far face, and only those two points need lie
+// alongside it: what lies past the bar's end beyond them is drawn whole. Otherwise both faces end alongside it.
+bool partnerlessLayerClosesAlongside(const KalWallJoint& joint, const WallOverBar& over, const KalWallSectionComp& face,
+                                     const KalGeSegment2d& body, bool twinComesOutThroughNearFace,
+                                     const KalGeSegment2d& nearFace, const KalGeSegment2d& farFace, double farOffset,
+                                     double bottom)
+{
+    if (!twinComesOutThroughNearFace) {
+        return endsAlongsideBarLayer(joint, over, face, farFace, farOffset, bottom) &&
+               endsAlongsideBarLayer(joint, over, *face.twin, farFace, farOffset, bottom);
+    }
+    const KalGeSegment2d* twinBody = straightBody(face.twin);
+    const std::optional<ZyGePoint2d> twinOut =
+        twinBody != nullptr ? lineCrossing(*twinBody, nearFace) : std::optional<ZyGePoint2d>();
+    const std::optional<ZyGePoint2d> out = comesOutThroughLine(body, over.wall->isStart, farFace);
+    return twinOut.has_value() && out.has_value() && alongsideBarFace(joint, over, *twinOut, farOffset, bottom) &&
+           alongsideBarFace(joint, over, *out, farOffset, bottom);
+}
+
 // A face of the wall over the bar that ends square at its body's end, partnered with the near face of the bar's layer
 // of its own priority, whose line it reaches only past the wall's far end if at all. Its twin is mitred with that
 // layer, or, where twinMayEndSquare allows it, ends square short of the same face alike. There one of the two, or
@@ -2703,55 +2769,21 @@ std::optional<SquareEndOverBarLayer> squareEndShortOfBarLayer(const KalWallJoint
         return std::nullopt;
     }
     // A twin ending square too is partnered with the same face of the bar's layer, on one piece of the bar or the
-    // other, and runs clear of it as well. A twin without a partner that comes out through that face within the wall's
-    // length ends there instead, as it would mitred with it.
+    // other, and runs clear of it as well, or, without a partner, comes out through it and ends there as if mitred.
     bool twinComesOutThroughNearFace = false;
-    const KalGeSegment2d* twinBody = straightBody(face.twin);
     if (twinEndsSquare) {
-        const KalGeSegment2d* twinNearFace = straightBody(twinPartner);
-        if (std::fabs(twinPartner->crossOffset - partner->crossOffset) > ZyGeContext::gTol.equalPoint() ||
-            twinBody == nullptr || twinNearFace == nullptr) {
+        const std::optional<SquareTwinRun> run =
+            squareTwinRun(*face.twin, *partner, *twinPartner, atStart, twinUnpaired);
+        if (!run.has_value()) {
             return std::nullopt;
         }
-        if (!reachesLineOnlyPastFarEnd(*twinBody, atStart, *twinNearFace)) {
-            if (!twinUnpaired) {
-                return std::nullopt;
-            }
-            twinComesOutThroughNearFace = true;
-            twinEndsSquare = false;
-        }
+        twinComesOutThroughNearFace = *run == SquareTwinRun::OutThroughNearFace;
+        twinEndsSquare = !twinComesOutThroughNearFace;
     }
-    // Without a partner a face is taken as square only where the layer closes alongside the bar's layer, beside the
-    // body of the layer's far face on one piece of the bar or the other: past the bar's end it would close over open
-    // ground. Where the twin comes out through the near face, the layer closes across the bar's layer between where
-    // the twin comes out and where the face comes out through the far face, and only those two points need lie
-    // alongside it: what lies past the bar's end beyond them is drawn whole.
-    const double farOffset = partner->twin->crossOffset;
-    if (twinComesOutThroughNearFace) {
-        const std::optional<ZyGePoint2d> twinOut = lineCrossing(*twinBody, *nearFace);
-        const std::optional<ZyGePoint2d> out = comesOutThroughLine(*body, atStart, *farFace);
-        if (!twinOut.has_value() || !out.has_value() || !alongsideBarFace(joint, over, *twinOut, farOffset, bottom) ||
-            !alongsideBarFace(joint, over, *out, farOffset, bottom)) {
-            return std::nullopt;
-        }
-    } else if (unpaired || twinUnpaired) {
-        // A face that comes out through the far face is cut there, which must lie alongside the bar's layer; one that
-        // stays beyond it ends alongside it too, or past the bar's end, where the layer closes along the far face only
-        // as far as that end and keeps what lies past it whole.
-        const auto endsAlongside = [&](const KalWallSectionComp& side) {
-            const KalGeSegment2d* sideBody = straightBody(&side);
-            if (sideBody == nullptr) {
-                return false;
-            }
-            if (const std::optional<ZyGePoint2d> out = comesOutThroughLine(*sideBody, atStart, *farFace)) {
-                return alongsideBarFace(joint, over, *out, farOffset, bottom);
-            }
-            return farEndAlongsideBarFace(joint, over, side, farOffset, bottom) ||
-                   barEndPast(over, atStart ? sideBody->endPoint() : sideBody->startPoint()).has_value();
-        };
-        if (!endsAlongside(face) || !endsAlongside(*face.twin)) {
-            return std::nullopt;
-        }
+    if ((unpaired || twinUnpaired) &&
+        !partnerlessLayerClosesAlongside(joint, over, face, *body, twinComesOutThroughNearFace, *nearFace, *farFace,
+                                         partner->twin->crossOffset, bottom)) {
+        return std::nullopt;
     }
     return SquareEndOverBarLayer{.solution = solution,
                                  .twinSolution = twinSolution,
