@@ -2911,6 +2911,55 @@ std::optional<ZyGePoint2d> barEndBeforeLayersFarFace(const WallOverBar& over, co
     return barEnd;
 }
 
+// A layer whose two faces, both ending square at the joint inside the bar beyond the far face of the bar's layer of
+// their priority, come out through that far face one short of a free end of the bar and the other only past it:
+// closed along the far face from one to the other, it leaves open ground past the bar's end, where nothing covers what
+// it leaves out. The face coming out past that end is cut instead where it crosses the line across the bar there, and
+// the layer closes from that cut along the bar's end to the far face and on along it to its twin's cut. The corner
+// where the bar's end meets the far face's line, where the face is one such and crosses the line across the bar on its
+// body; none otherwise.
+std::optional<ZyGePoint2d> farFaceCornerAtBarEnd(const WallOverBar& over, const SquareEnds& ends,
+                                                 const KalWallSectionComp& face, const SquareEndOverBarLayer& end,
+                                                 double bottom)
+{
+    const bool atStart = over.wall->isStart;
+    const auto twin =
+        std::find_if(ends.begin(), ends.end(), [&](const auto& entry) { return entry.first == face.twin; });
+    if (!end.twinEndsSquare || twin == ends.end()) {
+        return std::nullopt;
+    }
+    const ZyGePoint2d nearStart = end.nearFace->startPoint();
+    const ZyGePoint2d farStart = end.farFace->startPoint();
+    const ZyGeVector2d farAlong = end.farFace->endPoint() - farStart;
+    // Where a face leaving the joint beyond the far face's line within the bar's run comes out through it.
+    const auto comesOut = [&](const KalWallSectionComp& one, const KalGeSegment2d& body) -> std::optional<ZyGePoint2d> {
+        const ZyGePoint2d leaves = atStart ? body.startPoint() : body.endPoint();
+        const ZyGePoint2d farEnd = atStart ? body.endPoint() : body.startPoint();
+        ZyGePoint2d point;
+        if (sideOfLine(*end.farFace, leaves, nearStart) != -1 || barEndPast(over, leaves).has_value() ||
+            sideOfLine(*end.farFace, farEnd, nearStart) != 1 ||
+            !one.crossingOnBody(atStart, bottom, farStart, farAlong, point)) {
+            return std::nullopt;
+        }
+        return point;
+    };
+    const std::optional<ZyGePoint2d> own = comesOut(face, *end.body);
+    const std::optional<ZyGePoint2d> twins = comesOut(*twin->first, *twin->second.body);
+    if (!own.has_value() || !twins.has_value() || barEndPast(over, *twins).has_value()) {
+        return std::nullopt;
+    }
+    const std::optional<ZyGePoint2d> barEnd = barEndPast(over, *own);
+    if (!barEnd.has_value() || !barEndIsFree(over, *barEnd)) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d barAlong = over.bar->endPoint() - over.bar->startPoint();
+    ZyGePoint2d point;
+    if (!face.crossingOnBody(atStart, bottom, *barEnd, ZyGeVector2d(-barAlong.y, barAlong.x), point)) {
+        return std::nullopt;
+    }
+    return farStart + farAlong * ((*barEnd - farStart).dotProduct(farAlong) / farAlong.dotProduct(farAlong));
+}
+
 // A face of a layer of a short wall over the bar may end square at the joint beyond the far face of the bar's layer
 // of its priority and stay beyond that face to its far end, or end on it, while its twin, ending square too (or
 // without a partner), comes out through the far face and is cut there (below): a cavity wall on its brick 620 long
@@ -3031,6 +3080,14 @@ bool endWallsFacesShortOfBarLayerOnItsFarFace(const KalWallJoint& joint, const W
             if (face->cutOnBodyToLine(atStart, bottom, *barEnd, ZyGeVector2d(-barAlong.y, barAlong.x), point)) {
                 moved = true;
             }
+            continue;
+        }
+        const ZyGeVector2d barAlong = over.bar->endPoint() - over.bar->startPoint();
+        if (const std::optional<ZyGePoint2d> corner = farFaceCornerAtBarEnd(over, ends, *face, *end, bottom);
+            corner.has_value() &&
+            face->cutOnBodyToLine(atStart, bottom, *corner, ZyGeVector2d(-barAlong.y, barAlong.x), point)) {
+            end->solution->closingCorners = {*corner};
+            moved = true;
             continue;
         }
         const ZyGePoint2d farStart = end->farFace->startPoint();
