@@ -2828,9 +2828,6 @@ bool liesWhollyInBarsWeakerLayers(const WallOverBar& over, const KalWallSectionC
     return atBodyEnd(face, *end.body, *end.solution) && atBodyEnd(*face.twin, *twinBody, *end.twinSolution);
 }
 
-// Faces of a wall over the bar ending square short of the bar's layer, each with what was found of its end.
-using SquareEnds = std::vector<std::pair<KalWallSectionComp*, SquareEndOverBarLayer>>;
-
 // Whether nothing but the bar meets at the end of the bar at a point, one of the ends of its two pieces at the
 // wall's joint.
 bool barEndIsFree(const WallOverBar& over, const ZyGePoint2d& barEnd)
