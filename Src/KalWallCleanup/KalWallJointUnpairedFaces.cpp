@@ -242,6 +242,66 @@ std::optional<Ahead> startAheadAsInLine(const KalGePolyline2d& polyline, bool at
     return nearest;
 }
 
+// The stronger face of another wall whose end at the joint lies just behind the body's end, beside the body's last
+// stretch, and which runs on from there nearly along it, turned from it by no more than walls that meet as exactly in
+// line, towards the body's line, crossing it short of the body's end: the face that the body meets. The mirror of a
+// face starting just ahead: exactly in line, the body overlaps the face from its start; turned a hair the other way,
+// it crosses the face so flatly that the crossing may not be found. Nor is the body's end, lying on that face a hair
+// past its start, beyond that layer's end, however the layer's end runs across from it to its twin's.
+const StoppingFace* endsOnStartAsInLine(const KalGePolyline2d& polyline, bool atStart,
+                                        const std::vector<const StoppingFace*>& stopping)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const KalGeSegment2d& last = *polyline.segmentAt(atStart ? 1 : polyline.count() - 2);
+    if (!last.isLine()) {
+        return nullptr;
+    }
+    const ZyGePoint2d end = bodyEndPoint(polyline, atStart);
+    const ZyGeVector2d back = (atStart ? last.endPoint() : last.startPoint()) - end;
+    const double length = back.length();
+    if (length <= tolerance) {
+        return nullptr;
+    }
+    const ZyGeVector2d way = -back / length;
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    for (const StoppingFace* face : stopping) {
+        const KalGePolyline2d& outline = *face->outline;
+        const bool endsAtStart = outline.startPoint().isEqualTo(face->end);
+        if (!endsAtStart && !outline.endPoint().isEqualTo(face->end)) {
+            continue;
+        }
+        // The face's stretch from its end at the joint, and the one after it where the face first steps across
+        // its wall's end.
+        const int count = outline.count();
+        for (const int index : {endsAtStart ? 0 : count - 1, endsAtStart ? 1 : count - 2}) {
+            if (index < 0 || index >= count) {
+                continue;
+            }
+            const KalGeSegment2d& segment = *outline.segmentAt(index);
+            const ZyGePoint2d start = endsAtStart ? segment.startPoint() : segment.endPoint();
+            ZyGeVector2d along = (endsAtStart ? segment.endPoint() : segment.startPoint()) - start;
+            const double reach = along.length();
+            if (!segment.isLine() || reach <= tolerance) {
+                continue;
+            }
+            along = along / reach;
+            const double behind = (end - start).dotProduct(way);
+            if (along.dotProduct(way) < std::cos(KalWallAngles::kAsInLine) || behind <= tolerance || behind >= length) {
+                continue;
+            }
+            // Heading for the body's line from beside it, and reaching it before the body's end and its own.
+            const double across = cross(way, start - end);
+            const double turn = cross(way, along);
+            if (std::fabs(across) <= tolerance ||
+                (across * turn < 0.0 && std::fabs(across) <= behind * std::fabs(turn) &&
+                 std::fabs(across) <= reach * std::fabs(turn))) {
+                return face;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // What an unpaired face does about the stronger faces ahead of it.
 struct Outcome {
     // Its body already meets one, and the plan's priority cut trims it there.
@@ -269,6 +329,9 @@ Outcome findRunOn(const KalWallSectionComp& face, bool atStart, const std::vecto
     std::copy_if(stopping.begin(), stopping.end(), std::back_inserter(holding),
                  [&](const StoppingFace* candidate) { return !beyondLayerEnd(*candidate, ownEnd); });
     if (const StoppingFace* met = bodyMeets(*polyline, atStart, holding)) {
+        return {true, std::nullopt, met};
+    }
+    if (const StoppingFace* met = endsOnStartAsInLine(*polyline, atStart, stopping)) {
         return {true, std::nullopt, met};
     }
     struct Attempt {

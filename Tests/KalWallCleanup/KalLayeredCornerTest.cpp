@@ -1912,12 +1912,14 @@ TEST(KalLayeredCorner, ThreeOneSidedWallsWhoseFirstEdgeWallsPlasterEndsOnTheMidd
 TEST(KalLayeredCorner, AThickerWallNearlyInLineWithAThinnerOneEndsTheLayersBeyondItAtTheJoint)
 {
     // Blocks on one plaster face drawn into the joint along 0 and out of it at 210 degrees, and a cavity wall drawn
-    // into it from a hair off the line of the one at 210, 29.999, 29.99 or 29.9 degrees: the cavity wall's plaster,
-    // block and insulation lie over the block wall's layers as in a run, its brick beyond them. The block wall's face
+    // into it from a hair off the line of the one at 210, either way: the cavity wall's plaster, block and insulation
+    // lie over the block wall's layers as in a run, its brick beyond them. From below 30 degrees the block wall's face
     // under the insulation starts a few thousandths of a millimetre ahead of the cavity wall's end, its line passing
-    // the end's a hair across. Where the insulation's face was not taken to meet that face, the brick ran back along
-    // the block wall's outer plaster to the line of the wall along 0, 3 m outside every wall; it ends at the joint.
-    for (const double third : {29.999, 29.99, 29.9}) {
+    // the end's a hair across; from above, it starts as far behind the end, and the insulation's face crosses it that
+    // flatly just short of its end. Where the insulation's face was not taken to meet that face, the brick ran back
+    // along the block wall's outer plaster to the line of the wall along 0, 3 m outside every wall; it ends at the
+    // joint.
+    for (const double third : {29.999, 29.99, 29.9, 30.001, 30.01, 30.1}) {
         for (const double turn : {0.0, 0.6}) {
             SCOPED_TRACE(testing::Message() << "the cavity wall at " << third << " degrees, turned " << turn);
             KalCleanupScene cleanup;
@@ -1951,7 +1953,7 @@ TEST(KalLayeredCorner, AThickerWallNearlyInLineWithAThinnerOneEndsTheLayersBeyon
                 united->subtractProfile(*strips, KalWallPlanMeasures::kUnionTolerance);
             // The sliver between the two walls' square ends, on the outer side of their bend, is their corner,
             // closed as when mitred: no wider than the cavity wall is, at the angle of the bend.
-            const double bend = (30.0 - third) * std::numbers::pi / 180.0;
+            const double bend = std::fabs(30.0 - third) * std::numbers::pi / 180.0;
             const double corner = 0.5 * (cavitySpan.high - cavitySpan.low) * (cavitySpan.high - cavitySpan.low) * bend;
             EXPECT_LE(outside != nullptr ? outside->area() : 0.0, corner + 1.0) << "drawn outside every wall";
         }
