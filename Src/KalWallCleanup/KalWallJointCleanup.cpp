@@ -2847,6 +2847,24 @@ bool barEndIsFree(const WallOverBar& over, const ZyGePoint2d& barEnd)
     return false;
 }
 
+// The entry of a face's twin among the square ends, where the twin ends square too; none otherwise.
+const SquareEnds::value_type* squareEndingTwin(const SquareEnds& ends, const KalWallSectionComp& face,
+                                               const SquareEndOverBarLayer& end)
+{
+    const auto twin =
+        std::find_if(ends.begin(), ends.end(), [&](const auto& entry) { return entry.first == face.twin; });
+    return end.twinEndsSquare && twin != ends.end() ? &*twin : nullptr;
+}
+
+// Whether a face of the wall over the bar crosses, on its body, the line across the bar through a point.
+bool crossesAcrossBarAt(const WallOverBar& over, const KalWallSectionComp& face, const ZyGePoint2d& point,
+                        double bottom)
+{
+    const ZyGeVector2d barAlong = over.bar->endPoint() - over.bar->startPoint();
+    ZyGePoint2d crossing;
+    return face.crossingOnBody(over.wall->isStart, bottom, point, ZyGeVector2d(-barAlong.y, barAlong.x), crossing);
+}
+
 // A layer whose two faces, both ending square at the joint inside the bar beyond the far face of the bar's layer of
 // their priority, come out through that far face only past a free end of the bar, or one of them does and the other
 // stays beyond it to its far end past that end, lies across the bar's weaker layers short of that end and over open
@@ -2859,9 +2877,8 @@ std::optional<ZyGePoint2d> barEndBeforeLayersFarFace(const WallOverBar& over, co
                                                      double bottom)
 {
     const bool atStart = over.wall->isStart;
-    const auto twin =
-        std::find_if(ends.begin(), ends.end(), [&](const auto& entry) { return entry.first == face.twin; });
-    if (!end.twinEndsSquare || twin == ends.end()) {
+    const SquareEnds::value_type* twin = squareEndingTwin(ends, face, end);
+    if (twin == nullptr) {
         return std::nullopt;
     }
     const ZyGePoint2d nearStart = end.nearFace->startPoint();
@@ -2898,11 +2915,7 @@ std::optional<ZyGePoint2d> barEndBeforeLayersFarFace(const WallOverBar& over, co
         !barEndIsFree(over, *barEnd)) {
         return std::nullopt;
     }
-    const ZyGeVector2d barAlong = over.bar->endPoint() - over.bar->startPoint();
-    const ZyGeVector2d across(-barAlong.y, barAlong.x);
-    ZyGePoint2d point;
-    if (!face.crossingOnBody(atStart, bottom, *barEnd, across, point) ||
-        !twin->first->crossingOnBody(atStart, bottom, *barEnd, across, point)) {
+    if (!crossesAcrossBarAt(over, face, *barEnd, bottom) || !crossesAcrossBarAt(over, *twin->first, *barEnd, bottom)) {
         return std::nullopt;
     }
     return barEnd;
@@ -2920,9 +2933,8 @@ std::optional<ZyGePoint2d> farFaceCornerAtBarEnd(const WallOverBar& over, const 
                                                  double bottom)
 {
     const bool atStart = over.wall->isStart;
-    const auto twin =
-        std::find_if(ends.begin(), ends.end(), [&](const auto& entry) { return entry.first == face.twin; });
-    if (!end.twinEndsSquare || twin == ends.end()) {
+    const SquareEnds::value_type* twin = squareEndingTwin(ends, face, end);
+    if (twin == nullptr) {
         return std::nullopt;
     }
     const ZyGePoint2d nearStart = end.nearFace->startPoint();
@@ -2949,9 +2961,7 @@ std::optional<ZyGePoint2d> farFaceCornerAtBarEnd(const WallOverBar& over, const 
     if (!barEnd.has_value() || !barEndIsFree(over, *barEnd)) {
         return std::nullopt;
     }
-    const ZyGeVector2d barAlong = over.bar->endPoint() - over.bar->startPoint();
-    ZyGePoint2d point;
-    if (!face.crossingOnBody(atStart, bottom, *barEnd, ZyGeVector2d(-barAlong.y, barAlong.x), point)) {
+    if (!crossesAcrossBarAt(over, face, *barEnd, bottom)) {
         return std::nullopt;
     }
     return farStart + farAlong * ((*barEnd - farStart).dotProduct(farAlong) / farAlong.dotProduct(farAlong));
