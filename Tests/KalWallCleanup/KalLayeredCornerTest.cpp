@@ -1959,3 +1959,41 @@ TEST(KalLayeredCorner, AThickerWallNearlyInLineWithAThinnerOneEndsTheLayersBeyon
         }
     }
 }
+
+TEST(KalLayeredCorner, AWallPieceShorterThanTheClosingThatReachesIntoItDrawsEachLayerInSimpleRings)
+{
+    // Three cavity walls at a corner: one out of (0,0) along x, a second into (0,0) from below, or out of it 120
+    // degrees round, and a third leaving 10 or 15 degrees off in line with the first from (0,-12), on the second's
+    // line 12 short of its end. Where the second is made before the first, the 12 between the two joints is a
+    // piece of its own, shorter than the closing of its layers at (0,-12) reaches into it, so that its two closings
+    // cross: its block was drawn as one ring crossing itself, round the closing's overlap past the wall's end.
+    struct Case {
+        double angle;
+        double third;
+        bool into;
+    };
+    for (const Case& fixture : {Case{170.0, -90.0, true}, Case{165.0, -90.0, true}, Case{170.0, -120.0, false}}) {
+        const ZyGePoint3d far(3000.0 * std::cos(fixture.third * std::numbers::pi / 180.0),
+                              3000.0 * std::sin(fixture.third * std::numbers::pi / 180.0), 0.0);
+        const std::array<std::pair<ZyGePoint3d, ZyGePoint3d>, 3> lines = {
+            std::pair{ZyGePoint3d(0, 0, 0), ZyGePoint3d(3000, 0, 0)},
+            std::pair{ZyGePoint3d(0, -12, 0),
+                      ZyGePoint3d(3000.0 * std::cos(fixture.angle * std::numbers::pi / 180.0),
+                                  -12.0 + 3000.0 * std::sin(fixture.angle * std::numbers::pi / 180.0), 0.0)},
+            fixture.into ? std::pair{far, ZyGePoint3d(0, 0, 0)} : std::pair{ZyGePoint3d(0, 0, 0), far}};
+        for (const std::array<int, 3>& order : {std::array{2, 0, 1}, std::array{2, 1, 0}, std::array{1, 2, 0}}) {
+            SCOPED_TRACE(testing::Message() << "at " << fixture.angle << " beside " << fixture.third << ", made "
+                                            << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId style = cleanup.layeredStyle(kCavityLayers);
+            std::vector<ZyDbObjectId> walls;
+            for (const int index : order) {
+                const auto& [start, end] = lines[static_cast<std::size_t>(index)];
+                walls.push_back(cleanup.wall(style, start, end));
+            }
+            cleanup.cleanup();
+            // Every ring of every layer is valid, as the layers are read.
+            EXPECT_EQ(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls).size(), 12u);
+        }
+    }
+}

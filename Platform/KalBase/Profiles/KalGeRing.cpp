@@ -248,6 +248,78 @@ bool KalGeRing::splitAtTouches(std::vector<std::unique_ptr<KalGeRing>>& loops, d
     return true;
 }
 
+bool KalGeRing::splitIntoLoopsItWindsAbout(std::vector<std::unique_ptr<KalGeRing>>& loops) const
+{
+    KalGeKernel::Profile profile(1);
+    if (!isSelfIntersecting() || KalGeKernelBridge::toKernelRing(*this, profile[0]) != Hosk::eOk) {
+        return false;
+    }
+    KalGeKernel::Vector<KalGeKernel::Piece> pieces;
+    if (KalGeKernel::splitAtContacts(profile[0], ZyGeContext::gTol.equalPoint(), pieces) != Hosk::eOk) {
+        return false;
+    }
+    KalGeKernel::Vector<KalGeKernel::Curve> curves;
+    for (const KalGeKernel::Piece& piece : pieces) {
+        curves.push_back(piece.curve);
+    }
+    KalGeKernel::Region region;
+    if (KalGeKernel::findRings(curves, KalGeKernel::RingSearch::regionBoundary, ZyGeContext::gTol.equalPoint(),
+                               region) != Hosk::eOk ||
+        region.rings.size() < 2) {
+        return false;
+    }
+    KalGeKernelBridge::PieceRules rules;
+    rules.source = [this](const KalGeKernel::SourceKey& key) -> const KalGeSegment2d* {
+        return segmentAt(key.segment);
+    };
+    rules.classOfNewSegments = firstSegment();
+    rules.useSourceCarrier = false;
+    rules.tolerance = region.tolerance;
+    const bool counterClockwise = area() >= 0.0;
+    std::vector<std::unique_ptr<KalGeRing>> found;
+    for (const KalGeKernel::PieceRing& ring : region.rings) {
+        // The ring runs round a loop once, one way or the other, where it takes all of the loop's pieces the same
+        // way; a loop bounded partly each way lies between two of its turns.
+        int forwards = 0;
+        for (const KalGeKernel::Piece& face : ring) {
+            forwards += face.isReversed() ? 0 : 1;
+        }
+        if (forwards != 0 && forwards != static_cast<int>(ring.size())) {
+            return false;
+        }
+        // The found pieces name the split pieces; those carry the keys of this ring's segments.
+        KalGeKernel::PieceRing mapped;
+        for (const KalGeKernel::Piece& face : ring) {
+            KalGeKernel::Piece piece = face;
+            piece.source = pieces[static_cast<std::size_t>(face.source.segment)].source;
+            mapped.push_back(piece);
+        }
+        std::unique_ptr<KalGeRing> loop = KalGeKernelBridge::ringOfPieces(mapped, rules);
+        if (loop == nullptr) {
+            return false;
+        }
+        if ((loop->area() >= 0.0) != counterClockwise) {
+            loop->reverse();
+        }
+        if (!loop->isValidRing()) {
+            return false;
+        }
+        found.push_back(std::move(loop));
+    }
+    // A loop inside another is wound about twice, or not at all.
+    for (const std::unique_ptr<KalGeRing>& loop : found) {
+        for (const std::unique_ptr<KalGeRing>& other : found) {
+            if (loop != other && loop->isContainedBy(*other)) {
+                return false;
+            }
+        }
+    }
+    for (std::unique_ptr<KalGeRing>& loop : found) {
+        loops.push_back(std::move(loop));
+    }
+    return true;
+}
+
 Hosk::ErrorStatus KalGeRing::offsetNonuniform(const std::vector<double>& distances,
                                               std::vector<std::unique_ptr<KalGeRing>>& rings) const
 {

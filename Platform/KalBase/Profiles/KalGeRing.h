@@ -82,6 +82,12 @@ public:
     // appending nothing, where the ring is simple, where more area would change sides, or where the ring cannot be
     // resolved.
     bool splitAtTouches(std::vector<std::unique_ptr<KalGeRing>>& loops, double strayArea = 0.0) const;
+    // Where the ring crosses itself and runs round each of its loops once, either way, none inside another:
+    // appends the loops as rings of their own, each turned to run the ring's way and each segment keeping its
+    // attributes, as the Booleans take the region the ring winds about, and answers true. Answers false,
+    // appending nothing, where the ring is simple, where it winds about a loop more than once or where the ring
+    // cannot be resolved.
+    bool splitIntoLoopsItWindsAbout(std::vector<std::unique_ptr<KalGeRing>>& loops) const;
 
     // One distance per segment, positive to the right of travel, zeros allowed: 0 to n rings of this ring's
     // direction, whose pieces are clones of the segments they were offset from.
