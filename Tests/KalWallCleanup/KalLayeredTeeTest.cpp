@@ -272,6 +272,18 @@ std::vector<ZyDbObjectId> barAndWall(KalCleanupScene& cleanup, bool barFirst, co
     return walls;
 }
 
+// What a cavity bar along y = 0, its layers below, draws of its brick: the layers lying wholly below its insulation.
+double cavityBarsBrick(KalCleanupScene& cleanup, ZyDbObjectId bar)
+{
+    double brick = 0.0;
+    for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {bar})) {
+        if (layer.top() < -212.5 + 1e-6) {
+            brick += layer.area();
+        }
+    }
+    return brick;
+}
+
 // The cavity bar from (-3000,0) to (barEnd,0) and the cavity wall on its brick drawn out of (0,0) to far, the bar
 // first or last; the joint cleaned up.
 struct CavityBarAndStem {
@@ -1054,13 +1066,7 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarKeepsItsBlockOutOfTh
             for (const KalGeProfile& layer : layers) {
                 EXPECT_GT(layer.bottom(), -150.0);
             }
-            double brick = 0.0;
-            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {run})) {
-                if (layer.top() < -212.5 + 1e-6) {
-                    brick += layer.area();
-                }
-            }
-            EXPECT_NEAR(brick, 6000.0 * 102.5, 1.0);
+            EXPECT_NEAR(cavityBarsBrick(cleanup, run), 6000.0 * 102.5, 1.0);
         }
     }
 }
@@ -1158,13 +1164,7 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingWhollyInACavityBarsInsulationAndBr
             for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem})) {
                 EXPECT_GT(layer.bottom(), -212.5);
             }
-            double brick = 0.0;
-            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {run})) {
-                if (layer.top() < -212.5 + 1e-6) {
-                    brick += layer.area();
-                }
-            }
-            EXPECT_NEAR(brick, 6000.0 * 102.5, 1.0);
+            EXPECT_NEAR(cavityBarsBrick(cleanup, run), 6000.0 * 102.5, 1.0);
         }
     }
 }
@@ -1201,13 +1201,7 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarBesideASecondWallKee
         for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {second})) {
             EXPECT_GT(layer.bottom(), -112.5);
         }
-        double brick = 0.0;
-        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {run})) {
-            if (layer.top() < -212.5 + 1e-6) {
-                brick += layer.area();
-            }
-        }
-        EXPECT_NEAR(brick, 5200.0 * 102.5, 1.0);
+        EXPECT_NEAR(cavityBarsBrick(cleanup, run), 5200.0 * 102.5, 1.0);
     }
 }
 
