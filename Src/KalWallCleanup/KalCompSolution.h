@@ -77,6 +77,10 @@ public:
         std::optional<ZyGePoint2d> stop;
         // The way from the stop to the face; square to the line where there is none.
         std::optional<ZyGeVector2d> stopAcross;
+        // The other wall's face whose layer's far end gives the stop, and whether that far end is the face's start:
+        // where that end is cut at another joint, the layer closes there and the stop moves with it.
+        const KalWallSectionComp* stopFace = nullptr;
+        bool stopFaceFarAtStart = false;
     };
     std::optional<Line> beyondFarFace;
     // Where the face and its twin both lie beyond that far face from here to their far ends, short of the far face of

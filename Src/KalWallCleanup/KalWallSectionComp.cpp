@@ -596,6 +596,31 @@ bool endsOnLine(const KalGePolyline2d& polyline, int index, const ZyGePoint2d& o
            endReach(polyline, index, length) * std::fabs(along.crossProduct(line.direction));
 }
 
+// Where a face and its twin are cut at the given end, at a joint of their own: the two cut points, the face's first.
+// None where neither is cut there.
+std::optional<std::pair<ZyGePoint2d, ZyGePoint2d>> cutFarEnds(const KalWallSectionComp& face, bool atStart,
+                                                              double elevation)
+{
+    const KalWallSectionComp* twin = face.twin;
+    if (face.polyline() == nullptr || face.polyline()->count() <= 1 || twin == nullptr || twin->polyline() == nullptr ||
+        twin->polyline()->count() <= 1) {
+        return std::nullopt;
+    }
+    const KalCompSolution* own = face.getCompSolutionAt(atStart, elevation);
+    const KalCompSolution* twins = twin->getCompSolutionAt(atStart, elevation);
+    if (own == nullptr && twins == nullptr) {
+        return std::nullopt;
+    }
+    const auto endOf = [&](const KalWallSectionComp& one, const KalCompSolution* solution) {
+        if (solution != nullptr) {
+            return one.getPointAtSolution(*solution, atStart);
+        }
+        const KalGeCompCurve2d::Position end = bodyEnd(*one.polyline(), atStart);
+        return one.polyline()->pointAtParam(end.index, end.param);
+    };
+    return std::pair{endOf(face, own), endOf(*twin, twins)};
+}
+
 // A face lying beyond the far face of its partner's layer from the joint to its far end, or ending on it, its twin
 // coming out through that far face, keeps only a piece sLoose long of that face's line, ending where the component's
 // closing at the far end, straight from the twin's far end to the face's own, crosses the line (at the face's own end
@@ -654,9 +679,27 @@ std::unique_ptr<KalGePolyline2d> pieceShortOfFarFace(const KalWallSectionComp& f
     if (body == nullptr) {
         return nullptr;
     }
-    if (line.stop.has_value()) {
-        if (std::unique_ptr<KalGePolyline2d> stopped = pieceStoppingAtBarEnd(
-                *body, jointAtStart, *line.stop, line.direction, line.stopAcross, crossing, ownEnd)) {
+    std::optional<ZyGePoint2d> stop = line.stop;
+    std::optional<ZyGeVector2d> stopAcross = line.stopAcross;
+    if (stop.has_value() && line.stopFace != nullptr) {
+        // The other layer's far end as cut: at another joint it closes where that joint cuts it, not square across
+        // its end, and the mitre line stops where that closing crosses it.
+        if (const std::optional<std::pair<ZyGePoint2d, ZyGePoint2d>> closed =
+                cutFarEnds(*line.stopFace, line.stopFaceFarAtStart, elevation)) {
+            const ZyGeVector2d across = closed->second - closed->first;
+            const double crossTurn = line.direction.crossProduct(across);
+            if (std::fabs(crossTurn) > ZyGeContext::gTol.equalVector() * line.direction.length() * across.length()) {
+                const double along = (closed->first - line.point).crossProduct(across) / crossTurn;
+                if (along > 0.0 && along < 1.0) {
+                    stop = line.point + line.direction * along;
+                    stopAcross = across;
+                }
+            }
+        }
+    }
+    if (stop.has_value()) {
+        if (std::unique_ptr<KalGePolyline2d> stopped =
+                pieceStoppingAtBarEnd(*body, jointAtStart, *stop, line.direction, stopAcross, crossing, ownEnd)) {
             return stopped;
         }
     }
@@ -1375,6 +1418,8 @@ std::optional<KalCompSolution::Line> tipMitreLine(const KalWallSectionComp& face
             if (share > 0.0 && share < 1.0) {
                 line.stop = twinCut + line.direction * share;
                 line.stopAcross = closing;
+                line.stopFace = like;
+                line.stopFaceFarAtStart = !otherIsStart;
             }
         }
     }

@@ -653,6 +653,34 @@ TEST(KalAcuteCorner, LayersInsideTheCornerWhoseOuterFacesMeetPastBothFarEndsAreM
     }
 }
 
+TEST(KalAcuteCorner, TheLongerWallOfAMitredTipStopsWhereTheShorterWallsLayerClosesAtItsFarCorner)
+{
+    // The corner above, 10 degrees, walls 3000 and 3200 or 3300 long, the shorter wall's far end turning a square
+    // corner into a third wall that leaves the pair's layers outside. The shorter wall's brick then runs on past its
+    // end to the outer corner of that L, and the longer wall's brick, whole from where the shorter wall's brick
+    // closed square at its end, was drawn over it there (8,968 mm2 at 3200 long, 11,167 at 3300). The longer wall's
+    // brick stops where the shorter wall's brick closes as cut at that corner. At 3300 the longer wall's brick runs on
+    // past the L's outer corner, where the edge between the L's bricks is not drawn.
+    constexpr double kAngle = 10.0 * std::numbers::pi / 180.0;
+    for (const double longer : {3200.0, 3300.0}) {
+        for (const int sense : {1, -1}) {
+            for (const bool lastFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message() << longer << " long, sense " << sense << ", last first " << lastFirst);
+                const ZyGePoint3d joint(0, 0, 0);
+                const ZyGePoint3d shorterEnd(3000, 0, 0);
+                const ZyGePoint3d longerEnd(longer * std::cos(kAngle), sense * longer * std::sin(kAngle), 0);
+                const ZyGePoint3d thirdEnd(3000, -sense * 2000.0, 0);
+                // The layers lie towards each other: the shorter wall's above it, the longer wall's below.
+                const std::vector<Line> lines =
+                    sense > 0 ? std::vector<Line>{{shorterEnd, joint}, {joint, longerEnd}, {thirdEnd, shorterEnd}}
+                              : std::vector<Line>{{joint, shorterEnd}, {longerEnd, joint}, {shorterEnd, thirdEnd}};
+                static_cast<void>(checkCorner(kCavityLayers, lines, lastFirst, {joint.x, joint.y},
+                                              {.wholeStrips = false, .outlineDrawn = longer < 3300.0}));
+            }
+        }
+    }
+}
+
 TEST(KalAcuteCorner, StudPartitionsAtAVeryAcuteAngleAreEachDrawnOnce)
 {
     // Two centred stud partitions from one joint, a few degrees apart, either turning either way, made in either
