@@ -72,6 +72,18 @@ bool KalWallCompJoint::existsAtElevation(double elevation) const
     return elevation > m_bottom && elevation < m_top && std::fabs(elevation - m_top) > tolerance;
 }
 
+void KalWallCompJoint::movePoint(const KalWallSectionComp* face, const ZyGePoint2d& point)
+{
+    for (Group& group : m_groups) {
+        for (std::size_t index = 0; index < group.faces.size(); ++index) {
+            if (group.faces[index] == face && static_cast<int>(index) < group.points.length()) {
+                group.points[static_cast<int>(index)] = point;
+                return;
+            }
+        }
+    }
+}
+
 void KalWallCompJoint::addPoint(KalWallSectionComp* face, const ZyGePoint2d& point, bool atStart)
 {
     KalCompSolution* solution = face->getCompSolutionAt(atStart, m_bottom);

@@ -29,6 +29,8 @@ public:
 
     // Records the face's cut point at that end into the group of its twin or partner, or a new group.
     void addPoint(KalWallSectionComp* face, const ZyGePoint2d& point, bool atStart);
+    // Puts the point recorded for the face, where it was recorded, at the face's new cut.
+    void movePoint(const KalWallSectionComp* face, const ZyGePoint2d& point);
     // Merges related groups and gives each its mean point.
     void evaluatePoints();
     // Gathers the cut points afresh from the faces' solutions and evaluates them.

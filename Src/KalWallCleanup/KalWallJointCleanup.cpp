@@ -6615,6 +6615,79 @@ bool KalWallJoint::faceLinesCrossFarBehindEnd(const KalWallConnection& mine, con
     return mitredBehindEnd(*this, mine, theirs, elevation, crossing);
 }
 
+namespace {
+
+// Whether the point lies between the outer faces of the face's wall, both straight.
+bool liesWithinWall(const KalWallSectionComp& face, const ZyGePoint2d& point)
+{
+    const KalSectionCompSet* set = face.componentSet;
+    if (set == nullptr || set->componentCount() == 0) {
+        return false;
+    }
+    const KalWallSectionComp* low = set->component(0);
+    const KalWallSectionComp* high = low;
+    for (int index = 1; index < set->componentCount(); ++index) {
+        const KalWallSectionComp* other = set->component(index);
+        low = other->crossOffset < low->crossOffset ? other : low;
+        high = other->crossOffset > high->crossOffset ? other : high;
+    }
+    constexpr int kBodyAndExtensions = 3;
+    const auto side = [&](const KalWallSectionComp& outer) -> std::optional<double> {
+        const KalGePolyline2d* polyline = outer.polyline();
+        const KalGeSegment2d* body =
+            polyline != nullptr && polyline->count() == kBodyAndExtensions ? polyline->segmentAt(1) : nullptr;
+        if (body == nullptr || !body->isLine()) {
+            return std::nullopt;
+        }
+        const ZyGeVector2d along = (body->endPoint() - body->startPoint()).normal();
+        return along.crossProduct(point - body->startPoint());
+    };
+    const std::optional<double> below = side(*low);
+    const std::optional<double> above = side(*high);
+    return below && above && *below * *above < 0.0;
+}
+
+// Where a third wall's face meets a face of a layer that keeps only its tip beyond its mitre line with a wall lying
+// over it, at a point short of that line, the layer is not there: the mitre gave that part of it away. The third's
+// face then ends where it meets the mitre line, and the layer's face where the mitre cuts it, so that the third's
+// layer ends against the mitred one instead of running on inside the two walls. False, with nothing changed, where
+// the faces meet otherwise.
+bool endOnTipMitreLine(KalWallSectionComp& third, bool thirdIsStart, KalWallSectionComp& mitred, bool mitredIsStart,
+                       double elevation, const ZyGePoint2d& met, ZyGePoint2d& thirdPoint, ZyGePoint2d& mitredPoint)
+{
+    const KalCompSolution* own = mitred.getCompSolutionAt(mitredIsStart, elevation);
+    const KalCompSolution* twins =
+        mitred.twin != nullptr ? mitred.twin->getCompSolutionAt(mitredIsStart, elevation) : nullptr;
+    if (own == nullptr || own->beyondFarFace.has_value() || twins == nullptr || !twins->beyondFarFace.has_value()) {
+        return false;
+    }
+    const KalCompSolution::Line& line = *twins->beyondFarFace;
+    ZyGePoint2d cut;
+    if (!mitred.crossingOnBody(mitredIsStart, elevation, line.point, line.direction, cut)) {
+        return false;
+    }
+    // The layer keeps what lies past the line from the joint, towards its far end.
+    const KalGePolyline2d* polyline = mitred.polyline();
+    const ZyGePoint2d far = mitredIsStart ? polyline->endPoint() : polyline->startPoint();
+    const double farSide = line.direction.crossProduct(far - line.point);
+    const double metSide = line.direction.crossProduct(met - line.point);
+    if (farSide * metSide >= 0.0 || std::fabs(metSide) <= ZyGeContext::gTol.equalPoint() * line.direction.length()) {
+        return false;
+    }
+    // Only where the line meets the third's face within the mitred wall: past its outer faces it would run the
+    // third's layer on out of the walls.
+    ZyGePoint2d thirdCut;
+    if (!third.crossingOnBody(thirdIsStart, elevation, line.point, line.direction, thirdCut) ||
+        !liesWithinWall(mitred, thirdCut)) {
+        return false;
+    }
+    static_cast<void>(third.cutOnBodyAtLine(thirdIsStart, elevation, line.point, line.direction, thirdPoint));
+    static_cast<void>(mitred.cutOnBodyAtLine(mitredIsStart, elevation, line.point, line.direction, mitredPoint));
+    return true;
+}
+
+} // namespace
+
 void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
                                            bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,
                                            const KalWallSection& section)
@@ -6664,6 +6737,11 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
                !squareWithin && !squared &&
                face.cleanUpTo(*match, faceIsStart, matchIsStart, bottom, top, point, &beyondReach, &beyondEnds)) {
         matchPoint = point;
+        const ZyGePoint2d met = point;
+        if (!endOnTipMitreLine(face, faceIsStart, *match, matchIsStart, bottom, met, point, matchPoint)) {
+            static_cast<void>(
+                endOnTipMitreLine(*match, matchIsStart, face, faceIsStart, bottom, met, matchPoint, point));
+        }
         if (pair != nullptr) {
             // A mitre far from the ending wall's end cuts its piece no other way than faces meeting beyond an
             // end do: either runs one wall's layer along the other's, past the joint.
@@ -6679,6 +6757,29 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
     } else if (pair != nullptr && pair->mitreToFarEnds && beyondEnds && !beyondReach && !squareWithin && !squared &&
                face.cleanUpToFarEnds(*match, faceIsStart, matchIsStart, bottom, top, point, matchPoint)) {
         pair->mitred = true;
+        // A third wall's face already cut against the other face of either layer, where the mitre now gives that
+        // layer away, ends on the mitre line as it does when cut after the mitre.
+        for (const auto& [mitred, atStart] : {std::pair{&face, faceIsStart}, std::pair{match, matchIsStart}}) {
+            KalWallSectionComp* inner = mitred->twin;
+            const KalCompSolution* cut = inner != nullptr ? inner->getCompSolutionAt(atStart, bottom) : nullptr;
+            KalWallSectionComp* third = cut != nullptr ? cut->partner : nullptr;
+            const KalWallConnection* thirdEnd = nullptr;
+            for (const auto& end : m_connections) {
+                if (third != nullptr && end->section != nullptr && end->section == third->section() &&
+                    mitred->section() != nullptr && !end->section->isSameWallAs(*mitred->section())) {
+                    thirdEnd = end.get();
+                }
+            }
+            ZyGePoint2d thirdPoint;
+            ZyGePoint2d innerPoint;
+            if (thirdEnd != nullptr && third->getCompSolutionAt(thirdEnd->isStart, bottom) != nullptr &&
+                third->getCompSolutionAt(thirdEnd->isStart, bottom)->partner == inner &&
+                endOnTipMitreLine(*third, thirdEnd->isStart, *inner, atStart, bottom,
+                                  inner->getPointAtSolution(*cut, atStart), thirdPoint, innerPoint)) {
+                compJoint.movePoint(third, thirdPoint);
+                compJoint.movePoint(inner, innerPoint);
+            }
+        }
     } else {
         const bool metBeyondEnds = beyondEnds && !squareWithin && !squared;
         beyondEnds = beyondEnds || squareWithin || squared;

@@ -681,6 +681,52 @@ TEST(KalAcuteCorner, TheLongerWallOfAMitredTipStopsWhereTheShorterWallsLayerClos
     }
 }
 
+TEST(KalAcuteCorner, AThirdWallEndsItsLayersAgainstTheMitreOfTwoWallsLyingOverOneAnother)
+{
+    // Two cavity walls 3000 long, one drawn into the joint along 0, one drawn out of it at 10 or 11.5 degrees, their
+    // layers inside the corner, the bricks mitred as far as the far ends; and a third drawn into the joint from 222 or
+    // 225 degrees, its layers towards the first wall's baseline. The third wall's brick met the first wall's brick
+    // where that brick was given away to the mitre, and ran on as a spike some 700 mm into the two walls, partly off
+    // its own line. It ends where it meets the bricks' mitre line, within its own line.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    constexpr int kBrick = 3;
+    for (const double pair : {10.0, 11.5}) {
+        for (const double third : {225.0, 222.0}) {
+            for (const bool lastFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message() << pair << " and " << third << " degrees, last first " << lastFirst);
+                const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
+                                                 {joint, polar(joint, kTurn + pair, 3000)},
+                                                 {polar(joint, kTurn + third, 3000), joint}};
+                KalCleanupScene cleanup;
+                const std::vector<ZyDbObjectId> walls =
+                    makeWalls(cleanup, cleanup.layeredStyle(kCavityLayers), lines, lastFirst);
+                cleanup.cleanup();
+                const std::unique_ptr<KalWallPlanSection> section = cleanup.plan(walls[2]);
+                ZyGeMatrix3d ecs;
+                cleanup.scene().read<KalDbWall>(walls[2])->wallImp()->getEcs(ecs);
+                constexpr double kFar = 1.0e4;
+                const ZyGeVector3d along = (lines[2].end - lines[2].start).normal() * kFar;
+                for (int profile = 0; profile < section->componentProfileCount(); ++profile) {
+                    int component = -1;
+                    KalGeProfile placed(*section->getProfileAt(profile, component));
+                    if (component != kBrick) {
+                        continue;
+                    }
+                    placed.transformBy(ecs);
+                    const KalGeProfile band = KalWallPlanMeasures::strip(
+                        lines[2].start - along, lines[2].end + along, kCavityLayers[kBrick].edgeOffset,
+                        kCavityLayers[kBrick].edgeOffset + kCavityLayers[kBrick].width);
+                    const std::unique_ptr<KalGeProfile> inside =
+                        placed.intersectWith(band, KalWallPlanMeasures::kUnionTolerance);
+                    EXPECT_LE(placed.area() - (inside != nullptr ? inside->area() : 0.0), kAreaTolerance)
+                        << "the third wall's brick is drawn off its own line";
+                }
+            }
+        }
+    }
+}
+
 TEST(KalAcuteCorner, StudPartitionsAtAVeryAcuteAngleAreEachDrawnOnce)
 {
     // Two centred stud partitions from one joint, a few degrees apart, either turning either way, made in either
