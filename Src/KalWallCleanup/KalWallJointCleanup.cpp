@@ -167,6 +167,9 @@ bool everyCutOfBarByOtherWalls(const std::vector<std::unique_ptr<KalWallConnecti
 // A wall ending on a bar lies nearly along it where it rises from the bar's line by less than one in five.
 constexpr double kNearlyAlong = 0.2;
 
+// Two walls ending on one side of a bar part clearly at the joint where they leave it more than four degrees apart.
+constexpr double kPartsFromThird = std::numbers::pi / 45.0;
+
 // Whether the bar holds a layer of the priority of one of the wall's layers inside its outer two, which would take
 // that layer for a partner across the bar; true where either has no layers at the elevation.
 bool sharesInnerLayer(const KalWallConnection& wall, const KalWallConnection& barEnd, double elevation)
@@ -3871,6 +3874,47 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         });
         return !farEndWithinBar && wallsReachPastShortBarsEnds(bar);
     };
+    // Whether a straight wall lies across the bar: each of its outer faces leaves the bar through the bar's face on
+    // the wall's side short of the end of the piece it leans over.
+    const auto liesAcrossBar = [&](const KalWallConnection& end, const KalWallSection& bar) {
+        const KalWallConnection* barEnd = nullptr;
+        for (const auto& connection : m_connections) {
+            if (connection->section == nullptr || connection->section->baseCurve() == nullptr) {
+                return false;
+            }
+            if (barEnd == nullptr && connection->section->isSameWallAs(bar)) {
+                barEnd = connection.get();
+            }
+        }
+        if (barEnd == nullptr || !isStraight(*end.section)) {
+            return false;
+        }
+        const ZyGeVector2d along = barEnd->isStart ? barEnd->direction : -barEnd->direction;
+        const ZyGeVector2d barLeft = leftOf(*barEnd);
+        const ZyGeVector2d tangent = tangentAtJoint(end);
+        const double rise = barLeft.dotProduct(tangent);
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        if (std::fabs(rise) <= tolerance) {
+            return false;
+        }
+        double piece = 0.0;
+        for (const auto& connection : m_connections) {
+            if (connection->section->isSameWallAs(bar)) {
+                const double reach = along.dotProduct(farEndOf(*connection) - m_location);
+                piece = std::max(piece, along.dotProduct(tangent) > 0.0 ? reach : -reach);
+            }
+        }
+        const auto [barLow, barHigh] = crossExtent(bar);
+        const double nearFace = rise > 0.0 ? barHigh : barLow;
+        const auto [low, high] = crossExtent(*end.section);
+        const double outerFaces[] = {low, high};
+        return std::all_of(std::begin(outerFaces), std::end(outerFaces), [&](double offset) {
+            const ZyGeVector2d across = leftOf(end) * offset;
+            const double run = (nearFace - barLeft.dotProduct(across)) / rise;
+            const double at = along.dotProduct(across) + run * along.dotProduct(tangent);
+            return run > -tolerance && std::fabs(at) < piece - tolerance;
+        });
+    };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     std::vector<bool> backToBackReady(m_pairsOfEnds.size(), false);
     std::vector<bool> alone(m_pairsOfEnds.size(), false);
@@ -3943,11 +3987,21 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const bool aloneAwayFromBar = barHere && walls.size() < kBarEndingAndThird &&
                                       ending.continuationAt(this) == nullptr && isStraight(one) && isStraight(two) &&
                                       endingEnd != nullptr && layersAwayFromBar(*endingEnd, bar);
+        // A wall meeting the bar as alone beside the third, cut both ways, is squared where the bar is short for the
+        // walls, where the wall lies across the bar, or where it parts clearly from the third at the joint. Squared
+        // beside a third nearly in line with it on a bar long for both, whose faces it leaves only past the bar's end,
+        // the wall leaves the third to run its layers down across the bar to its far face.
+        const bool squaresBesideThird =
+            besideAlone &&
+            (wallsReachPastShortBarsEnds(bar) || (endingEnd != nullptr && liesAcrossBar(*endingEnd, bar)) ||
+             (endingEnd != nullptr && thirdEnd != nullptr &&
+              std::fabs(tangentAtJoint(*endingEnd).crossProduct(tangentAtJoint(*thirdEnd))) >
+                  std::sin(kPartsFromThird)));
         marks[index] =
             (barHere &&
              (beyond || (besideAlone && farEndsClearOfShortBar(bar)) ||
               (cutThrough && layerStandsOutAwayFromThird(ending, bar))) &&
-             !squared && (!cutBothWays || nearlyAlong || aloneAwayFromBar || besideAlone) && alongAlone &&
+             !squared && (!cutBothWays || nearlyAlong || aloneAwayFromBar || squaresBesideThird) && alongAlone &&
              (meetsBarFree || givesWay || besideAlone || cutThrough) &&
              (thirdRisesFromBar(ending, bar) || backToBack || (thirdGivesWay(ending) && clearOfBarsLayers(ending)))) ||
             (besideRising && !squared && alongAlone);

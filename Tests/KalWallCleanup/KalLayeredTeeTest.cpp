@@ -2135,6 +2135,55 @@ TEST(KalLayeredTee, AShortWallLyingAcrossAShortBlockToPastItsFaceEndsSquareBesid
     expectSquaredBackToBackOnABarInEveryOrder(table);
 }
 
+TEST(KalLayeredTee, TwoBlocksNearlyInLineOnALongCentredCavityBarDrawNoMoreWithinItThanAlone)
+{
+    // On a centred cavity bar from (-1500,0) to (1500,0), a block on its face drawn 3 m out of (0,0) at 14 degrees
+    // and another drawn 3 m into (0,0) from 15.5, back to back: neither draws more within the bar, below its upper
+    // face, than it does on the bar alone, in every order of making. The bar is long for the blocks, whose faces find
+    // the bar's short of its ends, yet the joint squared them as on a short bar, though the two lie
+    // nearly in line: the first then ran its block down across the bar's insulation and brick to its lower face,
+    // drawing 133,192 mm2 within the bar against 23,010 alone.
+    const BackToBackOnABar row{&kCentredCavityLayers,
+                               -1500.0,
+                               &kBlockOnItsFaceLayers,
+                               14.0,
+                               3000.0,
+                               false,
+                               &kBlockOnItsFaceLayers,
+                               15.5,
+                               3000.0,
+                               true};
+    double barHigh = -std::numeric_limits<double>::max();
+    for (const KalCleanupScene::Layer& layer : *row.bar) {
+        barHigh = std::max(barHigh, layer.edgeOffset + layer.width);
+    }
+    const auto withinBar = [&](KalCleanupScene& cleanup, ZyDbObjectId wall) {
+        std::unique_ptr<KalGeProfile> within;
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall})) {
+            if (std::unique_ptr<KalGeProfile> part = layer.split(ZyGePoint2d(0, barHigh), ZyGeVector2d(-1, 0))) {
+                KalWallPlanMeasures::unite(within, *part);
+            }
+        }
+        return within != nullptr ? within->area() : 0.0;
+    };
+    // What each block draws within the bar on the bar alone.
+    const auto alone = [&](double angle, bool into) {
+        KalCleanupScene cleanup;
+        static_cast<void>(cleanup.wall(cleanup.layeredStyle(*row.bar), {row.barFrom, 0, 0}, {-row.barFrom, 0, 0}));
+        const ZyDbObjectId style = cleanup.layeredStyle(kBlockOnItsFaceLayers);
+        const ZyGePoint3d far = towardsAngle(angle, 3000.0);
+        const ZyDbObjectId wall = into ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
+        cleanup.cleanup();
+        return withinBar(cleanup, wall);
+    };
+    const double firstAlone = alone(row.firstAngle, row.firstInto);
+    const double secondAlone = alone(row.secondAngle, row.secondInto);
+    inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+        EXPECT_LE(withinBar(cleanup, walls[1]), firstAlone + 1.0) << "the first block within the bar";
+        EXPECT_LE(withinBar(cleanup, walls[2]), secondAlone + 1.0) << "the second block within the bar";
+    });
+}
+
 TEST(KalLayeredTee, BesideAWallEndingFarBehindOneLyingSteeplyAcrossAShortPartitionEndSquare)
 {
     // A stud partition drawn half a millimetre inside its top face from (600,0) to (-600,0), a cavity wall drawn out
