@@ -32,6 +32,59 @@ KalGeKernel::Vec2 toVec(const ZyGePoint2d& point)
     return {point.x, point.y};
 }
 
+// The ring split where it touches or crosses itself, and the loops the pieces bound; false where the kernel cannot
+// take the ring.
+bool findLoopsOf(const KalGeRing& ring, KalGeKernel::Vector<KalGeKernel::Piece>& pieces, KalGeKernel::Region& region)
+{
+    KalGeKernel::Profile profile(1);
+    if (KalGeKernelBridge::toKernelRing(ring, profile[0]) != Hosk::eOk ||
+        KalGeKernel::splitAtContacts(profile[0], ZyGeContext::gTol.equalPoint(), pieces) != Hosk::eOk) {
+        return false;
+    }
+    KalGeKernel::Vector<KalGeKernel::Curve> curves;
+    for (const KalGeKernel::Piece& piece : pieces) {
+        curves.push_back(piece.curve);
+    }
+    return KalGeKernel::findRings(curves, KalGeKernel::RingSearch::regionBoundary, ZyGeContext::gTol.equalPoint(),
+                                  region) == Hosk::eOk;
+}
+
+// How a loop found by findLoopsOf takes the ring's segments for its own.
+KalGeKernelBridge::PieceRules loopRules(const KalGeRing& ring, const KalGeKernel::Region& region)
+{
+    KalGeKernelBridge::PieceRules rules;
+    rules.source = [&ring](const KalGeKernel::SourceKey& key) -> const KalGeSegment2d* {
+        return ring.segmentAt(key.segment);
+    };
+    rules.classOfNewSegments = ring.firstSegment();
+    rules.useSourceCarrier = false;
+    rules.tolerance = region.tolerance;
+    return rules;
+}
+
+// A loop found by findLoopsOf as a ring of the ring's own segments, run the ring's way; none where it cannot be made
+// or is not a valid ring.
+std::unique_ptr<KalGeRing> loopOfPieces(const KalGeKernel::PieceRing& found,
+                                        const KalGeKernel::Vector<KalGeKernel::Piece>& pieces,
+                                        const KalGeKernelBridge::PieceRules& rules, bool counterClockwise)
+{
+    // The found pieces name the split pieces; those carry the keys of the ring's segments.
+    KalGeKernel::PieceRing mapped;
+    for (const KalGeKernel::Piece& face : found) {
+        KalGeKernel::Piece piece = face;
+        piece.source = pieces[static_cast<std::size_t>(face.source.segment)].source;
+        mapped.push_back(piece);
+    }
+    std::unique_ptr<KalGeRing> loop = KalGeKernelBridge::ringOfPieces(mapped, rules);
+    if (loop == nullptr) {
+        return nullptr;
+    }
+    if ((loop->area() >= 0.0) != counterClockwise) {
+        loop->reverse();
+    }
+    return loop->isValidRing() ? std::move(loop) : nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<KalGeRing> KalGeRing::cloneRing() const
@@ -177,22 +230,10 @@ Hosk::ErrorStatus KalGeRing::removeSelfIntersectSegments()
 
 bool KalGeRing::splitAtTouches(std::vector<std::unique_ptr<KalGeRing>>& loops, double strayArea) const
 {
-    KalGeKernel::Profile profile(1);
-    if (KalGeKernelBridge::toKernelRing(*this, profile[0]) != Hosk::eOk) {
-        return false;
-    }
     KalGeKernel::Vector<KalGeKernel::Piece> pieces;
-    if (KalGeKernel::splitAtContacts(profile[0], ZyGeContext::gTol.equalPoint(), pieces) != Hosk::eOk) {
-        return false;
-    }
-    KalGeKernel::Vector<KalGeKernel::Curve> curves;
-    for (const KalGeKernel::Piece& piece : pieces) {
-        curves.push_back(piece.curve);
-    }
     KalGeKernel::Region region;
-    if (KalGeKernel::findRings(curves, KalGeKernel::RingSearch::regionBoundary, ZyGeContext::gTol.equalPoint(),
-                               region) != Hosk::eOk ||
-        region.rings.empty() || (region.rings.size() == 1 && !isSelfIntersecting())) {
+    if (!findLoopsOf(*this, pieces, region) || region.rings.empty() ||
+        (region.rings.size() == 1 && !isSelfIntersecting())) {
         return false;
     }
     // Loops that only touch bound the ring's own area between them, each once. The region counts a loop running
@@ -213,31 +254,12 @@ bool KalGeRing::splitAtTouches(std::vector<std::unique_ptr<KalGeRing>>& loops, d
     if (std::abs(loopsArea - ringArea) > ZyGeContext::gTol.equalPoint() * std::max(1.0, length()) + 2.0 * strayArea) {
         return false;
     }
-    KalGeKernelBridge::PieceRules rules;
-    rules.source = [this](const KalGeKernel::SourceKey& key) -> const KalGeSegment2d* {
-        return segmentAt(key.segment);
-    };
-    rules.classOfNewSegments = firstSegment();
-    rules.useSourceCarrier = false;
-    rules.tolerance = region.tolerance;
+    const KalGeKernelBridge::PieceRules rules = loopRules(*this, region);
     const bool counterClockwise = area() >= 0.0;
     std::vector<std::unique_ptr<KalGeRing>> found;
     for (const KalGeKernel::PieceRing& ring : region.rings) {
-        // The found pieces name the split pieces; those carry the keys of this ring's segments.
-        KalGeKernel::PieceRing mapped;
-        for (const KalGeKernel::Piece& face : ring) {
-            KalGeKernel::Piece piece = face;
-            piece.source = pieces[static_cast<std::size_t>(face.source.segment)].source;
-            mapped.push_back(piece);
-        }
-        std::unique_ptr<KalGeRing> loop = KalGeKernelBridge::ringOfPieces(mapped, rules);
+        std::unique_ptr<KalGeRing> loop = loopOfPieces(ring, pieces, rules, counterClockwise);
         if (loop == nullptr) {
-            return false;
-        }
-        if ((loop->area() >= 0.0) != counterClockwise) {
-            loop->reverse();
-        }
-        if (!loop->isValidRing()) {
             return false;
         }
         found.push_back(std::move(loop));
@@ -250,31 +272,12 @@ bool KalGeRing::splitAtTouches(std::vector<std::unique_ptr<KalGeRing>>& loops, d
 
 bool KalGeRing::splitIntoLoopsItWindsAbout(std::vector<std::unique_ptr<KalGeRing>>& loops) const
 {
-    KalGeKernel::Profile profile(1);
-    if (!isSelfIntersecting() || KalGeKernelBridge::toKernelRing(*this, profile[0]) != Hosk::eOk) {
-        return false;
-    }
     KalGeKernel::Vector<KalGeKernel::Piece> pieces;
-    if (KalGeKernel::splitAtContacts(profile[0], ZyGeContext::gTol.equalPoint(), pieces) != Hosk::eOk) {
-        return false;
-    }
-    KalGeKernel::Vector<KalGeKernel::Curve> curves;
-    for (const KalGeKernel::Piece& piece : pieces) {
-        curves.push_back(piece.curve);
-    }
     KalGeKernel::Region region;
-    if (KalGeKernel::findRings(curves, KalGeKernel::RingSearch::regionBoundary, ZyGeContext::gTol.equalPoint(),
-                               region) != Hosk::eOk ||
-        region.rings.size() < 2) {
+    if (!isSelfIntersecting() || !findLoopsOf(*this, pieces, region) || region.rings.size() < 2) {
         return false;
     }
-    KalGeKernelBridge::PieceRules rules;
-    rules.source = [this](const KalGeKernel::SourceKey& key) -> const KalGeSegment2d* {
-        return segmentAt(key.segment);
-    };
-    rules.classOfNewSegments = firstSegment();
-    rules.useSourceCarrier = false;
-    rules.tolerance = region.tolerance;
+    const KalGeKernelBridge::PieceRules rules = loopRules(*this, region);
     const bool counterClockwise = area() >= 0.0;
     std::vector<std::unique_ptr<KalGeRing>> found;
     for (const KalGeKernel::PieceRing& ring : region.rings) {
@@ -287,21 +290,8 @@ bool KalGeRing::splitIntoLoopsItWindsAbout(std::vector<std::unique_ptr<KalGeRing
         if (forwards != 0 && forwards != static_cast<int>(ring.size())) {
             return false;
         }
-        // The found pieces name the split pieces; those carry the keys of this ring's segments.
-        KalGeKernel::PieceRing mapped;
-        for (const KalGeKernel::Piece& face : ring) {
-            KalGeKernel::Piece piece = face;
-            piece.source = pieces[static_cast<std::size_t>(face.source.segment)].source;
-            mapped.push_back(piece);
-        }
-        std::unique_ptr<KalGeRing> loop = KalGeKernelBridge::ringOfPieces(mapped, rules);
+        std::unique_ptr<KalGeRing> loop = loopOfPieces(ring, pieces, rules, counterClockwise);
         if (loop == nullptr) {
-            return false;
-        }
-        if ((loop->area() >= 0.0) != counterClockwise) {
-            loop->reverse();
-        }
-        if (!loop->isValidRing()) {
             return false;
         }
         found.push_back(std::move(loop));
