@@ -1299,6 +1299,39 @@ TEST(Boolean, UnionOfABodyUnderTwiceTheToleranceThickTouchingAnotherAlongAnEdgeK
             }
 }
 
+namespace {
+
+// The union of a top whose face lies in the plane z = 0 of m and a body standing on it across its edge, the standing
+// body first or last, its foot from x = nearSide to the top's edge and from y = farEnd - depth to farEnd: valid, of
+// the two bodies' volume, and with no face of the contact's plane, facing up or down, holding a point in the middle of
+// the foot; or a failed Boolean. Whether it came out.
+bool unionKeepsNoContact(const Body& top, const Body& standing, bool standingFirst, const Transf3d& m, double nearSide,
+                         double farEnd, double depth, double t)
+{
+    Body result;
+    try {
+        result = standingFirst ? standing + top : top + standing;
+    } catch (const ErrorCode& error) {
+        EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+        return false;
+    }
+    EXPECT_TRUE(result.isValid(-1));
+    EXPECT_NEAR(result.volume(), top.volume() + standing.volume(), t * standing.surfaceArea());
+    const Vector3d up = m * Vector3d(0, 0, 1);
+    for (const double along : {0.02, 0.5, 0.98}) {
+        const Point3d probe = m * Point3d(nearSide / 2, farEnd - (1 - along) * depth, 0);
+        for (Face* face = result.faceList(); face; face = face->next()) {
+            if (std::fabs(std::fabs(face->plane().normal % up) - 1) < 1e-9 &&
+                std::fabs(face->plane().distance(probe)) < 0.5 * t) {
+                EXPECT_FALSE(face->isPointInside(probe, 0.01 * t)) << "contact kept at " << along;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 // A fin a little over two tolerances thick standing a tolerance over a top's edge, its far end a tolerance short of the
 // top's end: its foot lies half on the top, a strip a tolerance wide to rounding. Where the top's face keeps that strip
 // as a region of its own and the fin's foot stays whole, the strip is too narrow by a hair for the check that a region
@@ -1308,9 +1341,9 @@ TEST(Boolean, UnionOfABodyUnderTwiceTheToleranceThickTouchingAnotherAlongAnEdgeK
 // so too. Where every attempt fails, the two bodies were taken as only touching and set side by side, the contact a
 // tolerance wide kept on both faces: with the top first and the fin's far end flush with the top's, and with a box 1.9
 // tolerances over the edge of a top bent in by a tenth of a tolerance, the box first, and with a fin 0.999 tolerances
-// over, a tolerance to rounding, where the top came first. And where the first tolerance failed, a retry's wider one
-// took the fin's whole foot, over the top by the first tolerance, as a strip too narrow to look at, and kept it over
-// the top's face. Turned obliquely, the fin's foot and the top's face were both left whole, sharing no corner, the
+// over (a tolerance, but for rounding), where the top came first. And where the first tolerance failed, a retry's wider
+// one took the fin's whole foot, over the top by the first tolerance, as a strip too narrow to look at, and kept it
+// over the top's face. Turned obliquely, the fin's foot and the top's face were both left whole, sharing no corner, the
 // middle of the foot inside the top's face within the tolerance of its edge. It must come out with the contact dropped,
 // or fail; the rows marked come out.
 TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFaces)
@@ -1355,26 +1388,8 @@ TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFac
                                 m * Point3d(nearSide + c.width, farEnd - depth, 0),
                                 m * Point3d(nearSide + c.width, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
         const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
-        Body result;
-        try {
-            result = c.standingFirst ? standing + top : top + standing;
-        } catch (const ErrorCode& error) {
-            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+        if (!unionKeepsNoContact(top, standing, c.standingFirst, m, nearSide, farEnd, depth, t)) {
             EXPECT_FALSE(c.holds) << "the union threw";
-            continue;
-        }
-        EXPECT_TRUE(result.isValid(-1));
-        EXPECT_NEAR(result.volume(), top.volume() + standing.volume(), t * standing.surfaceArea());
-        // No face of the contact's plane, facing up or down, holds a point in the middle of the contact.
-        const Vector3d up = m * Vector3d(0, 0, 1);
-        for (const double along : {0.02, 0.5, 0.98}) {
-            const Point3d probe = m * Point3d(nearSide / 2, farEnd - (1 - along) * depth, 0);
-            for (Face* face = result.faceList(); face; face = face->next()) {
-                if (std::fabs(std::fabs(face->plane().normal % up) - 1) < 1e-9 &&
-                    std::fabs(face->plane().distance(probe)) < 0.5 * t) {
-                    EXPECT_FALSE(face->isPointInside(probe, 0.01 * t)) << "contact kept at " << along;
-                }
-            }
         }
     }
 }
@@ -1446,25 +1461,7 @@ TEST(Boolean, UnionOfAFinOverTheEdgeOfATopWithAHoleOrACornerTurningInKeepsNoCont
         const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0), m * Point3d(farSide, farEnd - depth, 0),
                                 m * Point3d(farSide, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
         const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
-        Body result;
-        try {
-            result = c.finFirst ? standing + top : top + standing;
-        } catch (const ErrorCode& error) {
-            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
-            continue;
-        }
-        EXPECT_TRUE(result.isValid(-1));
-        EXPECT_NEAR(result.volume(), top.volume() + standing.volume(), t * standing.surfaceArea());
-        const Vector3d up = m * Vector3d(0, 0, 1);
-        for (const double along : {0.02, 0.5, 0.98}) {
-            const Point3d probe = m * Point3d(nearSide / 2, farEnd - (1 - along) * depth, 0);
-            for (Face* face = result.faceList(); face; face = face->next()) {
-                if (std::fabs(std::fabs(face->plane().normal % up) - 1) < 1e-9 &&
-                    std::fabs(face->plane().distance(probe)) < 0.5 * t) {
-                    EXPECT_FALSE(face->isPointInside(probe, 0.01 * t)) << "contact kept at " << along;
-                }
-            }
-        }
+        static_cast<void>(unionKeepsNoContact(top, standing, c.finFirst, m, nearSide, farEnd, depth, t));
     }
 }
 
