@@ -2868,6 +2868,41 @@ bool crossesAcrossBarAt(const WallOverBar& over, const KalWallSectionComp& face,
     return face.crossingOnBody(over.wall->isStart, bottom, point, ZyGeVector2d(-barAlong.y, barAlong.x), crossing);
 }
 
+// Where a face of a layer ending square over the bar, leaving the joint beyond the far face of the bar's layer of its
+// priority within the bar's run, leaves that face's line for good: its far end where it stays beyond the line to it,
+// else where it crosses the line on its body; with the side of the line its far end lies on.
+struct FarFaceLeaving {
+    ZyGePoint2d point;
+    int farEndSide = 0; // -1 beyond the far face, 0 on its line, 1 across it
+
+    bool staysBeyond() const { return farEndSide == -1; }
+    bool farEndAcross() const { return farEndSide == 1; }
+};
+
+// None where the face leaves the joint elsewhere, or crosses the line only off its body.
+std::optional<FarFaceLeaving> leavingOfFarFace(const WallOverBar& over, const SquareEndOverBarLayer& end,
+                                               const KalWallSectionComp& face, const KalGeSegment2d& body,
+                                               double bottom)
+{
+    const bool atStart = over.wall->isStart;
+    const ZyGePoint2d nearStart = end.nearFace->startPoint();
+    const ZyGePoint2d leaves = atStart ? body.startPoint() : body.endPoint();
+    const ZyGePoint2d farEnd = atStart ? body.endPoint() : body.startPoint();
+    if (sideOfLine(*end.farFace, leaves, nearStart) != -1 || barEndPast(over, leaves).has_value()) {
+        return std::nullopt;
+    }
+    const int farEndSide = sideOfLine(*end.farFace, farEnd, nearStart);
+    if (farEndSide == -1) {
+        return FarFaceLeaving{farEnd, farEndSide};
+    }
+    const ZyGePoint2d farStart = end.farFace->startPoint();
+    ZyGePoint2d point;
+    if (!face.crossingOnBody(atStart, bottom, farStart, end.farFace->endPoint() - farStart, point)) {
+        return std::nullopt;
+    }
+    return FarFaceLeaving{point, farEndSide};
+}
+
 // A layer whose two faces, both ending square at the joint inside the bar beyond the far face of the bar's layer of
 // their priority, come out through that far face only past a free end of the bar, or one of them does and the other
 // stays beyond it to its far end past that end, lies across the bar's weaker layers short of that end and over open
@@ -2879,41 +2914,18 @@ std::optional<ZyGePoint2d> barEndBeforeLayersFarFace(const WallOverBar& over, co
                                                      const KalWallSectionComp& face, const SquareEndOverBarLayer& end,
                                                      double bottom)
 {
-    const bool atStart = over.wall->isStart;
     const SquareEnds::value_type* twin = squareEndingTwin(ends, face, end);
     if (twin == nullptr) {
         return std::nullopt;
     }
-    const ZyGePoint2d nearStart = end.nearFace->startPoint();
-    const ZyGePoint2d farStart = end.farFace->startPoint();
-    const ZyGeVector2d farAlong = end.farFace->endPoint() - farStart;
-    // Where a face leaves the far face's line for good: its far end where it stays beyond the line, else where it
-    // comes out through it.
-    bool comesOut = false;
-    const auto outOfFarFace = [&](const KalWallSectionComp& one,
-                                  const KalGeSegment2d& body) -> std::optional<ZyGePoint2d> {
-        const ZyGePoint2d leaves = atStart ? body.startPoint() : body.endPoint();
-        const ZyGePoint2d farEnd = atStart ? body.endPoint() : body.startPoint();
-        if (sideOfLine(*end.farFace, leaves, nearStart) != -1 || barEndPast(over, leaves).has_value()) {
-            return std::nullopt;
-        }
-        if (sideOfLine(*end.farFace, farEnd, nearStart) == -1) {
-            return farEnd;
-        }
-        ZyGePoint2d point;
-        if (!one.crossingOnBody(atStart, bottom, farStart, farAlong, point)) {
-            return std::nullopt;
-        }
-        comesOut = true;
-        return point;
-    };
-    const std::optional<ZyGePoint2d> own = outOfFarFace(face, *end.body);
-    const std::optional<ZyGePoint2d> twins = outOfFarFace(*twin->first, *twin->second.body);
-    if (!own.has_value() || !twins.has_value() || !comesOut) {
+    // Where each face leaves the far face's line for good; one of them at least comes out through it.
+    const std::optional<FarFaceLeaving> own = leavingOfFarFace(over, end, face, *end.body, bottom);
+    const std::optional<FarFaceLeaving> twins = leavingOfFarFace(over, end, *twin->first, *twin->second.body, bottom);
+    if (!own.has_value() || !twins.has_value() || (own->staysBeyond() && twins->staysBeyond())) {
         return std::nullopt;
     }
-    const std::optional<ZyGePoint2d> barEnd = barEndPast(over, *own);
-    const std::optional<ZyGePoint2d> twinsBarEnd = barEndPast(over, *twins);
+    const std::optional<ZyGePoint2d> barEnd = barEndPast(over, own->point);
+    const std::optional<ZyGePoint2d> twinsBarEnd = barEndPast(over, twins->point);
     if (!barEnd.has_value() || !twinsBarEnd.has_value() || !barEnd->isEqualTo(*twinsBarEnd) ||
         !barEndIsFree(over, *barEnd)) {
         return std::nullopt;
@@ -2935,38 +2947,26 @@ std::optional<ZyGePoint2d> farFaceCornerAtBarEnd(const WallOverBar& over, const 
                                                  const KalWallSectionComp& face, const SquareEndOverBarLayer& end,
                                                  double bottom)
 {
-    const bool atStart = over.wall->isStart;
     const SquareEnds::value_type* twin = squareEndingTwin(ends, face, end);
     if (twin == nullptr) {
         return std::nullopt;
     }
-    const ZyGePoint2d nearStart = end.nearFace->startPoint();
-    const ZyGePoint2d farStart = end.farFace->startPoint();
-    const ZyGeVector2d farAlong = end.farFace->endPoint() - farStart;
-    // Where a face leaving the joint beyond the far face's line within the bar's run comes out through it.
-    const auto comesOut = [&](const KalWallSectionComp& one, const KalGeSegment2d& body) -> std::optional<ZyGePoint2d> {
-        const ZyGePoint2d leaves = atStart ? body.startPoint() : body.endPoint();
-        const ZyGePoint2d farEnd = atStart ? body.endPoint() : body.startPoint();
-        ZyGePoint2d point;
-        if (sideOfLine(*end.farFace, leaves, nearStart) != -1 || barEndPast(over, leaves).has_value() ||
-            sideOfLine(*end.farFace, farEnd, nearStart) != 1 ||
-            !one.crossingOnBody(atStart, bottom, farStart, farAlong, point)) {
-            return std::nullopt;
-        }
-        return point;
-    };
-    const std::optional<ZyGePoint2d> own = comesOut(face, *end.body);
-    const std::optional<ZyGePoint2d> twins = comesOut(*twin->first, *twin->second.body);
-    if (!own.has_value() || !twins.has_value() || barEndPast(over, *twins).has_value()) {
+    // Both faces come out through the far face, their far ends across it.
+    const std::optional<FarFaceLeaving> own = leavingOfFarFace(over, end, face, *end.body, bottom);
+    const std::optional<FarFaceLeaving> twins = leavingOfFarFace(over, end, *twin->first, *twin->second.body, bottom);
+    if (!own.has_value() || !twins.has_value() || !own->farEndAcross() || !twins->farEndAcross() ||
+        barEndPast(over, twins->point).has_value()) {
         return std::nullopt;
     }
-    const std::optional<ZyGePoint2d> barEnd = barEndPast(over, *own);
+    const std::optional<ZyGePoint2d> barEnd = barEndPast(over, own->point);
     if (!barEnd.has_value() || !barEndIsFree(over, *barEnd)) {
         return std::nullopt;
     }
     if (!crossesAcrossBarAt(over, face, *barEnd, bottom)) {
         return std::nullopt;
     }
+    const ZyGePoint2d farStart = end.farFace->startPoint();
+    const ZyGeVector2d farAlong = end.farFace->endPoint() - farStart;
     return farStart + farAlong * ((*barEnd - farStart).dotProduct(farAlong) / farAlong.dotProduct(farAlong));
 }
 
