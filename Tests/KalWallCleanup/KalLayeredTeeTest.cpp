@@ -1104,6 +1104,13 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickLyingOverACavityBarEndingShortOfItDraws
         // wall's far end, and 39,431 mm2 past the bar's end were left undrawn. It now closes across the bar's end,
         // from (300,-143.3) to (300,-245.5).
         {300.0, 12.0, 875.0, "at 12 degrees, both faces of the block coming out past the bar's end", -160.0},
+        // At 16 degrees, 650 long, the block's inner face comes out through the bar's block's far face at
+        // (342.3,-112.5) and its outer face at (705.1,-112.5): on a bar ending between the two the block closed along
+        // y = -112.5 from one to the other, and 18,749 mm2 past the bar's end at x = 343.5 were left undrawn (6,032
+        // past x = 500). It now closes along the bar's end from the outer face up to y = -112.5 and along that to the
+        // inner face's crossing.
+        {343.5, 16.0, 650.0, "at 16 degrees, the block's faces coming out either side of the bar's end"},
+        {500.0, 16.0, 650.0, "at 16 degrees, the block's inner face coming out well short of the bar's end"},
     };
     for (const Case& c : cases) {
         for (const bool barFirst : {true, false}) {
