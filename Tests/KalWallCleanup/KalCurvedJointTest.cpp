@@ -1714,3 +1714,89 @@ TEST(KalCurvedJoint, BigCurvedCavityWallsCrossingTwiceDrawTheSamePlanFarFromTheO
         }
     }
 }
+
+TEST(KalCurvedJoint, LayersMeetingWhereTheirCirclesCrossAtAShallowAngleCloseEachRing)
+{
+    // Cavity walls whose faces cross at a shallow angle, each wall crossing the other twice: an arc at R 30,000
+    // bulging down through (-2500,0) and (2500,0) across a straight wall from (-3000,0) to (3000,0); and on a bar
+    // curved at R 30,000 about (0,-30000) through (0,0), a straight wall and an arc at R 3,000 bulging to its
+    // right, each from (0,0) through the bar's point `chord` along, running 800 on, drawn into (0,0). Where two
+    // arcs of a layer's ring meet, each was made on its own circle and they missed each other by up to 6.7e-7:
+    // where the ring closed there, it was not valid.
+    const double barRadius = 30000.0;
+    const double barHalf = std::asin(3000.0 / barRadius);
+    const auto onBar = [&](double chord) {
+        const double angle = 2.0 * std::asin(chord / (2.0 * barRadius));
+        return ZyGePoint3d(barRadius * std::sin(angle), barRadius * (std::cos(angle) - 1.0), 0.0);
+    };
+    // The arc of the given radius from p through q, its centre on the left of p to q, run `before` back beyond p
+    // and `after` on beyond q, drawn from its far end.
+    const auto arcInto = [](const ZyGePoint3d& p, const ZyGePoint3d& q, double radius, double before, double after) {
+        const ZyGeVector3d along = (q - p).normal();
+        const double half = p.distanceTo(q) / 2.0;
+        const ZyGePoint3d centre =
+            p + along * half + ZyGeVector3d(-along.y, along.x, 0.0) * std::sqrt(radius * radius - half * half);
+        const double from = std::atan2(p.y - centre.y, p.x - centre.x);
+        const double sweep = 2.0 * std::asin(half / radius);
+        const auto at = [&](double length) {
+            const double angle = from + length / radius;
+            return centre + ZyGeVector3d(std::cos(angle), std::sin(angle), 0.0) * radius;
+        };
+        const double to = sweep * radius + after;
+        return std::array<ZyGePoint3d, 3>{at(to), at((to - before) / 2.0), at(-before)};
+    };
+    struct Row {
+        const char* name;
+        std::array<ZyGePoint3d, 3> bar; // a straight bar's middle point lies on its line
+        std::array<ZyGePoint3d, 3> wall;
+    };
+    const ZyGePoint3d origin(0, 0, 0);
+    const std::array<ZyGePoint3d, 3> curvedBar = {ZyGePoint3d(-3000.0, barRadius * (std::cos(barHalf) - 1.0), 0.0),
+                                                  origin,
+                                                  ZyGePoint3d(3000.0, barRadius * (std::cos(barHalf) - 1.0), 0.0)};
+    const ZyGePoint3d straightFar = onBar(2000.0) + (onBar(2000.0) - origin).normal() * 800.0;
+    const Row rows[] = {
+        {"an arc across a straight bar",
+         {ZyGePoint3d(-3000, 0, 0), origin, ZyGePoint3d(3000, 0, 0)},
+         arcInto(ZyGePoint3d(-2500, 0, 0), ZyGePoint3d(2500, 0, 0), 30000.0, 50.0, 50.0)},
+        {"a straight wall on a curved bar",
+         curvedBar,
+         {straightFar, straightFar + (origin - straightFar) / 2.0, origin}},
+        {"an arc on a curved bar", curvedBar, arcInto(origin, onBar(500.0), 3000.0, 0.0, 800.0)},
+    };
+    const ZyGeMatrix3d turned = ZyGeMatrix3d::rotation(0.6, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
+    const std::pair<const char*, ZyGeMatrix3d> placements[] = {
+        {"as drawn", ZyGeMatrix3d()},
+        {"turned", turned},
+        {"moved", ZyGeMatrix3d::translation(ZyGeVector3d(1.0e5, -3.0e4, 0.0)) * turned},
+        {"moved far", ZyGeMatrix3d::translation(ZyGeVector3d(-2.0e6, 7.0e5, 0.0)) *
+                          ZyGeMatrix3d::rotation(2.1, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin)}};
+    for (const Row& row : rows) {
+        for (const auto& [where, placement] : placements) {
+            for (const bool wallFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message() << row.name << ", " << where << (wallFirst ? ", wall first" : ""));
+                KalCleanupScene cleanup;
+                const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+                std::vector<ZyDbObjectId> walls;
+                const auto add = [&](std::array<ZyGePoint3d, 3> points) {
+                    for (ZyGePoint3d& point : points) {
+                        point.transformBy(placement);
+                    }
+                    const bool straight = (points[1] - points[0]).isParallelTo(points[2] - points[1]);
+                    walls.push_back(cleanup.wall(cavity, points[0], points[2], 0.0, KalImpWall::kDefaultBaseHeight,
+                                                 [&](KalDbWall& wall) {
+                                                     if (!straight) {
+                                                         const ZyGeCircArc3d arc(points[0], points[1], points[2]);
+                                                         EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
+                                                     }
+                                                 }));
+                };
+                add(wallFirst ? row.wall : row.bar);
+                add(wallFirst ? row.bar : row.wall);
+                cleanup.cleanup();
+                // Every ring of every layer is valid, as the layers are read.
+                EXPECT_EQ(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls).size(), 8u);
+            }
+        }
+    }
+}

@@ -259,21 +259,45 @@ std::unique_ptr<KalGeSegment2d> segmentOfPiece(const KalGeKernel::Piece& piece, 
 
 namespace {
 
+// Two arcs, each made on its own exact circle, end where their angles put them; where the circles cross at a
+// shallow angle those ends can lie apart by up to the reach of a vertex off its curve. Both are moved to the point
+// halfway between them, each keeping its bulge, so that they meet exactly. Ends farther apart are left as they are.
+void meetEachOther(ZyGeCircArc2d& arc, ZyGeCircArc2d& next, double reach)
+{
+    const ZyGePoint2d end = arc.endPoint();
+    const ZyGePoint2d start = next.startPoint();
+    const double apart = end.distanceTo(start);
+    if (!(apart > ZyGeContext::gTol.equalPoint() && apart <= reach)) {
+        return;
+    }
+    const ZyGePoint2d halfway = end + (start - end) / 2.0;
+    arc.set(arc.startPoint(), halfway, arc.bulge(), false);
+    next.set(halfway, next.endPoint(), next.bulge(), false);
+}
+
 // An arc made on its exact circle ends where its angle puts it, which lies up to the reach of a vertex off its
 // curve from the vertex that the arrangement gave the piece when that vertex joined points off the circle. A line
 // beside it is moved to the arc's end, so that the two meet exactly and the ring closes; a line can take any end.
-// False where a line ends farther from the arc than that: the pieces do not meet there. The ring holds a segment
-// for each piece, in order.
+// False where a line ends farther from the arc than that: the pieces do not meet there. Two arcs meet halfway.
+// The ring holds a segment for each piece, in order.
 bool meetArcEnds(KalGeRing& ring, const KalGeKernel::PieceRing& pieces, const PieceRules& rules)
 {
     const std::size_t count = pieces.size();
     for (std::size_t index = 0; index < count; ++index) {
         const std::size_t following = (index + 1) % count;
+        KalGeSegment2d* segment = ring.segmentAt(static_cast<int>(index));
+        KalGeSegment2d* next = ring.segmentAt(static_cast<int>(following));
+        if (pieces[index].curve.isArc() && pieces[following].curve.isArc()) {
+            ZyGeCircArc2d* arc = KalGeCurveOps::asArc(segment->curvePtr());
+            ZyGeCircArc2d* nextArc = KalGeCurveOps::asArc(next->curvePtr());
+            if (arc != nullptr && nextArc != nullptr && count > 1) {
+                meetEachOther(*arc, *nextArc, arcEndReach(rules, arc->endPoint()));
+            }
+            continue;
+        }
         if (pieces[index].curve.isArc() == pieces[following].curve.isArc()) {
             continue;
         }
-        KalGeSegment2d* segment = ring.segmentAt(static_cast<int>(index));
-        KalGeSegment2d* next = ring.segmentAt(static_cast<int>(following));
         KalGeSegment2d* line = segment->isArc() ? next : segment;
         if (segment->isArc() == next->isArc() || !KalGeCurveOps::isLine(line->curvePtr())) {
             continue;
