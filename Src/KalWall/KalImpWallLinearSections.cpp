@@ -306,6 +306,35 @@ void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSec
         }
         return static_cast<std::size_t>(twin);
     };
+    // A face whose outline starts past a jamb of the piece, while its twin reaches across that jamb, as among the
+    // staggered starts of a mitre, closes there as the component did where it was cleaned up: along the jamb to the
+    // line between the two faces' ends, and along that line to the face's own end. Closed straight from the twin's cut
+    // to that end instead, it would leave out the corner between the jamb and that line.
+    const auto followClosingToJamb = [&](KalGePolyline2d& piece, std::size_t face, bool atStartCut) {
+        const std::optional<std::size_t> twin = twinOf(face);
+        if (!twin.has_value() || (atStartCut ? atWallStart : atWallEnd)) {
+            return;
+        }
+        const double cutX = atStartCut ? fromX : toX;
+        const double side = atStartCut ? 1.0 : -1.0;
+        const KalGePolyline2d& other = *polylines[*twin];
+        const ZyGePoint2d own = atStartCut ? piece.startPoint() : piece.endPoint();
+        const ZyGePoint2d twinEnd = atStartCut ? other.startPoint() : other.endPoint();
+        const ZyGePoint2d twinFar = atStartCut ? other.endPoint() : other.startPoint();
+        if ((own.x - cutX) * side <= tolerance || (cutX - twinEnd.x) * side <= tolerance ||
+            (twinFar.x - cutX) * side <= tolerance) {
+            return;
+        }
+        const ZyGePoint2d onJamb = twinEnd + (own - twinEnd) * ((cutX - twinEnd.x) / (own.x - twinEnd.x));
+        const KalGeSegment2d* next = atStartCut ? piece.firstSegment() : piece.lastSegment();
+        auto joining = atStartCut ? std::make_unique<KalGeCompSegment>(onJamb, own)
+                                  : std::make_unique<KalGeCompSegment>(own, onJamb);
+        if (const auto* marked = KalGeCompSegment::cast(next)) {
+            joining->setGsMarker(marked->gsMarker());
+        }
+        std::unique_ptr<KalGeSegment2d> segment = std::move(joining);
+        static_cast<void>(piece.addSegment(segment, !atStartCut));
+    };
     std::vector<std::size_t> standIns;
     for (std::size_t face = 0; face < polylines.size(); ++face) {
         const KalGePolyline2d* polyline = polylines[face].get();
@@ -324,6 +353,8 @@ void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSec
                              piece->endPoint().x <= toX + tolerance &&
                              piece->endPoint().x - piece->startPoint().x > tolerance;
         if (between) {
+            followClosingToJamb(*piece, face, true);
+            followClosingToJamb(*piece, face, false);
             length = std::min(length, piece->endPoint().x - piece->startPoint().x);
             section->setComponentPline(static_cast<int>(face), std::move(piece));
             continue;

@@ -289,7 +289,9 @@ TEST(KalWallPlanOpenings, OverlappingOpeningsCutOneIntervalAndEachKnowsItsSpan)
 
 // In the L of (0,0)-(100,0) and (100,0)-(100,80), mitred from (97,3) to (103,-3), an opening whose jamb lies
 // within the mitre cuts from that jamb: the corner beyond it stays, a triangle of 8 at either wall's joint end,
-// closed along the jamb.
+// closed along the jamb. An opening lying wholly within the mitre leaves the wall beyond its far jamb closed along
+// that jamb up to the mitre and on along the mitre, as it was: closed straight from the one face's cut at the jamb
+// to where the other face starts on the mitre, it left out a triangle of 2.5 between the jamb and the mitre.
 TEST(KalWallPlanOpenings, AnOpeningByAMitredCornerLeavesTheCornerBeyondItsJamb)
 {
     struct Case {
@@ -305,6 +307,10 @@ TEST(KalWallPlanOpenings, AnOpeningByAMitredCornerLeavesTheCornerBeyondItsJamb)
         // 480 less the mitre's part from 1 to 3 and the full width from 3 to 31.
         {"starting within the mitre at the second wall's start", true, 1.0, 30.0, 480.0 - 10.0 - 168.0},
         {"clear of the mitre", false, 30.0, 36.0, 600.0 - 216.0},
+        // 480 less the mitre's part from 0.5 to 2: 1.5 wide from the outer face to the mitre at 0.5, then the
+        // triangle of 1.125 between the jamb at 2 and the mitre.
+        {"lying within the mitre at the second wall's start", true, 0.5, 1.5, 480.0 - 5.25 - 1.125},
+        {"lying within the mitre at the first wall's end", false, 98.0, 1.5, 600.0 - 5.25 - 1.125},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
