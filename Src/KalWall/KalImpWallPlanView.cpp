@@ -528,17 +528,18 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         // A closing can end on a point of the component's own face short of that face's end, as where the way
         // to the joint crosses a curved face of the component itself: the ring then only touches itself there,
         // and the loops on either side are the component's, each a ring of its own.
+        //
         // A wall split where another ends on its line can leave a piece shorter than the closing at that end
         // reaches into it, its two closings crossing: its ring runs round the part of the piece beyond both one
         // way and round the closings' overlap the other way. Drawn as it is, the ring is broken; its loops are
         // drawn instead, each the ring's way, covering what the ring winds about. A whole wall whose two ends
         // cross is too short for its layers, and is told so.
         std::vector<std::unique_ptr<KalGeRing>> loops;
-        const auto closingsCross = [&] {
+        const auto splitWhereClosingsCross = [&] {
             return !(faces.startsWall() && faces.endsWall()) && meetAwayFromEnds(startCap.get(), endCap.get()) &&
                    !meetAwayFromEnds(faceA, faceB) && ring->splitIntoLoopsItWindsAbout(loops);
         };
-        if (crossesItself && ring != nullptr && (ring->splitAtTouches(loops) || closingsCross())) {
+        if (crossesItself && ring != nullptr && (ring->splitAtTouches(loops) || splitWhereClosingsCross())) {
             crossesItself = false;
             // Nor is it reported as crossing itself.
             while (crossing.count() > crossingsBefore) {

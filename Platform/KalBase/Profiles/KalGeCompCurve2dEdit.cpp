@@ -227,6 +227,7 @@ Hosk::ErrorStatus reachTo(KalGeSegment2d& kept, const ZyGePoint2d& point, bool a
 {
     ZyGeCircArc2d* arc = KalGeCurveOps::asArc(kept.curvePtr());
     const double length = arc != nullptr ? (point - arc->center()).length() : 0.0;
+    // A line, or an arc asked to reach its own centre, is moved to the point as it stands.
     if (!(length > 0.0)) {
         return atEnd ? kept.setEndPoint(point) : kept.setStartPoint(point);
     }
