@@ -6671,7 +6671,8 @@ bool KalWallJoint::faceLinesCrossFarBehindEnd(const KalWallConnection& mine, con
 
 namespace {
 
-// Whether the point lies between the outer faces of the face's wall, both straight.
+// Whether the point lies between the outer faces of the face's wall, both straight, or on one of them: a point on
+// a face, as the joint is on a wall's baseline face, lies within the wall however rounding places it across.
 bool liesWithinWall(const KalWallSectionComp& face, const ZyGePoint2d& point)
 {
     const KalSectionCompSet* set = face.componentSet;
@@ -6698,7 +6699,8 @@ bool liesWithinWall(const KalWallSectionComp& face, const ZyGePoint2d& point)
     };
     const std::optional<double> below = side(*low);
     const std::optional<double> above = side(*high);
-    return below && above && *below * *above < 0.0;
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    return below && above && std::min(*below, *above) <= tolerance && std::max(*below, *above) >= -tolerance;
 }
 
 // Where a third wall's face meets a face of a layer that keeps only its tip beyond its mitre line with a wall lying

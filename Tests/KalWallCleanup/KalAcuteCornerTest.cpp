@@ -27,6 +27,9 @@ namespace {
 const std::vector<KalCleanupScene::Layer> kCavityLayers = {
     {-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}};
 constexpr double kCavityWidth = 315.0;
+// The same layers on the right of the baseline from the brick's face.
+const std::vector<KalCleanupScene::Layer> kCavityOnItsBrickLayers = {
+    {-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}};
 // The same layers centred on the baseline.
 const std::vector<KalCleanupScene::Layer> kCentredCavityLayers = {
     {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
@@ -721,6 +724,60 @@ TEST(KalAcuteCorner, AThirdWallEndsItsLayersAgainstTheMitreOfTwoWallsLyingOverOn
                         placed.intersectWith(band, KalWallPlanMeasures::kUnionTolerance);
                     EXPECT_LE(placed.area() - (inside != nullptr ? inside->area() : 0.0), kAreaTolerance)
                         << "the third wall's brick is drawn off its own line";
+                }
+            }
+        }
+    }
+}
+
+TEST(KalAcuteCorner, AThirdWallOnItsBrickEndsAgainstTheMitreOfTwoWallsLyingOverOneAnotherAlikeWhereverItLies)
+{
+    // The pair above at 0 and 10 degrees, its joint at the origin, and a cavity wall on its brick drawn 3000 into the
+    // joint from 230 or 270 degrees. The third's brick face, on its line, runs through the joint, which lies on the
+    // first wall's baseline face: that brick ended on the pair's mitre line only where rounding put the joint inside
+    // the first wall. On the axes, at 230 degrees, the third wall drew 954,110 mm2; turned and moved, 982,455. Each
+    // wall draws the same area wherever the joint lies.
+    struct Placement {
+        double turn;
+        ZyGeVector3d shift;
+    };
+    const Placement placements[] = {{0.0, {0.0, 0.0, 0.0}}, {0.6, {1.0e5, -3.0e4, 0.0}}, {2.2, {-1.0e5, 0.0, 0.0}}};
+    const auto placed = [](const Placement& placement, const ZyGePoint3d& point) {
+        return ZyGePoint3d(point.x * std::cos(placement.turn) - point.y * std::sin(placement.turn) + placement.shift.x,
+                           point.x * std::sin(placement.turn) + point.y * std::cos(placement.turn) + placement.shift.y,
+                           0.0);
+    };
+    const ZyGePoint3d joint(0, 0, 0);
+    for (const double third : {230.0, 270.0}) {
+        for (const bool lastFirst : {false, true}) {
+            std::vector<double> asBuilt;
+            for (const Placement& placement : placements) {
+                SCOPED_TRACE(testing::Message()
+                             << "third at " << third << ", last first " << lastFirst << ", turned " << placement.turn
+                             << ", moved " << placement.shift.x << ", " << placement.shift.y);
+                const std::vector<Line> lines = {{polar(joint, 0.0, 3000), joint},
+                                                 {joint, polar(joint, 10.0, 3000)},
+                                                 {polar(joint, third, 3000), joint}};
+                KalCleanupScene cleanup;
+                const ZyDbObjectId styles[] = {cleanup.layeredStyle(kCavityLayers), cleanup.layeredStyle(kCavityLayers),
+                                               cleanup.layeredStyle(kCavityOnItsBrickLayers)};
+                std::vector<ZyDbObjectId> walls(lines.size());
+                for (std::size_t step = 0; step < lines.size(); ++step) {
+                    const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
+                    walls[index] = cleanup.wall(styles[index], placed(placement, lines[index].start),
+                                                placed(placement, lines[index].end));
+                }
+                cleanup.cleanup();
+                std::vector<double> areas;
+                for (const ZyDbObjectId wall : walls) {
+                    areas.push_back(KalWallPlanMeasures::unitedArea(cleanup.scene(), {wall}));
+                }
+                if (asBuilt.empty()) {
+                    asBuilt = areas;
+                    continue;
+                }
+                for (std::size_t wall = 0; wall < asBuilt.size(); ++wall) {
+                    EXPECT_NEAR(areas[wall], asBuilt[wall], kAreaTolerance) << "wall " << wall;
                 }
             }
         }
