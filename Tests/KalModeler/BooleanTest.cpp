@@ -1399,7 +1399,10 @@ TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFac
 // plain top was not: faces with holes or corners turning in were not looked at, though only the part of the top's face
 // under the fin's foot tells whether the two lie one on the other. Moved 1e5 away, a plain top was set so too: the
 // plane of the fin's foot, a tolerance or two wide, leans by rounding so that the top's far corners lie well off it,
-// though the foot lies on the top's plane. It must come out with the contact dropped, or fail.
+// though the foot lies on the top's plane. And there a fin standing a tolerance or more over the edge, its foot wholly
+// on the top, came first out of the first attempt with the foot kept over the top's face, both whole: the check for a
+// contact kept on both faces passed over the pair for the top's corners off the foot's plane. It must come out with
+// the contact dropped, or fail.
 TEST(Boolean, UnionOfAFinOverTheEdgeOfATopWithAHoleOrACornerTurningInKeepsNoContactOnBothFaces)
 {
     const double x = 153.53025445779943, y = 106.68120788404249, depth = 79.211225470186662;
@@ -1415,13 +1418,22 @@ TEST(Boolean, UnionOfAFinOverTheEdgeOfATopWithAHoleOrACornerTurningInKeepsNoCont
         const char* mirror;
         double move;
         bool finFirst;
-    } cases[] = {
-        {"hole", 0, 2.01, 1, 0, 0, 0, "", 0, false},           {"L", 0, 2.01, 1, 0, 0, 0, "", 0, false},
-        {"notch", 0, 2.01, 1, 0, 0, 0, "", 0, false},          {"hole", 0, 2.01, 1, 0, 1.9, 1.234, "x", 0, false},
-        {"L", 0, 2.01, 1, 1, 4.2, 1.234, "x", 0, false},       {"hole", 0, 2.01, 1, -1, 3.1, 1.234, "x", 0, true},
-        {"notch", 0, 2.01, 1, -1, 1.9, 1.234, "x", 0, true},   {"plain", 0, 2.01, 1, 1, 5.6, 1.234, "y", 1e5, false},
-        {"plain", 0, 1.01, 1, 0, 3.1, 1.234, "", 1e5, false},  {"plain", 0, 1.5, 1, 1, 1.9, 1.234, "", 1e5, true},
-        {"plain", 1.5, 1.01, 1, 1, 1.9, 1.234, "x", 1e5, true}};
+    } cases[] = {{"hole", 0, 2.01, 1, 0, 0, 0, "", 0, false},
+                 {"L", 0, 2.01, 1, 0, 0, 0, "", 0, false},
+                 {"notch", 0, 2.01, 1, 0, 0, 0, "", 0, false},
+                 {"hole", 0, 2.01, 1, 0, 1.9, 1.234, "x", 0, false},
+                 {"L", 0, 2.01, 1, 1, 4.2, 1.234, "x", 0, false},
+                 {"hole", 0, 2.01, 1, -1, 3.1, 1.234, "x", 0, true},
+                 {"notch", 0, 2.01, 1, -1, 1.9, 1.234, "x", 0, true},
+                 {"plain", 0, 2.01, 1, 1, 5.6, 1.234, "y", 1e5, false},
+                 {"plain", 0, 1.01, 1, 0, 3.1, 1.234, "", 1e5, false},
+                 {"plain", 0, 1.5, 1, 1, 1.9, 1.234, "", 1e5, true},
+                 {"plain", 1.5, 1.01, 1, 1, 1.9, 1.234, "x", 1e5, true},
+                 {"plain", 0, 1.01, 1.4, -1, 0, 1.234, "", 1e5, true},
+                 {"plain", 0, 1.01, 1, 1, 0.6, 1.234, "x", 1e5, true},
+                 {"hole", 0, 1.01, 1.01, -1, 3.1, 1.234, "", 1e5, true},
+                 {"L", 0, 1.01, 1.01, 1, 5.6, 1.234, "y", 1e5, true},
+                 {"notch", 1.5, 2.01, 1.4, -1, 0.6, 1.234, "", 1e5, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.top << " top " << c.thickness << " t thick, fin " << c.width << " t wide, " << c.over
@@ -1462,6 +1474,41 @@ TEST(Boolean, UnionOfAFinOverTheEdgeOfATopWithAHoleOrACornerTurningInKeepsNoCont
                                 m * Point3d(farSide, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
         const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
         static_cast<void>(unionKeepsNoContact(top, standing, c.finFirst, m, nearSide, farEnd, depth, t));
+    }
+}
+
+// A fin a tolerance wide standing a hundredth of a tolerance over the edge of a top two tolerances thick, its far end a
+// tolerance short of the top's end, lies beside the top. Moved 1e5 away, the first tolerance puts the fin's far corners
+// on the top's edge, so that the top's face there runs round the fin's foot, which then seems to lie on it, though the
+// foot's own plane leans so that the top's far corners lie well off it. The union must still come out, the two side by
+// side.
+TEST(Boolean, UnionOfAFinAHairOverAThinTopsEdgeFarFromTheOriginComesOut)
+{
+    const double x = 153.53025445779943, y = 106.68120788404249, depth = 79.211225470186662;
+    const double height = 227.03531266989555, t = 1e-6, thickness = 1.9 * t, nearSide = -0.01 * t, farEnd = -t;
+    // The turn about the top's normal, and the plane x = 0 or y = 0 the placement is mirrored in, if any; then turned
+    // by 1.234 about (1, 2, 3) and moved 1e5 away.
+    const struct {
+        double turn;
+        const char* mirror;
+    } cases[] = {{0.6, ""}, {0.6, "x"}, {0.6, "y"}, {5.6, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "turned " << c.turn << (*c.mirror ? ", mirrored in " : "") << c.mirror);
+        Transf3d m = Transf3d::rotation(1.234, Vector3d(1, 2, 3)) * Transf3d::rotation(c.turn, {0, 0, 1});
+        if (*c.mirror)
+            m = Transf3d::mirroring(Plane({0, 0, 0}, *c.mirror == 'x' ? Vector3d(1, 0, 0) : Vector3d(0, 1, 0))) * m;
+        m = Transf3d::translation(Vector3d(1e5, -3e4, 2e3)) * m;
+        const Point3d base[] = {m * Point3d(-x, -y, -thickness), m * Point3d(0, -y, -thickness),
+                                m * Point3d(0, 0, -thickness), m * Point3d(-x, 0, -thickness)};
+        const Body top = Body::extrusion(base, 4, m * Vector3d(0, 0, thickness));
+        const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0),
+                                m * Point3d(nearSide + 1.01 * t, farEnd - depth, 0),
+                                m * Point3d(nearSide + 1.01 * t, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
+        const Body fin = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+        Body result;
+        ASSERT_NO_THROW(result = fin + top);
+        EXPECT_TRUE(result.isValid(-1));
+        EXPECT_NEAR(result.volume(), top.volume() + fin.volume(), t * fin.surfaceArea());
     }
 }
 

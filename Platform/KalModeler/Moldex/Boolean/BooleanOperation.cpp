@@ -782,16 +782,17 @@ constexpr double kSunkFraction = 1 - 1e-2;
 // has, is taken as out of the box. Only faces of a candidate pair that face each other in one plane are looked at: each
 // lies within the tolerance of the other's plane, and neither stands apart from the other across a gap, wholly in front
 // of it and somewhere by the first tolerance or more, unless the other lies wholly within the first tolerance of its
-// plane. There a region a tolerance wide or wider, to rounding, whose interior point lies well inside a kept region of
-// the other face, or on the boundary of one and inside it by winding, or inside the other face on the boundary of a
-// kept region that has two of its corners, fails the union, and so do two kept regions with a point well inside both. A
-// face of one body against another of its own, as where its lumps touch, is that body's own and may stay. Every attempt
-// fails such a union, the retries too. Three prisms about a point, the first's apex 1.5 tolerances off it and its side
-// within the tolerance of the third's along its whole length: the first two united, the first tolerance finds no planar
-// split of the third's ends, and at a retry's the united body's two apexes lie within the tolerance of each other yet
-// stay apart, the third's apex on one of them, so that the two sides have regions of different loops and both were
-// kept.
-bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
+// plane; or, with `oneWayPairs`, one lies wholly within the first tolerance of the other's plane, however far the
+// other's corners lie off its own. There a region a tolerance wide or wider, to rounding, whose interior point lies
+// well inside a kept region of the other face, or on the boundary of one and inside it by winding, or inside the other
+// face on the boundary of a kept region that has two of its corners, fails the union, and so do two kept regions with a
+// point well inside both. A face of one body against another of its own, as where its lumps touch, is that body's own
+// and may stay. Every attempt fails such a union, the retries too. Three prisms about a point, the first's apex 1.5
+// tolerances off it and its side within the tolerance of the third's along its whole length: the first two united, the
+// first tolerance finds no planar split of the third's ends, and at a retry's the united body's two apexes lie within
+// the tolerance of each other yet stay apart, the third's apex on one of them, so that the two sides have regions of
+// different loops and both were kept.
+bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sunkKept = nullptr)
 {
     const double t = model.tolerance();
     // A face lying wholly in front of the other, somewhere by the first tolerance or more, stands apart from it
@@ -882,7 +883,9 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
                     return true;
         return false;
     };
-    const auto keptInside = [&](int face, int other) {
+    // With `oneWay`, where only one face of the pair lies within the other's plane (see below), a facing region that
+    // has two of the region's corners lies under it only where the two run along a common side the other way round.
+    const auto keptInside = [&](int face, int other, bool oneWay) {
         const boolean::WorkFace& against = model.faces[static_cast<std::size_t>(other)];
         for (int r : model.faces[static_cast<std::size_t>(face)].regions) {
             const boolean::Region& region = model.regions[static_cast<std::size_t>(r)];
@@ -901,9 +904,9 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
                     // interior point lies inside that facing region by winding, the two lie one on the other there, as
                     // a fin's foot and a top's face both left whole, the fin a tolerance over the edge.
                     (place == boolean::Model::Place::kBoundary &&
-                     (sharesTwoCorners(region, facing)
-                          ? windsInside(against, against.loops, probe) || stackedAlongAnEdge(region, facing)
-                          : windsInside(against, facing.loops, probe))))
+                     (sharesTwoCorners(region, facing) ? (!oneWay && windsInside(against, against.loops, probe)) ||
+                                                             stackedAlongAnEdge(region, facing)
+                                                       : windsInside(against, facing.loops, probe))))
                     return true;
             }
         }
@@ -928,8 +931,14 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
         if (a.loops.empty() || b.loops.empty())
             continue;
         const Lie bOnA = lie(a, b), aOnB = lie(b, a);
-        if (bOnA == Lie::kOff || aOnB == Lie::kOff ||
-            ((bOnA == Lie::kApart || aOnB == Lie::kApart) && bOnA != Lie::kWithinFirst && aOnB != Lie::kWithinFirst)) {
+        // The plane of a face a tolerance or two wide leans by rounding far from the origin: moved 1e5 away, a fin's
+        // foot lying wholly on a top lies within the first tolerance of the top's plane, while the top's far corners
+        // lie well off the foot's. The two lie one on the other all the same. There the top's own loops, which no
+        // longer follow its edge where the foot's corners were put on it, would take a foot a hair over that edge,
+        // beside the top's region, for one lying on it.
+        const bool oneWay = bOnA == Lie::kOff || aOnB == Lie::kOff;
+        const bool oneWithinFirst = bOnA == Lie::kWithinFirst || aOnB == Lie::kWithinFirst;
+        if (oneWay || ((bOnA == Lie::kApart || aOnB == Lie::kApart) && !oneWithinFirst)) {
             if (facingSlightly(a, b))
                 for (int r : a.regions)
                     for (int k : b.regions) {
@@ -941,9 +950,10 @@ bool keepsContactInside(const boolean::Model& model, bool* sunkKept = nullptr)
                             return true;
                         }
                     }
-            continue;
+            if (!oneWayPairs || !oneWithinFirst)
+                continue;
         }
-        if (keptInside(fa, fb) || keptInside(fb, fa))
+        if (keptInside(fa, fb, oneWay) || keptInside(fb, fa, oneWay))
             return true;
         // Two kept regions that lie only partly one on the other, as where neither face was cut along the other's
         // edge, may each have their interior point on the part off the other.
@@ -1037,7 +1047,7 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
                        boolean::keepsToReach(operation, model, patch, a, b) && boolean::agreesWithPointTests(model)
                  : !detail::firstToleranceFails() && (!model.spanDropped || boolean::agreesWithPointTests(model))) &&
             boolean::agreesWhereDecidedWhole(model, b) &&
-            (operation != kBoolOperUnite || !keepsContactInside(model, &signs.sunkKept))) {
+            (operation != kBoolOperUnite || !keepsContactInside(model, true, &signs.sunkKept))) {
             signs.tiedLostSpan = signs.tiedLostSpan || (model.overlapTied && model.spanDropped);
             return true;
         }
@@ -1195,12 +1205,16 @@ bool lieOneOnTheOther(const Body& a, const Body& b, double tolerance)
 // within the tolerance of each other with no face against a face fail so too, as prisms whose apexes lie a little
 // more than the tolerance apart, each beside the other's faces: the tolerance takes them as touching along a strip
 // between the apexes, which turns the faces beside it so that no attempt assembles them or keeps them planar.
+// Faces of which only one lies within the other's plane are not read from the model here: a fin's foot a tolerance
+// wide, a hair over a top's edge and moved 1e5 away, may have its far corners put on that edge, so that the top's
+// region there runs round the foot, which would then lie on it. For a union, the faces themselves tell whether they
+// lie one on the other.
 bool onlyTouch(const Body& a, const Body& b, double firstTolerance)
 {
     boolean::Model model(a, b, firstTolerance, true);
     model.firstTolerance = firstTolerance;
     boolean::runPhases(model);
-    if (model.splitLostArea || model.crossingLost || model.partsCrossCut || keepsContactInside(model))
+    if (model.splitLostArea || model.crossingLost || model.partsCrossCut || keepsContactInside(model, false))
         return false;
     const double clearance = 16 * boolean::pointTestTolerance(model);
     for (const boolean::Region& region : model.regions) {
