@@ -270,8 +270,8 @@ const StoppingFace* endsOnStartAsInLine(const KalGePolyline2d& polyline, bool at
         if (!endsAtStart && !outline.endPoint().isEqualTo(face->end)) {
             continue;
         }
-        // The face's stretch from its end at the joint, and the one after it where the face first steps across
-        // its wall's end.
+        // The face's first stretch from its end at the joint and, where that stretch steps across its wall's end to
+        // the face's corner, the one that runs on from the corner.
         const int count = outline.count();
         for (const int index : {endsAtStart ? 0 : count - 1, endsAtStart ? 1 : count - 2}) {
             if (index < 0 || index >= count) {
