@@ -2903,6 +2903,30 @@ std::optional<FarFaceLeaving> leavingOfFarFace(const WallOverBar& over, const Sq
     return FarFaceLeaving{point, farEndSide};
 }
 
+// Where a face of a layer ending square over the bar and its twin leave the far face's line (leavingOfFarFace).
+struct LayerLeavingFarFace {
+    const KalWallSectionComp* twin = nullptr;
+    FarFaceLeaving own;
+    FarFaceLeaving twins;
+};
+
+// None where the twin does not end square too, or either face leaves the joint elsewhere.
+std::optional<LayerLeavingFarFace> layerLeavingFarFace(const WallOverBar& over, const SquareEnds& ends,
+                                                       const KalWallSectionComp& face, const SquareEndOverBarLayer& end,
+                                                       double bottom)
+{
+    const SquareEnds::value_type* twin = squareEndingTwin(ends, face, end);
+    if (twin == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<FarFaceLeaving> own = leavingOfFarFace(over, end, face, *end.body, bottom);
+    const std::optional<FarFaceLeaving> twins = leavingOfFarFace(over, end, *twin->first, *twin->second.body, bottom);
+    if (!own.has_value() || !twins.has_value()) {
+        return std::nullopt;
+    }
+    return LayerLeavingFarFace{twin->first, *own, *twins};
+}
+
 // A layer whose two faces, both ending square at the joint inside the bar beyond the far face of the bar's layer of
 // their priority, come out through that far face only past a free end of the bar, or one of them does and the other
 // stays beyond it to its far end past that end, lies across the bar's weaker layers short of that end and over open
@@ -2914,23 +2938,19 @@ std::optional<ZyGePoint2d> barEndBeforeLayersFarFace(const WallOverBar& over, co
                                                      const KalWallSectionComp& face, const SquareEndOverBarLayer& end,
                                                      double bottom)
 {
-    const SquareEnds::value_type* twin = squareEndingTwin(ends, face, end);
-    if (twin == nullptr) {
+    // One face at least comes out through the far face.
+    const std::optional<LayerLeavingFarFace> leaving = layerLeavingFarFace(over, ends, face, end, bottom);
+    if (!leaving.has_value() || (leaving->own.staysBeyond() && leaving->twins.staysBeyond())) {
         return std::nullopt;
     }
-    // Where each face leaves the far face's line for good; one of them at least comes out through it.
-    const std::optional<FarFaceLeaving> own = leavingOfFarFace(over, end, face, *end.body, bottom);
-    const std::optional<FarFaceLeaving> twins = leavingOfFarFace(over, end, *twin->first, *twin->second.body, bottom);
-    if (!own.has_value() || !twins.has_value() || (own->staysBeyond() && twins->staysBeyond())) {
-        return std::nullopt;
-    }
-    const std::optional<ZyGePoint2d> barEnd = barEndPast(over, own->point);
-    const std::optional<ZyGePoint2d> twinsBarEnd = barEndPast(over, twins->point);
+    const std::optional<ZyGePoint2d> barEnd = barEndPast(over, leaving->own.point);
+    const std::optional<ZyGePoint2d> twinsBarEnd = barEndPast(over, leaving->twins.point);
     if (!barEnd.has_value() || !twinsBarEnd.has_value() || !barEnd->isEqualTo(*twinsBarEnd) ||
         !barEndIsFree(over, *barEnd)) {
         return std::nullopt;
     }
-    if (!crossesAcrossBarAt(over, face, *barEnd, bottom) || !crossesAcrossBarAt(over, *twin->first, *barEnd, bottom)) {
+    if (!crossesAcrossBarAt(over, face, *barEnd, bottom) ||
+        !crossesAcrossBarAt(over, *leaving->twin, *barEnd, bottom)) {
         return std::nullopt;
     }
     return barEnd;
@@ -2947,18 +2967,13 @@ std::optional<ZyGePoint2d> farFaceCornerAtBarEnd(const WallOverBar& over, const 
                                                  const KalWallSectionComp& face, const SquareEndOverBarLayer& end,
                                                  double bottom)
 {
-    const SquareEnds::value_type* twin = squareEndingTwin(ends, face, end);
-    if (twin == nullptr) {
-        return std::nullopt;
-    }
     // Both faces come out through the far face, their far ends across it.
-    const std::optional<FarFaceLeaving> own = leavingOfFarFace(over, end, face, *end.body, bottom);
-    const std::optional<FarFaceLeaving> twins = leavingOfFarFace(over, end, *twin->first, *twin->second.body, bottom);
-    if (!own.has_value() || !twins.has_value() || !own->farEndAcross() || !twins->farEndAcross() ||
-        barEndPast(over, twins->point).has_value()) {
+    const std::optional<LayerLeavingFarFace> leaving = layerLeavingFarFace(over, ends, face, end, bottom);
+    if (!leaving.has_value() || !leaving->own.farEndAcross() || !leaving->twins.farEndAcross() ||
+        barEndPast(over, leaving->twins.point).has_value()) {
         return std::nullopt;
     }
-    const std::optional<ZyGePoint2d> barEnd = barEndPast(over, own->point);
+    const std::optional<ZyGePoint2d> barEnd = barEndPast(over, leaving->own.point);
     if (!barEnd.has_value() || !barEndIsFree(over, *barEnd)) {
         return std::nullopt;
     }
