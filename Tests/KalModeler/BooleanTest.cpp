@@ -1301,12 +1301,12 @@ TEST(Boolean, UnionOfABodyUnderTwiceTheToleranceThickTouchingAnotherAlongAnEdgeK
 
 namespace {
 
-// The union of a top whose face lies in the plane z = 0 of m and a body standing on it across its edge, the standing
-// body first or last, its foot from x = nearSide to the top's edge and from y = farEnd - depth to farEnd: valid, of
-// the two bodies' volume, and with no face of the contact's plane, facing up or down, holding a point in the middle of
-// the foot; or a failed Boolean. Whether it came out.
-bool unionKeepsNoContact(const Body& top, const Body& standing, bool standingFirst, const Transf3d& m, double nearSide,
-                         double farEnd, double depth, double t)
+// Expects the union of a top whose face lies in the plane z = 0 of m and a body standing on it across its edge, the
+// standing body first or last, its foot from x = nearSide to the top's edge and from y = farEnd - depth to farEnd, to
+// be valid, of the two bodies' volume, and with no face of the contact's plane, facing up or down, holding a point in
+// the middle of the foot; or to fail as a Boolean. Returns whether the union came out.
+bool expectUnionKeepsNoContact(const Body& top, const Body& standing, bool standingFirst, const Transf3d& m,
+                               double nearSide, double farEnd, double depth, double t)
 {
     Body result;
     try {
@@ -1388,7 +1388,7 @@ TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFac
                                 m * Point3d(nearSide + c.width, farEnd - depth, 0),
                                 m * Point3d(nearSide + c.width, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
         const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
-        if (!unionKeepsNoContact(top, standing, c.standingFirst, m, nearSide, farEnd, depth, t)) {
+        if (!expectUnionKeepsNoContact(top, standing, c.standingFirst, m, nearSide, farEnd, depth, t)) {
             EXPECT_FALSE(c.holds) << "the union threw";
         }
     }
@@ -1473,7 +1473,7 @@ TEST(Boolean, UnionOfAFinOverTheEdgeOfATopWithAHoleOrACornerTurningInKeepsNoCont
         const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0), m * Point3d(farSide, farEnd - depth, 0),
                                 m * Point3d(farSide, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
         const Body standing = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
-        static_cast<void>(unionKeepsNoContact(top, standing, c.finFirst, m, nearSide, farEnd, depth, t));
+        static_cast<void>(expectUnionKeepsNoContact(top, standing, c.finFirst, m, nearSide, farEnd, depth, t));
     }
 }
 
