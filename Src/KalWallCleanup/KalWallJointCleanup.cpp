@@ -2646,7 +2646,8 @@ std::optional<ZyGePoint2d> barEndPast(const WallOverBar& over, const ZyGePoint2d
 enum class SquareTwinRun { ClearOfNearFace, OutThroughNearFace };
 
 // How such a twin runs; none where it is partnered with another face of the bar than its face's partner, on one piece
-// of the bar or the other, or where it comes out through the near face but has a partner.
+// of the bar or the other, where it or its partner is not straight, or where it comes out through the near face but
+// has a partner.
 std::optional<SquareTwinRun> squareTwinRun(const KalWallSectionComp& twin, const KalWallSectionComp& partner,
                                            const KalWallSectionComp& twinPartner, bool atStart, bool twinUnpaired)
 {
@@ -2665,10 +2666,10 @@ std::optional<SquareTwinRun> squareTwinRun(const KalWallSectionComp& twin, const
     return SquareTwinRun::OutThroughNearFace;
 }
 
-// Whether a face of a layer over the bar, one of the layer's two faces without a partner, ends alongside the bar's
-// layer whose far face lies at the cross offset. One that comes out through that far face is cut there, which
-// must lie alongside the layer; one that stays beyond it ends alongside it too, or past the bar's end, where the layer
-// closes along the far face only as far as that end and keeps what lies past it whole.
+// Whether a face of a layer over the bar, one of whose two faces found no partner, ends alongside the bar's layer
+// whose far face lies at the cross offset; asked of both faces, the partnered one too. One that comes out through that
+// far face is cut there, which must lie alongside the layer; one that stays beyond it ends alongside it too, or past
+// the bar's end, where the layer closes along the far face only as far as that end and keeps what lies past it whole.
 bool endsAlongsideBarLayer(const KalWallJoint& joint, const WallOverBar& over, const KalWallSectionComp& side,
                            const KalGeSegment2d& farFace, double farOffset, double bottom)
 {
