@@ -659,9 +659,17 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     // Besides this wall and the two pieces of the one running on through.
     const int mostOthersEnding = joint->connectionCount() - kTee;
     int othersEnding = 0;
+    // A wall ending alone on one face of the bar with walls ending on its other face meets the bar as at a tee, and
+    // they meet it as they would without it (KalWallJoint::cleanUp): none of them stands on the ground beyond the far
+    // face as the others see it, and each is judged as though the walls across the bar were not there.
+    const KalWallConnection* apart = joint->wallApartBeyondBar();
+    const auto acrossBar = [&](const KalWallConnection& other) {
+        return apart != nullptr && &other != own && (own == apart || &other == apart) && other.section != nullptr &&
+               other.section->continuationAt(joint) == nullptr;
+    };
     for (int index = 0; index < joint->connectionCount(); ++index) {
         const KalWallConnection* connection = joint->wallConnection(index);
-        if (connection == own) {
+        if (connection == own || acrossBar(*connection)) {
             continue;
         }
         const KalWallSection* other = connection->section;
@@ -700,7 +708,7 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         // A wall on the bar's other side that this one ends apart from, each ending on the bar as it does alone, is
         // cut beyond the far face as alone too: it leaves nothing standing on this one's ground there and is not
         // set aside.
-        if (other == own || other == pieces[0] || other == pieces[1] ||
+        if (other == own || other == pieces[0] || other == pieces[1] || acrossBar(*other) ||
             (joint->endOnBarApart(*own, *other) && joint->tipsWithinBarRun(*own, *other, elevation))) {
             continue;
         }
@@ -848,7 +856,7 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         bool eachEndsSquare = endsSquareAtItsPoint(section, *own, elevation);
         for (int index = 0; eachEndsSquare && index < joint->connectionCount(); ++index) {
             const KalWallConnection* other = joint->wallConnection(index);
-            eachEndsSquare = other == own || other == pieces[0] || other == pieces[1] ||
+            eachEndsSquare = other == own || other == pieces[0] || other == pieces[1] || acrossBar(*other) ||
                              endsSquareAtItsPoint(*other->section, *other, elevation);
         }
         if (!own->farEndClearsStraightBar(*pieces[0]) &&

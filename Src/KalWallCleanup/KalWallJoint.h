@@ -13,6 +13,7 @@
 #include "ZyGePoint2d.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -89,6 +90,14 @@ public:
     // with layers that do not line up as one wall bent at the joint, end each on the bar as it would alone rather than
     // take partners in each other's faces across the bar.
     bool endOnBarApart(const KalWallConnection& one, const KalWallConnection& two) const;
+    // Whether the wall ends alone on one side of a straight wall running on through the joint while two or more
+    // walls end on its other side: the bar lies between it and them, it meets the bar as at a tee and they meet the
+    // bar as they would without it (cleanUp).
+    bool endsAloneBeyondBar(const KalWallConnection& end) const;
+    // The wall ending alone beyond the bar (endsAloneBeyondBar) where the bar lies between it and the walls across it,
+    // none of whose strips reaches past the bar's face on its side into its own strip; null elsewhere. The joint is
+    // then cleaned as the tee of the bar and that wall and, apart, as the joint of the bar and the others (cleanUp).
+    const KalWallConnection* wallApartBeyondBar() const;
     // Whether a face of a straight bar's piece running on through the joint, of the bar's layer along its far face from
     // the one straight wall ending here, with a layer of the bar stronger than the face between them, takes no partner
     // in that wall's faces (getMatchingComp). So it is where the wall has more than one layer of the face's priority
@@ -211,10 +220,6 @@ private:
     // layer beyond its baseline where every ending wall has a layer of each of the bar's priorities, holds its layers
     // on the other side for walls all leaving it on that face.
     const KalWallSection* straightBar(double elevation, int& endingSide, int& ending) const;
-    // Whether the wall ends alone on one side of a straight wall running on through the joint while two or more
-    // walls end on its other side: its faces meet only the bar's there, and the rules for walls ending on a bar
-    // side by side leave it out.
-    bool endsAloneBeyondBar(const KalWallConnection& end) const;
     // Whether some wall ending on the straight bar, other than one alone beyond it (endsAloneBeyondBar), is so wide for
     // the angle at which it leaves the bar that its faces, were they straight, would cross the bar's only past the end
     // of the piece it leans over: the bar is short for it.
@@ -238,6 +243,10 @@ private:
     // The cleanup, with that bar kept whole where allowed; outReach tells that it gave up because the walls
     // ending on the bar met past their ends.
     bool cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bool& outReach);
+    // The cleanup of every wall at the joint together, as often as squaring walls on a bar they lie along asks.
+    bool cleanUpEveryWall(std::vector<ZyDbObjectId>& ids);
+    // The cleanup of the walls whose connections keep (a connection) holds, as though they alone met here.
+    bool cleanUpOnly(std::vector<ZyDbObjectId>& ids, const std::function<bool(const KalWallConnection&)>& keep);
     // Faces in taken count as matched already, as a trial matching needs before any solution is set.
     KalWallSectionComp* getMatchingComp(int connectionIndex, KalWallSectionComp& face, bool& otherIsStart,
                                         double elevation, bool useEdgeRule, const KalWallSection* bar,

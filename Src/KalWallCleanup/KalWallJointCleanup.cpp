@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <numbers>
@@ -3227,6 +3228,74 @@ bool KalWallJoint::onlyPassesWallsLyingAlongOneAnother() const
 
 bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
 {
+    // A wall ending alone on one face of a bar that runs on through the joint, with two or more walls ending on its
+    // other face, meets the bar as at a tee where the bar lies between it and them (wallApartBeyondBar): no face of
+    // theirs is a partner for one of its faces, and what they make of the bar's other face is no business of its own.
+    // The joint is cleaned as the tee of the bar and that wall, and then as the joint of the bar and the walls across
+    // it, as though the lone wall were not there; that settles the bar's faces, and the lone wall keeps its cuts from
+    // the tee.
+    const KalWallConnection* alone = wallApartBeyondBar();
+    if (alone == nullptr) {
+        return cleanUpEveryWall(ids);
+    }
+    const KalWallSection* bar = nullptr;
+    for (const auto& connection : m_connections) {
+        if (connection->section->continuationAt(this) != nullptr) {
+            bar = connection->section;
+        }
+    }
+    static_cast<void>(cleanUpOnly(ids, [&](const KalWallConnection& connection) {
+        return &connection == alone || connection.section->isSameWallAs(*bar);
+    }));
+    std::vector<std::unique_ptr<KalWallCompJoint>> tee = std::move(m_compJoints);
+    m_compJoints.clear();
+    // The lone wall's cuts are held aside while the bar's faces, their partners, are cleaned again.
+    std::vector<std::pair<KalWallSectionComp*, std::vector<std::unique_ptr<KalCompSolution>>>> cuts;
+    for (int set = 0; set < alone->section->componentSetCount(); ++set) {
+        const KalSectionCompSet* faces = alone->section->componentSet(set);
+        for (int index = 0; index < faces->componentCount(); ++index) {
+            KalWallSectionComp* face = faces->component(index);
+            cuts.emplace_back(face, face->takeSolutions(alone->isStart));
+        }
+    }
+    const bool leftAlone = cleanUpOnly(ids, [&](const KalWallConnection& connection) { return &connection != alone; });
+    for (auto& [face, solutions] : cuts) {
+        for (auto& solution : solutions) {
+            face->appendCompSolution(alone->isStart, std::move(solution));
+        }
+    }
+    // The tee's records come after the joint's own, so that a face of the bar is found where the walls across it
+    // left it, and the lone wall's faces where the tee left them.
+    for (auto& compJoint : tee) {
+        m_compJoints.push_back(std::move(compJoint));
+    }
+    return leftAlone;
+}
+
+bool KalWallJoint::cleanUpOnly(std::vector<ZyDbObjectId>& ids,
+                               const std::function<bool(const KalWallConnection&)>& keep)
+{
+    // The connections left out are held aside for the cleanup and put back in their places after it, so that the
+    // cleanup meets only the others and leaves the solutions of the faces of those held aside as they are.
+    std::vector<std::unique_ptr<KalWallConnection>> every = std::move(m_connections);
+    m_connections.clear();
+    std::vector<std::size_t> kept;
+    for (std::size_t index = 0; index < every.size(); ++index) {
+        if (keep(*every[index])) {
+            kept.push_back(index);
+            m_connections.push_back(std::move(every[index]));
+        }
+    }
+    const bool leftAlone = cleanUpEveryWall(ids);
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        every[kept[index]] = std::move(m_connections[index]);
+    }
+    m_connections = std::move(every);
+    return leftAlone;
+}
+
+bool KalWallJoint::cleanUpEveryWall(std::vector<ZyDbObjectId>& ids)
+{
     const std::size_t known = ids.size();
     m_pairsOfEnds.clear();
     for (;;) {
@@ -4374,6 +4443,119 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
     cacheWCOInfoToSectionComps();
     setDirty(false);
     return false;
+}
+
+namespace {
+
+using Outline = std::vector<ZyGePoint2d>;
+
+// The part of a convex outline on the side of the line through the point along the direction that the side's sign
+// gives (left for a positive sign), the line offset by the given distance that way.
+Outline clippedByLine(const Outline& outline, const ZyGePoint2d& point, const ZyGeVector2d& along, double side,
+                      double offset)
+{
+    const auto depth = [&](const ZyGePoint2d& at) { return side * along.crossProduct(at - point) - offset; };
+    Outline kept;
+    for (std::size_t index = 0; index < outline.size(); ++index) {
+        const ZyGePoint2d& from = outline[index];
+        const ZyGePoint2d& to = outline[(index + 1) % outline.size()];
+        const double fromDepth = depth(from);
+        const double toDepth = depth(to);
+        if (fromDepth >= 0.0) {
+            kept.push_back(from);
+        }
+        if ((fromDepth >= 0.0) != (toDepth >= 0.0)) {
+            kept.push_back(from + (to - from) * (fromDepth / (fromDepth - toDepth)));
+        }
+    }
+    return kept;
+}
+
+double areaOf(const Outline& outline)
+{
+    double twice = 0.0;
+    for (std::size_t index = 0; index < outline.size(); ++index) {
+        const ZyGePoint2d& from = outline[index];
+        const ZyGePoint2d& to = outline[(index + 1) % outline.size()];
+        twice += from.x * to.y - to.x * from.y;
+    }
+    return std::fabs(twice) / 2.0;
+}
+
+// The band that a straight section's layers span across its line, anticlockwise; empty for a curved one.
+Outline stripOf(const KalWallSection& section)
+{
+    const ZyGeCurve2d* base = section.baseCurve();
+    const ZyGeVector2d run = section.endPoint() - section.startPoint();
+    if (base == nullptr || !base->isKindOf(ZyGe::kLineSeg2d) || run.length() <= ZyGeContext::gTol.equalPoint()) {
+        return {};
+    }
+    const ZyGeVector2d left = run.normal().perpVector();
+    return {section.startPoint() - left * section.rightWidth, section.endPoint() - left * section.rightWidth,
+            section.endPoint() + left * section.leftWidth, section.startPoint() + left * section.leftWidth};
+}
+
+} // namespace
+
+const KalWallConnection* KalWallJoint::wallApartBeyondBar() const
+{
+    const auto lone = std::find_if(m_connections.begin(), m_connections.end(),
+                                   [&](const auto& connection) { return endsAloneBeyondBar(*connection); });
+    if (lone == m_connections.end()) {
+        return nullptr;
+    }
+    const KalWallConnection& alone = **lone;
+    const KalWallSection* bar = nullptr;
+    for (const auto& connection : m_connections) {
+        if (connection->section->continuationAt(this) != nullptr) {
+            bar = connection->section;
+        }
+    }
+    Outline own = stripOf(*alone.section);
+    if (own.empty() || bar == nullptr) {
+        return nullptr;
+    }
+    // The bar lies between the lone wall and the walls across it only where none of their strips reaches over the
+    // bar's face on the lone wall's side into the lone wall's own strip, from where that strip has wholly left the
+    // bar's face: a wall lying across the bar, its layers hanging over that face where the lone wall stands, meets
+    // the lone wall there, not the bar. Nearer the joint, every strip takes in the corners at the joint's point.
+    const ZyGeVector2d along = (bar->endPoint() - bar->startPoint()).normal();
+    const double side = along.crossProduct(alone.direction) > 0.0 ? 1.0 : -1.0;
+    const double face = side > 0.0 ? bar->leftWidth : bar->rightWidth;
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGePoint2d end = alone.section->pointAt(alone.isStart);
+    const ZyGeVector2d way = alone.direction.normal();
+    const ZyGeVector2d left = way.perpVector();
+    const double rise = side * along.crossProduct(way);
+    if (rise <= tolerance) {
+        return nullptr;
+    }
+    double clear = 0.0;
+    for (const double offset : {alone.isStart ? alone.section->leftWidth : alone.section->rightWidth,
+                                -(alone.isStart ? alone.section->rightWidth : alone.section->leftWidth)}) {
+        const double depth = side * along.crossProduct(end + left * offset - bar->startPoint()) - face;
+        clear = std::max(clear, -depth / rise);
+    }
+    own = clippedByLine(own, end, left, -1.0, clear);
+    for (const auto& connection : m_connections) {
+        if (connection.get() == &alone || connection->section->isSameWallAs(*bar)) {
+            continue;
+        }
+        Outline across = stripOf(*connection->section);
+        if (across.empty()) {
+            return nullptr;
+        }
+        across = clippedByLine(across, bar->startPoint(), along, side, face);
+        for (std::size_t index = 0; index < own.size() && across.size() > 2; ++index) {
+            const ZyGeVector2d edge = own[(index + 1) % own.size()] - own[index];
+            across = clippedByLine(across, own[index], edge.normal(), 1.0, 0.0);
+        }
+        const double width = connection->section->leftWidth + connection->section->rightWidth;
+        if (across.size() > 2 && areaOf(across) > tolerance * width) {
+            return nullptr;
+        }
+    }
+    return &alone;
 }
 
 bool KalWallJoint::endsAloneBeyondBar(const KalWallConnection& end) const

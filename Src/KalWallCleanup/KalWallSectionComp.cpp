@@ -888,6 +888,19 @@ void KalWallSectionComp::removeSolutions(bool atStart, const KalWallJoint* joint
     deleteSolutions(solutions(atStart), joint);
 }
 
+std::vector<std::unique_ptr<KalCompSolution>> KalWallSectionComp::takeSolutions(bool atStart)
+{
+    noteGraphChange(*this);
+    std::vector<std::unique_ptr<KalCompSolution>> taken = std::move(solutions(atStart));
+    solutions(atStart).clear();
+    for (const auto& solution : taken) {
+        if (solution->partner != nullptr && solution->partner != this) {
+            solution->partner->forgetReferrer(this);
+        }
+    }
+    return taken;
+}
+
 void KalWallSectionComp::deleteSolutions(std::vector<std::unique_ptr<KalCompSolution>>& list, const KalWallJoint* joint)
 {
     // The list is taken first: a partner dropping its references never reaches back into it.

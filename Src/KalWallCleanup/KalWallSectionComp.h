@@ -104,6 +104,9 @@ public:
     void setCompSolutionPartner(bool atStart, double bottom, KalWallSectionComp* partner);
     // Deletes the solutions at that end, and first the partners' solutions that refer back to this face.
     void removeSolutions(bool atStart, const KalWallJoint* joint);
+    // Takes the solutions at that end away whole, to be handed back one by one (appendCompSolution): while they are
+    // away, no partner's solution being deleted reaches them.
+    std::vector<std::unique_ptr<KalCompSolution>> takeSolutions(bool atStart);
     // Deletes the solutions whose partner is the face: with a joint only at the end that lies there.
     void removeReferencesTo(KalWallSectionComp* face, const KalWallJoint* joint);
     bool isCleanupToSelf(bool atStart, double elevation) const;

@@ -2233,7 +2233,13 @@ TEST(KalLayeredTee, AWallEndingAloneOnAShortPartitionsOtherFaceLeavesTwoWallsAsW
     // short cavity wall on its brick drawn out of (0,0) at 11 degrees to 500 along a stud partition on its board from
     // (600,0) to (-600,0), beside a long one drawn into (0,0) from 13 degrees, with a stud partition on its board
     // drawn out of (0,0) at -120 degrees, had the short wall's brick mitred back across the partition to the wall
-    // below round a hole of 45,058 mm2, the partition running on whole between them.
+    // below round a hole of 45,058 mm2, the partition running on whole between them. The bar lies between the wall
+    // below and the walls across it however long it is: on such a partition 1 m either side the short wall's layers
+    // stopped short of the joint round a hole of 97,979 mm2. So too on a cavity wall from (3000,0) to (-3000,0), with
+    // a cavity wall on its brick 1 m long drawn into (0,0) from 150 degrees, a stud partition on its board 3 m long
+    // drawn out of (0,0) at 145 degrees and a stud partition 3 m long drawn out of (0,0) at -45 degrees: the short
+    // wall's brick was drawn as a thin line from the cavity wall's face across it to the partition below, round a hole
+    // of 208,092 mm2.
     const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
     struct WithWallBelow {
         BackToBackOnABar row;
@@ -2250,7 +2256,17 @@ TEST(KalLayeredTee, AWallEndingAloneOnAShortPartitionsOtherFaceLeavesTwoWallsAsW
                                      500.0 * longerAt(11.0), false, &kCavityOnItsBrickLayers, 13.0, 6000.0, true},
                                     &kStudOnItsBoardLayers,
                                     -120.0,
-                                    1500.0}};
+                                    1500.0},
+                                   {{&kStudOnItsBoardLayers, 1000.0, &kCavityOnItsBrickLayers, 11.0,
+                                     500.0 * longerAt(11.0), false, &kCavityOnItsBrickLayers, 13.0, 6000.0, true},
+                                    &kStudOnItsBoardLayers,
+                                    -120.0,
+                                    1500.0},
+                                   {{&kCavityLayers, 3000.0, &kCavityOnItsBrickLayers, 150.0, 1000.0, true,
+                                     &kStudOnItsBoardLayers, 145.0, 3000.0, false},
+                                    &kStudLayers,
+                                    -45.0,
+                                    3000.0}};
     constexpr double kCavityWidth = 315.0;
     for (const WithWallBelow& below : table) {
         const BackToBackOnABar& row = below.row;
