@@ -1403,7 +1403,7 @@ TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFac
 // on the top, came first out of the first attempt with the foot kept over the top's face, both whole: the check for a
 // contact kept on both faces passed over the pair for the top's corners off the foot's plane. It must come out with
 // the contact dropped, or fail.
-TEST(Boolean, UnionOfAFinOverTheEdgeOfATopWithAHoleOrACornerTurningInKeepsNoContactOnBothFaces)
+TEST(Boolean, UnionOfAFinOverTheEdgeOfATopOfAnyShapeOrFarAwayKeepsNoContactOnBothFaces)
 {
     const double x = 153.53025445779943, y = 106.68120788404249, depth = 79.211225470186662;
     const double height = 227.03531266989555, t = 1e-6;
