@@ -49,6 +49,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -478,10 +479,21 @@ public:
     // The elevation is measured from the wall's bottom; the in-place editor mode of the switches leaves the
     // section's components uncut by each other, and skipSelfIntersectingRings leaves a component whose ring
     // crosses itself uncut by anything. Always eOk.
+    // How the plan cuts openings, so that the neighbours' openings are cut alike where they stand in the
+    // wall's layers: the cut plane is given as its height above the plan's elevation.
+    struct NeighbourOpeningCuts {
+        bool cutDoorFrames = false;
+        bool cutWindowFrames = false;
+        bool alwaysCutBelow = false;
+        bool alwaysCutBelowAbove = false;
+        double cutPlaneAbove = 0.0;
+    };
     struct SectionPlanOpenings {
         ZyGeDoubleArray params;
         std::vector<ZyGeVector2d> vectors;
         std::vector<ZyDbObjectId> endcapIds;
+        // Set where the plan cuts openings: the neighbours' outlines then leave out their own openings.
+        std::optional<NeighbourOpeningCuts> neighbours;
     };
     [[nodiscard]] Hosk::ErrorStatus
     getSectionPlanView(KalWallPlanSection& result, const KalWallSection& section, double elevation,
@@ -494,9 +506,12 @@ public:
     // joint is above the cutoff, at the world elevation, in the coordinates that graphToWall takes graph
     // coordinates into. A neighbour that reports consumed or unclosed components also hands on those at its far
     // joint.
+    // Where openingCuts is given, a neighbour's outlines leave out the ground between the jambs of its openings,
+    // which it does not draw: an opening of a wall lying over this one's layers leaves them whole.
     void getHigherPrioritySectionProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles,
                                           int startCutoff, int endCutoff, const KalWallSection& section,
-                                          double elevation, const ZyGeMatrix3d& graphToWall) const;
+                                          double elevation, const ZyGeMatrix3d& graphToWall,
+                                          const NeighbourOpeningCuts* openingCuts = nullptr) const;
     // Where walls cross one another closer together than their widths (KalWallSection::
     // sectionsAmongCloseCrossings), a section can lie across a wall that it has no joint with, or across a piece
     // of its own wall beyond the next joint. Every section met near it that shares no joint with it hands its
@@ -531,7 +546,8 @@ public:
     void getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& joint, KalPlanProfileList& profiles, int cutoff,
                                                    const KalWallSection& section, double elevation,
                                                    const ZyGeMatrix3d& graphToWall,
-                                                   std::vector<const KalWallJoint*>& farJoints) const;
+                                                   std::vector<const KalWallJoint*>& farJoints,
+                                                   const NeighbourOpeningCuts* openingCuts = nullptr) const;
     // Which outline the interfering entities are cut for: the wall's own shrink-wrap, the shrink-wrap of a
     // neighbouring wall, or the plan display. The shrink-wraps take only additive interference.
     enum InterferenceContext : std::int32_t {

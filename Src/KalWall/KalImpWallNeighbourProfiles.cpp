@@ -3,6 +3,8 @@
 // together than their widths, those of every section near it.
 #include "KalWall/KalImpWall.h"
 
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWallArc.h"
 #include "KalWallCleanup/KalCompSolution.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallConnection.h"
@@ -10,6 +12,7 @@
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
 #include "KalWallPlan/KalWallPlanProfiles.h"
+#include "KalWallStyles/KalDbWallStyle.h"
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
@@ -1130,6 +1133,128 @@ void withoutThroughWallsGround(KalPlanProfileList& outlines, const KalWallSectio
     outlines = std::move(kept);
 }
 
+// The ring through the corners, anticlockwise whichever way they are given; null where they enclose nothing.
+std::unique_ptr<KalGeProfile> ringAround(std::vector<ZyGePoint2d> corners)
+{
+    double twice = 0.0;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const ZyGePoint2d& from = corners[index];
+        const ZyGePoint2d& to = corners[(index + 1) % corners.size()];
+        twice += from.x * to.y - from.y * to.x;
+    }
+    if (std::fabs(twice) <= ZyGeContext::gTol.equalPoint()) {
+        return nullptr;
+    }
+    if (twice < 0.0) {
+        std::reverse(corners.begin(), corners.end());
+    }
+    ZyGePoint2dArray points;
+    for (const ZyGePoint2d& corner : corners) {
+        points.append(corner);
+    }
+    points.append(corners.front());
+    auto ring = std::make_unique<KalGeRing>();
+    if (ring->addSegmentsFrom(points) != Hosk::eOk) {
+        return nullptr;
+    }
+    auto profile = std::make_unique<KalGeProfile>();
+    return profile->addRing(std::move(ring)) == Hosk::eOk ? std::move(profile) : nullptr;
+}
+
+// The ground between the jambs of each opening of the section's wall that its plan cuts at the world elevation,
+// across the whole wall, in graph coordinates: the wall draws nothing of itself there.
+std::vector<std::unique_ptr<KalGeProfile>> openingGaps(const KalWallSection& section, double elevation,
+                                                       const KalImpWall::NeighbourOpeningCuts& cuts)
+{
+    std::vector<std::unique_ptr<KalGeProfile>> gaps;
+    if (!section.hasOpenings()) {
+        return gaps;
+    }
+    const KalSectionWallPointer wall(section, ZyDb::kForRead);
+    if (wall.openStatus() != Hosk::eOk || wall == nullptr) {
+        return gaps;
+    }
+    const KalImpWall& imp = *wall->wallImp();
+    const ZyDbObjectPointer<KalDbWallStyle> style(imp.styleId(), ZyDb::kForRead);
+    if (style.openStatus() != Hosk::eOk) {
+        return gaps;
+    }
+    const double own = elevation - imp.bottomElevation();
+    ZyGeDoubleArray params;
+    std::vector<ZyGeVector2d> vectors;
+    std::vector<ZyDbObjectId> endcapIds;
+    imp.getOpeningCutParams(params, vectors, endcapIds, own, *style.object(), imp.getEcsInverse(), false,
+                            cuts.cutDoorFrames, cuts.cutWindowFrames, cuts.alwaysCutBelow, cuts.alwaysCutBelowAbove,
+                            own + cuts.cutPlaneAbove);
+    if (params.length() < 2) {
+        return gaps;
+    }
+    // Well across every layer, whatever the wall's justification.
+    const double across = 2.0 * std::max(std::fabs(style->width(imp.instanceWidth())), 1.0);
+    const ZyGeMatrix3d wallToGraph = section.graphToWallMatrix(imp.getEcsInverse()).inverse();
+    const auto* arc = dynamic_cast<const KalImpWallArc*>(&imp);
+    for (int index = 0; index + 1 < params.length(); index += 2) {
+        std::vector<ZyGePoint2d> corners;
+        if (arc == nullptr) {
+            const double from = params[index];
+            const double to = params[index + 1];
+            corners = {{from, -across}, {to, -across}, {to, across}, {from, across}};
+        } else if (static_cast<std::size_t>(index + 1) < vectors.size()) {
+            // Positions are angles on the circle of the stored arc, each jamb a cut along its vector; the middle
+            // keeps the gap across the wall where the arc bows out between the jambs.
+            const double radius = arc->radius();
+            const ZyGePoint2d centre(0.0, radius);
+            const auto onCircle = [&](double angle) {
+                return ZyGePoint2d(radius * std::sin(angle), radius - radius * std::cos(angle));
+            };
+            const double middle = (params[index] + params[index + 1]) / 2.0;
+            const ZyGeVector2d outwards = (onCircle(middle) - centre).normal();
+            const ZyGeVector2d& first = vectors[static_cast<std::size_t>(index)];
+            const ZyGeVector2d& second = vectors[static_cast<std::size_t>(index + 1)];
+            const double reach = first.length();
+            // Towards the centre the gap stops short of it.
+            const double inwards = reach > 0.0 ? std::min(1.0, 0.99 * radius / reach) : 1.0;
+            const double way = first.dotProduct(outwards) < 0.0 ? -1.0 : 1.0;
+            corners = {
+                onCircle(params[index]) + first * way,           onCircle(middle) + outwards * reach,
+                onCircle(params[index + 1]) + second * way,      onCircle(params[index + 1]) - second * (way * inwards),
+                onCircle(middle) - outwards * (reach * inwards), onCircle(params[index]) - first * (way * inwards),
+            };
+        }
+        if (std::unique_ptr<KalGeProfile> gap = corners.empty() ? nullptr : ringAround(corners)) {
+            gap->transformBy(wallToGraph);
+            gaps.push_back(std::move(gap));
+        }
+    }
+    return gaps;
+}
+
+// The outlines less the ground that the section's openings take from it, in the coordinates graphToWall gives.
+void withoutOpeningGaps(KalPlanProfileList& outlines, const KalWallSection& other, double elevation,
+                        const ZyGeMatrix3d& graphToWall, const KalImpWall::NeighbourOpeningCuts& cuts)
+{
+    for (std::unique_ptr<KalGeProfile>& gap : openingGaps(other, elevation, cuts)) {
+        gap->transformBy(graphToWall);
+        KalPlanProfileList kept;
+        for (int index = 0; index < outlines.count(); ++index) {
+            std::unique_ptr<KalGeProfile> outline = std::move(outlines.profiles[static_cast<std::size_t>(index)]);
+            if (outline == nullptr) {
+                continue;
+            }
+            Hosk::ErrorStatus status = Hosk::eOk;
+            std::unique_ptr<KalGeProfile> rest =
+                outline->subtractProfile(*gap, ZyGeContext::gTol.equalPoint(), &status);
+            if (status == Hosk::eOk) {
+                outline = rest != nullptr && !rest->isEmpty() ? std::move(rest) : nullptr;
+            }
+            if (outline != nullptr) {
+                kept.append(std::move(outline), outlines.values[static_cast<std::size_t>(index)]);
+            }
+        }
+        outlines = std::move(kept);
+    }
+}
+
 } // namespace
 
 void KalImpWall::getNearbyPieceProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles,
@@ -1220,7 +1345,8 @@ void KalImpWall::getBeyondFarFaceProfiles(KalPlanProfileList& startProfiles, Kal
 
 void KalImpWall::getHigherPrioritySectionProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles,
                                                   int startCutoff, int endCutoff, const KalWallSection& section,
-                                                  double elevation, const ZyGeMatrix3d& graphToWall) const
+                                                  double elevation, const ZyGeMatrix3d& graphToWall,
+                                                  const NeighbourOpeningCuts* openingCuts) const
 {
     const auto gather = [&](const KalWallConnection* connection, KalPlanProfileList& profiles, int cutoff) {
         if (connection == nullptr || connection->joint == nullptr) {
@@ -1228,12 +1354,12 @@ void KalImpWall::getHigherPrioritySectionProfiles(KalPlanProfileList& startProfi
         }
         std::vector<const KalWallJoint*> farJoints;
         getHigherPrioritySectionProfilesFromJoint(*connection->joint, profiles, cutoff, section, elevation, graphToWall,
-                                                  farJoints);
+                                                  farJoints, openingCuts);
         // The far joints of those are not searched in turn.
         std::vector<const KalWallJoint*> ignored;
         for (const KalWallJoint* farJoint : farJoints) {
             getHigherPrioritySectionProfilesFromJoint(*farJoint, profiles, cutoff, section, elevation, graphToWall,
-                                                      ignored);
+                                                      ignored, openingCuts);
         }
     };
     gather(section.startConnection, startProfiles, startCutoff);
@@ -1243,7 +1369,8 @@ void KalImpWall::getHigherPrioritySectionProfiles(KalPlanProfileList& startProfi
 void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& joint, KalPlanProfileList& profiles,
                                                            int cutoff, const KalWallSection& section, double elevation,
                                                            const ZyGeMatrix3d& graphToWall,
-                                                           std::vector<const KalWallJoint*>& farJoints) const
+                                                           std::vector<const KalWallJoint*>& farJoints,
+                                                           const NeighbourOpeningCuts* openingCuts) const
 {
     const KalSectionCompSet* ownSet = section.componentSetAt(elevation);
     const bool ownAtStart = section.startConnection != nullptr && section.startConnection->joint == &joint;
@@ -1432,6 +1559,10 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         // This section is cut against what the other draws, not against layers of it that the ground beyond a
         // bar's far face takes away: a layer run on over a bar would keep a slot where such a tip stood.
         withoutGroundBeyondFarFaces(outlines, *other, elevation, graphToWall);
+        // Nor against what its openings leave undrawn.
+        if (openingCuts != nullptr) {
+            withoutOpeningGaps(outlines, *other, elevation, graphToWall, *openingCuts);
+        }
         const int shift = yields ? -1 : yieldedTo ? 1 : 0;
         for (int piece = 0; piece < outlines.count(); ++piece) {
             const int value = outlines.values[static_cast<std::size_t>(piece)];

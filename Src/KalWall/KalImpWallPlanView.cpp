@@ -7,6 +7,7 @@
 #include "KalWall/KalWallGraphicsCacheData.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalSectionPlanFaces.h"
+#include "KalWallCleanup/KalWallConnection.h"
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
@@ -1056,6 +1057,11 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
     if (!openings.params.isEmpty() || !openingIds.empty()) {
         section.setCacheOnlyAtCutElev(true);
     }
+    if (switches.cutOpenings) {
+        openings.neighbours = KalImpWall::NeighbourOpeningCuts{
+            switches.cutDoorFrames, switches.cutWindowFrames, switches.alwaysCutBelowOpenings,
+            switches.alwaysCutBelowOpeningsAbove, cutPlaneElevation - elevation};
+    }
     // The components that custom geometry replaces have no sections to split: the openings cut them as
     // interference does.
     // A modifier that the openings cut too loses them here and is then united like any other.
@@ -1231,7 +1237,18 @@ Hosk::ErrorStatus KalImpWall::getSectionPlanView(KalWallPlanSection& result, con
     if (subtractNeighbourPriorities) {
         getHigherPrioritySectionProfiles(neighbours.start, neighbours.end, neighbourCutoff(true),
                                          neighbourCutoff(false), section, elevation + bottom,
-                                         section.graphToWallMatrix(getEcsInverse()));
+                                         section.graphToWallMatrix(getEcsInverse()),
+                                         openings.neighbours.has_value() ? &*openings.neighbours : nullptr);
+        // Where a neighbour has openings, what it hands on changes with their heights.
+        for (const KalWallConnection* own : {section.startConnection, section.endConnection}) {
+            for (int index = 0; own != nullptr && own->joint != nullptr && index < own->joint->connectionCount();
+                 ++index) {
+                const KalWallSection* other = own->joint->wallConnection(index)->section;
+                if (openings.neighbours.has_value() && other != nullptr && other != &section && other->hasOpenings()) {
+                    result.setCacheOnlyAtCutElev(true);
+                }
+            }
+        }
         neighbours.amongCloseCrossings = section.sectionsAmongCloseCrossings();
         // The merged outline is cut as the layers are, so that it keeps to where they are drawn.
         if (mergedWallCount() == 0) {

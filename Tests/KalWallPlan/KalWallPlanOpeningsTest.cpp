@@ -139,6 +139,88 @@ std::vector<KalWallSection*> sectionsOf(KalCleanupScene& cleanup, ZyDbObjectId w
     return sections;
 }
 
+// The layers of the walls' plans as the display draws them, in the world.
+std::vector<KalGeProfile> drawnLayers(KalScene& scene, const std::vector<ZyDbObjectId>& ids)
+{
+    std::vector<KalGeProfile> layers;
+    for (const ZyDbObjectId id : ids) {
+        const std::unique_ptr<KalWallPlanSection> section = planAt(scene, id, 42.0);
+        ZyGeMatrix3d ecs;
+        scene.read<KalDbWall>(id)->wallImp()->getEcs(ecs);
+        for (int index = 0; index < section->componentProfileCount(); ++index) {
+            int component = -1;
+            KalGeProfile layer(*section->getProfileAt(index, component));
+            layer.transformBy(ecs);
+            layers.push_back(std::move(layer));
+        }
+    }
+    return layers;
+}
+
+// The area of the holes that the walls' layers, united, enclose.
+double enclosedHoles(KalScene& scene, const std::vector<ZyDbObjectId>& ids)
+{
+    std::unique_ptr<KalGeProfile> united;
+    for (const KalGeProfile& layer : drawnLayers(scene, ids)) {
+        KalWallPlanMeasures::unite(united, layer);
+    }
+    double holes = 0.0;
+    if (united != nullptr) {
+        for (const KalGeRing* ring : united->rings()) {
+            holes += ring->isCounterClockwise() ? 0.0 : std::fabs(ring->area());
+        }
+    }
+    return holes;
+}
+
+// A door of the given width in the wall, its near jamb the distance along it, and the wall put back into the
+// graph with it, as the drawing does.
+void addDoor(KalCleanupScene& cleanup, ZyDbObjectId wallId, double along, double width)
+{
+    cleanup.scene().addWith<KalDbDoor>([&](KalDbDoor& door) {
+        EXPECT_EQ(door.setStyleId(KalDictDoorStyle::getStandardDoorStyle(cleanup.scene().database())), Hosk::eOk);
+        EXPECT_EQ(door.setWidth(width), Hosk::eOk);
+        EXPECT_EQ(door.setHeight(80.0), Hosk::eOk);
+        std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+        auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+        inWall->setCurveId(wallId);
+        inWall->anchorX().setDistance(along);
+        EXPECT_EQ(door.setAnchor(anchor), Hosk::eOk);
+        EXPECT_EQ(door.updateFromAnchor(), Hosk::eOk);
+    });
+    cleanup.remove(wallId);
+    cleanup.add(wallId);
+    cleanup.cleanup();
+}
+
+// A cavity bar from (-barHalf, 0) to (barHalf, 0), its plaster along y = 0 and its layers below, and a cavity
+// wall on its brick leaving (0,0) at a shallow angle for the length, its layers over the bar: straight, or an
+// arc whose middle lies sag to the left of its chord.
+struct ShallowStem {
+    KalCleanupScene cleanup;
+    ZyDbObjectId bar;
+    ZyDbObjectId stem;
+    ShallowStem(double angle, double length, double sag, double barHalf)
+    {
+        const ZyDbObjectId cavity = cleanup.layeredStyle(
+            {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}});
+        const ZyDbObjectId rcavity = cleanup.layeredStyle(
+            {{-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}});
+        bar = cleanup.wall(cavity, {-barHalf, 0, 0}, {barHalf, 0, 0});
+        const double radians = angle * std::numbers::pi / 180.0;
+        const ZyGeVector3d along(std::cos(radians), std::sin(radians), 0.0);
+        const ZyGeVector3d left(-along.y, along.x, 0.0);
+        const ZyGePoint3d end = ZyGePoint3d::kOrigin + along * length;
+        const ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, ZyGePoint3d::kOrigin + along * (length / 2.0) + left * sag, end);
+        stem =
+            cleanup.wall(rcavity, ZyGePoint3d::kOrigin, end, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                if (sag != 0.0) {
+                    EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
+                }
+            });
+        cleanup.cleanup();
+    }
+};
 } // namespace
 
 // A wall 120 long with an opening 36 wide and 80 high at x = 42 on the floor: cut at 42 the plan is two
@@ -721,4 +803,30 @@ TEST(KalWallPlanOpenings, AnOpeningCutsAComponentThatASweepReplaces)
     ASSERT_EQ(cut.size(), 2u);
     EXPECT_NEAR(cut[0].area, 84.0, kAreaTolerance);
     EXPECT_NEAR(cut[1].area, 84.0, kAreaTolerance);
+}
+
+// A door in a wall drawn out of a cavity bar at a shallow angle, its layers lying over the bar's: the bar gives
+// way to the wall's stronger layers there, and the door then took them away, leaving the bar's ground in the
+// doorway to neither wall, a hole closed all round (8,400 mm2 in the straight wall on a short bar, 6,786 to
+// 12,801 in the curved ones). The bar keeps its layers where the door leaves the wall undrawn.
+TEST(KalWallPlanOpenings, ADoorInAWallLyingOverABarsLayersLeavesThemWhole)
+{
+    struct Case {
+        double angle;
+        double length;
+        double sag; // of a curved wall's middle to the left of its chord
+        double barHalf;
+    };
+    const Case cases[] = {
+        {12.0, 400.0, 0.0, 300.0},
+        {12.0, 620.0, -20.0, 3000.0},
+        {16.5, 620.0, 20.0, 3000.0},
+        {20.0, 400.0, 20.0, 3000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " degrees, " << c.length << " long, sag " << c.sag);
+        ShallowStem tee(c.angle, c.length, c.sag, c.barHalf);
+        addDoor(tee.cleanup, tee.stem, 0.4 * c.length, 0.2 * c.length);
+        EXPECT_LT(enclosedHoles(tee.cleanup.scene(), {tee.bar, tee.stem}), 1.0);
+    }
 }
