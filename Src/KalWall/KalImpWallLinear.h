@@ -78,7 +78,8 @@ public:
     void clipSection(std::vector<std::unique_ptr<KalClippedWallSection>>& sections, const KalWallPlanFaces& compSet,
                      const std::vector<std::unique_ptr<KalGePolyline2d>>& polylines, double fromX, double toX,
                      ZyDbObjectId startId, ZyDbObjectId endId, double elevation, bool atWallStart, bool atWallEnd,
-                     const KalDbWallStyle& style, const ZyGeMatrix3d& transform) const;
+                     const KalDbWallStyle& style, const ZyGeMatrix3d& transform,
+                     const KalClippedWallSection* whole = nullptr) const;
     // Inserts an opening's edge into the sorted cut positions at the index, with the id when asked for; an edge
     // that coincides with the one there is added only when the elevation lies within the opening. Whether it
     // was inserted.

@@ -257,6 +257,10 @@ void KalImpWallLinear::getClippedSections(std::vector<std::unique_ptr<KalClipped
     const ZyDbObjectId startId = endcapAt(true, startEndcapId);
     const ZyDbObjectId endId = endcapAt(false, endEndcapId);
 
+    // The whole wall, whose layers' closings at its ends the pieces beside the jambs keep.
+    std::vector<std::unique_ptr<KalClippedWallSection>> whole;
+    clipSection(whole, compSet, polylines, range.minStart - kBeyondEnds, range.maxEnd + kBeyondEnds, startId, endId,
+                elevation, true, true, style, transform);
     double previous = range.minStart;
     ZyDbObjectId previousId = startId;
     for (std::size_t index = 0; index < intervals.size(); ++index) {
@@ -264,14 +268,15 @@ void KalImpWallLinear::getClippedSections(std::vector<std::unique_ptr<KalClipped
         if (interval.from > previous && std::fabs(previous - interval.from) > tolerance) {
             const bool atWallStart = index == 0;
             clipSection(sections, compSet, polylines, atWallStart ? previous - kBeyondEnds : previous, interval.from,
-                        previousId, interval.fromId, elevation, atWallStart, false, style, transform);
+                        previousId, interval.fromId, elevation, atWallStart, false, style, transform,
+                        whole.front().get());
         }
         previous = interval.to;
         previousId = interval.toId;
     }
     if (range.maxEnd > previous) {
         clipSection(sections, compSet, polylines, previous, range.maxEnd + kBeyondEnds, previousId, endId, elevation,
-                    false, true, style, transform);
+                    false, true, style, transform, whole.front().get());
     }
 }
 
@@ -280,7 +285,7 @@ void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSec
                                    const std::vector<std::unique_ptr<KalGePolyline2d>>& polylines, double fromX,
                                    double toX, ZyDbObjectId startId, ZyDbObjectId endId, double elevation,
                                    bool atWallStart, bool atWallEnd, const KalDbWallStyle&,
-                                   const ZyGeMatrix3d& transform) const
+                                   const ZyGeMatrix3d& transform, const KalClippedWallSection* whole) const
 {
     auto section = std::make_unique<KalClippedWallSection>();
     section->setComponentSetPtr(&compSet);
@@ -306,34 +311,77 @@ void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSec
         }
         return static_cast<std::size_t>(twin);
     };
-    // A face whose outline starts past a jamb of the piece, while its twin reaches across that jamb, as among the
-    // staggered starts of a mitre, closes there as the component did where it was cleaned up: along the jamb to the
-    // line between the two faces' ends, and along that line to the face's own end. Closed straight from the twin's cut
-    // to that end instead, it would leave out the corner between the jamb and that line.
-    const auto followClosingToJamb = [&](KalGePolyline2d& piece, std::size_t face, bool atStartCut) {
+    // The layer's closing at that end of the whole wall, from the face's end to its twin's: where it crosses the
+    // line x = cutX, with the corners passed on the way from the face's end. Without the whole wall's closing,
+    // the straight way between the two ends.
+    const auto closingCrossing = [&](std::size_t face, std::size_t twin, bool atStart, double cutX,
+                                     std::vector<ZyGePoint2d>& passed) -> std::optional<ZyGePoint2d> {
+        const KalGePolyline2d& own = *polylines[face];
+        const KalGePolyline2d& other = *polylines[twin];
+        std::vector<ZyGePoint2d> path{atStart ? own.startPoint() : own.endPoint()};
+        bool crossed = false;
+        const std::unique_ptr<KalGePolyline2d> closing =
+            whole == nullptr ? nullptr
+            : atStart        ? whole->startingEndcapPline(static_cast<int>(face), static_cast<int>(twin), true, crossed)
+                             : whole->endingEndcapPline(static_cast<int>(face), static_cast<int>(twin), true, crossed);
+        if (closing != nullptr && !closing->isEmpty() && closing->startPoint().isEqualTo(path.front()) &&
+            closing->endPoint().isEqualTo(atStart ? other.startPoint() : other.endPoint())) {
+            for (int index = 0; index < closing->count(); ++index) {
+                path.push_back(closing->segmentAt(index)->endPoint());
+            }
+        } else {
+            path.push_back(atStart ? other.startPoint() : other.endPoint());
+        }
+        passed.clear();
+        for (std::size_t index = 0; index + 1 < path.size(); ++index) {
+            const ZyGePoint2d& from = path[index];
+            const ZyGePoint2d& to = path[index + 1];
+            if ((from.x - cutX) * (to.x - cutX) < 0.0) {
+                return from + (to - from) * ((cutX - from.x) / (to.x - from.x));
+            }
+            passed.push_back(to);
+        }
+        return std::nullopt;
+    };
+    const auto markedSegment = [](const ZyGePoint2d& from, const ZyGePoint2d& to, const KalGeSegment2d* like) {
+        auto segment = std::make_unique<KalGeCompSegment>(from, to);
+        if (const auto* marked = KalGeCompSegment::cast(like)) {
+            segment->setGsMarker(marked->gsMarker());
+        }
+        return segment;
+    };
+    // A face that starts or ends within the piece beside an opening's jamb, where its twin runs on across the
+    // jamb, as a layer's face does that is cut back at the wall's end: the piece keeps the layer's closing
+    // between the two up to the jamb and closes along the jamb from there, as the whole wall is drawn, rather
+    // than straight from the twin's corner at the jamb.
+    const auto closeAlongCutsAsWhole = [&](KalGePolyline2d& piece, std::size_t face, double startX, double endX,
+                                           bool atStartJamb, bool atEndJamb) {
         const std::optional<std::size_t> twin = twinOf(face);
-        if (!twin.has_value() || (atStartCut ? atWallStart : atWallEnd)) {
+        if (!twin.has_value()) {
             return;
         }
-        const double cutX = atStartCut ? fromX : toX;
-        const double side = atStartCut ? 1.0 : -1.0;
+        const KalGePolyline2d& own = *polylines[face];
         const KalGePolyline2d& other = *polylines[*twin];
-        const ZyGePoint2d own = atStartCut ? piece.startPoint() : piece.endPoint();
-        const ZyGePoint2d twinEnd = atStartCut ? other.startPoint() : other.endPoint();
-        const ZyGePoint2d twinFar = atStartCut ? other.endPoint() : other.startPoint();
-        if ((own.x - cutX) * side <= tolerance || (cutX - twinEnd.x) * side <= tolerance ||
-            (twinFar.x - cutX) * side <= tolerance) {
-            return;
+        std::vector<ZyGePoint2d> passed;
+        if (atStartJamb && own.startPoint().x > startX + tolerance && other.startPoint().x < startX - tolerance) {
+            if (const std::optional<ZyGePoint2d> anchor = closingCrossing(face, *twin, true, startX, passed)) {
+                // From the jamb back along the closing to the face's start.
+                passed.push_back(*anchor);
+                for (const ZyGePoint2d& point : passed) {
+                    piece.insertSegmentAt(0, markedSegment(point, piece.startPoint(), piece.firstSegment()));
+                }
+            }
         }
-        const ZyGePoint2d onJamb = twinEnd + (own - twinEnd) * ((cutX - twinEnd.x) / (own.x - twinEnd.x));
-        const KalGeSegment2d* next = atStartCut ? piece.firstSegment() : piece.lastSegment();
-        auto joining = atStartCut ? std::make_unique<KalGeCompSegment>(onJamb, own)
-                                  : std::make_unique<KalGeCompSegment>(own, onJamb);
-        if (const auto* marked = KalGeCompSegment::cast(next)) {
-            joining->setGsMarker(marked->gsMarker());
+        if (atEndJamb && own.endPoint().x < endX - tolerance && other.endPoint().x > endX + tolerance) {
+            if (const std::optional<ZyGePoint2d> anchor = closingCrossing(face, *twin, false, endX, passed)) {
+                passed.push_back(*anchor);
+                for (const ZyGePoint2d& point : passed) {
+                    std::unique_ptr<KalGeSegment2d> segment =
+                        markedSegment(piece.endPoint(), point, piece.lastSegment());
+                    static_cast<void>(piece.addSegment(segment));
+                }
+            }
         }
-        std::unique_ptr<KalGeSegment2d> segment = std::move(joining);
-        static_cast<void>(piece.addSegment(segment, !atStartCut));
     };
     std::vector<std::size_t> standIns;
     for (std::size_t face = 0; face < polylines.size(); ++face) {
@@ -353,8 +401,7 @@ void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSec
                              piece->endPoint().x <= toX + tolerance &&
                              piece->endPoint().x - piece->startPoint().x > tolerance;
         if (between) {
-            followClosingToJamb(*piece, face, true);
-            followClosingToJamb(*piece, face, false);
+            closeAlongCutsAsWhole(*piece, face, fromX, toX, !atWallStart, !atWallEnd);
             length = std::min(length, piece->endPoint().x - piece->startPoint().x);
             section->setComponentPline(static_cast<int>(face), std::move(piece));
             continue;
@@ -366,13 +413,13 @@ void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSec
         const KalGeSegment2d* from = endsAtStartCut ? polyline->lastSegment() : polyline->firstSegment();
         ZyGePoint2d anchor = endsAtStartCut ? polyline->endPoint() : polyline->startPoint();
         // Where the other face of the component reaches into the piece, as by a mitre at a joint, the stand-in
-        // goes where the line between the two faces' ends crosses the cut, so that the piece closes along the cut.
+        // goes where the layer's closing between the two faces' ends crosses the cut, so that the piece closes
+        // along the cut.
         if (twin.has_value()) {
-            const KalGePolyline2d& other = *polylines[*twin];
-            const ZyGePoint2d otherEnd = endsAtStartCut ? other.endPoint() : other.startPoint();
-            const double cutX = endsAtStartCut ? fromX : toX;
-            if ((otherEnd.x - cutX) * (anchor.x - cutX) < 0.0) {
-                anchor = anchor + (otherEnd - anchor) * ((cutX - anchor.x) / (otherEnd.x - anchor.x));
+            std::vector<ZyGePoint2d> passed;
+            if (const std::optional<ZyGePoint2d> crossing =
+                    closingCrossing(face, *twin, !endsAtStartCut, endsAtStartCut ? fromX : toX, passed)) {
+                anchor = *crossing;
             }
         }
         auto unit = std::make_unique<KalGeCompSegment>(anchor, anchor + ZyGeVector2d(1.0, 0.0));

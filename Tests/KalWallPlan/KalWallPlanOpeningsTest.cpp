@@ -157,6 +157,19 @@ std::vector<KalGeProfile> drawnLayers(KalScene& scene, const std::vector<ZyDbObj
     return layers;
 }
 
+// What the layers draw within the region.
+double drawnWithin(const std::vector<KalGeProfile>& layers, const KalGeProfile& region)
+{
+    double drawn = 0.0;
+    for (const KalGeProfile& layer : layers) {
+        Hosk::ErrorStatus status = Hosk::eOk;
+        const std::unique_ptr<KalGeProfile> within = layer.intersectWith(region, 1e-6, &status);
+        EXPECT_EQ(status, Hosk::eOk);
+        drawn += within != nullptr ? within->area() : 0.0;
+    }
+    return drawn;
+}
+
 // The area of the holes that the walls' layers, united, enclose.
 double enclosedHoles(KalScene& scene, const std::vector<ZyDbObjectId>& ids)
 {
@@ -828,5 +841,58 @@ TEST(KalWallPlanOpenings, ADoorInAWallLyingOverABarsLayersLeavesThemWhole)
         ShallowStem tee(c.angle, c.length, c.sag, c.barHalf);
         addDoor(tee.cleanup, tee.stem, 0.4 * c.length, 0.2 * c.length);
         EXPECT_LT(enclosedHoles(tee.cleanup.scene(), {tee.bar, tee.stem}), 1.0);
+    }
+}
+
+// Beside a door in a cavity wall drawn out of a cavity bar at a shallow angle, the wall's insulation, its lower face
+// cut back to a piece at the wall's far end, closes at the joint through a corner of the bar's layers. The pieces
+// beside the door's jambs closed it on the straight way between the two faces' ends instead, so that the door took
+// more from the wall than the wall draws between its jambs (1,276 mm2 at 12 degrees, 1,013 at 16.5). Each piece
+// keeps the layer's own closing up to the jamb.
+TEST(KalWallPlanOpenings, ADoorTakesFromAWallWhatItDrawsBetweenTheJambs)
+{
+    struct Case {
+        double angle;
+        double length;
+        double along;
+        double width;
+    };
+    const Case cases[] = {
+        {12.0, 620.0, 248.0, 124.0},
+        {16.5, 400.0, 160.0, 80.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " degrees");
+        const double radians = c.angle * std::numbers::pi / 180.0;
+        const ZyGeVector3d way(std::cos(radians), std::sin(radians), 0.0);
+        ShallowStem tee(c.angle, c.length, 0.0, 3000.0);
+        KalCleanupScene& cleanup = tee.cleanup;
+        const std::vector<KalGeProfile> whole = drawnLayers(cleanup.scene(), {tee.stem});
+        double drawn = 0.0;
+        for (const KalGeProfile& layer : whole) {
+            drawn += layer.area();
+        }
+        addDoor(cleanup, tee.stem, c.along, c.width);
+        // The door's cut, its frame with it, along the wall.
+        ZyGeDoubleArray jambs;
+        {
+            std::vector<ZyGeVector2d> vectors;
+            std::vector<ZyDbObjectId> endcapIds;
+            const auto wall = cleanup.scene().read<KalDbWall>(tee.stem);
+            const auto style = cleanup.scene().read<KalDbWallStyle>(wall->styleId());
+            wall->wallImp()->getOpeningCutParams(jambs, vectors, endcapIds, 42.0, *style.object(),
+                                                 wall->wallImp()->getEcsInverse(), false, true, true, false, false,
+                                                 42.0);
+        }
+        ASSERT_EQ(jambs.length(), 2);
+        const double between =
+            drawnWithin(whole, KalWallPlanMeasures::strip(ZyGePoint3d::kOrigin + way * jambs[0],
+                                                          ZyGePoint3d::kOrigin + way * jambs[1], -600.0, 600.0));
+        double left = 0.0;
+        for (const KalGeProfile& layer : drawnLayers(cleanup.scene(), {tee.stem})) {
+            left += layer.area();
+        }
+        EXPECT_GT(between, 1000.0);
+        EXPECT_NEAR(drawn - left, between, 1.0);
     }
 }
