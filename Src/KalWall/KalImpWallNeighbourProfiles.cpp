@@ -199,10 +199,10 @@ bool givesWayThroughWallTo(const KalWallSection& section, const KalWallSection& 
     return false;
 }
 
-// Whether the section, ending at a joint other than the given one where the other piece runs on through, gives way
-// there to layers of its own priority, the other piece's among them. A curved wall ending on a straight one and
-// crossing it again a little way on meets it so at the near joint, and their pieces between the two joints lie on
-// one another.
+// Whether the section, ending at a joint other than the given one where the other piece runs on through or ends
+// with it at a corner of the two, gives way there to layers of its own priority, the other piece's among them. A
+// curved wall ending on a straight one, or meeting it at a corner, and crossing it again a little way on meets it so
+// at the near joint, and their pieces between the two joints lie on one another.
 bool yieldsAtItsOtherEndTo(const KalWallSection& section, const KalWallSection& other, const KalWallJoint& besides,
                            double elevation)
 {
@@ -213,7 +213,8 @@ bool yieldsAtItsOtherEndTo(const KalWallSection& section, const KalWallSection& 
     for (const bool atStart : {true, false}) {
         const KalWallJoint* joint = section.joint(atStart);
         if (joint == nullptr || joint == &besides || section.continuationAt(joint) != nullptr ||
-            (other.startJoint() != joint && other.endJoint() != joint) || other.continuationAt(joint) == nullptr) {
+            (other.startJoint() != joint && other.endJoint() != joint) ||
+            (other.continuationAt(joint) == nullptr && joint->connectionCount() != 2)) {
             continue;
         }
         if (section.mergedWallIds.empty() && set->yieldsToItsLike(atStart, elevation)) {
@@ -1439,8 +1440,9 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
             }
             // Nor does a piece give way to a wall that gives way to it where that wall ends against it, as one
             // ending where a curved wall runs on through does, or neither would draw what both cover: two curved
-            // walls crossing again beside a tee meet at both joints. So does a curved wall ending on a straight one
-            // and crossing it again, which gives way at its end to the straight wall's piece between the joints.
+            // walls crossing again beside a tee meet at both joints. So does a curved wall ending on a straight one,
+            // or meeting it at a corner, and crossing it again, which gives way at that end to the straight wall's
+            // piece between the joints.
             if (!to.isEarlierWallThan(from) || givesWayThroughWallTo(to, from) ||
                 yieldsAtItsOtherEndTo(to, from, joint, elevation)) {
                 return false;

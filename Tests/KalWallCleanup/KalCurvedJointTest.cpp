@@ -1478,6 +1478,61 @@ TEST(KalCurvedJoint, ACurvedWallEndingOnAStraightOneAndCrossingItAgainDrawsWhere
     }
 }
 
+TEST(KalCurvedJoint, ACurvedWallMeetingAStraightOneAtACornerAndCrossingItAgainDrawsAlikeWhicheverIsMadeFirst)
+{
+    // A straight wall from (-3000,0) into (0,0), and a curved wall out of (0,0) at an L, leaving a few tens of degrees
+    // below the straight wall's line back along it, bending up clockwise across it about 1,000 along and running on
+    // above: a stud partition curved across a cavity wall, and a cavity wall curved across a stud partition. The
+    // pieces of the two between the corner and the crossing lie on one another. Made with the partition first, the
+    // later wall's layer gave way at the crossing to the partition's of the same priority, a plaster to a board, which
+    // had already given way to it at the corner, and a sliver of it was left undrawn: 577 mm2 at R 1,000 leaving at
+    // 210 degrees, 1,024 at R 1,500 leaving at 200, 588 with the cavity wall curved.
+    struct Row {
+        const char* name;
+        bool cavityCurved;
+        double degrees;
+        double radius;
+    };
+    const Row rows[] = {{"a stud partition at R 1,000 from 210 degrees", false, 210.0, 1000.0},
+                        {"a stud partition at R 1,500 from 200 degrees", false, 200.0, 1500.0},
+                        {"a cavity wall at R 1,000 from 210 degrees", true, 210.0, 1000.0}};
+    for (const Row& row : rows) {
+        // The centre lies on the right of the way out of (0,0); the arc turns clockwise through two radians.
+        const ZyGePoint3d centre = polar(ZyGePoint3d(0, 0, 0), row.degrees - 90.0, row.radius);
+        const double from = row.degrees + 90.0;
+        const ZyGeCircArc3d arc(polar(centre, from, row.radius),
+                                polar(centre, from - 180.0 / std::numbers::pi, row.radius),
+                                polar(centre, from - 360.0 / std::numbers::pi, row.radius));
+        std::vector<double> drawn;
+        for (const bool curvedFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << row.name << (curvedFirst ? ", made first" : ", made second"));
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
+            std::vector<ZyDbObjectId> walls;
+            const auto addStraight = [&] {
+                walls.push_back(cleanup.wall(row.cavityCurved ? stud : cavity, {-3000, 0, 0}, {0, 0, 0}));
+            };
+            if (!curvedFirst) {
+                addStraight();
+            }
+            walls.push_back(cleanup.wall(
+                row.cavityCurved ? cavity : stud, arc.startPoint(), arc.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
+                [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); }));
+            if (curvedFirst) {
+                addStraight();
+            }
+            cleanup.cleanup();
+            const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
+            ASSERT_NE(united, nullptr);
+            EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+            EXPECT_LE(enclosedArea(*united), 1.0);
+            drawn.push_back(united->area());
+        }
+        EXPECT_NEAR(drawn[0], drawn[1], 1.0);
+    }
+}
+
 TEST(KalCurvedJoint, ACurvedWallThatMergesWithAnotherDrawsWhereItLiesOnAWallItEndsOnAndCrossesOnce)
 {
     // A curved wall on R 30,000 leaves a straight one (-3000,0)-(3000,0) at the origin, crosses it again at (500,0)
