@@ -689,9 +689,12 @@ std::unique_ptr<KalGePolyline2d> pieceShortOfFarFace(const KalWallSectionComp& f
             const ZyGeVector2d across = closed->second - closed->first;
             const double crossTurn = line.direction.crossProduct(across);
             if (std::fabs(crossTurn) > ZyGeContext::gTol.equalVector() * line.direction.length() * across.length()) {
+                // Where that layer's face is cut at its far end on this face, the closing starts at the line's end:
+                // a crossing there within the point tolerance is that end, however rounding falls.
                 const double along = (closed->first - line.point).crossProduct(across) / crossTurn;
-                if (along > 0.0 && along < 1.0) {
-                    stop = line.point + line.direction * along;
+                const double endReach = ZyGeContext::gTol.equalPoint() / line.direction.length();
+                if (along > 0.0 && along < 1.0 + endReach) {
+                    stop = line.point + line.direction * std::min(along, 1.0);
                     stopAcross = across;
                 }
             }

@@ -684,6 +684,58 @@ TEST(KalAcuteCorner, TheLongerWallOfAMitredTipStopsWhereTheShorterWallsLayerClos
     }
 }
 
+TEST(KalAcuteCorner, TheLongerWallOfAMitredTipStopsAlikeWhereverTheCornerLies)
+{
+    // The corner above, 10 degrees, walls 3000 and 3200 or 3300 long, the third wall drawn 2000 from the far side into
+    // the shorter wall's far end, square to it. The shorter wall's brick is cut there on the longer wall's brick face,
+    // just where the mitre line ends, and whether the longer wall's brick stopped on that closing hung on rounding:
+    // with the joint at the origin on the axes, at 3200, the shorter wall drew 382,654 mm2 and the longer 406,426;
+    // turned and moved, 396,297 and 399,907. Each wall draws the same area wherever the corner lies.
+    struct Placement {
+        double turn;
+        ZyGeVector3d shift;
+    };
+    const Placement placements[] = {{0.0, {0.0, 0.0, 0.0}}, {0.6, {1.0e5, -3.0e4, 0.0}}, {2.2, {-1.0e5, 0.0, 0.0}}};
+    const auto placed = [](const Placement& placement, const ZyGePoint3d& point) {
+        return ZyGePoint3d(point.x * std::cos(placement.turn) - point.y * std::sin(placement.turn) + placement.shift.x,
+                           point.x * std::sin(placement.turn) + point.y * std::cos(placement.turn) + placement.shift.y,
+                           0.0);
+    };
+    const ZyGePoint3d joint(0, 0, 0);
+    const ZyGePoint3d shorterEnd(3000, 0, 0);
+    for (const double longer : {3200.0, 3300.0}) {
+        for (const bool lastFirst : {false, true}) {
+            std::vector<double> asBuilt;
+            for (const Placement& placement : placements) {
+                SCOPED_TRACE(testing::Message()
+                             << longer << " long, last first " << lastFirst << ", turned " << placement.turn
+                             << ", moved " << placement.shift.x << ", " << placement.shift.y);
+                const std::vector<Line> lines = {
+                    {shorterEnd, joint}, {joint, polar(joint, 10.0, longer)}, {ZyGePoint3d(3000, 2000, 0), shorterEnd}};
+                std::vector<Line> moved;
+                for (const Line& line : lines) {
+                    moved.push_back({placed(placement, line.start), placed(placement, line.end)});
+                }
+                KalCleanupScene cleanup;
+                const std::vector<ZyDbObjectId> walls =
+                    makeWalls(cleanup, cleanup.layeredStyle(kCavityLayers), moved, lastFirst);
+                cleanup.cleanup();
+                std::vector<double> areas;
+                for (const ZyDbObjectId wall : walls) {
+                    areas.push_back(KalWallPlanMeasures::unitedArea(cleanup.scene(), {wall}));
+                }
+                if (asBuilt.empty()) {
+                    asBuilt = areas;
+                    continue;
+                }
+                for (std::size_t wall = 0; wall < asBuilt.size(); ++wall) {
+                    EXPECT_NEAR(areas[wall], asBuilt[wall], kAreaTolerance) << "wall " << wall;
+                }
+            }
+        }
+    }
+}
+
 TEST(KalAcuteCorner, AThirdWallEndsItsLayersAgainstTheMitreOfTwoWallsLyingOverOneAnother)
 {
     // Two cavity walls 3000 long, one drawn into the joint along 0, one drawn out of it at 10 or 11.5 degrees, their
