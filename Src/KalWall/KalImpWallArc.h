@@ -93,7 +93,8 @@ public:
                      const std::vector<std::unique_ptr<KalGePolyline2d>>& polylines, double fromAngle, double toAngle,
                      double elevation, ZyDbObjectId startId, ZyDbObjectId endId, const ZyGeCircArc2d& circle,
                      const ZyGeVector2d& startVector, const ZyGeVector2d& endVector, bool atWallStart, bool atWallEnd,
-                     const KalDbWallStyle& style, const ZyGeMatrix3d& transform) const;
+                     const KalDbWallStyle& style, const ZyGeMatrix3d& transform,
+                     const KalClippedWallSection* whole = nullptr) const;
     // Adds the cut interval from low to high to the sorted positions (even ones start an interval), with its
     // vector and the ids of its two edges, merging the intervals it covers.
     static void insertOpeningParams(ZyGeDoubleArray& params, double low, double high,

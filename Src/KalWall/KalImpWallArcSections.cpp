@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -243,10 +245,7 @@ void KalImpWallArc::getClippedSections(std::vector<std::unique_ptr<KalClippedWal
     const ZyGeCircArc2d circle(ZyGePoint2d(0.0, m_radius), m_radius, 0.0, KalAngle::kTwoPi, -ZyGeVector2d::kYAxis);
     const auto angleOf = [&](const ZyGePoint2d& point) { return circle.paramOf(circle.closestPointTo(point)); };
     bool first = true;
-    double maxStart = 0.0;
-    double minEnd = 0.0;
-    double minStart = 0.0;
-    double maxEnd = 0.0;
+    KalWallOutlineRange range;
     for (const std::unique_ptr<KalGePolyline2d>& polyline : polylines) {
         if (polyline == nullptr || polyline->isEmpty()) {
             continue;
@@ -267,10 +266,9 @@ void KalImpWallArc::getClippedSections(std::vector<std::unique_ptr<KalClippedWal
         if (first && std::fabs(low - high) <= kAngleTolerance) {
             return;
         }
-        maxStart = first ? low : std::max(maxStart, low);
-        minEnd = first ? high : std::min(minEnd, high);
-        minStart = first ? low : std::min(minStart, low);
-        maxEnd = first ? high : std::max(maxEnd, high);
+        range = first ? KalWallOutlineRange{low, high, low, high}
+                      : KalWallOutlineRange{std::max(range.maxStart, low), std::min(range.minEnd, high),
+                                            std::min(range.minStart, low), std::max(range.maxEnd, high)};
         first = false;
     }
     if (first) {
@@ -288,18 +286,11 @@ void KalImpWallArc::getClippedSections(std::vector<std::unique_ptr<KalClippedWal
         const ZyDbObjectId toId = at(endcapIds, index + 1, ZyDbObjectId::kNull);
         const ZyGeVector2d fromVector = at(vectors, index, ZyGeVector2d::kIdentity);
         const ZyGeVector2d toVector = at(vectors, index + 1, ZyGeVector2d::kIdentity);
-        const bool startsBefore = from < maxStart && std::fabs(from - maxStart) > kAngleTolerance;
-        const bool startsInside = !startsBefore && from < minEnd;
-        const bool endsBeforeStart = to <= maxStart;
-        const bool endsBeyond = to > minEnd + kAngleTolerance;
-        if (startsInside) {
-            intervals.push_back(endsBeforeStart || endsBeyond
-                                    ? CutInterval{from, maxEnd, fromId, ZyDbObjectId::kNull, fromVector, {}}
-                                    : CutInterval{from, to, fromId, toId, fromVector, toVector});
-        } else if (startsBefore && !endsBeforeStart) {
-            // An opening that begins before every outline and ends beyond them all cuts the whole piece.
-            intervals.push_back(endsBeyond ? CutInterval{minStart, maxEnd, {}, {}, {}, {}}
-                                           : CutInterval{minStart, to, ZyDbObjectId::kNull, toId, {}, toVector});
+        if (const std::optional<KalWallOpeningSpan> span = openingSpanOnOutlines(from, to, range, kAngleTolerance)) {
+            intervals.push_back(CutInterval{span->from, span->to, span->atOwnStart ? fromId : ZyDbObjectId::kNull,
+                                            span->atOwnEnd ? toId : ZyDbObjectId::kNull,
+                                            span->atOwnStart ? fromVector : ZyGeVector2d(),
+                                            span->atOwnEnd ? toVector : ZyGeVector2d()});
         }
     }
     if (intervals.empty()) {
@@ -317,23 +308,31 @@ void KalImpWallArc::getClippedSections(std::vector<std::unique_ptr<KalClippedWal
         std::swap(startId, endId);
     }
 
+    // The whole wall, whose layers' closings at its ends the pieces beside the jambs keep.
+    std::vector<std::unique_ptr<KalClippedWallSection>> whole;
+    clipSection(whole, compSet, polylines, range.minStart, range.maxEnd, elevation, startId, endId, circle,
+                ZyGeVector2d::kIdentity, ZyGeVector2d::kIdentity, true, true, style, transform);
     const std::size_t before = sections.size();
-    double previous = maxStart;
+    // The pieces run from the outlines' latest start to their earliest end; where an opening's jamb lies among
+    // the starts or the ends, the piece beside it runs on to the outlines that reach past it.
+    double previous = intervals.front().from < range.maxStart - kAngleTolerance ? range.minStart : range.maxStart;
+    const double last = intervals.back().to > range.minEnd + kAngleTolerance ? range.maxEnd : range.minEnd;
     ZyDbObjectId previousId = startId;
     ZyGeVector2d previousVector;
     for (std::size_t index = 0; index < intervals.size(); ++index) {
         const CutInterval& interval = intervals[index];
         if (interval.from > previous) {
             clipSection(sections, compSet, polylines, previous, interval.from, elevation, previousId, interval.fromId,
-                        circle, previousVector, interval.fromVector, index == 0, false, style, transform);
+                        circle, previousVector, interval.fromVector, index == 0, false, style, transform,
+                        whole.front().get());
         }
         previous = interval.to;
         previousId = interval.toId;
         previousVector = interval.toVector;
     }
-    if (previous < minEnd) {
-        clipSection(sections, compSet, polylines, previous, minEnd, elevation, previousId, endId, circle,
-                    previousVector, ZyGeVector2d::kIdentity, false, true, style, transform);
+    if (previous < last) {
+        clipSection(sections, compSet, polylines, previous, last, elevation, previousId, endId, circle, previousVector,
+                    ZyGeVector2d::kIdentity, false, true, style, transform, whole.front().get());
     }
     // The pieces run in the wall's direction.
     if (m_reversed) {
@@ -347,7 +346,7 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
                                 double toAngle, double elevation, ZyDbObjectId startId, ZyDbObjectId endId,
                                 const ZyGeCircArc2d& circle, const ZyGeVector2d& startVector,
                                 const ZyGeVector2d& endVector, bool atWallStart, bool atWallEnd, const KalDbWallStyle&,
-                                const ZyGeMatrix3d& transform) const
+                                const ZyGeMatrix3d& transform, const KalClippedWallSection* whole) const
 {
     auto section = std::make_unique<KalClippedWallSection>();
     section->setComponentSetPtr(&compSet);
@@ -368,6 +367,121 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
     const ZyGeLineSeg2d startSegment(startPoint - startVector, startPoint + startVector);
     const ZyGeLineSeg2d endSegment(endPoint - endVector, endPoint + endVector);
     const ZyGePoint2d reference = endCut ? endPoint : startPoint;
+    // Which side of a jamb's cut a point lies on, the piece's own side positive.
+    const ZyGePoint2d inside = circle.evalPoint((fromAngle + toAngle) / 2.0);
+    const auto sideOf = [](const ZyGePoint2d& at, const ZyGeVector2d& along, const ZyGePoint2d& point) {
+        const ZyGeVector2d offset = point - at;
+        return along.x * offset.y - along.y * offset.x;
+    };
+    struct Jamb {
+        bool exists;
+        ZyGePoint2d at;
+        ZyGeVector2d along;
+        double inwards;
+    };
+    const Jamb jambs[] = {
+        {startCut && !atWallStart, startPoint, startVector, sideOf(startPoint, startVector, inside) > 0.0 ? 1.0 : -1.0},
+        {endCut && !atWallEnd, endPoint, endVector, sideOf(endPoint, endVector, inside) > 0.0 ? 1.0 : -1.0},
+    };
+    const double pointTolerance = ZyGeContext::gTol.equalPoint();
+    // The layer's closing at that end of the whole wall, from the face's end to its twin's: where it crosses the
+    // jamb's cut, with the corners passed on the way from the face's end.
+    const auto closingCrossing = [&](std::size_t face, std::size_t twin, bool atStart, const Jamb& jamb,
+                                     std::vector<ZyGePoint2d>& passed) -> std::optional<ZyGePoint2d> {
+        const KalGePolyline2d& own = *polylines[face];
+        const KalGePolyline2d& other = *polylines[twin];
+        std::vector<ZyGePoint2d> path{atStart ? own.startPoint() : own.endPoint()};
+        bool crossed = false;
+        const std::unique_ptr<KalGePolyline2d> closing =
+            whole == nullptr ? nullptr
+            : atStart        ? whole->startingEndcapPline(static_cast<int>(face), static_cast<int>(twin), true, crossed)
+                             : whole->endingEndcapPline(static_cast<int>(face), static_cast<int>(twin), true, crossed);
+        if (closing != nullptr && !closing->isEmpty() && closing->startPoint().isEqualTo(path.front()) &&
+            closing->endPoint().isEqualTo(atStart ? other.startPoint() : other.endPoint())) {
+            for (int index = 0; index < closing->count(); ++index) {
+                path.push_back(closing->segmentAt(index)->endPoint());
+            }
+        } else {
+            path.push_back(atStart ? other.startPoint() : other.endPoint());
+        }
+        passed.clear();
+        for (std::size_t index = 0; index + 1 < path.size(); ++index) {
+            const double from = sideOf(jamb.at, jamb.along, path[index]);
+            const double to = sideOf(jamb.at, jamb.along, path[index + 1]);
+            if (from * to < 0.0) {
+                return path[index] + (path[index + 1] - path[index]) * (from / (from - to));
+            }
+            passed.push_back(path[index + 1]);
+        }
+        return std::nullopt;
+    };
+    // Beside a jamb, a face whose end at one of the wall's ends lies within the piece, or which misses the piece,
+    // while its twin's end there lies beyond the jamb, as a layer's face cut back at the wall's end: the piece keeps
+    // the layer's closing between the two up to the jamb and closes along the jamb from there, as the whole wall is
+    // drawn; a face that misses the piece stands in where that closing crosses the jamb.
+    const auto keepClosingToJambs = [&](std::unique_ptr<KalGePolyline2d>& outline, std::size_t face) {
+        const int twinIndex = compSet.twin(static_cast<int>(face));
+        if (twinIndex < 0 || static_cast<std::size_t>(twinIndex) >= polylines.size() ||
+            polylines[static_cast<std::size_t>(twinIndex)] == nullptr ||
+            polylines[static_cast<std::size_t>(twinIndex)]->isEmpty()) {
+            return;
+        }
+        const auto twin = static_cast<std::size_t>(twinIndex);
+        const KalGePolyline2d& own = *polylines[face];
+        const KalGePolyline2d& other = *polylines[twin];
+        const bool missed = outline == nullptr || outline->isEmpty() || outline->length() <= pointTolerance;
+        for (const Jamb& jamb : jambs) {
+            if (!jamb.exists) {
+                continue;
+            }
+            for (const bool atStart : {true, false}) {
+                const ZyGePoint2d ownEnd = atStart ? own.startPoint() : own.endPoint();
+                const ZyGePoint2d twinEnd = atStart ? other.startPoint() : other.endPoint();
+                const double ownSide = sideOf(jamb.at, jamb.along, ownEnd) * jamb.inwards;
+                const double twinSide = sideOf(jamb.at, jamb.along, twinEnd) * jamb.inwards;
+                // Within the piece the face's end lies on the piece's side of the jamb and its twin's beyond it;
+                // missing the piece, the face's end lies beyond the jamb and its twin's on the piece's side.
+                const bool across = missed
+                                        ? ownSide < -pointTolerance && twinSide > pointTolerance
+                                        : ownSide > pointTolerance && twinSide < -pointTolerance &&
+                                              (atStart ? outline->startPoint() : outline->endPoint()).isEqualTo(ownEnd);
+                if (!across) {
+                    continue;
+                }
+                std::vector<ZyGePoint2d> passed;
+                const std::optional<ZyGePoint2d> crossing = closingCrossing(face, twin, atStart, jamb, passed);
+                if (!crossing.has_value()) {
+                    continue;
+                }
+                if (missed) {
+                    // A unit stand-in on the jamb keeps the face's place, across the jamb into the piece.
+                    ZyGeVector2d into(-jamb.along.y, jamb.along.x);
+                    into.normalize();
+                    auto standIn = std::make_unique<KalGePolyline2d>();
+                    auto unit = std::make_unique<KalGeCompSegment>(*crossing, *crossing + into * jamb.inwards);
+                    if (const auto* marked = KalGeCompSegment::cast(atStart ? own.firstSegment() : own.lastSegment())) {
+                        unit->setGsMarker(marked->gsMarker());
+                    }
+                    std::unique_ptr<KalGeSegment2d> segment = std::move(unit);
+                    static_cast<void>(standIn->addSegment(segment));
+                    standIn->setFlags(KalGeCompCurve2d::kFlagCollapsed);
+                    outline = std::move(standIn);
+                    return;
+                }
+                passed.push_back(*crossing);
+                for (const ZyGePoint2d& point : passed) {
+                    const KalGeSegment2d* like = atStart ? outline->firstSegment() : outline->lastSegment();
+                    auto joining = atStart ? std::make_unique<KalGeCompSegment>(point, outline->startPoint())
+                                           : std::make_unique<KalGeCompSegment>(outline->endPoint(), point);
+                    if (const auto* marked = KalGeCompSegment::cast(like)) {
+                        joining->setGsMarker(marked->gsMarker());
+                    }
+                    std::unique_ptr<KalGeSegment2d> segment = std::move(joining);
+                    static_cast<void>(outline->addSegment(segment, !atStart));
+                }
+            }
+        }
+    };
     for (std::size_t face = 0; face < polylines.size(); ++face) {
         const KalGePolyline2d* polyline = polylines[face].get();
         if (polyline == nullptr || polyline->isEmpty() || (!startCut && !endCut)) {
@@ -391,6 +505,7 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
         if (KalGePolyline2d::cast(piece.get()) != nullptr) {
             outline.reset(static_cast<KalGePolyline2d*>(piece.release()));
         }
+        keepClosingToJambs(outline, face);
         section->setComponentPline(static_cast<int>(face), std::move(outline));
     }
     section->evaluateEndcaps();

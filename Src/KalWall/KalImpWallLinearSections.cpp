@@ -31,14 +31,6 @@ struct CutInterval {
     ZyDbObjectId toId;
 };
 
-// The extent along x of the outlines that the pieces are cut from.
-struct OutlineRange {
-    double maxStart;
-    double minEnd;
-    double minStart;
-    double maxEnd;
-};
-
 // Two cut positions closer than this are one edge.
 constexpr double kCoincidentEdge = 1e-8;
 
@@ -192,7 +184,7 @@ void KalImpWallLinear::getClippedSections(std::vector<std::unique_ptr<KalClipped
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
     bool first = true;
-    OutlineRange range{0.0, 0.0, 0.0, 0.0};
+    KalWallOutlineRange range;
     for (const std::unique_ptr<KalGePolyline2d>& polyline : polylines) {
         if (polyline == nullptr || polyline->isEmpty()) {
             continue;
@@ -202,9 +194,9 @@ void KalImpWallLinear::getClippedSections(std::vector<std::unique_ptr<KalClipped
         if (first && std::fabs(start - end) <= tolerance) {
             return;
         }
-        range = first ? OutlineRange{start, end, start, end}
-                      : OutlineRange{std::max(range.maxStart, start), std::min(range.minEnd, end),
-                                     std::min(range.minStart, start), std::max(range.maxEnd, end)};
+        range = first ? KalWallOutlineRange{start, end, start, end}
+                      : KalWallOutlineRange{std::max(range.maxStart, start), std::min(range.minEnd, end),
+                                            std::min(range.minStart, start), std::max(range.maxEnd, end)};
         first = false;
     }
     if (first) {
@@ -219,29 +211,9 @@ void KalImpWallLinear::getClippedSections(std::vector<std::unique_ptr<KalClipped
             static_cast<std::size_t>(index) < endcapIds.size() ? endcapIds[index] : ZyDbObjectId::kNull;
         const ZyDbObjectId toId =
             static_cast<std::size_t>(index + 1) < endcapIds.size() ? endcapIds[index + 1] : ZyDbObjectId::kNull;
-        const bool startsBefore = from < range.maxStart && std::fabs(from - range.maxStart) > tolerance;
-        const bool startsInside = !startsBefore && from < range.minEnd;
-        const bool endsBeforeStart = to <= range.maxStart;
-        const bool endsBeyond = to > range.minEnd + tolerance;
-        // Where the outlines' ends are staggered, as at a mitred corner, an opening whose jamb lies among them
-        // cuts from that jamb: the faces reaching past it towards the wall's end stay. Only a jamb beyond every
-        // outline's end gives way to that end.
-        const bool startsAmongStarts = from > range.minStart + tolerance;
-        const bool endsAmongEnds = to < range.maxEnd - tolerance;
-        const double low = startsAmongStarts ? from : range.minStart;
-        const ZyDbObjectId lowId = startsAmongStarts ? fromId : ZyDbObjectId::kNull;
-        const double high = endsAmongEnds ? to : range.maxEnd;
-        const ZyDbObjectId highId = endsAmongEnds ? toId : ZyDbObjectId::kNull;
-        if (startsInside) {
-            intervals.push_back(endsBeforeStart ? CutInterval{from, range.maxEnd, fromId, ZyDbObjectId::kNull}
-                                : endsBeyond    ? CutInterval{from, high, fromId, highId}
-                                                : CutInterval{from, to, fromId, toId});
-        } else if (startsBefore && !endsBeforeStart) {
-            intervals.push_back(endsBeyond ? CutInterval{low, high, lowId, highId} : CutInterval{low, to, lowId, toId});
-        } else if (to > range.minStart + tolerance && from < range.maxEnd - tolerance) {
-            // Wholly among the starts or among the ends, as where a layer is cut back to a piece at the wall's
-            // far end: the opening still cuts the outlines that reach it.
-            intervals.push_back(CutInterval{low, high, lowId, highId});
+        if (const std::optional<KalWallOpeningSpan> span = openingSpanOnOutlines(from, to, range, tolerance)) {
+            intervals.push_back(CutInterval{span->from, span->to, span->atOwnStart ? fromId : ZyDbObjectId::kNull,
+                                            span->atOwnEnd ? toId : ZyDbObjectId::kNull});
         }
     }
     if (intervals.empty()) {

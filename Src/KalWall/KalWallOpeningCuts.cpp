@@ -127,3 +127,32 @@ void KalImpWall::getOpeningsAsInterference(KalPlanProfileList& profiles, const K
             KalWallPlanProfiles::markedCopy(*cut.profile, KalWallPlanProfiles::kFirstPartnerMarker + cut.listIndex), 0);
     }
 }
+
+std::optional<KalWallOpeningSpan> openingSpanOnOutlines(double from, double to, const KalWallOutlineRange& range,
+                                                        double tolerance)
+{
+    const bool startsBefore = from < range.maxStart && std::fabs(from - range.maxStart) > tolerance;
+    const bool startsInside = !startsBefore && from < range.minEnd;
+    const bool endsBeforeStart = to <= range.maxStart;
+    const bool endsBeyond = to > range.minEnd + tolerance;
+    const bool startsAmongStarts = from > range.minStart + tolerance;
+    const bool endsAmongEnds = to < range.maxEnd - tolerance;
+    const double low = startsAmongStarts ? from : range.minStart;
+    const double high = endsAmongEnds ? to : range.maxEnd;
+    if (startsInside) {
+        if (endsBeforeStart) {
+            return KalWallOpeningSpan{from, range.maxEnd, true, false};
+        }
+        return endsBeyond ? KalWallOpeningSpan{from, high, true, endsAmongEnds}
+                          : KalWallOpeningSpan{from, to, true, true};
+    }
+    if (startsBefore && !endsBeforeStart) {
+        return endsBeyond ? KalWallOpeningSpan{low, high, startsAmongStarts, endsAmongEnds}
+                          : KalWallOpeningSpan{low, to, startsAmongStarts, true};
+    }
+    // Wholly among the starts or among the ends: the opening still cuts the outlines that reach it.
+    if (to > range.minStart + tolerance && from < range.maxEnd - tolerance) {
+        return KalWallOpeningSpan{low, high, startsAmongStarts, endsAmongEnds};
+    }
+    return std::nullopt;
+}

@@ -7,6 +7,7 @@
 #include "ZyGeMatrix3d.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class KalDbWallStyle;
@@ -56,3 +57,28 @@ std::vector<KalWallOpeningCut> collectOpeningCuts(const KalImpWall& wall, const 
 // The style's width for the wall's instance width, one unit where it is none: the depth that cut profiles
 // reach across the wall.
 double openingCutDepth(const KalImpWall& wall, const KalDbWallStyle& style);
+
+// The extent along the wall of the outlines that its plan's pieces are cut from: the latest and earliest of
+// their starts and of their ends, as x on a straight wall or angles on a curved one.
+struct KalWallOutlineRange {
+    double maxStart = 0.0;
+    double minEnd = 0.0;
+    double minStart = 0.0;
+    double maxEnd = 0.0;
+};
+
+// Where an opening from one position to another cuts the outlines. An edge that is the opening's own jamb takes
+// its endcap style and its cut; one that gives way to the outlines' first start or last end takes neither.
+struct KalWallOpeningSpan {
+    double from = 0.0;
+    double to = 0.0;
+    bool atOwnStart = false;
+    bool atOwnEnd = false;
+};
+
+// The span an opening cuts from the outlines, none where it lies off them. Where their ends are staggered, as at
+// a mitred corner or where a layer is cut back to a piece at the wall's far end, a jamb lying among their starts
+// or among their ends is kept, so that the outlines reaching past it stay; only a jamb beyond every outline
+// gives way to the outlines' own end. Positions closer than the tolerance are one.
+std::optional<KalWallOpeningSpan> openingSpanOnOutlines(double from, double to, const KalWallOutlineRange& range,
+                                                        double tolerance);

@@ -896,3 +896,53 @@ TEST(KalWallPlanOpenings, ADoorTakesFromAWallWhatItDrawsBetweenTheJambs)
         EXPECT_NEAR(drawn - left, between, 1.0);
     }
 }
+
+// A door in a curved wall drawn out of a cavity bar at a shallow angle, the arc's middle 5 to 20 mm off its chord,
+// whose layers are cut back at the wall's far end to pieces that start past the door: the door lay short of the
+// latest of the outlines' starts and was taken as lying off the wall, so the plan was the same with it and without
+// it. It cuts the wall between its jambs, which stand across the wall at the door's middle: of what the wall drew
+// there, less than a tenth is left. Beside the jambs each layer keeps its own closing, so that where the bar
+// leaves the doorway to the wall no hole is left (where the bar's own layer is cut back in the doorway, one is).
+TEST(KalWallPlanOpenings, ADoorAmongACurvedWallsStaggeredFaceEndsCutsIt)
+{
+    struct Case {
+        double angle;
+        double length;
+        double sag;
+        bool closed; // the united plan encloses no hole
+    };
+    const Case cases[] = {
+        {16.5, 400.0, 5.0, false}, {16.5, 400.0, -5.0, false}, {12.0, 620.0, 5.0, false},
+        {16.5, 875.0, 20.0, true}, {20.0, 620.0, 5.0, true},   {20.0, 875.0, -5.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " degrees, " << c.length << " long, sag " << c.sag);
+        ShallowStem tee(c.angle, c.length, c.sag, 3000.0);
+        const double along = 0.4 * c.length;
+        const double width = 0.2 * c.length;
+        // The door's middle on the arc, and the arc's tangent there.
+        const double radians = c.angle * std::numbers::pi / 180.0;
+        const ZyGeVector3d chord(std::cos(radians), std::sin(radians), 0.0);
+        const ZyGeVector3d left(-chord.y, chord.x, 0.0);
+        const ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, ZyGePoint3d::kOrigin + chord * (c.length / 2.0) + left * c.sag,
+                                ZyGePoint3d::kOrigin + chord * c.length);
+        const double turn = (arc.normal().z > 0.0 ? 1.0 : -1.0) * (along + width / 2.0) / arc.radius();
+        ZyGeVector3d radial = ZyGePoint3d::kOrigin - arc.center();
+        radial.rotateBy(turn, ZyGeVector3d::kZAxis);
+        const ZyGePoint3d middle = arc.center() + radial;
+        const ZyGeVector3d tangent =
+            ZyGeVector3d::kZAxis.crossProduct(radial).normal() * (arc.normal().z > 0.0 ? 1.0 : -1.0);
+        const auto between = [&](double margin) {
+            return drawnWithin(drawnLayers(tee.cleanup.scene(), {tee.stem}),
+                               KalWallPlanMeasures::strip(middle - tangent * (width / 2.0 - margin),
+                                                          middle + tangent * (width / 2.0 - margin), -600.0, 600.0));
+        };
+        const double drawn = between(1.0);
+        EXPECT_GT(drawn, 1000.0) << "nothing of the wall to cut";
+        addDoor(tee.cleanup, tee.stem, along, width);
+        EXPECT_LT(between(1.0), 0.1 * drawn);
+        if (c.closed) {
+            EXPECT_LT(enclosedHoles(tee.cleanup.scene(), {tee.bar, tee.stem}), 1.0);
+        }
+    }
+}
