@@ -6940,6 +6940,41 @@ bool endOnTipMitreLine(KalWallSectionComp& third, bool thirdIsStart, KalWallSect
     return true;
 }
 
+// Once the face is mitred as far as the far ends, its layer keeps only its tip beyond the mitre line. A third wall's
+// face cut earlier against the layer's other face, at a point the mitre gives away, ends on the mitre line as it
+// does when cut after the mitre, and the joint's points for the two move with their cuts.
+void endEarlierCutOnTipMitreLine(const std::vector<std::unique_ptr<KalWallConnection>>& connections,
+                                 KalWallSectionComp& mitred, bool atStart, double elevation,
+                                 KalWallCompJoint& compJoint)
+{
+    KalWallSectionComp* inner = mitred.twin;
+    const KalCompSolution* innerCut = inner != nullptr ? inner->getCompSolutionAt(atStart, elevation) : nullptr;
+    KalWallSectionComp* third = innerCut != nullptr ? innerCut->partner : nullptr;
+    if (third == nullptr || mitred.section() == nullptr) {
+        return;
+    }
+    // The third wall's end at this joint.
+    const KalWallConnection* thirdEnd = nullptr;
+    for (const auto& end : connections) {
+        if (end->section != nullptr && end->section == third->section() &&
+            !end->section->isSameWallAs(*mitred.section())) {
+            thirdEnd = end.get();
+        }
+    }
+    if (thirdEnd == nullptr) {
+        return;
+    }
+    const KalCompSolution* thirdCut = third->getCompSolutionAt(thirdEnd->isStart, elevation);
+    ZyGePoint2d thirdPoint;
+    ZyGePoint2d innerPoint;
+    if (thirdCut != nullptr && thirdCut->partner == inner &&
+        endOnTipMitreLine(*third, thirdEnd->isStart, *inner, atStart, elevation,
+                          inner->getPointAtSolution(*innerCut, atStart), thirdPoint, innerPoint)) {
+        compJoint.movePoint(third, thirdPoint);
+        compJoint.movePoint(inner, innerPoint);
+    }
+}
+
 } // namespace
 
 void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
@@ -7011,29 +7046,8 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
     } else if (pair != nullptr && pair->mitreToFarEnds && beyondEnds && !beyondReach && !squareWithin && !squared &&
                face.cleanUpToFarEnds(*match, faceIsStart, matchIsStart, bottom, top, point, matchPoint)) {
         pair->mitred = true;
-        // A third wall's face already cut against the other face of either layer, where the mitre now gives that
-        // layer away, ends on the mitre line as it does when cut after the mitre.
-        for (const auto& [mitred, atStart] : {std::pair{&face, faceIsStart}, std::pair{match, matchIsStart}}) {
-            KalWallSectionComp* inner = mitred->twin;
-            const KalCompSolution* cut = inner != nullptr ? inner->getCompSolutionAt(atStart, bottom) : nullptr;
-            KalWallSectionComp* third = cut != nullptr ? cut->partner : nullptr;
-            const KalWallConnection* thirdEnd = nullptr;
-            for (const auto& end : m_connections) {
-                if (third != nullptr && end->section != nullptr && end->section == third->section() &&
-                    mitred->section() != nullptr && !end->section->isSameWallAs(*mitred->section())) {
-                    thirdEnd = end.get();
-                }
-            }
-            ZyGePoint2d thirdPoint;
-            ZyGePoint2d innerPoint;
-            if (thirdEnd != nullptr && third->getCompSolutionAt(thirdEnd->isStart, bottom) != nullptr &&
-                third->getCompSolutionAt(thirdEnd->isStart, bottom)->partner == inner &&
-                endOnTipMitreLine(*third, thirdEnd->isStart, *inner, atStart, bottom,
-                                  inner->getPointAtSolution(*cut, atStart), thirdPoint, innerPoint)) {
-                compJoint.movePoint(third, thirdPoint);
-                compJoint.movePoint(inner, innerPoint);
-            }
-        }
+        endEarlierCutOnTipMitreLine(m_connections, face, faceIsStart, bottom, compJoint);
+        endEarlierCutOnTipMitreLine(m_connections, *match, matchIsStart, bottom, compJoint);
     } else {
         const bool metBeyondEnds = beyondEnds && !squareWithin && !squared;
         beyondEnds = beyondEnds || squareWithin || squared;
