@@ -220,10 +220,10 @@ private:
     // layer beyond its baseline where every ending wall has a layer of each of the bar's priorities, holds its layers
     // on the other side for walls all leaving it on that face.
     const KalWallSection* straightBar(double elevation, int& endingSide, int& ending) const;
-    // Whether some wall ending on the straight bar, other than one alone beyond it (endsAloneBeyondBar), is so wide for
-    // the angle at which it leaves the bar that its faces, were they straight, would cross the bar's only past the end
-    // of the piece it leans over: the bar is short for it.
-    bool wallsReachPastShortBarsEnds(const KalWallSection& bar) const;
+    // Whether some wall ending on the straight bar is so wide for the angle at which it leaves the bar that its faces,
+    // were they straight, would cross the bar's only past the end of the piece it leans over: the bar is short for it.
+    // A wall alone beyond the bar (endsAloneBeyondBar) is counted only where aloneBeyondCounts.
+    bool wallsReachPastShortBarsEnds(const KalWallSection& bar, bool aloneBeyondCounts = false) const;
     // Whether two faces of those walls, matched with each other, are both cut past their ends, beyond the joint:
     // there the walls would stand out of the bar on its far side.
     bool endingWallsMeetPastTheirEnds(const KalWallSection& bar, double elevation) const;

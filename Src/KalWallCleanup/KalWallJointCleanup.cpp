@@ -3935,8 +3935,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         return base->evalPoint(end.isStart ? interval.upperBound() : interval.lowerBound());
     };
     // Whether the far end of every wall ending here lies beyond the bar's faces, off the bar's strip, and the bar is
-    // short for the walls (wallsReachPastShortBarsEnds): no wall lies within the bar, as the rules for walls lying
-    // across it take, and the walls' faces cannot all find the bar's short of its end.
+    // short for some wall, one alone beyond it too (wallsReachPastShortBarsEnds): no wall lies within the bar, as the
+    // rules for walls lying across it take, and the walls' faces cannot all find the bar's short of its end.
     const auto farEndsClearOfShortBar = [&](const KalWallSection& bar) {
         const KalWallConnection* barEnd = nullptr;
         for (const auto& connection : m_connections) {
@@ -3957,7 +3957,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             const double across = barLeft.dotProduct(farEndOf(*end) - m_location);
             return !end->section->isSameWallAs(bar) && across >= barLow - tolerance && across <= barHigh + tolerance;
         });
-        return !farEndWithinBar && wallsReachPastShortBarsEnds(bar);
+        return !farEndWithinBar && wallsReachPastShortBarsEnds(bar, /*aloneBeyondCounts=*/true);
     };
     // Whether a straight wall lies across the bar: each of its outer faces leaves the bar through the bar's face on
     // the wall's side short of the end of the piece it leans over.
@@ -4674,7 +4674,7 @@ const KalWallSection* KalWallJoint::barKeptWhole(double elevation) const
     return wallBeyond && wallsReachPastShortBarsEnds(*bar) ? nullptr : bar;
 }
 
-bool KalWallJoint::wallsReachPastShortBarsEnds(const KalWallSection& bar) const
+bool KalWallJoint::wallsReachPastShortBarsEnds(const KalWallSection& bar, bool aloneBeyondCounts) const
 {
     const KalWallConnection* barEnd = nullptr;
     for (const auto& connection : m_connections) {
@@ -4716,7 +4716,7 @@ bool KalWallJoint::wallsReachPastShortBarsEnds(const KalWallSection& bar) const
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
     return std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& connection) {
-        if (connection->section->isSameWallAs(bar) || endsAloneBeyondBar(*connection)) {
+        if (connection->section->isSameWallAs(bar) || (!aloneBeyondCounts && endsAloneBeyondBar(*connection))) {
             return false;
         }
         const double rise = std::fabs(along.crossProduct(tangentAtJoint(*connection)));
