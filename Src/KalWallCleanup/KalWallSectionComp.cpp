@@ -1479,6 +1479,35 @@ bool KalWallSectionComp::cleanUpToFarEnds(KalWallSectionComp& other, bool atStar
     return true;
 }
 
+bool KalWallSectionComp::mitreGivesLayerAway(const KalSectionCompSet& own, bool atStart, const KalSectionCompSet& other,
+                                             bool otherIsStart)
+{
+    if (own.componentCount() != other.componentCount()) {
+        return false;
+    }
+    bool givenAway = false;
+    bool mitredWhole = false;
+    for (int index = 0; index < own.componentCount(); ++index) {
+        const KalWallSectionComp* face = own.component(index);
+        if (face->twin == nullptr || face->polyline() == nullptr) {
+            continue;
+        }
+        const auto along = crossingWithLike(*face, atStart, other, otherIsStart);
+        const auto twinAlong = crossingWithLike(*face->twin, atStart, other, otherIsStart);
+        if (!along || !twinAlong) {
+            continue;
+        }
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        const double behind = -tolerance / std::max(face->polyline()->length(), tolerance);
+        const auto beyondAFarEnd = [&](const std::pair<double, double>& at) {
+            return at.first > behind && at.second > behind && (at.first > 1.0 || at.second > 1.0);
+        };
+        givenAway = givenAway || (beyondAFarEnd(*along) && beyondAFarEnd(*twinAlong));
+        mitredWhole = mitredWhole || (shortOfBothFarEnds(*along, behind) && shortOfBothFarEnds(*twinAlong, behind));
+    }
+    return givenAway && mitredWhole;
+}
+
 void KalWallSectionComp::applyExtendorChanges(KalGePolyline2d& polyline, const KalCompSolution* solution, bool atStart,
                                               bool undo) const
 {

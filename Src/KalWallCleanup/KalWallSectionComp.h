@@ -130,6 +130,12 @@ public:
     // walls' other layers meet otherwise, or a face already has a solution here.
     bool cleanUpToFarEnds(KalWallSectionComp& other, bool atStart, bool otherIsStart, double bottom, double top,
                           ZyGePoint2d& point, ZyGePoint2d& otherPoint);
+    // Whether two straight walls of one layout, ending here with the sets own (at its end atStart) and other, would
+    // give a layer away whole to a mitre: both its faces meet their likes in the other wall ahead of the joint but only
+    // beyond a far end, while both faces of some other layer meet theirs short of both far ends. Mitred so, the layer
+    // keeps nothing of its wall, and cut face by face it ends square between mitred layers.
+    static bool mitreGivesLayerAway(const KalSectionCompSet& own, bool atStart, const KalSectionCompSet& other,
+                                    bool otherIsStart);
 
     // The point of the polyline at the solution, with the solution's extendor changes applied for the while.
     ZyGePoint2d getPointAtSolution(const KalCompSolution& solution, bool atStart) const;

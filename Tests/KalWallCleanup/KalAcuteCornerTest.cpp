@@ -656,6 +656,47 @@ TEST(KalAcuteCorner, LayersInsideTheCornerWhoseOuterFacesMeetPastBothFarEndsAreM
     }
 }
 
+TEST(KalAcuteCorner, WallsTooNearlyOnOneAnotherForTheirMitreToKeepEveryLayerEndSquare)
+{
+    // Two cavity walls from one joint, their layers inside the corner, at angles where both faces of the bricks meet
+    // past a far end (below some 8.1 degrees at 3000 long; at 11 degrees past the 2000 wall's end): a mitre would give
+    // the bricks away whole. The bricks ended square while the layers between were mitred, each wall drawn in pieces
+    // round the other's with some of both strips drawn by neither (222,776 mm2 at 8 degrees). Every layer ends square
+    // instead, the earlier wall drawing what both cover of its own layers' priorities: the strips are drawn whole,
+    // each layer once, and every edge of the outline is drawn.
+    struct Row {
+        double angle;
+        double firstLength;
+        double secondLength;
+    };
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    for (const Row row : {Row{8.0, 3000, 3000}, Row{6.0, 3000, 3000}, Row{4.0, 3000, 3000}, Row{11.0, 3000, 2000},
+                          Row{11.0, 2000, 3000}}) {
+        for (const int sense : {1, -1}) {
+            for (const bool lastFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << row.angle << " degrees, " << row.firstLength << " and " << row.secondLength
+                             << " long, sense " << sense << ", last first " << lastFirst);
+                Line first{joint, polar(joint, kTurn, row.firstLength)};
+                Line second{joint, polar(joint, kTurn + sense * row.angle, row.secondLength)};
+                std::swap(sense > 0 ? first.start : second.start, sense > 0 ? first.end : second.end);
+                static_cast<void>(checkCorner(kCavityLayers, {first, second}, lastFirst, {joint.x, joint.y}));
+            }
+        }
+    }
+    // Beside a third wall at a right angle to the first, its layers away from the two, the joint closes round no
+    // hole and the third wall ends square on the first's baseline (43,715 mm2 of holes at 8 degrees before).
+    for (const bool lastFirst : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "beside a third wall, last first " << lastFirst);
+        const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
+                                         {polar(joint, kTurn + 90.0, 3000), joint},
+                                         {joint, polar(joint, kTurn + 8.0, 3000)}};
+        static_cast<void>(checkCorner(kCavityLayers, lines, lastFirst, {joint.x, joint.y},
+                                      {.withinOwnStrip = true, .noHoles = true}));
+    }
+}
+
 TEST(KalAcuteCorner, TheLongerWallOfAMitredTipStopsWhereTheShorterWallsLayerClosesAtItsFarCorner)
 {
     // The corner above, 10 degrees, walls 3000 and 3200 or 3300 long, the shorter wall's far end turning a square
