@@ -220,6 +220,9 @@ private:
     // layer beyond its baseline where every ending wall has a layer of each of the bar's priorities, holds its layers
     // on the other side for walls all leaving it on that face.
     const KalWallSection* straightBar(double elevation, int& endingSide, int& ending) const;
+    // The first of the bar's ends at the joint; null where it has none here, or where some end here has no section or
+    // no baseline.
+    const KalWallConnection* firstBarEndIfAllHaveBaselines(const KalWallSection& bar) const;
     // Whether some wall ending on the straight bar is so wide for the angle at which it leaves the bar that its faces,
     // were they straight, would cross the bar's only past the end of the piece it leans over: the bar is short for it.
     // A wall alone beyond the bar (endsAloneBeyondBar) is counted only where aloneBeyondCounts.

@@ -3945,15 +3945,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // short for some wall, one alone beyond it too (wallsReachPastShortBarsEnds): no wall lies within the bar, as the
     // rules for walls lying across it take, and the walls' faces cannot all find the bar's short of its end.
     const auto farEndsClearOfShortBar = [&](const KalWallSection& bar) {
-        const KalWallConnection* barEnd = nullptr;
-        for (const auto& connection : m_connections) {
-            if (connection->section == nullptr || connection->section->baseCurve() == nullptr) {
-                return false;
-            }
-            if (barEnd == nullptr && connection->section->isSameWallAs(bar)) {
-                barEnd = connection.get();
-            }
-        }
+        const KalWallConnection* barEnd = firstBarEndIfAllHaveBaselines(bar);
         if (barEnd == nullptr) {
             return false;
         }
@@ -4692,17 +4684,23 @@ const KalWallSection* KalWallJoint::barKeptWhole(double elevation) const
     return wallBeyond && wallsReachPastShortBarsEnds(*bar) ? nullptr : bar;
 }
 
-bool KalWallJoint::wallsReachPastShortBarsEnds(const KalWallSection& bar, bool aloneBeyondCounts) const
+const KalWallConnection* KalWallJoint::firstBarEndIfAllHaveBaselines(const KalWallSection& bar) const
 {
     const KalWallConnection* barEnd = nullptr;
     for (const auto& connection : m_connections) {
         if (connection->section == nullptr || connection->section->baseCurve() == nullptr) {
-            return false;
+            return nullptr;
         }
         if (barEnd == nullptr && connection->section->isSameWallAs(bar)) {
             barEnd = connection.get();
         }
     }
+    return barEnd;
+}
+
+bool KalWallJoint::wallsReachPastShortBarsEnds(const KalWallSection& bar, bool aloneBeyondCounts) const
+{
+    const KalWallConnection* barEnd = firstBarEndIfAllHaveBaselines(bar);
     if (barEnd == nullptr) {
         return false;
     }
