@@ -288,22 +288,8 @@ void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSec
     // the straight way between the two ends.
     const auto closingCrossing = [&](std::size_t face, std::size_t twin, bool atStart, double cutX,
                                      std::vector<ZyGePoint2d>& passed) -> std::optional<ZyGePoint2d> {
-        const KalGePolyline2d& own = *polylines[face];
-        const KalGePolyline2d& other = *polylines[twin];
-        std::vector<ZyGePoint2d> path{atStart ? own.startPoint() : own.endPoint()};
-        bool crossed = false;
-        const std::unique_ptr<KalGePolyline2d> closing =
-            whole == nullptr ? nullptr
-            : atStart        ? whole->startingEndcapPline(static_cast<int>(face), static_cast<int>(twin), true, crossed)
-                             : whole->endingEndcapPline(static_cast<int>(face), static_cast<int>(twin), true, crossed);
-        if (closing != nullptr && !closing->isEmpty() && closing->startPoint().isEqualTo(path.front()) &&
-            closing->endPoint().isEqualTo(atStart ? other.startPoint() : other.endPoint())) {
-            for (int index = 0; index < closing->count(); ++index) {
-                path.push_back(closing->segmentAt(index)->endPoint());
-            }
-        } else {
-            path.push_back(atStart ? other.startPoint() : other.endPoint());
-        }
+        const std::vector<ZyGePoint2d> path = layerClosingAtWallEnd(
+            whole, *polylines[face], *polylines[twin], static_cast<int>(face), static_cast<int>(twin), atStart);
         passed.clear();
         for (std::size_t index = 0; index + 1 < path.size(); ++index) {
             const ZyGePoint2d& from = path[index];

@@ -7,14 +7,17 @@
 #include "KalOpeningEndcaps/KalOesu.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
+#include "KalWallPlan/KalClippedWallSection.h"
 #include "KalWallPlan/KalWallPlanProfiles.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictEndcapStyle.h"
 #include "KalWindow/KalDbWindow.h"
 
 #include "Objects/KalDbGeo.h"
+#include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
+#include "Profiles/KalGeSegment2d.h"
 #include "Utils/KalStatusReport.h"
 
 #include "ZyDbOpen.h"
@@ -155,4 +158,25 @@ std::optional<KalWallOpeningSpan> openingSpanOnOutlines(double from, double to, 
         return KalWallOpeningSpan{low, high, startsAmongStarts, endsAmongEnds};
     }
     return std::nullopt;
+}
+
+std::vector<ZyGePoint2d> layerClosingAtWallEnd(const KalClippedWallSection* whole, const KalGePolyline2d& face,
+                                               const KalGePolyline2d& twin, int faceIndex, int twinIndex, bool atStart)
+{
+    std::vector<ZyGePoint2d> path{atStart ? face.startPoint() : face.endPoint()};
+    const ZyGePoint2d twinEnd = atStart ? twin.startPoint() : twin.endPoint();
+    bool crossed = false;
+    const std::unique_ptr<KalGePolyline2d> closing =
+        whole == nullptr ? nullptr
+        : atStart        ? whole->startingEndcapPline(faceIndex, twinIndex, true, crossed)
+                         : whole->endingEndcapPline(faceIndex, twinIndex, true, crossed);
+    if (closing != nullptr && !closing->isEmpty() && closing->startPoint().isEqualTo(path.front()) &&
+        closing->endPoint().isEqualTo(twinEnd)) {
+        for (int index = 0; index < closing->count(); ++index) {
+            path.push_back(closing->segmentAt(index)->endPoint());
+        }
+    } else {
+        path.push_back(twinEnd);
+    }
+    return path;
 }

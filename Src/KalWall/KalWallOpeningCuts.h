@@ -5,12 +5,15 @@
 
 #include "ZyDbObjectId.h"
 #include "ZyGeMatrix3d.h"
+#include "ZyGePoint2d.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
 
+class KalClippedWallSection;
 class KalDbWallStyle;
+class KalGePolyline2d;
 class KalGeProfile;
 class KalImpWall;
 
@@ -82,3 +85,9 @@ struct KalWallOpeningSpan {
 // gives way to the outlines' own end. Positions closer than the tolerance are one.
 std::optional<KalWallOpeningSpan> openingSpanOnOutlines(double from, double to, const KalWallOutlineRange& range,
                                                         double tolerance);
+
+// A layer's closing at one end of the whole wall, from the face's end there to its twin's, with the corners between:
+// the whole wall's own closing where it runs between exactly those two ends, the straight way between them where
+// it does not or where there is no whole wall.
+std::vector<ZyGePoint2d> layerClosingAtWallEnd(const KalClippedWallSection* whole, const KalGePolyline2d& face,
+                                               const KalGePolyline2d& twin, int faceIndex, int twinIndex, bool atStart);
