@@ -1903,8 +1903,18 @@ private:
     //   notched by a quarter circle of 2 tolerances, whose joint the far corner of a box of 2 turned by 105 degrees
     //   took, 0.43 tolerances off, was cut at the box's near corner half a tolerance beyond the side and 1.6 from the
     //   arc, and bent to it over its whole length: the union with the box first came out 24 square tolerances over.
-    // - Nor are they taken where another line leaving the vertex runs flush with the piece (see isFlushWithALineFrom):
-    //   the piece is then laid along that line, as coincident pieces are.
+    // - Nor are they taken on a side where another line leaving the vertex runs flush with the piece (see
+    //   isFlushWithALineFrom): the piece is then laid along that line there, as coincident pieces are. Such a line
+    //   lies along the piece on its own side only: a box of 2 tolerances turned by 285 degrees about its corner on a
+    //   block's right side, half a tolerance below the top, has its far corner 0.52 tolerances beyond the side and its
+    //   side from there back to the corner on the side 15 degrees off it, flush with it towards the top; taken on both
+    //   sides, it left the side bent to the far corner over the other 97.6 tolerances, and the union with the box first
+    //   came out 25 square tolerances over. A flush line that runs on beyond the snap distance and the tolerance,
+    //   nearly along the piece, still leaves both sides without a point: there the bend of the piece's far side is
+    //   matched by one of the flush line's own or of a line beside it, joined to a vertex near an arc or near another
+    //   flush line, which no point can bound, and bounded alone, the far side left the union of a block of 1000
+    //   tolerances with a box along its side 480 square tolerances short, and a square of 10000 less a box along its
+    //   top 4,800 over.
     // - Nor for a vertex at the tolerance from the line to the rounding of the coordinates, which the tests of a
     //   contact and of a cut could take either way: a box's corner exactly a tolerance below a notched block's top, the
     //   box's side leaving it across the top, would cut the top there and at those points in one round, and at the
@@ -1951,11 +1961,12 @@ private:
                                     std::max({magnitudeOf(line), std::abs(vertex.x), std::abs(vertex.y)});
             const double atTheTolerance = std::min(rounding, kAtTheToleranceBandInTolerances * mTolerance);
             if (std::abs(std::abs(cross(unit, vertex - line.start)) - mTolerance) <= atTheTolerance ||
-                isFlushWithALineFrom(accepted[c].cut.vertex, piece, unit, towardsItsLine))
+                isFlushWithALineFrom(accepted[c].cut.vertex, piece, unit, towardsItsLine, true))
                 continue;
             const double foot = dot(vertex - line.start, unit);
             for (const double sense : {-1.0, 1.0}) {
-                if (towardsItsLine != 0 && sense != towardsItsLine)
+                if ((towardsItsLine != 0 && sense != towardsItsLine) ||
+                    isFlushWithALineFrom(accepted[c].cut.vertex, piece, unit, static_cast<int>(sense)))
                     continue;
                 const bool bentOnThatSide = std::any_of(accepted.begin(), accepted.end(), [&](const PieceCut& other) {
                     return other.piece == accepted[c].piece && other.cut.vertex != accepted[c].cut.vertex &&
@@ -2063,8 +2074,9 @@ private:
     // counted, it left the piece laid along it and bent to the vertex over the rest of its length, 100 tolerances.
     // A moved end of the piece lies on the piece's line, and there the side that counts is the one towards the line the
     // piece's edge was given as. Taken at the end itself it was left to the rounding, and a box's side leaving the end
-    // 15 degrees off the piece, away from that line, counted as flush with it.
-    bool isFlushWithALineFrom(int vertex, std::size_t piece, Vec2 unit, int sense) const
+    // 15 degrees off the piece, away from that line, counted as flush with it. Running on, only a line whose far end
+    // lies farther than the snap distance and a tolerance from the vertex counts.
+    bool isFlushWithALineFrom(int vertex, std::size_t piece, Vec2 unit, int sense, bool runningOn = false) const
     {
         const Curve& line = mCurves[piece];
         const Vec2 at = mVertices[vertex];
@@ -2075,9 +2087,10 @@ private:
                 continue;
             const Vec2 far = mVertices[mPieces[k].from == vertex ? mPieces[k].to : mPieces[k].from];
             const double reach = distance(at, far);
-            if (reach == 0.0 || dot(far - at, unit) * sense < 0.0)
+            const double snap = kCrossingSnapInTolerances * mTolerance;
+            if (reach == 0.0 || dot(far - at, unit) * sense < 0.0 || (runningOn && reach <= snap + mTolerance))
                 continue;
-            const Vec2 out = at + (far - at) * (std::min(reach, kCrossingSnapInTolerances * mTolerance) / reach);
+            const Vec2 out = at + (far - at) * (std::min(reach, snap) / reach);
             const double outSide = cross(unit, out - line.start);
             if ((outSide < 0.0) == (side < 0.0) && std::abs(outSide) <= mTolerance)
                 return true;

@@ -1384,7 +1384,17 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheC
         {10, {-2.5 * t, -0.98 * t}, 201, away},
         // the box's near corner 1.53 tolerances beyond the right side, its far corner 0.94 below the top, the box's
         // sides leaving it 3 and 87 degrees off the top
-        {10, {1.5255836 * t, -1.4618463 * t}, 177, far}};
+        {10, {1.5255836 * t, -1.4618463 * t}, 177, far},
+        // the box's far corner 0.52 tolerances beyond the right side, its side from there back to the near corner on
+        // the right side running 15 degrees off it towards the top, and the box mirrored about the corner's diagonal
+        {2, {0.0, -0.5 * t}, 285, kPlacements[0]},
+        {2, {0.0, -0.5 * t}, 285, far},
+        {2, {0.0, -0.5 * t}, 285, away},
+        {2, {-0.5 * t, 0.0}, 75, kPlacements[0]},
+        // the box's corner 0.57 tolerances below the top, its side from there running 15 degrees off the top towards
+        // the block's corner and ending 0.05 below the top
+        {2, {-1 * t, -2.5 * t}, 15, kPlacements[0]},
+        {2, {-1 * t, -2.5 * t}, 15, away}};
     expectTurnedBoxesAgainstAPlainBlock(rows, t, 5);
 }
 
