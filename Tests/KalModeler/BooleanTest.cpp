@@ -1512,6 +1512,55 @@ TEST(Boolean, UnionOfAFinAHairOverAThinTopsEdgeFarFromTheOriginComesOut)
     }
 }
 
+// A fin two tolerances wide standing 0.9 tolerances over the edge of a top far from the origin, its far end a
+// tolerance short of the top's end, shares with the top a strip narrower than the tolerance. A retry's wider tolerance
+// bends the top's edge onto the fin's near corners and keeps the fin's foot alone over the strip, which is sound to the
+// tolerance, and must stand. The top's own loops still wind round the foot there: read by them, the foot would lie on
+// the top, that result would fail like every other attempt, and the two would be set side by side with the strip kept
+// on both faces.
+TEST(Boolean, UnionOfAFinJustUnderATolerancePastAFarTopsEdgeKeepsTheStripOnOneFaceAtMost)
+{
+    const double x = 153.53025445779943, y = 106.68120788404249, depth = 79.211225470186662;
+    const double height = 227.03531266989555, t = 1e-6, nearSide = -0.9 * t, farSide = nearSide + 2.01 * t, farEnd = -t;
+    // The top's thickness in tolerances (its full depth where 0), the turn about its normal and the plane x = 0 or
+    // y = 0 the placement is mirrored in, if any; then turned by 1.234 about (1, 2, 3) and moved 1e5 away, the fin
+    // first.
+    const struct {
+        double thickness, turn;
+        const char* mirror;
+    } cases[] = {{0, 1.9, ""}, {0, 5.6, ""}, {1.5, 0, "x"}, {1.5, 1.9, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "top " << c.thickness << " t thick, turned " << c.turn
+                                          << (*c.mirror ? ", mirrored in " : "") << c.mirror);
+        Transf3d m = Transf3d::rotation(1.234, Vector3d(1, 2, 3)) * Transf3d::rotation(c.turn, {0, 0, 1});
+        if (*c.mirror)
+            m = Transf3d::mirroring(Plane({0, 0, 0}, *c.mirror == 'x' ? Vector3d(1, 0, 0) : Vector3d(0, 1, 0))) * m;
+        m = Transf3d::translation(Vector3d(1, -0.3, 0.02) * 1e5) * m;
+        const double thickness = c.thickness == 0 ? 55.993622268055489 : c.thickness * t;
+        const Point3d base[] = {m * Point3d(-x, -y, -thickness), m * Point3d(0, -y, -thickness),
+                                m * Point3d(0, 0, -thickness), m * Point3d(-x, 0, -thickness)};
+        const Body top = Body::extrusion(base, 4, m * Vector3d(0, 0, thickness));
+        const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0), m * Point3d(farSide, farEnd - depth, 0),
+                                m * Point3d(farSide, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
+        const Body fin = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+        Body result;
+        ASSERT_NO_THROW(result = fin + top);
+        EXPECT_TRUE(result.isValid(-1));
+        EXPECT_NEAR(result.volume(), top.volume() + fin.volume(), t * fin.surfaceArea());
+        const Vector3d up = m * Vector3d(0, 0, 1);
+        for (const double along : {0.02, 0.5, 0.98}) {
+            const Point3d probe = m * Point3d(nearSide / 2, farEnd - (1 - along) * depth, 0);
+            int facingUp = 0, facingDown = 0;
+            for (Face* face = result.faceList(); face; face = face->next())
+                if (std::fabs(face->plane().distance(probe)) < 0.5 * t && face->isPointInside(probe, 0.01 * t)) {
+                    facingUp += face->plane().normal % up > 1 - 1e-9;
+                    facingDown += face->plane().normal % up < -1 + 1e-9;
+                }
+            EXPECT_FALSE(facingUp > 0 && facingDown > 0) << "strip kept on both faces at " << along;
+        }
+    }
+}
+
 // Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that
 // attempt misses the corner cut out of the second and third cube, which the volume check would let through unchanged;
 // it must throw and leave the body as it was instead. At the first cube it finds the cut, and the result stands.
