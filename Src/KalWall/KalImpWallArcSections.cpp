@@ -404,7 +404,13 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
     // Beside a jamb, a face whose end at one of the wall's ends lies within the piece, or which misses the piece,
     // while its twin's end there lies beyond the jamb, as a layer's face cut back at the wall's end: the piece keeps
     // the layer's closing between the two up to the jamb and closes along the jamb from there, as the whole wall is
-    // drawn; a face that misses the piece stands in where that closing crosses the jamb.
+    // drawn; a face that misses the piece stands in where that closing crosses the jamb. Where both ends lie within
+    // a piece that does not reach that end of the wall, the piece keeps the closing too, which would otherwise be
+    // the straight way between them: each face follows it up to the jamb where it runs out across the jamb and
+    // back, as through a corner of another wall's layers, and the lower-numbered face of the two takes its corners
+    // where it stays within the piece.
+    const bool startsAtJoint = m_reversed ? atWallEnd : atWallStart;
+    const bool endsAtJoint = m_reversed ? atWallStart : atWallEnd;
     const auto keepClosingToJambs = [&](std::unique_ptr<KalGePolyline2d>& outline, std::size_t face) {
         const int twinIndex = compSet.twin(static_cast<int>(face));
         if (twinIndex < 0 || static_cast<std::size_t>(twinIndex) >= polylines.size() ||
@@ -416,6 +422,7 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
         const KalGePolyline2d& own = *polylines[face];
         const KalGePolyline2d& other = *polylines[twin];
         const bool missed = outline == nullptr || outline->isEmpty() || outline->length() <= pointTolerance;
+        bool cornersTaken[] = {false, false};
         for (const Jamb& jamb : jambs) {
             if (!jamb.exists) {
                 continue;
@@ -425,19 +432,33 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
                 const ZyGePoint2d twinEnd = atStart ? other.startPoint() : other.endPoint();
                 const double ownSide = sideOf(jamb.at, jamb.along, ownEnd) * jamb.inwards;
                 const double twinSide = sideOf(jamb.at, jamb.along, twinEnd) * jamb.inwards;
-                // Within the piece the face's end lies on the piece's side of the jamb and its twin's beyond it;
-                // missing the piece, the face's end lies beyond the jamb and its twin's on the piece's side.
-                const bool across = missed
-                                        ? ownSide < -pointTolerance && twinSide > pointTolerance
-                                        : ownSide > pointTolerance && twinSide < -pointTolerance &&
-                                              (atStart ? outline->startPoint() : outline->endPoint()).isEqualTo(ownEnd);
-                if (!across) {
+                // Within the piece the face's end lies on the piece's side of the jamb, and its twin's beyond it
+                // or, in a piece short of that end of the wall, on that side too; missing the piece, the face's end
+                // lies beyond the jamb and its twin's on the piece's side.
+                const bool within = !missed && ownSide > pointTolerance &&
+                                    (atStart ? outline->startPoint() : outline->endPoint()).isEqualTo(ownEnd);
+                const bool across = missed ? ownSide < -pointTolerance && twinSide > pointTolerance
+                                           : within && twinSide < -pointTolerance;
+                const bool bothWithin = within && twinSide > pointTolerance && !(atStart ? startsAtJoint : endsAtJoint);
+                if (!across && !bothWithin) {
                     continue;
                 }
                 std::vector<ZyGePoint2d> passed;
                 const std::optional<ZyGePoint2d> crossing = closingCrossing(face, twin, atStart, jamb, passed);
                 if (!crossing.has_value()) {
-                    continue;
+                    // The closing stays within the piece, unless it crosses its other jamb: its corners, short of
+                    // the twin's end, go to one face.
+                    bool& taken = cornersTaken[atStart ? 0 : 1];
+                    const auto crossesJamb = [&](const Jamb& other) {
+                        std::vector<ZyGePoint2d> ignored;
+                        return other.exists && closingCrossing(face, twin, atStart, other, ignored).has_value();
+                    };
+                    if (!bothWithin || taken || face > twin || passed.size() < 2 ||
+                        std::any_of(std::begin(jambs), std::end(jambs), crossesJamb)) {
+                        continue;
+                    }
+                    taken = true;
+                    passed.pop_back();
                 }
                 if (missed) {
                     // A unit stand-in on the jamb keeps the face's place, across the jamb into the piece.
@@ -454,7 +475,9 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
                     outline = std::move(standIn);
                     return;
                 }
-                passed.push_back(*crossing);
+                if (crossing.has_value()) {
+                    passed.push_back(*crossing);
+                }
                 for (const ZyGePoint2d& point : passed) {
                     const KalGeSegment2d* like = atStart ? outline->firstSegment() : outline->lastSegment();
                     auto joining = atStart ? std::make_unique<KalGeCompSegment>(point, outline->startPoint())

@@ -311,7 +311,10 @@ void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSec
     // A face that starts or ends within the piece beside an opening's jamb, where its twin runs on across the
     // jamb, as a layer's face does that is cut back at the wall's end: the piece keeps the layer's closing
     // between the two up to the jamb and closes along the jamb from there, as the whole wall is drawn, rather
-    // than straight from the twin's corner at the jamb.
+    // than straight from the twin's corner at the jamb. Where the twin's end lies within the piece too, the
+    // piece keeps the closing rather than the straight way between the two: each face follows it up to the jamb
+    // where it runs out across the jamb and back, as through a corner of another wall's layers, and the
+    // lower-numbered face of the two takes its corners where it stays within the piece.
     const auto closeAlongCutsAsWhole = [&](KalGePolyline2d& piece, std::size_t face, double startX, double endX,
                                            bool atStartJamb, bool atEndJamb) {
         const std::optional<std::size_t> twin = twinOf(face);
@@ -320,20 +323,35 @@ void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSec
         }
         const KalGePolyline2d& own = *polylines[face];
         const KalGePolyline2d& other = *polylines[*twin];
-        std::vector<ZyGePoint2d> passed;
-        if (atStartJamb && own.startPoint().x > startX + tolerance && other.startPoint().x < startX - tolerance) {
-            if (const std::optional<ZyGePoint2d> anchor = closingCrossing(face, *twin, true, startX, passed)) {
-                // From the jamb back along the closing to the face's start.
-                passed.push_back(*anchor);
-                for (const ZyGePoint2d& point : passed) {
-                    piece.insertSegmentAt(0, markedSegment(point, piece.startPoint(), piece.firstSegment()));
-                }
+        for (const bool atStart : {true, false}) {
+            const double cutX = atStart ? startX : endX;
+            const double inwards = atStart ? 1.0 : -1.0;
+            const double ownX = (atStart ? own.startPoint() : own.endPoint()).x;
+            const double twinX = (atStart ? other.startPoint() : other.endPoint()).x;
+            if (!(atStart ? atStartJamb : atEndJamb) || (ownX - cutX) * inwards <= tolerance ||
+                std::fabs(twinX - cutX) <= tolerance) {
+                continue;
             }
-        }
-        if (atEndJamb && own.endPoint().x < endX - tolerance && other.endPoint().x > endX + tolerance) {
-            if (const std::optional<ZyGePoint2d> anchor = closingCrossing(face, *twin, false, endX, passed)) {
+            std::vector<ZyGePoint2d> passed;
+            if (const std::optional<ZyGePoint2d> anchor = closingCrossing(face, *twin, atStart, cutX, passed)) {
                 passed.push_back(*anchor);
-                for (const ZyGePoint2d& point : passed) {
+            } else {
+                // The closing stays within the piece, unless it crosses its other jamb: its corners, short of the
+                // twin's end, go to one face.
+                std::vector<ZyGePoint2d> ignored;
+                const bool bothWithin = (twinX - cutX) * inwards > tolerance;
+                const bool crossesOtherJamb = (atStart ? atEndJamb : atStartJamb) &&
+                                              closingCrossing(face, *twin, atStart, atStart ? endX : startX, ignored);
+                if (!bothWithin || crossesOtherJamb || face > *twin || passed.size() < 2) {
+                    continue;
+                }
+                passed.pop_back();
+            }
+            // From the jamb, or the last corner, back along the closing to the face's end.
+            for (const ZyGePoint2d& point : passed) {
+                if (atStart) {
+                    piece.insertSegmentAt(0, markedSegment(point, piece.startPoint(), piece.firstSegment()));
+                } else {
                     std::unique_ptr<KalGeSegment2d> segment =
                         markedSegment(piece.endPoint(), point, piece.lastSegment());
                     static_cast<void>(piece.addSegment(segment));

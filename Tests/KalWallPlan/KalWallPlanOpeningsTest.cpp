@@ -9,6 +9,7 @@
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
+#include "KalWall/KalImpWallArc.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
@@ -944,5 +945,71 @@ TEST(KalWallPlanOpenings, ADoorAmongACurvedWallsStaggeredFaceEndsCutsIt)
         if (c.closed) {
             EXPECT_LT(enclosedHoles(tee.cleanup.scene(), {tee.bar, tee.stem}), 1.0);
         }
+    }
+}
+
+// Beside a door in a cavity wall drawn out of a cavity bar at a shallow angle, the wall's block, its faces cut back
+// at the joint to start past the door, closes there through a corner of the bar's layers. The piece beyond the door
+// closed the block straight between the two faces' starts instead, so that the wedge between that line and the
+// block's own closing, which the bar leaves to the wall, was drawn by neither wall: 7,614 mm2 on the straight wall,
+// 8,000 and more on the curved ones, whose middle lies 20 mm off the chord. Beyond the door's far jamb the wall
+// draws with the door what it draws without it, whether its closing stays clear of the jamb or runs out across it
+// (the plaster's closing at the wall's far end, with a corner of its own, is kept too).
+TEST(KalWallPlanOpenings, BeyondADoorAWallKeepsItsClosingAtTheJoint)
+{
+    struct Case {
+        double angle;
+        double length;
+        double sag; // of a curved wall's middle to the left of its chord
+        double along;
+        double width;
+    };
+    const Case cases[] = {
+        {12.0, 1500.0, 0.0, 600.0, 150.0}, // the block's closing clear of the far jamb
+        {12.0, 1500.0, 0.0, 620.0, 150.0}, // the far jamb across it
+        {12.0, 1500.0, 20.0, 560.0, 150.0},
+        {12.0, 1500.0, 20.0, 600.0, 150.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " degrees, sag " << c.sag << ", door at " << c.along);
+        ShallowStem tee(c.angle, c.length, c.sag, 3000.0);
+        KalCleanupScene& cleanup = tee.cleanup;
+        const std::vector<KalGeProfile> whole = drawnLayers(cleanup.scene(), {tee.stem});
+        addDoor(cleanup, tee.stem, c.along, c.width);
+        // The far jamb of the door's cut, its frame with it, and the ground beyond it, in the world: on a
+        // curved wall the jamb is a cut along its vector through the circle at its angle.
+        ZyGeDoubleArray jambs;
+        std::vector<ZyGeVector2d> vectors;
+        ZyGeMatrix3d ecs;
+        double radius = 0.0;
+        {
+            std::vector<ZyDbObjectId> endcapIds;
+            const auto wall = cleanup.scene().read<KalDbWall>(tee.stem);
+            const auto style = cleanup.scene().read<KalDbWallStyle>(wall->styleId());
+            wall->wallImp()->getOpeningCutParams(jambs, vectors, endcapIds, 42.0, *style.object(),
+                                                 wall->wallImp()->getEcsInverse(), false, true, true, false, false,
+                                                 42.0);
+            wall->wallImp()->getEcs(ecs);
+            if (const auto* arc = dynamic_cast<const KalImpWallArc*>(wall->wallImp())) {
+                radius = arc->radius();
+            }
+        }
+        ASSERT_EQ(jambs.length(), 2);
+        const auto onWall = [&](double at) {
+            const ZyGePoint2d local = radius > 0.0 ? ZyGePoint2d(radius * std::sin(at), radius - radius * std::cos(at))
+                                                   : ZyGePoint2d(at, 0.0);
+            return ZyGePoint3d(local.x, local.y, 0.0).transformBy(ecs);
+        };
+        const int far = onWall(jambs[1]).asVector().length() > onWall(jambs[0]).asVector().length() ? 1 : 0;
+        const ZyGeVector2d across2d = radius > 0.0 ? vectors.at(static_cast<std::size_t>(far)) : ZyGeVector2d(0.0, 1.0);
+        const ZyGeVector3d across = ZyGeVector3d(across2d.x, across2d.y, 0.0).transformBy(ecs).normal();
+        const ZyGePoint3d jamb = onWall(jambs[far]);
+        ZyGeVector3d onwards(across.y, -across.x, 0.0);
+        if (onwards.dotProduct(onWall((jambs[0] + jambs[1]) / 2.0) - jamb) > 0.0) {
+            onwards = -onwards;
+        }
+        const KalGeProfile beyond =
+            KalWallPlanMeasures::strip(jamb + onwards * 1.0, jamb + onwards * 3000.0, -3000.0, 3000.0);
+        EXPECT_NEAR(drawnWithin(drawnLayers(cleanup.scene(), {tee.stem}), beyond), drawnWithin(whole, beyond), 1.0);
     }
 }
