@@ -311,7 +311,8 @@ void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSec
     // A face that starts or ends within the piece beside an opening's jamb, where its twin runs on across the
     // jamb, as a layer's face does that is cut back at the wall's end: the piece keeps the layer's closing
     // between the two up to the jamb and closes along the jamb from there, as the whole wall is drawn, rather
-    // than straight from the twin's corner at the jamb. Where the twin's end lies within the piece too, the
+    // than straight from the twin's corner at the jamb; so it does up to the piece's other jamb where the closing
+    // runs out across that one, as between two openings. Where the twin's end lies within the piece too, the
     // piece keeps the closing rather than the straight way between the two: each face follows it up to the jamb
     // where it runs out across the jamb and back, as through a corner of another wall's layers, and the
     // lower-numbered face of the two takes its corners where it stays within the piece.
@@ -332,17 +333,19 @@ void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSec
                 std::fabs(twinX - cutX) <= tolerance) {
                 continue;
             }
+            const bool otherJamb = atStart ? atEndJamb : atStartJamb;
+            const double otherX = atStart ? endX : startX;
             std::vector<ZyGePoint2d> passed;
-            if (const std::optional<ZyGePoint2d> anchor = closingCrossing(face, *twin, atStart, cutX, passed)) {
+            std::optional<ZyGePoint2d> anchor = closingCrossing(face, *twin, atStart, cutX, passed);
+            if (!anchor.has_value() && otherJamb) {
+                anchor = closingCrossing(face, *twin, atStart, otherX, passed);
+            }
+            if (anchor.has_value()) {
                 passed.push_back(*anchor);
             } else {
-                // The closing stays within the piece, unless it crosses its other jamb: its corners, short of the
-                // twin's end, go to one face.
-                std::vector<ZyGePoint2d> ignored;
+                // The closing stays within the piece: its corners, short of the twin's end, go to one face.
                 const bool bothWithin = (twinX - cutX) * inwards > tolerance;
-                const bool crossesOtherJamb = (atStart ? atEndJamb : atStartJamb) &&
-                                              closingCrossing(face, *twin, atStart, atStart ? endX : startX, ignored);
-                if (!bothWithin || crossesOtherJamb || face > *twin || passed.size() < 2) {
+                if (!bothWithin || face > *twin || passed.size() < 2) {
                     continue;
                 }
                 passed.pop_back();

@@ -1013,3 +1013,33 @@ TEST(KalWallPlanOpenings, BeyondADoorAWallKeepsItsClosingAtTheJoint)
         EXPECT_NEAR(drawnWithin(drawnLayers(cleanup.scene(), {tee.stem}), beyond), drawnWithin(whole, beyond), 1.0);
     }
 }
+
+// The same wall with a second door beyond the first, 20 degrees, 1500 long, doors at 75 and 600, 150 wide: the
+// insulation's closing at the joint, its faces both starting past the first door, runs out across the second door's
+// near jamb. The piece between the doors closed it straight, leaving a hole of 2,029 mm2 in the bar's layers that the
+// second door alone does not leave. Between the doors the wall draws with both what it draws with the second alone.
+TEST(KalWallPlanOpenings, BetweenTwoDoorsAWallKeepsItsClosingAtTheJoint)
+{
+    const double radians = 20.0 * std::numbers::pi / 180.0;
+    const ZyGeVector3d way(std::cos(radians), std::sin(radians), 0.0);
+    ShallowStem second(20.0, 1500.0, 0.0, 3000.0);
+    addDoor(second.cleanup, second.stem, 600.0, 150.0);
+    ShallowStem both(20.0, 1500.0, 0.0, 3000.0);
+    addDoor(both.cleanup, both.stem, 75.0, 150.0);
+    addDoor(both.cleanup, both.stem, 600.0, 150.0);
+    // The far jamb of the first door's cut, its frame with it.
+    ZyGeDoubleArray jambs;
+    {
+        std::vector<ZyGeVector2d> vectors;
+        std::vector<ZyDbObjectId> endcapIds;
+        const auto wall = both.cleanup.scene().read<KalDbWall>(both.stem);
+        const auto style = both.cleanup.scene().read<KalDbWallStyle>(wall->styleId());
+        wall->wallImp()->getOpeningCutParams(jambs, vectors, endcapIds, 42.0, *style.object(),
+                                             wall->wallImp()->getEcsInverse(), false, true, true, false, false, 42.0);
+    }
+    ASSERT_EQ(jambs.length(), 4);
+    const KalGeProfile beyondFirst = KalWallPlanMeasures::strip(ZyGePoint3d::kOrigin + way * (jambs[1] + 1.0),
+                                                                ZyGePoint3d::kOrigin + way * 3000.0, -3000.0, 3000.0);
+    EXPECT_NEAR(drawnWithin(drawnLayers(both.cleanup.scene(), {both.stem}), beyondFirst),
+                drawnWithin(drawnLayers(second.cleanup.scene(), {second.stem}), beyondFirst), 1.0);
+}
