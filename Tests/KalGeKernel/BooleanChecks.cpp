@@ -1394,6 +1394,7 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheC
         // the box's corner 0.57 tolerances below the top, its side from there running 15 degrees off the top towards
         // the block's corner and ending 0.05 below the top
         {2, {-1 * t, -2.5 * t}, 15, kPlacements[0]},
+        {2, {-1 * t, -2.5 * t}, 15, far},
         {2, {-1 * t, -2.5 * t}, 15, away}};
     expectTurnedBoxesAgainstAPlainBlock(rows, t, 5);
 }
