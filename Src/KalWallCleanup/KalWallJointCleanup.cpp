@@ -1182,7 +1182,9 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
     const auto lineOf = [&](const End& end, const KalWallSectionComp& face) {
         return location + end.left * face.crossOffset;
     };
-    // Each face of the wall over the other with its like in the wall between.
+    // Each face of the wall over the other with its like in the wall between. A face already mitred with its like
+    // beyond the far ends, its layer keeping the tip past the mitre line, keeps that cut: the two faces meet only
+    // there.
     std::vector<std::pair<KalWallSectionComp*, KalWallSectionComp*>> likes;
     for (int index = 0; index < over.set->componentCount(); ++index) {
         KalWallSectionComp* face = over.set->component(index);
@@ -1193,7 +1195,11 @@ std::vector<const KalWallSectionComp*> endOnWallBetweenWallsOverOneAnother(const
             !likeSolution->closingCorners.empty()) {
             return {};
         }
-        likes.emplace_back(face, like);
+        const bool mitredToTip = faceSolution->partner == like && likeSolution->partner == face &&
+                                 faceSolution->beyondFarFace.has_value() && likeSolution->beyondFarFace.has_value();
+        if (!mitredToTip) {
+            likes.emplace_back(face, like);
+        }
     }
     KalWallSectionComp* baseline = nullptr;
     for (int index = 0; index < between.set->componentCount(); ++index) {

@@ -877,6 +877,40 @@ TEST(KalAcuteCorner, AThirdWallOnItsBrickEndsAgainstTheMitreOfTwoWallsLyingOverO
     }
 }
 
+TEST(KalAcuteCorner, AThirdWallBesideTwoWallsMitredToTheirTipsEndsOnTheBaselineOfTheWallBetween)
+{
+    // Two walls of one layout drawn into and out of the joint along 0 and at 10 to 11.95 degrees, their layers inside
+    // the corner, the outer faces mitred as far as the far ends; and a third drawn into the joint at a right angle to
+    // the first, from either side. The third wall's faces took the first wall's inner faces for partners, and the
+    // first wall's layers ended part on the third's and part on the bent wall's, round a hole (21,330 mm2 for cavity
+    // walls on their bricks at 11.95 degrees). At 12 degrees, where no layer keeps a tip, the pair mitre face by face
+    // and the third ends whole on the first wall's baseline: it does so here too, beside the tip.
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* layers;
+        double third;
+        double pair;
+    };
+    const Row rows[] = {{&kCavityOnItsBrickLayers, 270.0, 11.95},
+                        {&kCavityOnItsBrickLayers, 90.0, 11.95},
+                        {&kCavityLayers, 270.0, 10.0},
+                        {&kCavityLayers, 90.0, 11.5}};
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    for (const Row& row : rows) {
+        for (const bool lastFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (row.layers == &kCavityLayers ? "cavity" : "cavity on its brick") << ", third at "
+                         << row.third << ", pair at " << row.pair << " degrees, last first " << lastFirst);
+            const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
+                                             {polar(joint, kTurn + row.third, 3000), joint},
+                                             {joint, polar(joint, kTurn + row.pair, 3000)}};
+            const Measured measured = checkCorner(*row.layers, lines, lastFirst, {joint.x, joint.y},
+                                                  {.withinOwnStrip = true, .wholeStrips = false, .noHoles = true});
+            EXPECT_NEAR(measured.wallAreas[1], 3000.0 * kCavityWidth, kAreaTolerance) << "the third wall is cut short";
+        }
+    }
+}
+
 TEST(KalAcuteCorner, StudPartitionsAtAVeryAcuteAngleAreEachDrawnOnce)
 {
     // Two centred stud partitions from one joint, a few degrees apart, either turning either way, made in either
