@@ -473,12 +473,6 @@ public:
                                                     double cutPlaneElevation, const KalWallPlanSwitches& switches,
                                                     std::vector<ZyDbObjectId>* neighbours,
                                                     KalGeProfile* failedCleanups);
-    // The part of that plan that one section of the wall's cleanup graph gives, appended to the result: its
-    // components closed between the cleanups at its joints, split by the openings given (see
-    // getOpeningCutParams), and, when asked, less the neighbours' outlines of higher priority at its joints.
-    // The elevation is measured from the wall's bottom; the in-place editor mode of the switches leaves the
-    // section's components uncut by each other, and skipSelfIntersectingRings leaves a component whose ring
-    // crosses itself uncut by anything. Always eOk.
     // How the plan cuts openings, so that the neighbours' openings are cut alike where they stand in the
     // wall's layers: the cut plane is given as its height above the plan's elevation.
     struct NeighbourOpeningCuts {
@@ -488,6 +482,8 @@ public:
         bool alwaysCutBelowAbove = false;
         double cutPlaneAbove = 0.0;
     };
+    // The openings that split a section's plan: their cut positions, vectors and endcaps (see
+    // getOpeningCutParams).
     struct SectionPlanOpenings {
         ZyGeDoubleArray params;
         std::vector<ZyGeVector2d> vectors;
@@ -495,6 +491,12 @@ public:
         // Set where the plan cuts openings: the neighbours' outlines then leave out their own openings.
         std::optional<NeighbourOpeningCuts> neighbours;
     };
+    // The part of the wall's plan that one section of its cleanup graph gives, appended to the result: its
+    // components closed between the cleanups at its joints, split by the openings given (see
+    // getOpeningCutParams), and, when asked, less the neighbours' outlines of higher priority at its joints.
+    // The elevation is measured from the wall's bottom; the in-place editor mode of the switches leaves the
+    // section's components uncut by each other, and skipSelfIntersectingRings leaves a component whose ring
+    // crosses itself uncut by anything. Always eOk.
     [[nodiscard]] Hosk::ErrorStatus
     getSectionPlanView(KalWallPlanSection& result, const KalWallSection& section, double elevation,
                        const SectionPlanOpenings& openings, const KalDbWallStyle& style, ZyDbObjectId startEndcapId,
