@@ -276,20 +276,62 @@ bool bodyLinesMeetBeyondFarEnd(const KalGePolyline2d& mine, bool atStart, const 
     return along && along->first > 0.0 && along->second > 0.0 && (along->first > 1.0 || along->second > 1.0);
 }
 
+// Whether the wall ending at the joint leaves the section's wall there on the side of its baseline away from all the
+// section's layers, as a stem ends on the plain face of a wall drawn along that face.
+bool endsOnPlainSide(const KalWallSectionComp& face, bool atStart, const KalWallSection& ending)
+{
+    const KalWallSection* section = face.section();
+    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
+    const KalWallConnection* own = section != nullptr ? section->connection(atStart) : nullptr;
+    const KalWallConnection* other = ending.connection(ending.joint(true) == joint);
+    if (own == nullptr || other == nullptr || face.componentSet == nullptr) {
+        return false;
+    }
+    double low = 0.0;
+    double high = 0.0;
+    for (int index = 0; index < face.componentSet->componentCount(); ++index) {
+        low = std::min(low, face.componentSet->component(index)->crossOffset);
+        high = std::max(high, face.componentSet->component(index)->crossOffset);
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGeVector2d drawn = atStart ? own->direction : -own->direction;
+    return drawn.crossProduct(other->direction) > 0.0 ? high <= tolerance && low < -tolerance
+                                                      : low >= -tolerance && high > tolerance;
+}
+
 // How far a face's extension at its end at the joint may reach where its wall runs on through the joint: the
 // extension lies along the wall's next piece. A cut beyond that piece's far end lies past the wall, or past
 // the next joint along it, where the piece ends and the wall's piece beyond is cleaned up with the walls there;
 // a face lying across that piece is cut by it as one among close crossings, not here. None where the wall ends
-// at the joint or runs on along a curve.
-std::optional<double> continuationLength(const KalWallSectionComp& face, bool atStart)
+// at the joint.
+// Along a curve the extension follows the face's own circle, which it leaves past the next piece after the chord of
+// that circle over the piece. That reach holds only against a wall ending at the joint on the curved wall's plain
+// side, as a stem close to the curved wall's corner with another: run on round the circle, the stem's layers are
+// mitred with the curved wall's faces beyond the corner and leave a hole under them. Elsewhere the cuts round the
+// circle stand: where both walls run on through, their faces meet round it past a short next piece.
+std::optional<double> continuationLength(const KalWallSectionComp& face, bool atStart, const KalWallSectionComp& other)
 {
     const KalWallSection* section = face.section();
-    const KalWallSection* next = section != nullptr ? section->continuationAt(section->joint(atStart)) : nullptr;
+    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
+    const KalWallSection* next = section != nullptr ? section->continuationAt(joint) : nullptr;
     const ZyGeCurve2d* curve = next != nullptr ? next->baseCurve() : nullptr;
-    if (curve == nullptr || curve->type() != ZyGe::kLineSeg2d) {
+    if (curve == nullptr) {
         return std::nullopt;
     }
-    return next->startPoint().distanceTo(next->endPoint());
+    if (curve->type() == ZyGe::kLineSeg2d) {
+        return next->startPoint().distanceTo(next->endPoint());
+    }
+    const KalGePolyline2d* polyline = face.polyline();
+    const KalGeSegment2d* body = polyline != nullptr && polyline->count() >= 3 ? polyline->segmentAt(1) : nullptr;
+    const KalWallSection* ending = other.section();
+    if (curve->type() != ZyGe::kCircArc2d || body == nullptr || !body->isArc() || ending == nullptr ||
+        ending->continuationAt(joint) != nullptr || !endsOnPlainSide(face, atStart, *ending)) {
+        return std::nullopt;
+    }
+    const auto& piece = static_cast<const ZyGeCircArc2d&>(*curve);
+    const double sweep = std::fabs(piece.endAng() - piece.startAng());
+    const double radius = static_cast<const ZyGeCircArc2d&>(*body->curvePtr()).radius();
+    return sweep >= std::numbers::pi ? 2.0 * radius : 2.0 * radius * std::sin(sweep / 2.0);
 }
 
 // Drops the crossings on either face's extension at the joint that lie farther from its body's end than the
@@ -299,8 +341,8 @@ bool dropCutsPastContinuation(const KalWallSectionComp& mine, bool atStart, cons
                               std::vector<KalGeCompCurve2d::Position>& myPositions,
                               std::vector<KalGeCompCurve2d::Position>& theirPositions)
 {
-    const std::optional<double> myReach = continuationLength(mine, atStart);
-    const std::optional<double> theirReach = continuationLength(theirs, otherIsStart);
+    const std::optional<double> myReach = continuationLength(mine, atStart, theirs);
+    const std::optional<double> theirReach = continuationLength(theirs, otherIsStart, mine);
     if (points.isEmpty() || (!myReach && !theirReach) || mine.polyline() == nullptr || theirs.polyline() == nullptr ||
         myPositions.size() != static_cast<std::size_t>(points.length()) ||
         theirPositions.size() != myPositions.size()) {

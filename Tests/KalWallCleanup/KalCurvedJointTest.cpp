@@ -1855,3 +1855,62 @@ TEST(KalCurvedJoint, LayersMeetingWhereTheirCirclesCrossAtAShallowAngleCloseEach
         }
     }
 }
+
+TEST(KalCurvedJoint, AWallEndingOnACurvedWallCloseToItsCornerStopsAtTheCurvedWallsFace)
+{
+    // Cavity walls: a from (0,0) to (3000,0), its layers below; c curved at R 100,000, 3,000 long, drawn into (0,0)
+    // arriving along +y, bending either way, its layers on a's side; and b, from c's point `off` back along it,
+    // leaving at `degrees` on c's other side, 3,000 long. b's layers ran on past the
+    // short piece of c between b and the corner, out to mitres with c's faces carried round their circles beyond
+    // that piece and above a's line, and left a hole under them: 8,336 mm2 at 14 mm and 170 degrees, 16,487 at 20
+    // and 150, 8,946 at 50 and 190. With c straight, b's layers stop at c's face there.
+    struct Row {
+        double off;
+        double degrees;
+    };
+    const Row rows[] = {{14.0, 170.0}, {20.0, 150.0}, {50.0, 190.0}};
+    constexpr double kRadius = 100000.0;
+    const ZyGeMatrix3d turned = ZyGeMatrix3d::rotation(0.6, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
+    const std::pair<const char*, ZyGeMatrix3d> placements[] = {
+        {"as drawn", ZyGeMatrix3d()}, {"moved", ZyGeMatrix3d::translation(ZyGeVector3d(1.0e5, -3.0e4, 0.0)) * turned}};
+    for (const Row& row : rows) {
+        for (const double bend : {1.0, -1.0}) {
+            // The point of c that lies `along` from (0,0).
+            const auto onC = [&](double along) {
+                const double angle = (bend > 0.0 ? std::numbers::pi : 0.0) + bend * along / kRadius;
+                return ZyGePoint3d(bend * kRadius + kRadius * std::cos(angle), kRadius * std::sin(angle), 0.0);
+            };
+            const ZyGePoint3d bStart = onC(row.off);
+            const ZyGePoint3d bEnd = polar(bStart, row.degrees, 3000.0);
+            for (const auto& [where, placement] : placements) {
+                std::array<int, 3> order = {0, 1, 2};
+                do {
+                    SCOPED_TRACE(testing::Message() << "off " << row.off << ", " << row.degrees << " degrees, bending "
+                                                    << (bend > 0.0 ? "under a" : "away from a") << ", " << where
+                                                    << ", made " << order[0] << order[1] << order[2]);
+                    KalCleanupScene cleanup;
+                    const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+                    std::vector<ZyDbObjectId> walls;
+                    const auto at = [&](ZyGePoint3d point) { return point.transformBy(placement); };
+                    for (const int wall : order) {
+                        if (wall == 0) {
+                            walls.push_back(cleanup.wall(cavity, at({0, 0, 0}), at({3000, 0, 0})));
+                        } else if (wall == 1) {
+                            walls.push_back(cleanup.wall(cavity, at(bStart), at(bEnd)));
+                        } else {
+                            const ZyGeCircArc3d arc(at(onC(3000.0)), at(onC(1500.0)), at({0, 0, 0}));
+                            walls.push_back(cleanup.wall(
+                                cavity, arc.startPoint(), arc.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
+                                [&](KalDbWall& made) { EXPECT_EQ(made.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); }));
+                        }
+                    }
+                    cleanup.cleanup();
+                    const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
+                    ASSERT_NE(united, nullptr);
+                    EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+                    EXPECT_LE(enclosedArea(*united), 1.0);
+                } while (std::next_permutation(order.begin(), order.end()));
+            }
+        }
+    }
+}
