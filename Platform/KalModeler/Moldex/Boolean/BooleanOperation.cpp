@@ -483,6 +483,42 @@ bool decidesBeyondFirstTolerance(const boolean::Model& model, BoolOperType opera
     return false;
 }
 
+// Whether a polygon turns one way only: a corner counts as a turn only where the next one lies more than the
+// tolerance off the line of the side before it, so that a corner that rounding leaves a hair off a straight side does
+// not count.
+template <class Points>
+bool turnsOneWay(const Points& polygon, double tolerance)
+{
+    int turns = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point2d &p = polygon[i], &q = polygon[(i + 1) % polygon.size()], &r = polygon[(i + 2) % polygon.size()];
+        const double turn = cross2d(p, q, r), reach = tolerance * std::hypot(q.x - p.x, q.y - p.y);
+        turns |= turn > reach ? 1 : turn < -reach ? 2 : 0;
+    }
+    return turns != 3;
+}
+
+// The narrowest way across a polygon that turns one way only, which lies across one of its sides: the least of its
+// widths across its sides longer than `shortestSide`, or kMaxReal where it has none.
+double narrowestWayAcross(const std::vector<Point2d>& polygon, double shortestSide)
+{
+    double narrowest = kMaxReal;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point2d &p = polygon[i], &q = polygon[(i + 1) % polygon.size()];
+        const double length = std::hypot(q.x - p.x, q.y - p.y);
+        if (length <= shortestSide)
+            continue;
+        double low = 0, high = 0;
+        for (const Point2d& c : polygon) {
+            const double off = cross2d(p, q, c) / length;
+            low = std::min(low, off);
+            high = std::max(high, off);
+        }
+        narrowest = std::min(narrowest, high - low);
+    }
+    return narrowest;
+}
+
 // Whether a region is wider than the width: twice its area over its perimeter is a strip's width.
 bool widerThan(const boolean::Model& model, const boolean::Region& region, double width)
 {
@@ -687,15 +723,7 @@ bool overlapClearly(const boolean::Model& model, const boolean::Region& first, c
     // tolerance inside the line of each of its sides lies inside the loop whatever its shape; where a loop is convex
     // only so, that part is smaller than the loop, and a strip may be missed, but no contact is found that is not
     // there.
-    const auto convex = [&](const Polygon& loop) {
-        int turns = 0;
-        for (std::size_t i = 0; i < loop.size(); ++i) {
-            const Point2d &a = loop[i], &b = loop[(i + 1) % loop.size()], &c = loop[(i + 2) % loop.size()];
-            const double turn = cross2d(a, b, c), reach = t * std::hypot(b.x - a.x, b.y - a.y);
-            turns |= turn > reach ? 1 : turn < -reach ? 2 : 0;
-        }
-        return turns != 3;
-    };
+    const auto convex = [&](const Polygon& loop) { return turnsOneWay(loop, t); };
     const auto counterClockwise = [](const Polygon& loop) {
         double twiceArea = 0;
         for (std::size_t i = 0; i < loop.size(); ++i) {
@@ -1103,14 +1131,7 @@ bool lieOneOnTheOther(const Body& a, const Body& b, double tolerance)
     // The polygon counter-clockwise, or none where it turns both ways beyond rounding. The part of a face inside
     // another that falls in two pieces runs along the other's side both ways between them, and so turns both ways.
     const auto convex = [&](Polygon polygon) {
-        int turns = 0;
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            const Point2d &p = polygon[i], &q = polygon[(i + 1) % polygon.size()];
-            const Point2d& r = polygon[(i + 2) % polygon.size()];
-            const double turn = cross2d(p, q, r), reach = tolerance * std::hypot(q.x - p.x, q.y - p.y);
-            turns |= turn > reach ? 1 : turn < -reach ? 2 : 0;
-        }
-        if (turns == 3)
+        if (!turnsOneWay(polygon, tolerance))
             polygon.clear();
         else if (twiceAreaOf(polygon) < 0)
             std::reverse(polygon.begin(), polygon.end());
@@ -1134,23 +1155,6 @@ bool lieOneOnTheOther(const Body& a, const Body& b, double tolerance)
         }
         return part;
     };
-    const auto across = [](const Polygon& part) {
-        double narrowestWay = kMaxReal;
-        for (std::size_t i = 0; i < part.size(); ++i) {
-            const Point2d &p = part[i], &q = part[(i + 1) % part.size()];
-            const double length = std::hypot(q.x - p.x, q.y - p.y);
-            if (length == 0)
-                continue;
-            double low = 0, high = 0;
-            for (const Point2d& c : part) {
-                const double off = cross2d(p, q, c) / length;
-                low = std::min(low, off);
-                high = std::max(high, off);
-            }
-            narrowestWay = std::min(narrowestWay, high - low);
-        }
-        return narrowestWay;
-    };
     // Whether the part of a face, by its loops, inside a convex face without holes is a tolerance wide. The loops of
     // holes that stay clear of the convex face leave nothing of them inside it.
     const auto wideInside = [&](const Polygon& window, const std::vector<Polygon>& loops) {
@@ -1166,7 +1170,7 @@ bool lieOneOnTheOther(const Body& a, const Body& b, double tolerance)
         part = convex(std::move(part));
         if (part.size() < 3)
             return false;
-        const double way = across(part);
+        const double way = narrowestWayAcross(part, 0);
         return way != kMaxReal && way >= narrowest;
     };
     for (const Face* f = a.faceList(); f; f = f->next()) {
