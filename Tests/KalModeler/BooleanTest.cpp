@@ -1401,8 +1401,10 @@ TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFac
 // plane of the fin's foot, a tolerance or two wide, leans by rounding so that the top's far corners lie well off it,
 // though the foot lies on the top's plane. And there a fin standing a tolerance or more over the edge, its foot wholly
 // on the top, came first out of the first attempt with the foot kept over the top's face, both whole: the check for a
-// contact kept on both faces passed over the pair for the top's corners off the foot's plane. It must come out with
-// the contact dropped, or fail.
+// contact kept on both faces passed over the pair for the top's corners off the foot's plane. Moved 1e7 away, a retry
+// cut the foot of a fin standing on the top along its diagonal and kept one half over the top's face: each half, by
+// twice its area over its perimeter half as wide as the foot, was too narrow to be looked at. It must come out with the
+// contact dropped, or fail.
 TEST(Boolean, UnionOfAFinOverTheEdgeOfATopOfAnyShapeOrFarAwayKeepsNoContactOnBothFaces)
 {
     const double x = 153.53025445779943, y = 106.68120788404249, depth = 79.211225470186662;
@@ -1433,7 +1435,11 @@ TEST(Boolean, UnionOfAFinOverTheEdgeOfATopOfAnyShapeOrFarAwayKeepsNoContactOnBot
                  {"plain", 0, 1.01, 1, 1, 0.6, 1.234, "x", 1e5, true},
                  {"hole", 0, 1.01, 1.01, -1, 3.1, 1.234, "", 1e5, true},
                  {"L", 0, 1.01, 1.01, 1, 5.6, 1.234, "y", 1e5, true},
-                 {"notch", 1.5, 2.01, 1.4, -1, 0.6, 1.234, "", 1e5, true}};
+                 {"notch", 1.5, 2.01, 1.4, -1, 0.6, 1.234, "", 1e5, true},
+                 {"plain", 0, 1.01, 1.4, -1, 5.6, 1.234, "", 1e7, true},
+                 {"hole", 0, 1.5, 1.4, -1, 1.9, 1.234, "y", 1e7, true},
+                 {"L", 1.5, 1.5, 1.4, -1, 5.6, 1.234, "", 1e7, true},
+                 {"notch", 1.5, 1.01, 1.01, 1, 0, 1.234, "x", 1e7, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.top << " top " << c.thickness << " t thick, fin " << c.width << " t wide, " << c.over

@@ -911,13 +911,31 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
                     return true;
         return false;
     };
+    // How wide a region of one loop that turns one way only is at its narrowest, across one of its sides; zero for any
+    // other. A strip cut in two along its diagonal leaves two triangles as wide as the strip by this measure, where
+    // twice the area over the perimeter makes each half as wide.
+    const auto narrowestAcross = [&](const boolean::Region& region) {
+        if (region.loops.size() != 1 || region.loops.front().size() < 3)
+            return 0.0;
+        const Projection2d project(model.faces[static_cast<std::size_t>(region.face)].plane.normal);
+        std::vector<Point2d> seen;
+        for (const boolean::WorkHalfEdge& half : region.loops.front())
+            seen.push_back(project(model.points[static_cast<std::size_t>(half.from)]));
+        if (!turnsOneWay(seen, t))
+            return 0.0;
+        const double way = narrowestWayAcross(seen, t);
+        return way == kMaxReal ? 0.0 : way;
+    };
     // With `oneWay`, where only one face of the pair lies within the other's plane (see below), a facing region that
     // has two of the region's corners lies under it only where the two run along a common side the other way round.
+    // And there a region counts as wide by its narrowest way across too: a retry's tolerance may cut a fin's foot a
+    // tolerance wide along its diagonal, far from the origin, and keep one half on the top's face.
     const auto keptInside = [&](int face, int other, bool oneWay) {
         const boolean::WorkFace& against = model.faces[static_cast<std::size_t>(other)];
         for (int r : model.faces[static_cast<std::size_t>(face)].regions) {
             const boolean::Region& region = model.regions[static_cast<std::size_t>(r)];
-            if (!kept(region) || !widerThan(model, region, narrowest))
+            if (!kept(region) ||
+                !(widerThan(model, region, narrowest) || (oneWay && narrowestAcross(region) >= narrowest)))
                 continue;
             const Point3d probe = boolean::interiorPoint(model, region);
             if (std::fabs(against.plane.distance(probe)) >= t)
