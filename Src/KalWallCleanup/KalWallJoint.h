@@ -95,8 +95,8 @@ public:
     // bar as they would without it (cleanUp).
     bool endsAloneBeyondBar(const KalWallConnection& end) const;
     // The wall ending alone beyond the bar (endsAloneBeyondBar) where the bar lies between it and the walls across it,
-    // none of whose strips reaches past the bar's face on its side into its own strip; null elsewhere. The joint is
-    // then cleaned as the tee of the bar and that wall and, apart, as the joint of the bar and the others (cleanUp).
+    // none of whose faces runs past the bar's face on its side into its own strip; null elsewhere. The joint is then
+    // cleaned as the tee of the bar and that wall and, apart, as the joint of the bar and the others (cleanUp).
     const KalWallConnection* wallApartBeyondBar() const;
     // Whether a face of a straight bar's piece running on through the joint, of the bar's layer along its far face from
     // the one straight wall ending here, with a layer of the bar stronger than the face between them, takes no partner

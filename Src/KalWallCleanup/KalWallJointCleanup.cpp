@@ -4466,7 +4466,7 @@ namespace {
 using Outline = std::vector<ZyGePoint2d>;
 
 // The part of a convex outline on the side of the line through the point along the direction that the side's sign
-// gives (left for a positive sign), the line offset by the given distance that way.
+// gives (left for a positive sign), the line offset by the given distance that way. Two points stand for a segment.
 Outline clippedByLine(const Outline& outline, const ZyGePoint2d& point, const ZyGeVector2d& along, double side,
                       double offset)
 {
@@ -4487,15 +4487,17 @@ Outline clippedByLine(const Outline& outline, const ZyGePoint2d& point, const Zy
     return kept;
 }
 
-double areaOf(const Outline& outline)
+// How far the points reach along the direction, from the hindmost to the foremost.
+double reachAlong(const Outline& points, const ZyGeVector2d& direction)
 {
-    double twice = 0.0;
-    for (std::size_t index = 0; index < outline.size(); ++index) {
-        const ZyGePoint2d& from = outline[index];
-        const ZyGePoint2d& to = outline[(index + 1) % outline.size()];
-        twice += from.x * to.y - to.x * from.y;
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    for (const ZyGePoint2d& at : points) {
+        const double offset = direction.dotProduct(at.asVector());
+        low = std::min(low, offset);
+        high = std::max(high, offset);
     }
-    return std::fabs(twice) / 2.0;
+    return high - low;
 }
 
 // The band that a straight section's layers span across its line, anticlockwise; empty for a curved one.
@@ -4531,10 +4533,11 @@ const KalWallConnection* KalWallJoint::wallApartBeyondBar() const
     if (own.empty() || bar == nullptr) {
         return nullptr;
     }
-    // The bar lies between the lone wall and the walls across it only where none of their strips reaches over the
-    // bar's face on the lone wall's side into the lone wall's own strip, from where that strip has wholly left the
-    // bar's face: a wall lying across the bar, its layers hanging over that face where the lone wall stands, meets
-    // the lone wall there, not the bar. Nearer the joint, every strip takes in the corners at the joint's point.
+    // The bar lies between the lone wall and the walls across it only where no face of theirs runs over the bar's
+    // face on the lone wall's side into the lone wall's own strip, from where that strip has wholly left the bar's
+    // face: a wall lying across the bar, its layers hanging over that face where the lone wall stands, meets the lone
+    // wall there, not the bar. Only the walls' faces count, not their ends at the joint, which may cut a corner of
+    // the lone wall's strip where the two do no more than meet at the joint's point.
     const ZyGeVector2d along = (bar->endPoint() - bar->startPoint()).normal();
     const double side = along.crossProduct(alone.direction) > 0.0 ? 1.0 : -1.0;
     const double face = side > 0.0 ? bar->leftWidth : bar->rightWidth;
@@ -4561,14 +4564,16 @@ const KalWallConnection* KalWallJoint::wallApartBeyondBar() const
         if (across.empty()) {
             return nullptr;
         }
-        across = clippedByLine(across, bar->startPoint(), along, side, face);
-        for (std::size_t index = 0; index < own.size() && across.size() > 2; ++index) {
-            const ZyGeVector2d edge = own[(index + 1) % own.size()] - own[index];
-            across = clippedByLine(across, own[index], edge.normal(), 1.0, 0.0);
-        }
-        const double width = connection->section->leftWidth + connection->section->rightWidth;
-        if (across.size() > 2 && areaOf(across) > tolerance * width) {
-            return nullptr;
+        // Each of its two faces, as a segment from its end at the joint to its far end.
+        for (const Outline& wallFace : {Outline{across[0], across[1]}, Outline{across[3], across[2]}}) {
+            Outline within = clippedByLine(wallFace, bar->startPoint(), along, side, face);
+            for (std::size_t index = 0; index < own.size() && within.size() > 1; ++index) {
+                const ZyGeVector2d edge = own[(index + 1) % own.size()] - own[index];
+                within = clippedByLine(within, own[index], edge.normal(), 1.0, 0.0);
+            }
+            if (within.size() > 1 && reachAlong(within, (wallFace[1] - wallFace[0]).normal()) > tolerance) {
+                return nullptr;
+            }
         }
     }
     return &alone;

@@ -2239,12 +2239,14 @@ TEST(KalLayeredTee, AWallEndingAloneOnAShortPartitionsOtherFaceLeavesTwoWallsAsW
     // a cavity wall on its brick 1 m long drawn into (0,0) from 150 degrees, a stud partition on its board 3 m long
     // drawn out of (0,0) at 145 degrees and a stud partition 3 m long drawn out of (0,0) at -45 degrees: the short
     // wall's brick was drawn as a thin line from the cavity wall's face across it to the partition below, round a hole
-    // of 208,092 mm2. Yet the wall below counts where the partition is short for the walls: on a stud partition from
-    // (1200,0) to (-1200,0), with cavity walls drawn out of (0,0) at 25 and 33 degrees, 2500 and 1200 long, and a
-    // cavity wall drawn out of (0,0) at -8 degrees, 2500 long, only the wall below leaves the partition so shallowly
-    // that its faces find the partition's past its end. Left out of that count, the two walls were not squared, and
-    // ran their layers some 1.5 m back through the joint and the partition, 89,533 to 128,683 mm2 past its far face,
-    // round a hole of 2,413 mm2.
+    // of 208,092 mm2; and so with the partition below drawn at -80 degrees, whose strip the short wall's strip,
+    // hanging over the cavity wall's face by the joint, overlaps only at a corner by the joint's point, where the
+    // brick's line ran to the partition round a hole of 103,296 mm2. Yet the wall below counts where the partition is
+    // short for the walls: on a stud partition from (1200,0) to (-1200,0), with cavity walls drawn out of (0,0) at 25
+    // and 33 degrees, 2500 and 1200 long, and a cavity wall drawn out of (0,0) at -8 degrees, 2500 long, only the wall
+    // below leaves the partition so shallowly that its faces find the partition's past its end. Left out of that count,
+    // the two walls were not squared, and ran their layers some 1.5 m back through the joint and the partition, 89,533
+    // to 128,683 mm2 past its far face, round a hole of 2,413 mm2.
     const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
     struct WithWallBelow {
         BackToBackOnABar row;
@@ -2272,6 +2274,11 @@ TEST(KalLayeredTee, AWallEndingAloneOnAShortPartitionsOtherFaceLeavesTwoWallsAsW
           false},
          &kStudLayers,
          -45.0,
+         3000.0},
+        {{&kCavityLayers, 3000.0, &kCavityOnItsBrickLayers, 150.0, 1000.0, true, &kStudOnItsBoardLayers, 145.0, 3000.0,
+          false},
+         &kStudLayers,
+         -80.0,
          3000.0},
         {{&kStudLayers, 1200.0, &kCavityLayers, 25.0, 2500.0, false, &kCavityLayers, 33.0, 1200.0, false},
          &kCavityLayers,
