@@ -4118,9 +4118,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                               walls.size() == kBarEndingAndThird && isStraight(one) && isStraight(two);
         refuse[index] = lyingAcross && beyond && !squared && !marks[index] && !keepsCut;
         // Only where no third wall lies nearly in line with either of the two, as one lying over a pair nearly in
-        // line, which ends square beside them.
+        // line, which ends square beside them: less than kPairBend off in line, beyond the rounding of the walls'
+        // directions, so that a third just that far off is clear of the line wherever the joint lies.
         const bool othersClearOfLine = std::all_of(m_connections.begin(), m_connections.end(), [&](const auto& end) {
-            const double offLine = std::cos(kPairBend);
+            const double offLine = std::cos(kPairBend - ZyGeContext::gTol.equalVector());
             return end->section == nullptr || end->section->isSameWallAs(one) || end->section->isSameWallAs(two) ||
                    (tangentAtJoint(*end).dotProduct(tangentAtJoint(oneEnd)) > -offLine &&
                     tangentAtJoint(*end).dotProduct(tangentAtJoint(twoEnd)) > -offLine);

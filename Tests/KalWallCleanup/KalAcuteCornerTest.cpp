@@ -823,13 +823,16 @@ TEST(KalAcuteCorner, AThirdWallEndsItsLayersAgainstTheMitreOfTwoWallsLyingOverOn
     }
 }
 
-TEST(KalAcuteCorner, AThirdWallOnItsBrickEndsAgainstTheMitreOfTwoWallsLyingOverOneAnotherAlikeWhereverItLies)
+TEST(KalAcuteCorner, AThirdWallMeetsTheMitreOfTwoWallsLyingOverOneAnotherAlikeWhereverItLies)
 {
     // The pair above at 0 and 10 degrees, its joint at the origin, and a cavity wall on its brick drawn 3000 into the
     // joint from 230 or 270 degrees. The third's brick face, on its line, runs through the joint, which lies on the
     // first wall's baseline face: that brick ended on the pair's mitre line only where rounding put the joint inside
-    // the first wall. On the axes, at 230 degrees, the third wall drew 954,110 mm2; turned and moved, 982,455. Each
-    // wall draws the same area wherever the joint lies.
+    // the first wall. On the axes, at 230 degrees, the third wall drew 954,110 mm2; turned and moved, 982,455. So too
+    // a cavity wall drawn 3000 out of the joint at 220 degrees, just 30 degrees off in line with the second: whether
+    // it lay nearly in line with the pair, whose layers then do not keep their tips, hung on rounding. On the axes the
+    // third wall drew its whole strip, 945,000 mm2; turned and moved, 850,745, round a hole of 372,328 mm2. Each wall
+    // draws the same area wherever the joint lies.
     struct Placement {
         double turn;
         ZyGeVector3d shift;
@@ -841,19 +844,28 @@ TEST(KalAcuteCorner, AThirdWallOnItsBrickEndsAgainstTheMitreOfTwoWallsLyingOverO
                            0.0);
     };
     const ZyGePoint3d joint(0, 0, 0);
-    for (const double third : {230.0, 270.0}) {
+    struct Third {
+        double angle;
+        const std::vector<KalCleanupScene::Layer>* layers;
+        bool drawnIn;
+    };
+    const Third thirds[] = {{230.0, &kCavityOnItsBrickLayers, true},
+                            {270.0, &kCavityOnItsBrickLayers, true},
+                            {220.0, &kCavityLayers, false}};
+    for (const Third& third : thirds) {
         for (const bool lastFirst : {false, true}) {
             std::vector<double> asBuilt;
             for (const Placement& placement : placements) {
                 SCOPED_TRACE(testing::Message()
-                             << "third at " << third << ", last first " << lastFirst << ", turned " << placement.turn
-                             << ", moved " << placement.shift.x << ", " << placement.shift.y);
+                             << "third at " << third.angle << ", last first " << lastFirst << ", turned "
+                             << placement.turn << ", moved " << placement.shift.x << ", " << placement.shift.y);
+                const ZyGePoint3d thirdFar = polar(joint, third.angle, 3000);
                 const std::vector<Line> lines = {{polar(joint, 0.0, 3000), joint},
                                                  {joint, polar(joint, 10.0, 3000)},
-                                                 {polar(joint, third, 3000), joint}};
+                                                 third.drawnIn ? Line{thirdFar, joint} : Line{joint, thirdFar}};
                 KalCleanupScene cleanup;
                 const ZyDbObjectId styles[] = {cleanup.layeredStyle(kCavityLayers), cleanup.layeredStyle(kCavityLayers),
-                                               cleanup.layeredStyle(kCavityOnItsBrickLayers)};
+                                               cleanup.layeredStyle(*third.layers)};
                 std::vector<ZyDbObjectId> walls(lines.size());
                 for (std::size_t step = 0; step < lines.size(); ++step) {
                     const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
