@@ -295,7 +295,8 @@ bool meetArcEnds(KalGeRing& ring, const KalGeKernel::PieceRing& pieces, const Pi
             }
             continue;
         }
-        if (pieces[index].curve.isArc() == pieces[following].curve.isArc()) {
+        // Two lines share their vertex exactly.
+        if (!pieces[index].curve.isArc() && !pieces[following].curve.isArc()) {
             continue;
         }
         KalGeSegment2d* line = segment->isArc() ? next : segment;
