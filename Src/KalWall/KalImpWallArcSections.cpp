@@ -461,12 +461,46 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
                     passed.pop_back();
                 }
                 if (missed) {
+                    const auto* marked = KalGeCompSegment::cast(atStart ? own.firstSegment() : own.lastSegment());
+                    // Where the closing runs on through the piece and out across its other jamb, as a layer's
+                    // closing cut back far from the joint does between two openings, the face stands in along
+                    // the closing between the two jambs, in the face's own direction.
+                    for (const Jamb& farJamb : jambs) {
+                        std::vector<ZyGePoint2d> farPassed;
+                        const std::optional<ZyGePoint2d> farCrossing =
+                            !farJamb.exists || &farJamb == &jamb
+                                ? std::nullopt
+                                : closingCrossing(face, twin, atStart, farJamb, farPassed);
+                        if (!farCrossing.has_value() || farPassed.size() < passed.size()) {
+                            continue;
+                        }
+                        std::vector<ZyGePoint2d> points{*crossing};
+                        points.insert(points.end(), farPassed.begin() + static_cast<std::ptrdiff_t>(passed.size()),
+                                      farPassed.end());
+                        points.push_back(*farCrossing);
+                        if (atStart) {
+                            std::reverse(points.begin(), points.end());
+                        }
+                        auto along = std::make_unique<KalGePolyline2d>();
+                        for (std::size_t index = 0; index + 1 < points.size(); ++index) {
+                            auto stretch = std::make_unique<KalGeCompSegment>(points[index], points[index + 1]);
+                            if (marked != nullptr) {
+                                stretch->setGsMarker(marked->gsMarker());
+                            }
+                            std::unique_ptr<KalGeSegment2d> segment = std::move(stretch);
+                            static_cast<void>(along->addSegment(segment));
+                        }
+                        if (along->length() > pointTolerance) {
+                            outline = std::move(along);
+                            return;
+                        }
+                    }
                     // A unit stand-in on the jamb keeps the face's place, across the jamb into the piece.
                     ZyGeVector2d into(-jamb.along.y, jamb.along.x);
                     into.normalize();
                     auto standIn = std::make_unique<KalGePolyline2d>();
                     auto unit = std::make_unique<KalGeCompSegment>(*crossing, *crossing + into * jamb.inwards);
-                    if (const auto* marked = KalGeCompSegment::cast(atStart ? own.firstSegment() : own.lastSegment())) {
+                    if (marked != nullptr) {
                         unit->setGsMarker(marked->gsMarker());
                     }
                     std::unique_ptr<KalGeSegment2d> segment = std::move(unit);

@@ -1043,3 +1043,20 @@ TEST(KalWallPlanOpenings, BetweenTwoDoorsAWallKeepsItsClosingAtTheJoint)
     EXPECT_NEAR(drawnWithin(drawnLayers(both.cleanup.scene(), {both.stem}), beyondFirst),
                 drawnWithin(drawnLayers(second.cleanup.scene(), {second.stem}), beyondFirst), 1.0);
 }
+
+// A curved wall, 16.5 degrees, 875 long, its middle 20 mm left of its chord, with doors at 43.75 and 350, 87.5
+// wide: its block's lower face is cut back far from the joint, and the block's closing there runs through the
+// piece between the doors and out across both its jambs. The face was stood in for at one point on the first
+// door's jamb, so that the piece closed the block straight from there to the second jamb and left a sliver of
+// 1,797 mm2 drawn by neither wall. The piece closes it along the closing: the second door adds no hole to the
+// first's.
+TEST(KalWallPlanOpenings, BetweenTwoDoorsACurvedWallKeepsAClosingThatRunsThrough)
+{
+    ShallowStem first(16.5, 875.0, 20.0, 3000.0);
+    addDoor(first.cleanup, first.stem, 43.75, 87.5);
+    ShallowStem both(16.5, 875.0, 20.0, 3000.0);
+    addDoor(both.cleanup, both.stem, 43.75, 87.5);
+    addDoor(both.cleanup, both.stem, 350.0, 87.5);
+    EXPECT_NEAR(enclosedHoles(both.cleanup.scene(), {both.bar, both.stem}),
+                enclosedHoles(first.cleanup.scene(), {first.bar, first.stem}), 1.0);
+}
