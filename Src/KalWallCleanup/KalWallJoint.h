@@ -246,6 +246,8 @@ private:
     // The cleanup, with that bar kept whole where allowed; outReach tells that it gave up because the walls
     // ending on the bar met past their ends.
     bool cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bool& outReach);
+    // The piece connected last of a wall running on through the joint; null where none does.
+    const KalWallSection* pieceRunningOnThrough() const;
     // The cleanup of every wall at the joint together, as often as squaring walls on a bar they lie along asks.
     bool cleanUpEveryWall(std::vector<ZyDbObjectId>& ids);
     // The cleanup of the walls whose connections keep (a connection) holds, as though they alone met here.

@@ -3244,12 +3244,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
     if (alone == nullptr) {
         return cleanUpEveryWall(ids);
     }
-    const KalWallSection* bar = nullptr;
-    for (const auto& connection : m_connections) {
-        if (connection->section->continuationAt(this) != nullptr) {
-            bar = connection->section;
-        }
-    }
+    const KalWallSection* bar = pieceRunningOnThrough();
     static_cast<void>(cleanUpOnly(ids, [&](const KalWallConnection& connection) {
         return &connection == alone || connection.section->isSameWallAs(*bar);
     }));
@@ -4516,6 +4511,17 @@ Outline stripOf(const KalWallSection& section)
 
 } // namespace
 
+const KalWallSection* KalWallJoint::pieceRunningOnThrough() const
+{
+    const KalWallSection* piece = nullptr;
+    for (const auto& connection : m_connections) {
+        if (connection->section->continuationAt(this) != nullptr) {
+            piece = connection->section;
+        }
+    }
+    return piece;
+}
+
 const KalWallConnection* KalWallJoint::wallApartBeyondBar() const
 {
     const auto lone = std::find_if(m_connections.begin(), m_connections.end(),
@@ -4524,12 +4530,7 @@ const KalWallConnection* KalWallJoint::wallApartBeyondBar() const
         return nullptr;
     }
     const KalWallConnection& alone = **lone;
-    const KalWallSection* bar = nullptr;
-    for (const auto& connection : m_connections) {
-        if (connection->section->continuationAt(this) != nullptr) {
-            bar = connection->section;
-        }
-    }
+    const KalWallSection* bar = pieceRunningOnThrough();
     Outline own = stripOf(*alone.section);
     if (own.empty() || bar == nullptr) {
         return nullptr;
