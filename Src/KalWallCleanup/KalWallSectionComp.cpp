@@ -1373,19 +1373,27 @@ void KalWallSectionComp::cleanUpToSelf(bool atStart, double bottom, double top, 
 
 namespace {
 
-// The face of the other set that matches the face in an L of two walls of one layout: the same component's face
-// as far off the baseline.
+// The face of the other set that matches the face in an L of two walls of one layout: the face as far off the
+// baseline of a layer lying between the same two lines, whichever place the layer has in its style's list, or else
+// the same component's face as far off the baseline.
 const KalWallSectionComp* likeIn(const KalSectionCompSet& set, const KalWallSectionComp& face)
 {
     const double tolerance = ZyGeContext::gTol.equalPoint();
+    const KalWallSectionComp* sameComponent = nullptr;
     for (int index = 0; index < set.componentCount(); ++index) {
         const KalWallSectionComp* like = set.component(index);
-        if (like->styleComponentIndex == face.styleComponentIndex &&
-            std::fabs(like->crossOffset - face.crossOffset) <= tolerance) {
+        if (std::fabs(like->crossOffset - face.crossOffset) > tolerance) {
+            continue;
+        }
+        if (like->twin != nullptr && face.twin != nullptr &&
+            std::fabs(like->twin->crossOffset - face.twin->crossOffset) <= tolerance) {
             return like;
         }
+        if (sameComponent == nullptr && like->styleComponentIndex == face.styleComponentIndex) {
+            sameComponent = like;
+        }
     }
-    return nullptr;
+    return sameComponent;
 }
 
 // Where the face's line meets its like's in the other set, as fractions of the two bodies from the joint.

@@ -30,6 +30,9 @@ constexpr double kCavityWidth = 315.0;
 // The same layers on the right of the baseline from the brick's face.
 const std::vector<KalCleanupScene::Layer> kCavityOnItsBrickLayers = {
     {-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}};
+// The cavity wall's layers listed from the brick inwards.
+const std::vector<KalCleanupScene::Layer> kCavityBrickFirstLayers = {
+    {-315.0, 102.5, 700}, {-212.5, 100.0, 800}, {-112.5, 100.0, 300}, {-12.5, 12.5, 1200}};
 // The same layers centred on the baseline.
 const std::vector<KalCleanupScene::Layer> kCentredCavityLayers = {
     {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
@@ -694,6 +697,41 @@ TEST(KalAcuteCorner, WallsTooNearlyOnOneAnotherForTheirMitreToKeepEveryLayerEndS
                                          {joint, polar(joint, kTurn + 8.0, 3000)}};
         static_cast<void>(checkCorner(kCavityLayers, lines, lastFirst, {joint.x, joint.y},
                                       {.withinOwnStrip = true, .noHoles = true}));
+    }
+}
+
+TEST(KalAcuteCorner, AWallWhoseStyleListsTheLayersOtherwiseMeetsAsAWallOfTheSameStyle)
+{
+    // The corners above at 8, 10 and 11.5 degrees, the second wall's style listing the cavity wall's layers from the
+    // brick inwards. Its faces found no likes in the first wall's, so the pair was neither squared nor mitred to the
+    // tips: each wall was drawn in pieces round the other's (at 8 degrees 222,776 mm2 of the strips drawn by neither,
+    // 521,199 in pieces). It is drawn as the pair of one style is, wall by wall.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    for (const double angle : {8.0, 10.0, 11.5}) {
+        for (const bool lastFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << angle << " degrees, last first " << lastFirst);
+            const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
+                                             {joint, polar(joint, kTurn + angle, 3000)}};
+            std::vector<double> areas[2];
+            for (const auto* second : {&kCavityLayers, &kCavityBrickFirstLayers}) {
+                KalCleanupScene cleanup;
+                const ZyDbObjectId styles[] = {cleanup.layeredStyle(kCavityLayers), cleanup.layeredStyle(*second)};
+                std::vector<ZyDbObjectId> walls(lines.size());
+                for (std::size_t step = 0; step < lines.size(); ++step) {
+                    const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
+                    walls[index] = cleanup.wall(styles[index], lines[index].start, lines[index].end);
+                }
+                cleanup.cleanup();
+                for (const ZyDbObjectId wall : walls) {
+                    areas[second == &kCavityLayers ? 0 : 1].push_back(
+                        KalWallPlanMeasures::unitedArea(cleanup.scene(), {wall}));
+                }
+            }
+            for (std::size_t wall = 0; wall < lines.size(); ++wall) {
+                EXPECT_NEAR(areas[1][wall], areas[0][wall], kAreaTolerance) << "wall " << wall;
+            }
+        }
     }
 }
 
