@@ -446,8 +446,11 @@ private:
     // through the bar, and the ends of a straight wall ending on a straight bar beside a steeper wall ending over
     // its end, both stronger than the bar and their layers towards each other, that meets that wall's faces only
     // beyond an end while a layer of it is mitred with the bar's face farther behind its end than it is wide, or,
-    // lying nearly along the bar beside that wall, which does not, meets some face of it only beyond an end. Clears
-    // what the pass found; true when that marked any, so that the joint is to be cleaned again.
+    // lying nearly along the bar beside that wall, which does not, meets some face of it only beyond an end. Marks
+    // too the ends of two straight walls of one layout both ending here at an acute corner, no third wall within 30
+    // degrees of in line with either, whose mitre would give a layer away whole
+    // (KalWallSectionComp::mitreGivesLayerAway): they lie too nearly on one another for a mitre. Clears what the pass
+    // found; true when that marked any, so that the joint is to be cleaned again.
     bool squareEndsOnBarsAlongThem();
     // Whether two faces, one of a wall ending here and one of a wall running on through that it lies nearly
     // along, meet so far from the ending wall's end that one wall's layer would run along the other's past the
@@ -457,7 +460,8 @@ private:
     bool mitredFarFromEnd(const KalWallSectionComp& face, const KalWallConnection& mine,
                           const KalWallSectionComp& match, const KalWallConnection& theirs, double elevation,
                           const ZyGePoint2d& cut) const;
-    // Whether the end, of a wall ending here, is marked to end square against a wall running on through.
+    // Whether the end, of a wall ending here, is marked to end square: against a wall running on through, or against
+    // another wall ending here that it lies too nearly on for a mitre.
     bool endsSquareOnABar(const KalWallConnection& end) const;
     // Whether the end is marked to end square on a bar beside a third wall that meets the bar as though it ended
     // on it alone: the bar's faces and the third wall's then find their partners as though that end were not there.
@@ -468,7 +472,8 @@ private:
     // Whether the end, of a wall ending here, is marked to end square against the given wall running on through.
     bool endsSquareOnBar(const KalWallConnection& end, const KalWallSection& bar) const;
     // Whether a face at the one end and a face of the other wall at the joint lie on either side of a squared end:
-    // one of the two ends square on a bar and the other is not that bar's. A squared end meets the bar alone.
+    // one of the two ends square on a bar and the other is not that bar's. A squared end meets the bar alone. Two
+    // walls both ending here and squared on one another are not apart: each face ends square against its like.
     bool endsSquareApart(const KalWallConnection& own, const KalWallSectionComp& match, bool matchIsStart) const;
     // The end of the straight bar running on through here where, besides it, only the two given walls end here, each
     // its own wall; null otherwise.

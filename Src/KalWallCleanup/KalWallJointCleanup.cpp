@@ -3378,9 +3378,9 @@ bool KalWallJoint::endsSquareApart(const KalWallConnection& own, const KalWallSe
     if (theirs == nullptr || own.section == nullptr) {
         return false;
     }
-    // Two walls both ending here that end square on one another, lying too nearly so for a mitre, take partners in
-    // each other's faces, each face ending square against its like, so that the plan lets the later give way where
-    // both cover; a third wall's faces take none in theirs.
+    // Two walls both ending here, squared on one another where they lie too nearly on one another for a mitre, take
+    // partners in each other's faces, each face ending square against its like, so that the plan lets the later give
+    // way where both cover; a third wall's faces take none in theirs.
     const bool together = std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& pair) {
         return pair.square && ((pair.one == &own && pair.two == theirs) || (pair.one == theirs && pair.two == &own)) &&
                own.section->continuationAt(this) == nullptr && other->continuationAt(this) == nullptr;
@@ -4121,7 +4121,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                    (tangentAtJoint(*end).dotProduct(tangentAtJoint(oneEnd)) > -offLine &&
                     tangentAtJoint(*end).dotProduct(tangentAtJoint(twoEnd)) > -offLine);
         });
-        const bool pairOfTwo = !barHere && cutBothWays && isStraight(one) && isStraight(two) && othersClearOfLine;
+        // Two straight walls both ending here, some of their faces mitred near the joint and others met only beyond
+        // an end, and no third wall nearly in line with either.
+        const bool straightPairCutBothWays =
+            !barHere && cutBothWays && isStraight(one) && isStraight(two) && othersClearOfLine;
         // Where the mitre would give some layer away whole, both its faces meeting beyond a far end, two walls at an
         // acute corner lie too nearly on one another for a mitre: every layer ends square at the joint, as where the
         // walls lie nearly along one another, and the plan's cut by priority settles what both cover, rather than some
@@ -4130,10 +4133,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const KalSectionCompSet* twoFaces = two.componentSet(0);
         const bool acute = tangentAtJoint(oneEnd).dotProduct(tangentAtJoint(twoEnd)) > 0.0;
         const bool givesLayerAway =
-            pairOfTwo && acute && !squared && oneFaces != nullptr && twoFaces != nullptr &&
+            straightPairCutBothWays && acute && !squared && oneFaces != nullptr && twoFaces != nullptr &&
             KalWallSectionComp::mitreGivesLayerAway(*oneFaces, oneEnd.isStart, *twoFaces, twoEnd.isStart);
         marks[index] = marks[index] || givesLayerAway;
-        toFarEnds[index] = pairOfTwo && !givesLayerAway && !m_pairsOfEnds[index].mitreToFarEnds;
+        toFarEnds[index] = straightPairCutBothWays && !givesLayerAway && !m_pairsOfEnds[index].mitreToFarEnds;
         alone[index] = besideAlone || besideRising || besideThirdAsStrong;
         rising[index] = besideRising;
     }
