@@ -6976,20 +6976,19 @@ bool endOnTipMitreLine(KalWallSectionComp& third, bool thirdIsStart, KalWallSect
 // face cut earlier against the layer's other face, at a point the mitre gives away, ends on the mitre line as it
 // does when cut after the mitre, and the joint's points for the two move with their cuts.
 void endEarlierCutOnTipMitreLine(const std::vector<std::unique_ptr<KalWallConnection>>& connections,
-                                 KalWallSectionComp& mitred, bool atStart, double elevation,
-                                 KalWallCompJoint& compJoint)
+                                 KalWallSectionComp& face, bool atStart, double elevation, KalWallCompJoint& compJoint)
 {
-    KalWallSectionComp* inner = mitred.twin;
+    KalWallSectionComp* inner = face.twin;
     const KalCompSolution* innerCut = inner != nullptr ? inner->getCompSolutionAt(atStart, elevation) : nullptr;
     KalWallSectionComp* third = innerCut != nullptr ? innerCut->partner : nullptr;
-    if (third == nullptr || mitred.section() == nullptr) {
+    if (third == nullptr || face.section() == nullptr) {
         return;
     }
     // The third wall's end at this joint.
     const KalWallConnection* thirdEnd = nullptr;
     for (const auto& end : connections) {
         if (end->section != nullptr && end->section == third->section() &&
-            !end->section->isSameWallAs(*mitred.section())) {
+            !end->section->isSameWallAs(*face.section())) {
             thirdEnd = end.get();
         }
     }
