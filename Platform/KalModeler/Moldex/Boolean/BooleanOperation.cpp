@@ -911,9 +911,10 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
                     return true;
         return false;
     };
-    // How wide a region of one loop that turns one way only is at its narrowest, across one of its sides; zero for any
-    // other. A strip cut in two along its diagonal leaves two triangles as wide as the strip by this measure, where
-    // twice the area over the perimeter makes each half as wide.
+    // How wide a region of one loop that turns one way only is at its narrowest, across one of its sides longer than
+    // the tolerance; zero for any other. A shorter side, as rounding leaves between two corners, gives no direction
+    // to measure across. A strip cut in two along its diagonal leaves two triangles as wide as the strip by this
+    // measure, where twice the area over the perimeter makes each half as wide.
     const auto narrowestAcross = [&](const boolean::Region& region) {
         if (region.loops.size() != 1 || region.loops.front().size() < 3)
             return 0.0;
@@ -928,8 +929,8 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
     };
     // With `oneWay`, where only one face of the pair lies within the other's plane (see below), a facing region that
     // has two of the region's corners lies under it only where the two run along a common side the other way round.
-    // And there a region counts as wide by its narrowest way across too: a retry's tolerance may cut a fin's foot a
-    // tolerance wide along its diagonal, far from the origin, and keep one half on the top's face.
+    // And there a region counts as wide by its narrowest way across too: far from the origin, the first tolerance as
+    // well as a retry's may cut a fin's foot a tolerance wide along its diagonal and keep one half on the top's face.
     const auto keptInside = [&](int face, int other, bool oneWay) {
         const boolean::WorkFace& against = model.faces[static_cast<std::size_t>(other)];
         for (int r : model.faces[static_cast<std::size_t>(face)].regions) {
