@@ -168,9 +168,6 @@ bool everyCutOfBarByOtherWalls(const std::vector<std::unique_ptr<KalWallConnecti
 // A wall ending on a bar lies nearly along it where it rises from the bar's line by less than one in five.
 constexpr double kNearlyAlong = 0.2;
 
-// Two walls ending on one side of a bar part clearly at the joint where they leave it more than four degrees apart.
-constexpr double kPartsFromThird = std::numbers::pi / 45.0;
-
 // Whether the bar holds a layer of the priority of one of the wall's layers inside its outer two, which would take
 // that layer for a partner across the bar; true where either has no layers at the elevation.
 bool sharesInnerLayer(const KalWallConnection& wall, const KalWallConnection& barEnd, double elevation)
@@ -3602,14 +3599,14 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         return ends;
     };
-    const auto runsPastItsEndToThird = [&](const KalWallSection& ending, const KalWallSection& bar) {
+    // Where the faces of the ending wall that were cut against the third wall's found them, as offsets from the
+    // joint, once the pass has cut the joint face by face.
+    const auto cutsOnThird = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        std::vector<ZyGeVector2d> offsets;
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
-            return false;
+            return offsets;
         }
-        const auto [low, high] = crossExtent(ending);
-        const auto [barLow, barHigh] = crossExtent(bar);
-        const double tolerance = ZyGeContext::gTol.equalPoint();
         for (int set = 0; set < ending.componentSetCount(); ++set) {
             const KalSectionCompSet* faces = ending.componentSet(set);
             for (int index = 0; index < faces->componentCount(); ++index) {
@@ -3618,19 +3615,27 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                     const KalCompSolution* cut = face->getCompSolution(endingEnd->isStart, solution);
                     const KalWallSection* other =
                         cut != nullptr && cut->partner != nullptr ? cut->partner->section() : nullptr;
-                    if (other == nullptr || !other->isSameWallAs(*thirdEnd->section)) {
-                        continue;
-                    }
-                    const ZyGeVector2d off = face->getPointAtSolution(*cut, endingEnd->isStart) - m_location;
-                    const double across = leftOf(*barEnd).dotProduct(off);
-                    if (off.dotProduct(endingEnd->direction) < -(high - low) &&
-                        (across < barLow - tolerance || across > barHigh + tolerance)) {
-                        return true;
+                    if (other != nullptr && other->isSameWallAs(*thirdEnd->section)) {
+                        offsets.push_back(face->getPointAtSolution(*cut, endingEnd->isStart) - m_location);
                     }
                 }
             }
         }
-        return false;
+        return offsets;
+    };
+    // Whether some face of the ending wall met the third wall's more than the wall is wide behind its end, off the
+    // bar's strip.
+    const auto runsPastItsEndToThird = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
+        const auto [low, high] = crossExtent(ending);
+        const auto [barLow, barHigh] = crossExtent(bar);
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        const std::vector<ZyGeVector2d> offsets = cutsOnThird(ending, bar);
+        return std::any_of(offsets.begin(), offsets.end(), [&](const ZyGeVector2d& off) {
+            const double across = leftOf(*barEnd).dotProduct(off);
+            return off.dotProduct(endingEnd->direction) < -(high - low) &&
+                   (across < barLow - tolerance || across > barHigh + tolerance);
+        });
     };
     const auto endingStaysOffThirdsSide = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
@@ -4000,6 +4005,53 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             return run > -tolerance && std::fabs(at) < piece - tolerance;
         });
     };
+    // Whether some face of the ending wall, cut against the third wall's, met it off the bar's strip and past the end
+    // of the bar's piece on that side: the two lie so nearly in line that cut face by face they run their layers
+    // back through the joint beyond where the bar could take them.
+    const auto meetsThirdPastBarsEnd = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        const KalWallConnection* barEnd = firstBarEndIfAllHaveBaselines(bar);
+        if (barEnd == nullptr) {
+            return false;
+        }
+        const ZyGeVector2d along = barEnd->isStart ? barEnd->direction : -barEnd->direction;
+        const ZyGeVector2d barLeft = leftOf(*barEnd);
+        const auto [barLow, barHigh] = crossExtent(bar);
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        // How far the bar runs from the joint ahead along its direction and behind.
+        double ahead = 0.0;
+        double behind = 0.0;
+        for (const auto& connection : m_connections) {
+            if (connection->section->isSameWallAs(bar)) {
+                const double reach = along.dotProduct(farEndOf(*connection) - m_location);
+                ahead = std::max(ahead, reach);
+                behind = std::max(behind, -reach);
+            }
+        }
+        const std::vector<ZyGeVector2d> offsets = cutsOnThird(ending, bar);
+        return std::any_of(offsets.begin(), offsets.end(), [&](const ZyGeVector2d& off) {
+            const double across = barLeft.dotProduct(off);
+            const double at = along.dotProduct(off);
+            return (across < barLow - tolerance || across > barHigh + tolerance) &&
+                   (at > ahead + tolerance || -at > behind + tolerance);
+        });
+    };
+    // Whether a straight wall never comes clear of the bar's faces: across the bar, its far end still reaches over
+    // some of the bar's strip, however far along the bar it lies, so that squared its layers lie over the bar's
+    // wherever they leave the joint, and the plan's cut by priority settles what both cover.
+    const auto neverClearsBarsFaces = [&](const KalWallConnection& end, const KalWallSection& bar) {
+        const KalWallConnection* barEnd = firstBarEndIfAllHaveBaselines(bar);
+        if (barEnd == nullptr || !isStraight(*end.section)) {
+            return false;
+        }
+        const ZyGeVector2d barLeft = leftOf(*barEnd);
+        const auto [barLow, barHigh] = crossExtent(bar);
+        const auto [low, high] = crossExtent(*end.section);
+        const ZyGeVector2d farEnd = farEndOf(end) - m_location;
+        const double one = barLeft.dotProduct(farEnd + leftOf(end) * low);
+        const double other = barLeft.dotProduct(farEnd + leftOf(end) * high);
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        return std::max(one, other) >= barLow - tolerance && std::min(one, other) <= barHigh + tolerance;
+    };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     std::vector<bool> backToBackReady(m_pairsOfEnds.size(), false);
     std::vector<bool> alone(m_pairsOfEnds.size(), false);
@@ -4073,15 +4125,17 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                                       ending.continuationAt(this) == nullptr && isStraight(one) && isStraight(two) &&
                                       endingEnd != nullptr && layersAwayFromBar(*endingEnd, bar);
         // A wall meeting the bar as alone beside the third, cut both ways, is squared where the bar is short for the
-        // walls, where the wall lies across the bar, or where it parts clearly from the third at the joint. Squared
-        // beside a third nearly in line with it on a bar long for both, whose faces it leaves only past the bar's end,
-        // the wall leaves the third to run its layers down across the bar to its far face.
+        // walls, where the wall lies across the bar or never comes clear of its faces, where its faces and the
+        // third's, cut face by face, meet only past the bar's end, or where its strongest layer is stronger than every
+        // layer of the bar, which the plan's cut by priority then draws over the bar's. A wall whose strongest layer
+        // finds one as strong in the bar, on a bar long for both whose faces it leaves only past the bar's end, beside
+        // a third whose faces it finds near the joint, keeps the face-by-face cut, its layers ending on the bar's of
+        // their priority: squared, it would run them down across the bar to its far face.
         const bool squaresBesideThird =
             besideAlone &&
-            (wallsReachPastShortBarsEnds(bar) || (endingEnd != nullptr && liesAcrossBar(*endingEnd, bar)) ||
-             (endingEnd != nullptr && thirdEnd != nullptr &&
-              std::fabs(tangentAtJoint(*endingEnd).crossProduct(tangentAtJoint(*thirdEnd))) >
-                  std::sin(kPartsFromThird)));
+            (wallsReachPastShortBarsEnds(bar) ||
+             (endingEnd != nullptr && (liesAcrossBar(*endingEnd, bar) || neverClearsBarsFaces(*endingEnd, bar))) ||
+             meetsThirdPastBarsEnd(ending, bar) || strongest(ending) < strongest(bar));
         marks[index] =
             (barHere &&
              (beyond || (besideAlone && farEndsClearOfShortBar(bar)) ||

@@ -36,6 +36,10 @@ const std::vector<KalCleanupScene::Layer> kCavityLayers = {
 // The same cavity wall with its baseline in the middle of its block and insulation.
 const std::vector<KalCleanupScene::Layer> kCentredCavityLayers = {
     {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
+// A bar whose baseline runs through its block, 45 below its plaster: plaster 45 to 57.5, block -55 to 45, and the
+// insulation and the brick below.
+const std::vector<KalCleanupScene::Layer> kBlockCentredLayers = {
+    {45.0, 12.5, 1200}, {-55.0, 100.0, 300}, {-155.0, 100.0, 800}, {-257.5, 102.5, 700}};
 // A stud 75 wide between two boards 12.5 wide, centred: 100 in all.
 const std::vector<KalCleanupScene::Layer> kStudLayers = {{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}};
 // A block plastered on both faces, centred on the baseline, 225 in all.
@@ -2191,6 +2195,49 @@ TEST(KalLayeredTee, TwoBlocksNearlyInLineOnALongCentredCavityBarDrawNoMoreWithin
     });
 }
 
+TEST(KalLayeredTee, ACavityWallBesideAStudNearlyInLineOnALongOffsetCavityBarMeetsTheBarAsAlone)
+{
+    // On an offset centred cavity bar from (1500,0) to (-1500,0), its layers from 57.5 below its line to 257.5 above,
+    // a cavity wall drawn 3 m out of (0,0) at 20 degrees and a stud partition on its board drawn 3 m into (0,0) from
+    // 24.25, back to back: the cavity wall draws the layers it draws on the bar alone, and as much within 200 mm2, in
+    // every order of making. The two find each other's faces just behind the joint, within the bar's run, and the
+    // cavity wall's faces leave the bar's only past its end; yet the joint squared the cavity wall because it left
+    // the joint more than four degrees from the stud, and its layers then ran down across the bar to its far face,
+    // drawing 7,923 mm2 more than alone. So too at 14 and 18.5 degrees (539 mm2 less).
+    const BackToBackOnABar table[] = {{&kBlockCentredLayers, 1500.0, &kCavityLayers, 20.0, 3000.0, false,
+                                       &kStudOnItsBoardLayers, 24.25, 3000.0, true},
+                                      {&kBlockCentredLayers, 1500.0, &kCavityLayers, 14.0, 3000.0, false,
+                                       &kStudOnItsBoardLayers, 18.5, 3000.0, true}};
+    for (const BackToBackOnABar& row : table) {
+        const auto [aloneCount, aloneArea] = drawnOnTheBarAlone(row, 0);
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            const auto [count, area] = drawnLayers(cleanup, walls[1]);
+            EXPECT_EQ(count, aloneCount);
+            EXPECT_NEAR(area, aloneArea, 200.0);
+        });
+    }
+}
+
+TEST(KalLayeredTee, AShortBlockBesideAStudNearlyInLineThatNeverClearsAnOffsetCavityBarEndsSquareAsAlone)
+{
+    // On an offset centred cavity bar from (1500,0) to (-1500,0), a block on its face drawn out of (0,0) at 14 degrees
+    // for 1 m, whose far end still lies over the bar's upper face, and a stud partition on its board drawn 6 m into
+    // (0,0) from 18 degrees, back to back: both draw as on the bar alone, with no hole, in every order of making. The
+    // two leave the joint only four degrees apart, and the block was cut face by face: it drew three layers where it
+    // draws two alone, 21,754 mm2 less than alone, and left 20,099 mm2 of its own strip undrawn.
+    const BackToBackOnABar row{&kBlockCentredLayers,
+                               1500.0,
+                               &kBlockOnItsFaceLayers,
+                               14.0,
+                               1000.0,
+                               false,
+                               &kStudOnItsBoardLayers,
+                               18.0,
+                               6000.0,
+                               true};
+    expectBackToBackOnABarAsAloneInEveryOrder(row, 2);
+}
+
 TEST(KalLayeredTee, BesideAWallEndingFarBehindOneLyingSteeplyAcrossAShortPartitionEndSquare)
 {
     // A stud partition drawn half a millimetre inside its top face from (600,0) to (-600,0), a cavity wall drawn out
@@ -3502,11 +3549,6 @@ TEST(KalLayeredTee, AWallNearlyAlongABarEndsItsLayerOnTheBarsFaceWithoutASliverO
 }
 
 namespace {
-
-// A bar whose baseline runs through its block, 45 below its plaster: plaster 45 to 57.5, block -55 to 45, and the
-// insulation and the brick below.
-const std::vector<KalCleanupScene::Layer> kBlockCentredLayers = {
-    {45.0, 12.5, 1200}, {-55.0, 100.0, 300}, {-155.0, 100.0, 800}, {-257.5, 102.5, 700}};
 
 // Two walls back to back at one point of a short bar, where the joint's point lies outside the bar's block: on such
 // a bar from (-1300,0) to (1300,0), a cavity wall drawn into (0,0) from 2.5 m out at 4 degrees with its layers on
