@@ -401,6 +401,55 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
         }
         return std::nullopt;
     };
+    // What a face that misses the piece stands in with where its layer's closing crosses the jamb, passing the
+    // given corners on the way from the face's end: where the closing runs on through the piece and out across its
+    // other jamb, as a layer's closing cut back far from the joint does between two openings, the closing between
+    // the two jambs; otherwise a unit across the jamb into the piece. It runs in the face's own direction.
+    const auto standInFor = [&](std::size_t face, std::size_t twin, bool atStart, const Jamb& jamb,
+                                const ZyGePoint2d& crossing,
+                                const std::vector<ZyGePoint2d>& passed) -> std::unique_ptr<KalGePolyline2d> {
+        const KalGePolyline2d& own = *polylines[face];
+        const auto* marked = KalGeCompSegment::cast(atStart ? own.firstSegment() : own.lastSegment());
+        const auto markedStretch = [&](const ZyGePoint2d& from, const ZyGePoint2d& to) {
+            auto stretch = std::make_unique<KalGeCompSegment>(from, to);
+            if (marked != nullptr) {
+                stretch->setGsMarker(marked->gsMarker());
+            }
+            std::unique_ptr<KalGeSegment2d> segment = std::move(stretch);
+            return segment;
+        };
+        for (const Jamb& farJamb : jambs) {
+            std::vector<ZyGePoint2d> farPassed;
+            const std::optional<ZyGePoint2d> farCrossing =
+                !farJamb.exists || &farJamb == &jamb ? std::nullopt
+                                                     : closingCrossing(face, twin, atStart, farJamb, farPassed);
+            if (!farCrossing.has_value() || farPassed.size() < passed.size()) {
+                continue;
+            }
+            std::vector<ZyGePoint2d> points{crossing};
+            points.insert(points.end(), farPassed.begin() + static_cast<std::ptrdiff_t>(passed.size()),
+                          farPassed.end());
+            points.push_back(*farCrossing);
+            if (atStart) {
+                std::reverse(points.begin(), points.end());
+            }
+            auto along = std::make_unique<KalGePolyline2d>();
+            for (std::size_t index = 0; index + 1 < points.size(); ++index) {
+                std::unique_ptr<KalGeSegment2d> segment = markedStretch(points[index], points[index + 1]);
+                static_cast<void>(along->addSegment(segment));
+            }
+            if (along->length() > pointTolerance) {
+                return along;
+            }
+        }
+        ZyGeVector2d into(-jamb.along.y, jamb.along.x);
+        into.normalize();
+        auto standIn = std::make_unique<KalGePolyline2d>();
+        std::unique_ptr<KalGeSegment2d> segment = markedStretch(crossing, crossing + into * jamb.inwards);
+        static_cast<void>(standIn->addSegment(segment));
+        standIn->setFlags(KalGeCompCurve2d::kFlagCollapsed);
+        return standIn;
+    };
     // Beside a jamb, a face whose end at one of the wall's ends lies within the piece, or which misses the piece,
     // while its twin's end there lies beyond the jamb, as a layer's face cut back at the wall's end: the piece keeps
     // the layer's closing between the two up to the jamb and closes along the jamb from there, as the whole wall is
@@ -461,52 +510,7 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
                     passed.pop_back();
                 }
                 if (missed) {
-                    const auto* marked = KalGeCompSegment::cast(atStart ? own.firstSegment() : own.lastSegment());
-                    // Where the closing runs on through the piece and out across its other jamb, as a layer's
-                    // closing cut back far from the joint does between two openings, the face stands in along
-                    // the closing between the two jambs, in the face's own direction.
-                    for (const Jamb& farJamb : jambs) {
-                        std::vector<ZyGePoint2d> farPassed;
-                        const std::optional<ZyGePoint2d> farCrossing =
-                            !farJamb.exists || &farJamb == &jamb
-                                ? std::nullopt
-                                : closingCrossing(face, twin, atStart, farJamb, farPassed);
-                        if (!farCrossing.has_value() || farPassed.size() < passed.size()) {
-                            continue;
-                        }
-                        std::vector<ZyGePoint2d> points{*crossing};
-                        points.insert(points.end(), farPassed.begin() + static_cast<std::ptrdiff_t>(passed.size()),
-                                      farPassed.end());
-                        points.push_back(*farCrossing);
-                        if (atStart) {
-                            std::reverse(points.begin(), points.end());
-                        }
-                        auto along = std::make_unique<KalGePolyline2d>();
-                        for (std::size_t index = 0; index + 1 < points.size(); ++index) {
-                            auto stretch = std::make_unique<KalGeCompSegment>(points[index], points[index + 1]);
-                            if (marked != nullptr) {
-                                stretch->setGsMarker(marked->gsMarker());
-                            }
-                            std::unique_ptr<KalGeSegment2d> segment = std::move(stretch);
-                            static_cast<void>(along->addSegment(segment));
-                        }
-                        if (along->length() > pointTolerance) {
-                            outline = std::move(along);
-                            return;
-                        }
-                    }
-                    // A unit stand-in on the jamb keeps the face's place, across the jamb into the piece.
-                    ZyGeVector2d into(-jamb.along.y, jamb.along.x);
-                    into.normalize();
-                    auto standIn = std::make_unique<KalGePolyline2d>();
-                    auto unit = std::make_unique<KalGeCompSegment>(*crossing, *crossing + into * jamb.inwards);
-                    if (marked != nullptr) {
-                        unit->setGsMarker(marked->gsMarker());
-                    }
-                    std::unique_ptr<KalGeSegment2d> segment = std::move(unit);
-                    static_cast<void>(standIn->addSegment(segment));
-                    standIn->setFlags(KalGeCompCurve2d::kFlagCollapsed);
-                    outline = std::move(standIn);
+                    outline = standInFor(face, twin, atStart, jamb, *crossing, passed);
                     return;
                 }
                 if (crossing.has_value()) {
