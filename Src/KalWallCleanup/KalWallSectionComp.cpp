@@ -1374,26 +1374,33 @@ void KalWallSectionComp::cleanUpToSelf(bool atStart, double bottom, double top, 
 namespace {
 
 // The face of the other set that matches the face in an L of two walls of one layout: the face as far off the
-// baseline of a layer lying between the same two lines, whichever place the layer has in its style's list, or else
+// baseline of a layer lying between the same two lines, whichever place the layer has in its style's list; else,
+// for a style whose layers are those of the face's mirrored about the baseline, the face of the mirrored layer as far
+// off the baseline on the other side, the wall drawn the other way lying as a wall of the face's style does; or else
 // the same component's face as far off the baseline.
 const KalWallSectionComp* likeIn(const KalSectionCompSet& set, const KalWallSectionComp& face)
 {
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    const KalWallSectionComp* sameComponent = nullptr;
-    for (int index = 0; index < set.componentCount(); ++index) {
-        const KalWallSectionComp* like = set.component(index);
-        if (std::fabs(like->crossOffset - face.crossOffset) > tolerance) {
-            continue;
-        }
-        if (like->twin != nullptr && face.twin != nullptr &&
-            std::fabs(like->twin->crossOffset - face.twin->crossOffset) <= tolerance) {
-            return like;
-        }
-        if (sameComponent == nullptr && like->styleComponentIndex == face.styleComponentIndex) {
-            sameComponent = like;
+    const auto sameBand = [&](const KalWallSectionComp& like, double side) {
+        return like.twin != nullptr && face.twin != nullptr &&
+               std::fabs(like.crossOffset - side * face.crossOffset) <= tolerance &&
+               std::fabs(like.twin->crossOffset - side * face.twin->crossOffset) <= tolerance;
+    };
+    for (const double side : {1.0, -1.0}) {
+        for (int index = 0; index < set.componentCount(); ++index) {
+            if (sameBand(*set.component(index), side)) {
+                return set.component(index);
+            }
         }
     }
-    return sameComponent;
+    for (int index = 0; index < set.componentCount(); ++index) {
+        const KalWallSectionComp* like = set.component(index);
+        if (like->styleComponentIndex == face.styleComponentIndex &&
+            std::fabs(like->crossOffset - face.crossOffset) <= tolerance) {
+            return like;
+        }
+    }
+    return nullptr;
 }
 
 // Where the face's line meets its like's in the other set, as fractions of the two bodies from the joint.

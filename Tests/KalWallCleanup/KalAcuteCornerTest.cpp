@@ -700,36 +700,52 @@ TEST(KalAcuteCorner, WallsTooNearlyOnOneAnotherForTheirMitreToKeepEveryLayerEndS
     }
 }
 
-TEST(KalAcuteCorner, AWallWhoseStyleListsTheLayersOtherwiseMeetsAsAWallOfTheSameStyle)
+TEST(KalAcuteCorner, AWallWhoseStyleListsOrMirrorsTheLayersOtherwiseMeetsAsAWallOfTheSameStyle)
 {
     // The corners above at 8, 10 and 11.5 degrees, the second wall's style listing the cavity wall's layers from the
-    // brick inwards. Its faces found no likes in the first wall's, so the pair was neither squared nor mitred to the
-    // tips: each wall was drawn in pieces round the other's (at 8 degrees 222,776 mm2 of the strips drawn by neither,
-    // 521,199 in pieces). It is drawn as the pair of one style is, wall by wall.
+    // brick inwards, or holding them mirrored about the baseline with the wall drawn into the joint, so that its layers
+    // lie where the cavity wall's do. Its faces found no likes in the first wall's, so the pair was neither squared
+    // nor mitred to the tips: each wall was drawn in pieces round the other's (at 8 degrees 222,776 mm2 of the strips
+    // drawn by neither, 521,199 in pieces). It is drawn as the pair of one style is, wall by wall.
+    struct Row {
+        const char* name;
+        std::vector<KalCleanupScene::Layer> layers;
+        bool reversed;
+    };
+    std::vector<KalCleanupScene::Layer> mirrored;
+    for (const KalCleanupScene::Layer& layer : kCavityLayers) {
+        mirrored.push_back({-layer.edgeOffset - layer.width, layer.width, layer.priority});
+    }
+    const Row rows[] = {{"listed from the brick", kCavityBrickFirstLayers, false}, {"mirrored", mirrored, true}};
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
-    for (const double angle : {8.0, 10.0, 11.5}) {
-        for (const bool lastFirst : {false, true}) {
-            SCOPED_TRACE(testing::Message() << angle << " degrees, last first " << lastFirst);
-            const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
-                                             {joint, polar(joint, kTurn + angle, 3000)}};
-            std::vector<double> areas[2];
-            for (const auto* second : {&kCavityLayers, &kCavityBrickFirstLayers}) {
-                KalCleanupScene cleanup;
-                const ZyDbObjectId styles[] = {cleanup.layeredStyle(kCavityLayers), cleanup.layeredStyle(*second)};
-                std::vector<ZyDbObjectId> walls(lines.size());
-                for (std::size_t step = 0; step < lines.size(); ++step) {
-                    const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
-                    walls[index] = cleanup.wall(styles[index], lines[index].start, lines[index].end);
+    for (const Row& row : rows) {
+        for (const double angle : {8.0, 10.0, 11.5}) {
+            for (const bool lastFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message() << row.name << ", " << angle << " degrees, last first " << lastFirst);
+                std::vector<double> areas[2];
+                for (const bool sameStyle : {true, false}) {
+                    std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
+                                               {joint, polar(joint, kTurn + angle, 3000)}};
+                    if (!sameStyle && row.reversed) {
+                        std::swap(lines[1].start, lines[1].end);
+                    }
+                    KalCleanupScene cleanup;
+                    const ZyDbObjectId styles[] = {cleanup.layeredStyle(kCavityLayers),
+                                                   cleanup.layeredStyle(sameStyle ? kCavityLayers : row.layers)};
+                    std::vector<ZyDbObjectId> walls(lines.size());
+                    for (std::size_t step = 0; step < lines.size(); ++step) {
+                        const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
+                        walls[index] = cleanup.wall(styles[index], lines[index].start, lines[index].end);
+                    }
+                    cleanup.cleanup();
+                    for (const ZyDbObjectId wall : walls) {
+                        areas[sameStyle ? 0 : 1].push_back(KalWallPlanMeasures::unitedArea(cleanup.scene(), {wall}));
+                    }
                 }
-                cleanup.cleanup();
-                for (const ZyDbObjectId wall : walls) {
-                    areas[second == &kCavityLayers ? 0 : 1].push_back(
-                        KalWallPlanMeasures::unitedArea(cleanup.scene(), {wall}));
+                for (std::size_t wall = 0; wall < areas[0].size(); ++wall) {
+                    EXPECT_NEAR(areas[1][wall], areas[0][wall], kAreaTolerance) << "wall " << wall;
                 }
-            }
-            for (std::size_t wall = 0; wall < lines.size(); ++wall) {
-                EXPECT_NEAR(areas[1][wall], areas[0][wall], kAreaTolerance) << "wall " << wall;
             }
         }
     }
