@@ -1909,12 +1909,15 @@ private:
     //   block's right side, half a tolerance below the top, has its far corner 0.52 tolerances beyond the side and its
     //   side from there back to the corner on the side 15 degrees off it, flush with it towards the top; taken on both
     //   sides, it left the side bent to the far corner over the other 97.6 tolerances, and the union with the box first
-    //   came out 25 square tolerances over. A flush line that runs on beyond the snap distance and the tolerance,
-    //   nearly along the piece, still leaves both sides without a point: there the bend of the piece's far side is
-    //   matched by one of the flush line's own or of a line beside it, joined to a vertex near an arc or near another
-    //   flush line, which no point can bound, and bounded alone, the far side left the union of a block of 1000
-    //   tolerances with a box along its side 480 square tolerances short, and a square of 10000 less a box along its
-    //   top 4,800 over.
+    //   came out 25 square tolerances over. So too for a longer line that ends on the piece's line: the same box of 3.5
+    //   tolerances, its side from the far corner back to the block's corner 4 long where the box's corner merged into
+    //   the block's, left the union with the block first 46 square tolerances over, and boxes of 2.6 to 3 tolerances 34
+    //   to 39 over with the block first and right with the box first, by which of the two corners the merge kept. A
+    //   flush line that runs on beyond the snap distance and the tolerance, nearly along the piece, and ends off its
+    //   line still leaves both sides without a point: there the bend of the piece's far side is matched by one of the
+    //   flush line's own or of a line beside it, joined to a vertex near an arc or near another flush line, which no
+    //   point can bound, and bounded alone, the far side left the union of a block of 1000 tolerances with a box along
+    //   its side 480 square tolerances short, and a square of 10000 less a box along its top 4,800 over.
     // - Nor for a vertex at the tolerance from the line to the rounding of the coordinates, which the tests of a
     //   contact and of a cut could take either way: a box's corner exactly a tolerance below a notched block's top, the
     //   box's side leaving it across the top, would cut the top there and at those points in one round, and at the
@@ -2075,7 +2078,7 @@ private:
     // A moved end of the piece lies on the piece's line, and there the side that counts is the one towards the line the
     // piece's edge was given as. Taken at the end itself it was left to the rounding, and a box's side leaving the end
     // 15 degrees off the piece, away from that line, counted as flush with it. Running on, only a line whose far end
-    // lies farther than the snap distance and a tolerance from the vertex counts.
+    // lies farther than the snap distance and a tolerance from the vertex, and off the piece's line, counts.
     bool isFlushWithALineFrom(int vertex, std::size_t piece, Vec2 unit, int sense, bool runningOn = false) const
     {
         const Curve& line = mCurves[piece];
@@ -2088,7 +2091,8 @@ private:
             const Vec2 far = mVertices[mPieces[k].from == vertex ? mPieces[k].to : mPieces[k].from];
             const double reach = distance(at, far);
             const double snap = kCrossingSnapInTolerances * mTolerance;
-            if (reach == 0.0 || dot(far - at, unit) * sense < 0.0 || (runningOn && reach <= snap + mTolerance))
+            if (reach == 0.0 || dot(far - at, unit) * sense < 0.0 ||
+                (runningOn && (reach <= snap + mTolerance || liesOnChord(piece, far))))
                 continue;
             const Vec2 out = at + (far - at) * (std::min(reach, snap) / reach);
             const double outSide = cross(unit, out - line.start);

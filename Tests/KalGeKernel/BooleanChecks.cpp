@@ -1391,6 +1391,14 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheC
         {2, {0.0, -0.5 * t}, 285, far},
         {2, {0.0, -0.5 * t}, 285, away},
         {2, {-0.5 * t, 0.0}, 75, kPlacements[0]},
+        // the same box of 2.8 and 3.5 tolerances, its far corner 0.72 and 0.91 beyond the side, its side back to the
+        // near corner, or to the block's corner that the near corner merges into, longer than the snap distance and a
+        // tolerance; and the box of 3.5 with its near corner on the side 30 tolerances below the top
+        {2.8, {0.0, -0.5 * t}, 285, kPlacements[0]},
+        {3.5, {0.0, -0.5 * t}, 285, kPlacements[0]},
+        {3.5, {0.0, -0.5 * t}, 285, far},
+        {3.5, {-0.5 * t, 0.0}, 75, away},
+        {3.5, {0.0, -30 * t}, 285, kPlacements[0]},
         // the box's corner 0.57 tolerances below the top, its side from there running 15 degrees off the top towards
         // the block's corner and ending 0.05 below the top
         {2, {-1 * t, -2.5 * t}, 15, kPlacements[0]},
