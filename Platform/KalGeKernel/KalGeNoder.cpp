@@ -2077,8 +2077,10 @@ private:
     // counted, it left the piece laid along it and bent to the vertex over the rest of its length, 100 tolerances.
     // A moved end of the piece lies on the piece's line, and there the side that counts is the one towards the line the
     // piece's edge was given as. Taken at the end itself it was left to the rounding, and a box's side leaving the end
-    // 15 degrees off the piece, away from that line, counted as flush with it. Running on, only a line whose far end
-    // lies farther than the snap distance and a tolerance from the vertex, and off the piece's line, counts.
+    // 15 degrees off the piece, away from that line, counted as flush with it. With runningOn, only a line that runs
+    // on nearly along the piece counts: one whose far end lies farther than the snap distance and a tolerance from the
+    // vertex, and off the piece's line; a shorter one, or one ending on the piece's line, lies along the piece on its
+    // own side of the vertex only.
     bool isFlushWithALineFrom(int vertex, std::size_t piece, Vec2 unit, int sense, bool runningOn = false) const
     {
         const Curve& line = mCurves[piece];

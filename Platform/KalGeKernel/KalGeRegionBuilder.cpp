@@ -213,13 +213,13 @@ PieceRing ringOfLoop(const Arrangement& arrangement, const Vector<int>& loop)
             appendPiecesOfRun(arrangement, halfEdge, *run, ring);
         } else {
             ring.push_back(pieceOf(arrangement, halfEdge));
-            // Whether the piece starts on the line its edge was given as, to the rounding of a point computed on it:
-            // a vertex that a tolerance joined to it lies off it by more, however close. The rounding is three units
-            // of the coordinates' last place. A bend's bound, which the noder puts on that line, can lie over two off
-            // it: measured to one, a bound on a block's top a million millimetres from the origin, 2.2 units off,
-            // counted as off it, and the top, its bound joined away, was bent over its whole length of 98 tolerances
-            // to a box's corner 0.57 below it. Four are too many three million millimetres out, where a box's corners
-            // a quarter of a tolerance either side of a block's side lie some 3.7 units off it and must be joined away.
+            // Whether the piece starts on the line its edge was given as, to the rounding of a point computed on it,
+            // three units of the coordinates' last place: a vertex that a tolerance joined to it lies off it by more,
+            // however close. A bend's bound, which the noder puts on that line, can lie over two units off it: with
+            // one, a bound on a block's top a million millimetres from the origin, 2.2 units off, counted as off it,
+            // and the top, its bound joined away, was bent over its whole length of 98 tolerances to a box's corner
+            // 0.57 below it. Four are too many three million millimetres out, where a box's corners a quarter of a
+            // tolerance either side of a block's side lie some 3.7 units off it and must be joined away.
             const Curve& input = arrangement.edges()[static_cast<std::size_t>(edge)].curve;
             const Vec2 start = ring.back().curve.start;
             const Vec2 along = input.end - input.start;
