@@ -4167,13 +4167,14 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                               walls.size() == kBarEndingAndThird && isStraight(one) && isStraight(two);
         refuse[index] = lyingAcross && beyond && !squared && !marks[index] && !keepsCut;
         // Only where no third wall lies nearly in line with either of the two, as one lying over a pair nearly in
-        // line, which ends square beside them: less than kPairBend off in line, beyond the rounding of the walls'
-        // directions, so that a third just that far off is clear of the line wherever the joint lies.
+        // line, which ends square beside them: less than kPairNearLine off in line, beyond the rounding of the walls'
+        // directions, so that a third just that far off is clear of the line wherever the joint lies. A third further
+        // off, though the pair may still meet it as one wall bent there, leaves the pair's mitre to them.
+        const double inLineCosine = std::cos(kPairNearLine - ZyGeContext::gTol.equalVector());
         const bool othersClearOfLine = std::all_of(m_connections.begin(), m_connections.end(), [&](const auto& end) {
-            const double offLine = std::cos(kPairBend - ZyGeContext::gTol.equalVector());
             return end->section == nullptr || end->section->isSameWallAs(one) || end->section->isSameWallAs(two) ||
-                   (tangentAtJoint(*end).dotProduct(tangentAtJoint(oneEnd)) > -offLine &&
-                    tangentAtJoint(*end).dotProduct(tangentAtJoint(twoEnd)) > -offLine);
+                   (tangentAtJoint(*end).dotProduct(tangentAtJoint(oneEnd)) > -inLineCosine &&
+                    tangentAtJoint(*end).dotProduct(tangentAtJoint(twoEnd)) > -inLineCosine);
         });
         // Two straight walls both ending here, some of their faces mitred near the joint and others met only beyond
         // an end, and no third wall nearly in line with either.

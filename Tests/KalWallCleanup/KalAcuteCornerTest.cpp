@@ -977,6 +977,35 @@ TEST(KalAcuteCorner, AThirdWallBesideTwoWallsMitredToTheirTipsEndsOnTheBaselineO
     }
 }
 
+TEST(KalAcuteCorner, TwoWallsLyingOverOneAnotherMitreToTheirTipsBesideAThirdWellOffTheirLine)
+{
+    // Two cavity walls drawn into and out of the joint along 0 and at 8.5 or 11 degrees, their layers inside the
+    // corner, the outer faces mitred as far as the far ends; and a third drawn into the joint from 155 or 164 degrees,
+    // 16 to 25 degrees off in line with the first. Taken for one lying over the pair nearly in line, the third left
+    // the pair's bricks ending square at the joint while their inner layers were mitred, the bricks running back over
+    // each other round a hole (508,258 mm2 at 164 and 8.5 degrees). Only a third within the reach of walls lying over
+    // one another keeps the pair from its mitre: here the pair draws as it does alone, and the third whole.
+    struct Row {
+        double third;
+        double pair;
+    };
+    const Row rows[] = {{164.0, 8.5}, {155.0, 11.0}};
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    for (const Row& row : rows) {
+        for (const bool lastFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "third at " << row.third << ", pair at " << row.pair
+                                            << " degrees, last first " << lastFirst);
+            const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
+                                             {polar(joint, kTurn + row.third, 3000), joint},
+                                             {joint, polar(joint, kTurn + row.pair, 3000)}};
+            const Measured measured = checkCorner(kCavityLayers, lines, lastFirst, {joint.x, joint.y},
+                                                  {.withinOwnStrip = true, .wholeStrips = false, .noHoles = true});
+            EXPECT_NEAR(measured.wallAreas[1], 3000.0 * kCavityWidth, kAreaTolerance) << "the third wall is cut short";
+        }
+    }
+}
+
 TEST(KalAcuteCorner, StudPartitionsAtAVeryAcuteAngleAreEachDrawnOnce)
 {
     // Two centred stud partitions from one joint, a few degrees apart, either turning either way, made in either
