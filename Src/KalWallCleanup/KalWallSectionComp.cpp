@@ -1373,11 +1373,12 @@ void KalWallSectionComp::cleanUpToSelf(bool atStart, double bottom, double top, 
 
 namespace {
 
-// The face of the other set that matches the face in an L of two walls of one layout: the face as far off the
-// baseline of a layer lying between the same two lines, whichever place the layer has in its style's list; else,
-// for a style whose layers are those of the face's mirrored about the baseline, the face of the mirrored layer as far
-// off the baseline on the other side, the wall drawn the other way lying as a wall of the face's style does; or else
-// the same component's face as far off the baseline.
+// The face of the other set that matches the face in an L of two walls whose layers lie alike, tried in turn:
+// - the face as far off the baseline of the layer spanning the same band across it, wherever that layer stands in
+//   its style's list;
+// - the face as far off the baseline on its other side, of the layer spanning the band mirrored about it: a style
+//   of the face's layers mirrored, its wall drawn the other way, lies as the face's wall does;
+// - the same component's face as far off the baseline.
 const KalWallSectionComp* likeIn(const KalSectionCompSet& set, const KalWallSectionComp& face)
 {
     const double tolerance = ZyGeContext::gTol.equalPoint();
