@@ -2238,6 +2238,49 @@ TEST(KalLayeredTee, AShortBlockBesideAStudNearlyInLineThatNeverClearsAnOffsetCav
     expectBackToBackOnABarAsAloneInEveryOrder(row, 2);
 }
 
+TEST(KalLayeredTee, ACavityWallOnItsBrickMeetingAThirdPastTheEndOfABlockBarEndsSquareWithinTheBar)
+{
+    // On a block bar from (-2000,0) to (2000,0), a cavity wall on its brick drawn into (0,0) from 2.2 m out at -12
+    // degrees and a cavity wall drawn into (0,0) from 0.9 m out at -14: cut face by face, a face of the first met the
+    // second's beyond the bar's end, off its strip, and the first ran its layers back through the joint past the bar's
+    // far face and its end, drawing 576,215 mm2 where it draws 328,802 alone, 6,241 of it outside every wall. Squared,
+    // it draws no more than alone, with no hole, in every order of making.
+    const BackToBackOnABar row{&kPlasteredBlockLayers,
+                               -2000.0,
+                               &kCavityOnItsBrickLayers,
+                               -12.0,
+                               2200.0,
+                               true,
+                               &kCavityLayers,
+                               -14.0,
+                               900.0,
+                               true};
+    const double aloneArea = drawnOnTheBarAlone(row, 0).second;
+    inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+        const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+        ASSERT_NE(united, nullptr);
+        expectNoHole(*united);
+        EXPECT_LE(drawnLayers(cleanup, walls[1]).second, aloneArea + 1.0);
+    });
+}
+
+TEST(KalLayeredTee, ABlockStrongerThanAStudBarBesideACavityWallNearlyInLineEndsSquareWithoutAHole)
+{
+    // On a stud partition from (-1300,0) to (1300,0), a block on its face drawn into (0,0) from 1.5 m out at -12
+    // degrees and a cavity wall drawn out of (0,0) at -16.5 for 1.5 m: the block's strongest layer beats every layer of
+    // the partition. Cut face by face, the block drew 176,954 mm2 where it draws 258,825 alone and left a hole of 595
+    // mm2 at the joint; squared, it draws within 2,000 mm2 of alone, with no hole, in every order of making.
+    const BackToBackOnABar row{
+        &kStudLayers, -1300.0, &kBlockOnItsFaceLayers, -12.0, 1500.0, true, &kCavityLayers, -16.5, 1500.0, false};
+    const double aloneArea = drawnOnTheBarAlone(row, 0).second;
+    inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+        const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+        ASSERT_NE(united, nullptr);
+        expectNoHole(*united);
+        EXPECT_NEAR(drawnLayers(cleanup, walls[1]).second, aloneArea, 2000.0);
+    });
+}
+
 TEST(KalLayeredTee, BesideAWallEndingFarBehindOneLyingSteeplyAcrossAShortPartitionEndSquare)
 {
     // A stud partition drawn half a millimetre inside its top face from (600,0) to (-600,0), a cavity wall drawn out
