@@ -4125,12 +4125,11 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                                       ending.continuationAt(this) == nullptr && isStraight(one) && isStraight(two) &&
                                       endingEnd != nullptr && layersAwayFromBar(*endingEnd, bar);
         // A wall meeting the bar as alone beside the third, cut both ways, is squared where the bar is short for the
-        // walls, where the wall lies across the bar or never comes clear of its faces, where its faces and the
-        // third's, cut face by face, meet only past the bar's end, or where its strongest layer is stronger than every
-        // layer of the bar, which the plan's cut by priority then draws over the bar's. A wall whose strongest layer
-        // finds one as strong in the bar, on a bar long for both whose faces it leaves only past the bar's end, beside
-        // a third whose faces it finds near the joint, keeps the face-by-face cut, its layers ending on the bar's of
-        // their priority: squared, it would run them down across the bar to its far face.
+        // walls, where the wall lies across the bar or never comes clear of its faces, where a face of it met the
+        // third's off the bar's strip past the end of the bar's piece, or where its strongest layer is stronger than
+        // every layer of the bar, which the plan's cut by priority then draws over the bar's. Any other keeps the
+        // face-by-face cut, its layers ending on the bar's of their priority: on a bar long for both, whose faces it
+        // leaves only past the bar's end, squared it would run them down across the bar to its far face.
         const bool squaresBesideThird =
             besideAlone &&
             (wallsReachPastShortBarsEnds(bar) ||
