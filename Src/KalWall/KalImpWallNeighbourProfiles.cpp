@@ -1048,6 +1048,28 @@ std::unique_ptr<KalGeProfile> groundPastEndBeyondFarFace(const KalWallSection& s
     return ringThrough(onFace, {{onFace + back * run}, {onFace + back * run + away * depth}, {onFar}});
 }
 
+// Each outline less the ground given, keeping its value; an outline left empty goes. Where the subtraction fails
+// the outline stays as it was.
+void subtractFromEach(KalPlanProfileList& outlines, const KalGeProfile& ground)
+{
+    KalPlanProfileList kept;
+    for (int index = 0; index < outlines.count(); ++index) {
+        std::unique_ptr<KalGeProfile> outline = std::move(outlines.profiles[static_cast<std::size_t>(index)]);
+        if (outline == nullptr) {
+            continue;
+        }
+        Hosk::ErrorStatus status = Hosk::eOk;
+        std::unique_ptr<KalGeProfile> rest = outline->subtractProfile(ground, ZyGeContext::gTol.equalPoint(), &status);
+        if (status == Hosk::eOk) {
+            outline = rest != nullptr && !rest->isEmpty() ? std::move(rest) : nullptr;
+        }
+        if (outline != nullptr) {
+            kept.append(std::move(outline), outlines.values[static_cast<std::size_t>(index)]);
+        }
+    }
+    outlines = std::move(kept);
+}
+
 // The outlines of another section as it draws them: nothing of it beyond the far face of a wall it ends on, which
 // the ground there takes from it. An outline left empty goes.
 void withoutGroundBeyondFarFaces(KalPlanProfileList& outlines, const KalWallSection& other, double elevation,
@@ -1059,23 +1081,7 @@ void withoutGroundBeyondFarFaces(KalPlanProfileList& outlines, const KalWallSect
             continue;
         }
         ground->transformBy(graphToWall);
-        KalPlanProfileList kept;
-        for (int index = 0; index < outlines.count(); ++index) {
-            std::unique_ptr<KalGeProfile> outline = std::move(outlines.profiles[static_cast<std::size_t>(index)]);
-            if (outline == nullptr) {
-                continue;
-            }
-            Hosk::ErrorStatus status = Hosk::eOk;
-            std::unique_ptr<KalGeProfile> rest =
-                outline->subtractProfile(*ground, ZyGeContext::gTol.equalPoint(), &status);
-            if (status == Hosk::eOk) {
-                outline = rest != nullptr && !rest->isEmpty() ? std::move(rest) : nullptr;
-            }
-            if (outline != nullptr) {
-                kept.append(std::move(outline), outlines.values[static_cast<std::size_t>(index)]);
-            }
-        }
-        outlines = std::move(kept);
+        subtractFromEach(outlines, *ground);
     }
 }
 
@@ -1236,23 +1242,7 @@ void withoutOpeningGaps(KalPlanProfileList& outlines, const KalWallSection& othe
 {
     for (std::unique_ptr<KalGeProfile>& gap : openingGaps(other, elevation, cuts)) {
         gap->transformBy(graphToWall);
-        KalPlanProfileList kept;
-        for (int index = 0; index < outlines.count(); ++index) {
-            std::unique_ptr<KalGeProfile> outline = std::move(outlines.profiles[static_cast<std::size_t>(index)]);
-            if (outline == nullptr) {
-                continue;
-            }
-            Hosk::ErrorStatus status = Hosk::eOk;
-            std::unique_ptr<KalGeProfile> rest =
-                outline->subtractProfile(*gap, ZyGeContext::gTol.equalPoint(), &status);
-            if (status == Hosk::eOk) {
-                outline = rest != nullptr && !rest->isEmpty() ? std::move(rest) : nullptr;
-            }
-            if (outline != nullptr) {
-                kept.append(std::move(outline), outlines.values[static_cast<std::size_t>(index)]);
-            }
-        }
-        outlines = std::move(kept);
+        subtractFromEach(outlines, *gap);
     }
 }
 
