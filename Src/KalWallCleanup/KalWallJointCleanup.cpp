@@ -4623,7 +4623,7 @@ const KalWallConnection* KalWallJoint::wallApartBeyondBar() const
         if (across.empty()) {
             return nullptr;
         }
-        // Each of its two faces, as a segment from its end at the joint to its far end.
+        // Each of its two faces, as a segment along its whole run, whichever way the wall was drawn.
         for (const Outline& wallFace : {Outline{across[0], across[1]}, Outline{across[3], across[2]}}) {
             Outline within = clippedByLine(wallFace, bar->startPoint(), along, side, face);
             for (std::size_t index = 0; index < own.size() && within.size() > 1; ++index) {
