@@ -1383,6 +1383,10 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         }
         return givesWayToItsLike == 1;
     };
+    // The wall ending alone beyond a bar where the joint was cleaned as its tee with the bar and, apart, as the joint
+    // of the bar and the walls across it (wallApartBeyondBar); null elsewhere.
+    const KalWallConnection* apart = joint.connectionCount() > 3 ? joint.wallApartBeyondBar() : nullptr;
+    const KalWallConnection* ownEnd = ownAtStart ? section.startConnection : section.endConnection;
     for (int index = 0; index < joint.connectionCount(); ++index) {
         const KalWallConnection* connection = joint.wallConnection(index);
         const KalWallSection* other = connection->section;
@@ -1444,7 +1448,17 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                    (!fromRunsOn && !toRunsOn && lieOnOneAnother()) ||
                    (fromRunsOn == toRunsOn && liesAlongOneAnother(from, fromAtStart, to, toAtStart));
         };
-        const bool yields = ownSet != nullptr && givesWay(section, *ownSet, ownAtStart, *other, *set, otherAtStart);
+        // A wall across the bar whose layers hang over the bar's face by the joint, into the corner where the lone
+        // wall meets the bar, gives way there to the lone wall's layers of its own priority, and the lone wall not to
+        // its, whichever was made first. Cleaned apart, neither took the other's faces as partners: the later giving
+        // way to the earlier as where walls ending together lie on one another, while the wall across yielded to the
+        // lone wall's stronger layers, neither drew the corner both cover.
+        const bool aloneBeyondBar = apart != nullptr && apart == ownEnd && other->continuationAt(&joint) == nullptr;
+        const bool acrossFromAlone =
+            apart != nullptr && apart == connection && section.continuationAt(&joint) == nullptr;
+        const bool yields = ownSet != nullptr &&
+                            (acrossFromAlone ||
+                             (!aloneBeyondBar && givesWay(section, *ownSet, ownAtStart, *other, *set, otherAtStart)));
         // Whether the two end at a joint of more than two walls, neither running on through it, this one's wall made
         // before the other's.
         const auto earlierOfTwoEnding = [&] {
@@ -1512,8 +1526,8 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                    other->baseCurve()->isKindOf(ZyGe::kCircArc2d) &&
                    yieldsAtItsOtherEndTo(*other, section, joint, elevation);
         };
-        const bool yieldedTo = !yields && ownSet != nullptr && ownYieldsToItsLike() &&
-                               (givesWay(*other, *set, otherAtStart, section, *ownSet, ownAtStart) ||
+        const bool yieldedTo = !yields && ownSet != nullptr && (aloneBeyondBar || ownYieldsToItsLike()) &&
+                               (aloneBeyondBar || givesWay(*other, *set, otherAtStart, section, *ownSet, ownAtStart) ||
                                 givesWayThroughWallTo(*other, section) || yieldsInTurn() || yieldsUnmitredToThrough() ||
                                 yieldsAtItsOtherEndAcross());
         // Two walls ending on a bar apart from each other end on it each as alone, their faces taking no partners in

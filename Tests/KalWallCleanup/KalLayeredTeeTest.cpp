@@ -2331,7 +2331,12 @@ TEST(KalLayeredTee, AWallEndingAloneOnAShortPartitionsOtherFaceLeavesTwoWallsAsW
     // wall's brick was drawn as a thin line from the cavity wall's face across it to the partition below, round a hole
     // of 208,092 mm2; and so with the partition below drawn at -80 degrees, whose strip the short wall's strip,
     // hanging over the cavity wall's face by the joint, overlaps only at a corner by the joint's point, where the
-    // brick's line ran to the partition round a hole of 103,296 mm2. Yet the wall below counts where the partition is
+    // brick's line ran to the partition round a hole of 103,296 mm2. Nor does the wall below give way to a wall
+    // across whose layers hang over the partition's face into its corner: on a stud partition on its board from
+    // (300,0) to (-300,0), with a cavity wall drawn out of (0,0) at 45 degrees to 300.5 along it, a cavity wall on its
+    // brick drawn into (0,0) from 48 degrees and a plastered block drawn out of (0,0) at -90 degrees, the block made
+    // after the long wall stopped on the long wall's end and the long wall on the block's face, round a hole of
+    // 4,504 mm2. Yet the wall below counts where the partition is
     // short for the walls: on a stud partition from (1200,0) to (-1200,0), with cavity walls drawn out of (0,0) at 25
     // and 33 degrees, 2500 and 1200 long, and a cavity wall drawn out of (0,0) at -8 degrees, 2500 long, only the wall
     // below leaves the partition so shallowly that its faces find the partition's past its end. Left out of that count,
@@ -2370,6 +2375,11 @@ TEST(KalLayeredTee, AWallEndingAloneOnAShortPartitionsOtherFaceLeavesTwoWallsAsW
          &kStudLayers,
          -80.0,
          3000.0},
+        {{&kStudOnItsBoardLayers, 300.0, &kCavityLayers, 45.0, 300.5 * longerAt(45.0), false, &kCavityOnItsBrickLayers,
+          48.0, 6000.0, true},
+         &kPlasteredBlockLayers,
+         -90.0,
+         1500.0},
         {{&kStudLayers, 1200.0, &kCavityLayers, 25.0, 2500.0, false, &kCavityLayers, 33.0, 1200.0, false},
          &kCavityLayers,
          -8.0,
