@@ -16,6 +16,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -206,6 +207,58 @@ std::vector<ZyDbObjectId> makeWalls(KalCleanupScene& cleanup, ZyDbObjectId style
         walls[index] = cleanup.wall(style, lines[index].start, lines[index].end);
     }
     return walls;
+}
+
+// Where a joint is built: turned about the origin by `turn` radians, then moved by `shift`.
+struct Placement {
+    double turn;
+    ZyGeVector3d shift;
+};
+
+ZyGePoint3d placed(const Placement& placement, const ZyGePoint3d& point)
+{
+    return ZyGePoint3d(point.x * std::cos(placement.turn) - point.y * std::sin(placement.turn) + placement.shift.x,
+                       point.x * std::sin(placement.turn) + point.y * std::cos(placement.turn) + placement.shift.y,
+                       0.0);
+}
+
+// Walls of the given layers, one list a line (walls naming one list share one style), made along the lines first to
+// last or last to first, at the origin on the axes and turned and moved far from it: each wall must draw the same
+// area wherever the joint lies.
+void expectEachWallAlikeWhereverTheJointLies(const std::vector<const std::vector<KalCleanupScene::Layer>*>& layers,
+                                             const std::vector<Line>& lines, bool lastFirst)
+{
+    const Placement placements[] = {{0.0, {0.0, 0.0, 0.0}}, {0.6, {1.0e5, -3.0e4, 0.0}}, {2.2, {-1.0e5, 0.0, 0.0}}};
+    std::vector<double> asBuilt;
+    for (const Placement& placement : placements) {
+        SCOPED_TRACE(testing::Message() << "turned " << placement.turn << ", moved " << placement.shift.x << ", "
+                                        << placement.shift.y);
+        KalCleanupScene cleanup;
+        std::map<const std::vector<KalCleanupScene::Layer>*, ZyDbObjectId> styles;
+        for (const std::vector<KalCleanupScene::Layer>* wallLayers : layers) {
+            if (styles.find(wallLayers) == styles.end()) {
+                styles[wallLayers] = cleanup.layeredStyle(*wallLayers);
+            }
+        }
+        std::vector<ZyDbObjectId> walls(lines.size());
+        for (std::size_t step = 0; step < lines.size(); ++step) {
+            const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
+            walls[index] = cleanup.wall(styles[layers[index]], placed(placement, lines[index].start),
+                                        placed(placement, lines[index].end));
+        }
+        cleanup.cleanup();
+        std::vector<double> areas;
+        for (const ZyDbObjectId wall : walls) {
+            areas.push_back(KalWallPlanMeasures::unitedArea(cleanup.scene(), {wall}));
+        }
+        if (asBuilt.empty()) {
+            asBuilt = areas;
+            continue;
+        }
+        for (std::size_t wall = 0; wall < asBuilt.size(); ++wall) {
+            EXPECT_NEAR(areas[wall], asBuilt[wall], kAreaTolerance) << "wall " << wall;
+        }
+    }
 }
 
 // The walls' layers united, as drawn in the scene.
@@ -786,47 +839,15 @@ TEST(KalAcuteCorner, TheLongerWallOfAMitredTipStopsAlikeWhereverTheCornerLies)
     // just where the mitre line ends, and whether the longer wall's brick stopped on that closing hung on rounding:
     // with the joint at the origin on the axes, at 3200, the shorter wall drew 382,654 mm2 and the longer 406,426;
     // turned and moved, 396,297 and 399,907. Each wall draws the same area wherever the corner lies.
-    struct Placement {
-        double turn;
-        ZyGeVector3d shift;
-    };
-    const Placement placements[] = {{0.0, {0.0, 0.0, 0.0}}, {0.6, {1.0e5, -3.0e4, 0.0}}, {2.2, {-1.0e5, 0.0, 0.0}}};
-    const auto placed = [](const Placement& placement, const ZyGePoint3d& point) {
-        return ZyGePoint3d(point.x * std::cos(placement.turn) - point.y * std::sin(placement.turn) + placement.shift.x,
-                           point.x * std::sin(placement.turn) + point.y * std::cos(placement.turn) + placement.shift.y,
-                           0.0);
-    };
     const ZyGePoint3d joint(0, 0, 0);
     const ZyGePoint3d shorterEnd(3000, 0, 0);
     for (const double longer : {3200.0, 3300.0}) {
         for (const bool lastFirst : {false, true}) {
-            std::vector<double> asBuilt;
-            for (const Placement& placement : placements) {
-                SCOPED_TRACE(testing::Message()
-                             << longer << " long, last first " << lastFirst << ", turned " << placement.turn
-                             << ", moved " << placement.shift.x << ", " << placement.shift.y);
-                const std::vector<Line> lines = {
-                    {shorterEnd, joint}, {joint, polar(joint, 10.0, longer)}, {ZyGePoint3d(3000, 2000, 0), shorterEnd}};
-                std::vector<Line> moved;
-                for (const Line& line : lines) {
-                    moved.push_back({placed(placement, line.start), placed(placement, line.end)});
-                }
-                KalCleanupScene cleanup;
-                const std::vector<ZyDbObjectId> walls =
-                    makeWalls(cleanup, cleanup.layeredStyle(kCavityLayers), moved, lastFirst);
-                cleanup.cleanup();
-                std::vector<double> areas;
-                for (const ZyDbObjectId wall : walls) {
-                    areas.push_back(KalWallPlanMeasures::unitedArea(cleanup.scene(), {wall}));
-                }
-                if (asBuilt.empty()) {
-                    asBuilt = areas;
-                    continue;
-                }
-                for (std::size_t wall = 0; wall < asBuilt.size(); ++wall) {
-                    EXPECT_NEAR(areas[wall], asBuilt[wall], kAreaTolerance) << "wall " << wall;
-                }
-            }
+            SCOPED_TRACE(testing::Message() << longer << " long, last first " << lastFirst);
+            expectEachWallAlikeWhereverTheJointLies(
+                {&kCavityLayers, &kCavityLayers, &kCavityLayers},
+                {{shorterEnd, joint}, {joint, polar(joint, 10.0, longer)}, {ZyGePoint3d(3000, 2000, 0), shorterEnd}},
+                lastFirst);
         }
     }
 }
@@ -887,16 +908,6 @@ TEST(KalAcuteCorner, AThirdWallMeetsTheMitreOfTwoWallsLyingOverOneAnotherAlikeWh
     // it lay nearly in line with the pair, whose layers then do not keep their tips, hung on rounding. On the axes the
     // third wall drew its whole strip, 945,000 mm2; turned and moved, 850,745, round a hole of 372,328 mm2. Each wall
     // draws the same area wherever the joint lies.
-    struct Placement {
-        double turn;
-        ZyGeVector3d shift;
-    };
-    const Placement placements[] = {{0.0, {0.0, 0.0, 0.0}}, {0.6, {1.0e5, -3.0e4, 0.0}}, {2.2, {-1.0e5, 0.0, 0.0}}};
-    const auto placed = [](const Placement& placement, const ZyGePoint3d& point) {
-        return ZyGePoint3d(point.x * std::cos(placement.turn) - point.y * std::sin(placement.turn) + placement.shift.x,
-                           point.x * std::sin(placement.turn) + point.y * std::cos(placement.turn) + placement.shift.y,
-                           0.0);
-    };
     const ZyGePoint3d joint(0, 0, 0);
     struct Third {
         double angle;
@@ -908,37 +919,13 @@ TEST(KalAcuteCorner, AThirdWallMeetsTheMitreOfTwoWallsLyingOverOneAnotherAlikeWh
                             {220.0, &kCavityLayers, false}};
     for (const Third& third : thirds) {
         for (const bool lastFirst : {false, true}) {
-            std::vector<double> asBuilt;
-            for (const Placement& placement : placements) {
-                SCOPED_TRACE(testing::Message()
-                             << "third at " << third.angle << ", last first " << lastFirst << ", turned "
-                             << placement.turn << ", moved " << placement.shift.x << ", " << placement.shift.y);
-                const ZyGePoint3d thirdFar = polar(joint, third.angle, 3000);
-                const std::vector<Line> lines = {{polar(joint, 0.0, 3000), joint},
-                                                 {joint, polar(joint, 10.0, 3000)},
-                                                 third.drawnIn ? Line{thirdFar, joint} : Line{joint, thirdFar}};
-                KalCleanupScene cleanup;
-                const ZyDbObjectId styles[] = {cleanup.layeredStyle(kCavityLayers), cleanup.layeredStyle(kCavityLayers),
-                                               cleanup.layeredStyle(*third.layers)};
-                std::vector<ZyDbObjectId> walls(lines.size());
-                for (std::size_t step = 0; step < lines.size(); ++step) {
-                    const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
-                    walls[index] = cleanup.wall(styles[index], placed(placement, lines[index].start),
-                                                placed(placement, lines[index].end));
-                }
-                cleanup.cleanup();
-                std::vector<double> areas;
-                for (const ZyDbObjectId wall : walls) {
-                    areas.push_back(KalWallPlanMeasures::unitedArea(cleanup.scene(), {wall}));
-                }
-                if (asBuilt.empty()) {
-                    asBuilt = areas;
-                    continue;
-                }
-                for (std::size_t wall = 0; wall < asBuilt.size(); ++wall) {
-                    EXPECT_NEAR(areas[wall], asBuilt[wall], kAreaTolerance) << "wall " << wall;
-                }
-            }
+            SCOPED_TRACE(testing::Message() << "third at " << third.angle << ", last first " << lastFirst);
+            const ZyGePoint3d thirdFar = polar(joint, third.angle, 3000);
+            expectEachWallAlikeWhereverTheJointLies({&kCavityLayers, &kCavityLayers, third.layers},
+                                                    {{polar(joint, 0.0, 3000), joint},
+                                                     {joint, polar(joint, 10.0, 3000)},
+                                                     third.drawnIn ? Line{thirdFar, joint} : Line{joint, thirdFar}},
+                                                    lastFirst);
         }
     }
 }
@@ -1737,20 +1724,11 @@ TEST(KalAcuteCorner, AYWithTwoWallsAtARightAngleSharesItsLayersOutAlikeWhereverI
     // draw the same area wherever it lies.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
-    struct Placement {
-        double turn;
-        ZyGeVector3d shift;
-    };
     const Placement placements[] = {{0.0, {0.0, 0.0, 0.0}},
                                     {0.0, {1.0e5, 1.0e5, 0.0}},
                                     {0.0, {1.0e6, -1.0e6, 0.0}},
                                     {0.6, {0.0, 0.0, 0.0}},
                                     {2.2, {1.0e5, 0.0, 0.0}}};
-    const auto placed = [](const Placement& placement, const ZyGePoint3d& point) {
-        return ZyGePoint3d(point.x * std::cos(placement.turn) - point.y * std::sin(placement.turn) + placement.shift.x,
-                           point.x * std::sin(placement.turn) + point.y * std::cos(placement.turn) + placement.shift.y,
-                           0.0);
-    };
     const double directions[] = {0.0, 135.0, 225.0};
     const double lengths[] = {3000.0, 4000.0, 3000.0};
     for (unsigned towards = 0; towards < 8; ++towards) {
