@@ -1423,6 +1423,20 @@ bool mirroredAtCorner(const NearlyInLineEnd& one, const NearlyInLineEnd& two)
     });
 }
 
+// Whether two ends at a joint are of one layout: each face has one in the other wall as far from the baseline, of the
+// layer as far from it on its other face and of one priority, whichever way each wall was drawn.
+bool ofOneLayout(const NearlyInLineEnd& one, const NearlyInLineEnd& two)
+{
+    if (one.set == nullptr || two.set == nullptr ||
+        (sideOfLayers(*one.set) == 0.0) != (sideOfLayers(*two.set) == 0.0)) {
+        return false;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    return everyFaceHasALike(one, two, [&](const KalWallSectionComp& face, const KalWallSectionComp& candidate) {
+        return std::fabs(std::fabs(candidate.crossOffset) - std::fabs(face.crossOffset)) <= tolerance;
+    });
+}
+
 // Walls of layers on one side drawn in one order, each face beside its like, meet as one wall bent at the joint, or as
 // one straight wall where they lie exactly in line. A third lying over one of them along its length takes partners by
 // priority among both walls' faces, far along the one it lies over, and leaves the mitre between the two open, which no
@@ -2258,19 +2272,7 @@ std::vector<const KalWallSectionComp*> buttWallsNearlyInLine(const KalWallJoint&
         }
         return found;
     };
-    // Walls of one layout: each face has one in the other wall as far from the baseline, of the layer as far from it
-    // on its other face and of one priority, whichever way each wall was drawn.
-    const auto oneLayout = [&](std::size_t pair) {
-        const NearlyInLineEnd& one = ends[pair];
-        const NearlyInLineEnd& two = ends[(pair + 1) % kThreeWalls];
-        if ((sideOfLayers(*one.set) == 0.0) != (sideOfLayers(*two.set) == 0.0)) {
-            return false;
-        }
-        const double tolerance = ZyGeContext::gTol.equalPoint();
-        return everyFaceHasALike(one, two, [&](const KalWallSectionComp& face, const KalWallSectionComp& candidate) {
-            return std::fabs(std::fabs(candidate.crossOffset) - std::fabs(face.crossOffset)) <= tolerance;
-        });
-    };
+    const auto oneLayout = [&](std::size_t pair) { return ofOneLayout(ends[pair], ends[(pair + 1) % kThreeWalls]); };
     std::vector<std::size_t> nearLine;
     for (std::size_t index = 0; index < kThreeWalls; ++index) {
         if (offLine(index) <= kPairBend - ZyGeContext::gTol.equalVector()) {
@@ -4167,13 +4169,20 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         refuse[index] = lyingAcross && beyond && !squared && !marks[index] && !keepsCut;
         // Only where no third wall lies nearly in line with either of the two, as one lying over a pair nearly in
         // line, which ends square beside them: less than kPairNearLine off in line, beyond the rounding of the walls'
-        // directions, so that a third just that far off is clear of the line wherever the joint lies. A third further
-        // off, though the pair may still meet it as one wall bent there, leaves the pair's mitre to them.
+        // directions, so that a third just that far off is clear of the line wherever the joint lies. A third ending
+        // here counts only where it is of the layout of the wall it lies in line with: one of another layout ends
+        // square at the joint beside a pair met as the two alone, mitred to their tips. A third further off, though
+        // the pair may still meet it as one wall bent there, leaves the pair's mitre to them too.
         const double inLineCosine = std::cos(kPairNearLine - ZyGeContext::gTol.equalVector());
+        const auto inLineWith = [&](const KalWallConnection& end, const KalWallConnection& pairEnd) {
+            return tangentAtJoint(end).dotProduct(tangentAtJoint(pairEnd)) <= -inLineCosine &&
+                   (end.section->continuationAt(this) != nullptr ||
+                    ofOneLayout({&end, end.section->componentSet(0), {}},
+                                {&pairEnd, pairEnd.section->componentSet(0), {}}));
+        };
         const bool othersClearOfLine = std::all_of(m_connections.begin(), m_connections.end(), [&](const auto& end) {
             return end->section == nullptr || end->section->isSameWallAs(one) || end->section->isSameWallAs(two) ||
-                   (tangentAtJoint(*end).dotProduct(tangentAtJoint(oneEnd)) > -inLineCosine &&
-                    tangentAtJoint(*end).dotProduct(tangentAtJoint(twoEnd)) > -inLineCosine);
+                   (!inLineWith(*end, oneEnd) && !inLineWith(*end, twoEnd));
         });
         // Two straight walls both ending here, some of their faces mitred near the joint and others met only beyond
         // an end, and no third wall nearly in line with either.

@@ -993,6 +993,56 @@ TEST(KalAcuteCorner, TwoWallsLyingOverOneAnotherMitreToTheirTipsBesideAThirdWell
     }
 }
 
+TEST(KalAcuteCorner, TwoWallsLyingOverOneAnotherMitreToTheirTipsBesideAThirdOfAnotherLayoutNearlyInLine)
+{
+    // The pair above at 0 and 9 or 10 degrees, and a cavity wall on its brick drawn 3000 out of the joint at 202.5
+    // or 200 degrees, within 15 degrees of in line with the second wall. Only a third of the pair's layout ends
+    // square beside them; this one kept the pair from its mitre all the same, their bricks running back over each
+    // other round a hole (398,566 mm2 at 202.5 and 9 degrees). The pair draws as the two alone, the third whole.
+    struct Row {
+        double third;
+        double pair;
+    };
+    const Row rows[] = {{202.5, 9.0}, {200.0, 10.0}};
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    for (const Row& row : rows) {
+        const std::vector<Line> pair = {{polar(joint, kTurn, 3000), joint},
+                                        {joint, polar(joint, kTurn + row.pair, 3000)}};
+        KalCleanupScene alone;
+        const std::vector<ZyDbObjectId> aloneWalls = makeWalls(alone, alone.layeredStyle(kCavityLayers), pair, false);
+        alone.cleanup();
+        for (const bool lastFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "third at " << row.third << ", pair at " << row.pair
+                                            << " degrees, last first " << lastFirst);
+            const std::vector<Line> lines = {pair[0], pair[1], {joint, polar(joint, kTurn + row.third, 3000)}};
+            KalCleanupScene cleanup;
+            const ZyDbObjectId styles[] = {cleanup.layeredStyle(kCavityLayers), cleanup.layeredStyle(kCavityLayers),
+                                           cleanup.layeredStyle(kCavityOnItsBrickLayers)};
+            std::vector<ZyDbObjectId> walls(lines.size());
+            for (std::size_t step = 0; step < lines.size(); ++step) {
+                const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
+                walls[index] = cleanup.wall(styles[index], lines[index].start, lines[index].end);
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedLayers(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            double holes = 0.0;
+            for (const auto& ring : united->rings()) {
+                holes += ring->isCounterClockwise() ? 0.0 : std::fabs(ring->area());
+            }
+            EXPECT_LE(holes, kAreaTolerance) << "a hole at the joint";
+            for (std::size_t index = 0; index < pair.size(); ++index) {
+                EXPECT_NEAR(KalWallPlanMeasures::area(*cleanup.plan(walls[index])),
+                            KalWallPlanMeasures::area(*alone.plan(aloneWalls[index])), kAreaTolerance)
+                    << "wall " << index << " draws otherwise than the pair alone";
+            }
+            EXPECT_NEAR(KalWallPlanMeasures::area(*cleanup.plan(walls[2])), 3000.0 * kCavityWidth, kAreaTolerance)
+                << "the third wall is cut short";
+        }
+    }
+}
+
 TEST(KalAcuteCorner, StudPartitionsAtAVeryAcuteAngleAreEachDrawnOnce)
 {
     // Two centred stud partitions from one joint, a few degrees apart, either turning either way, made in either
