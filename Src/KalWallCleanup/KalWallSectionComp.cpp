@@ -305,10 +305,13 @@ bool endsOnPlainSide(const KalWallSectionComp& face, bool atStart, const KalWall
 // a face lying across that piece is cut by it as one among close crossings, not here. None where the wall ends
 // at the joint.
 // Along a curve the extension follows the face's own circle, which it leaves past the next piece after the chord of
-// that circle over the piece. That reach holds only against a wall ending at the joint on the curved wall's plain
-// side, as a stem close to the curved wall's corner with another: run on round the circle, the stem's layers are
-// mitred with the curved wall's faces beyond the corner and leave a hole under them. Elsewhere the cuts round the
-// circle stand: where both walls run on through, their faces meet round it past a short next piece.
+// that circle over the piece. That reach holds only against a wall ending at the joint, and there on the curved
+// wall's plain side, as a stem close to the curved wall's corner with another: run on round the circle, the stem's
+// layers are mitred with the curved wall's faces beyond the corner and leave a hole under them. On the side of the
+// layers it holds where the next piece ends free: a cut carried round the circle past that end lies beyond the
+// curved wall's own end, where nothing of it is drawn, and a tight curved wall whose face met a stem there drew the
+// whole of that layer out to the mitre. Elsewhere the cuts round the circle stand: where both walls run on through,
+// their faces meet round it past a short next piece.
 std::optional<double> continuationLength(const KalWallSectionComp& face, bool atStart, const KalWallSectionComp& other)
 {
     const KalWallSection* section = face.section();
@@ -325,7 +328,12 @@ std::optional<double> continuationLength(const KalWallSectionComp& face, bool at
     const KalGeSegment2d* body = polyline != nullptr && polyline->count() >= 3 ? polyline->segmentAt(1) : nullptr;
     const KalWallSection* ending = other.section();
     if (curve->type() != ZyGe::kCircArc2d || body == nullptr || !body->isArc() || ending == nullptr ||
-        ending->continuationAt(joint) != nullptr || !endsOnPlainSide(face, atStart, *ending)) {
+        ending->continuationAt(joint) != nullptr) {
+        return std::nullopt;
+    }
+    const KalWallJoint* farJoint = next->joint(next->joint(true) != joint);
+    const bool endsFree = farJoint == nullptr || farJoint->connectionCount() <= 1;
+    if (!endsFree && !endsOnPlainSide(face, atStart, *ending)) {
         return std::nullopt;
     }
     const auto& piece = static_cast<const ZyGeCircArc2d&>(*curve);

@@ -1914,3 +1914,72 @@ TEST(KalCurvedJoint, AWallEndingOnACurvedWallCloseToItsCornerStopsAtTheCurvedWal
         }
     }
 }
+
+TEST(KalCurvedJoint, ATightCurvedWallOutOfACornerStopsAtItsOwnEndWhereAWallEndsOnItsLayers)
+{
+    // Cavity walls: a from (0,0) to (3000,0), its layers below; c curved at R 3,000 about (3000,0), 3,000 long,
+    // drawn out of (0,0) leaving along -y, its layers outside its circle; and b, from c's point `off` along it,
+    // leaving at 120 degrees across c's layers. The brick face of c's short piece between the corner and b was
+    // mitred with b's brick face 4.1 m round its circle, past c's free far end, and c drew its brick as a lens out
+    // to there, over its own long piece, and lost two layers: 2,577,636 mm2 against 994,612 alone, in every order.
+    constexpr double kRadius = 3000.0;
+    const auto onC = [&](double along) {
+        const double angle = along / kRadius;
+        return ZyGePoint3d(kRadius - kRadius * std::cos(angle), -kRadius * std::sin(angle), 0.0);
+    };
+    const ZyGeMatrix3d turned = ZyGeMatrix3d::rotation(0.6, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
+    const std::pair<const char*, ZyGeMatrix3d> placements[] = {
+        {"as drawn", ZyGeMatrix3d()}, {"moved", ZyGeMatrix3d::translation(ZyGeVector3d(1.0e5, -3.0e4, 0.0)) * turned}};
+    const auto addC = [&](KalCleanupScene& cleanup, ZyDbObjectId style, const ZyGeMatrix3d& placement) {
+        ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, onC(1500.0), onC(3000.0));
+        arc.transformBy(placement);
+        return cleanup.wall(style, arc.startPoint(), arc.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
+                            [&](KalDbWall& made) { EXPECT_EQ(made.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
+    };
+    for (const double off : {12.0, 14.0, 20.0}) {
+        const ZyGePoint3d bStart = onC(off);
+        const ZyGePoint3d bEnd = polar(bStart, 120.0, 3000.0);
+        for (const auto& [where, placement] : placements) {
+            double alone = 0.0;
+            {
+                KalCleanupScene cleanup;
+                const ZyDbObjectId c = addC(cleanup, cleanup.layeredStyle(kCavityLayers), placement);
+                cleanup.cleanup();
+                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {c})) {
+                    alone += layer.area();
+                }
+            }
+            std::array<int, 3> order = {0, 1, 2};
+            do {
+                SCOPED_TRACE(testing::Message()
+                             << "off " << off << ", " << where << ", made " << order[0] << order[1] << order[2]);
+                KalCleanupScene cleanup;
+                const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+                const auto at = [&](ZyGePoint3d point) { return point.transformBy(placement); };
+                std::vector<ZyDbObjectId> walls;
+                ZyDbObjectId c;
+                for (const int wall : order) {
+                    if (wall == 0) {
+                        walls.push_back(cleanup.wall(cavity, at({0, 0, 0}), at({3000, 0, 0})));
+                    } else if (wall == 1) {
+                        walls.push_back(cleanup.wall(cavity, at(bStart), at(bEnd)));
+                    } else {
+                        c = addC(cleanup, cavity, placement);
+                        walls.push_back(c);
+                    }
+                }
+                cleanup.cleanup();
+                const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {c});
+                const auto drawn = std::count_if(layers.begin(), layers.end(),
+                                                 [](const KalGeProfile& layer) { return layer.area() > 1.0; });
+                EXPECT_EQ(drawn, 4);
+                const auto [own, ownUnited] = unitedLayers(layers);
+                EXPECT_LE(own, alone + 1.0);
+                const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
+                ASSERT_NE(united, nullptr);
+                EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+                EXPECT_LE(enclosedArea(*united), 1.0);
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
+}
