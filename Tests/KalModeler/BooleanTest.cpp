@@ -1403,8 +1403,10 @@ TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFac
 // on the top, came first out of the first attempt with the foot kept over the top's face, both whole: the check for a
 // contact kept on both faces passed over the pair for the top's corners off the foot's plane. Moved 1e7 away, a retry
 // cut the foot of a fin standing on the top along its diagonal and kept one half over the top's face: each half, by
-// twice its area over its perimeter half as wide as the foot, was too narrow to be looked at. It must come out with the
-// contact dropped, or fail.
+// twice its area over its perimeter half as wide as the foot, was too narrow to be looked at. A fin 0.999 tolerances
+// over the edge, its foot on the top over a strip a tolerance wide but for the fraction at which two points are one,
+// was set side by side with the top in some placements and not in others, the strip's width measured against that
+// fraction alone falling by rounding either side of it. It must come out with the contact dropped, or fail.
 TEST(Boolean, UnionOfAFinOverTheEdgeOfATopOfAnyShapeOrFarAwayKeepsNoContactOnBothFaces)
 {
     const double x = 153.53025445779943, y = 106.68120788404249, depth = 79.211225470186662;
@@ -1439,7 +1441,14 @@ TEST(Boolean, UnionOfAFinOverTheEdgeOfATopOfAnyShapeOrFarAwayKeepsNoContactOnBot
                  {"plain", 0, 1.01, 1.4, -1, 5.6, 1.234, "", 1e7, true},
                  {"hole", 0, 1.5, 1.4, -1, 1.9, 1.234, "y", 1e7, true},
                  {"L", 1.5, 1.5, 1.4, -1, 5.6, 1.234, "", 1e7, true},
-                 {"notch", 1.5, 1.01, 1.01, 1, 0, 1.234, "x", 1e7, true}};
+                 {"notch", 1.5, 1.01, 1.01, 1, 0, 1.234, "x", 1e7, true},
+                 {"plain", 0, 1.01, 0.999, 1, 5.6, 1.234, "", 0, false},
+                 {"plain", 1.5, 1.01, 0.999, 1, 0, 1.234, "y", 0, true},
+                 {"hole", 1.5, 1.5, 0.999, 1, 5.6, 0, "x", 0, false},
+                 {"L", 1.5, 1.01, 0.999, -1, 1.9, 0, "", 0, true},
+                 {"notch", 1.5, 1.01, 0.999, -1, 0, 1.234, "y", 0, false},
+                 {"plain", 0, 1.01, 0.999, -1, 3.1, 0, "y", 1e6, true},
+                 {"hole", 0, 1.01, 0.999, -1, 0.6, 1.234, "x", 1e7, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.top << " top " << c.thickness << " t thick, fin " << c.width << " t wide, " << c.over

@@ -27,6 +27,31 @@ constexpr double kVolumeRounding = 1e-9;
 // A body whose volume is at most its area times this many point tolerances has no thickness: the width below
 // which face splitting drops a region as having no area.
 constexpr double kSkinThickness = 1e-3;
+// A width measured between corners rounds by up to this part of the largest coordinate among them: each corner
+// rounds in its last place as it is made, turned and moved, and so does the direction the width is measured along.
+constexpr double kWidthRounding = 0x1p-51;
+
+// How wide a part of a face must be to be a tolerance wide to rounding, its corners reaching `reach` from the world's
+// origin along an axis: the tolerance less the fraction of it within which two points are one, and less what the
+// width's own measure rounds by. A part exactly as wide as that fraction leaves then counts as a tolerance wide
+// wherever it lies and however it is turned. Measured against the fraction alone, the foot of a fin standing 0.999
+// tolerances over a top's edge at the origin, lying on the top over a strip that wide, came out some hundred-millionths
+// of a tolerance either side of it by placement, and the last place of a coordinate decided whether the fin lay on the
+// top or the two were set side by side.
+double toleranceWideToRounding(double tolerance, double reach)
+{
+    return (1 - boolean::kSamePointFraction) * tolerance - kWidthRounding * reach;
+}
+
+// How far the points reach along an axis from the world's origin.
+template <class Points>
+double reachOf(const Points& points)
+{
+    double reach = 0;
+    for (const Point3d& p : points)
+        reach = std::max({reach, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    return reach;
+}
 
 // Whether the change of volume lies where the operation puts it. The bounds hold for A inside out too, as its
 // complement obeys them; they hold only for an outward B.
@@ -892,7 +917,13 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
     // as a region of its own while the fin's foot stays whole over it, the strip lies in the fin's foot all the same.
     // A retry keeps to the first tolerance here too: its wider one would let a fin's whole foot, a tolerance over the
     // top, lie on the top's face as too narrow to look at.
-    const double narrowest = (1 - boolean::kSamePointFraction) * firstTolerance;
+    const auto narrowestFor = [&](const boolean::Region& region) {
+        boolean::WorkVector<Point3d> corners;
+        for (const boolean::WorkLoop& loop : region.loops)
+            for (const boolean::WorkHalfEdge& half : loop)
+                corners.push_back(model.worldPoint(half.from));
+        return toleranceWideToRounding(firstTolerance, reachOf(corners));
+    };
     // Whether the facing region runs along a side of the region the other way round. The two faces look opposite ways
     // and each region lies on the left of its loops seen along its own face's normal, so that two regions running along
     // a common side the other way round lie on the same side of it, one over the other, and two beside each other run
@@ -935,8 +966,10 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
         const boolean::WorkFace& against = model.faces[static_cast<std::size_t>(other)];
         for (int r : model.faces[static_cast<std::size_t>(face)].regions) {
             const boolean::Region& region = model.regions[static_cast<std::size_t>(r)];
-            if (!kept(region) ||
-                !(widerThan(model, region, narrowest) || (oneWay && narrowestAcross(region) >= narrowest)))
+            if (!kept(region))
+                continue;
+            const double narrowest = narrowestFor(region);
+            if (!(widerThan(model, region, narrowest) || (oneWay && narrowestAcross(region) >= narrowest)))
                 continue;
             const Point3d probe = boolean::interiorPoint(model, region);
             if (std::fabs(against.plane.distance(probe)) >= t)
@@ -1117,7 +1150,6 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
 // contacts are not looked at.
 bool lieOneOnTheOther(const Body& a, const Body& b, double tolerance)
 {
-    const double narrowest = (1 - boolean::kSamePointFraction) * tolerance;
     using Polygon = std::vector<Point2d>;
     const auto cornersOf = [](const Face& face) {
         std::vector<Point3d> corners;
@@ -1176,7 +1208,7 @@ bool lieOneOnTheOther(const Body& a, const Body& b, double tolerance)
     };
     // Whether the part of a face, by its loops, inside a convex face without holes is a tolerance wide. The loops of
     // holes that stay clear of the convex face leave nothing of them inside it.
-    const auto wideInside = [&](const Polygon& window, const std::vector<Polygon>& loops) {
+    const auto wideInside = [&](const Polygon& window, const std::vector<Polygon>& loops, double narrowest) {
         Polygon part;
         for (const Polygon& loop : loops) {
             Polygon piece = clipped(loop, window);
@@ -1207,7 +1239,10 @@ bool lieOneOnTheOther(const Body& a, const Body& b, double tolerance)
             const std::vector<Polygon> fLoops = loopsSeen(*f, project), gLoops = loopsSeen(*g, project);
             const Polygon one = fLoops.size() == 1 ? convex(fLoops.front()) : Polygon();
             const Polygon other = gLoops.size() == 1 ? convex(gLoops.front()) : Polygon();
-            if ((other.size() >= 3 && wideInside(other, fLoops)) || (one.size() >= 3 && wideInside(one, gLoops)))
+            const std::vector<Point3d> gCorners = cornersOf(*g);
+            const double narrowest = toleranceWideToRounding(tolerance, std::max(reachOf(fCorners), reachOf(gCorners)));
+            if ((other.size() >= 3 && wideInside(other, fLoops, narrowest)) ||
+                (one.size() >= 3 && wideInside(one, gLoops, narrowest)))
                 return true;
         }
     }
