@@ -1334,6 +1334,168 @@ void KalImpWall::getBeyondFarFaceProfiles(KalPlanProfileList& startProfiles, Kal
     }
 }
 
+namespace {
+
+// The strip between a layer's two faces along the whole wall, as the style places them, in graph coordinates.
+std::unique_ptr<KalGeProfile> layerStrip(const KalWallSectionComp& face, const KalWallSectionComp& twin)
+{
+    const std::unique_ptr<ZyGeCurve2d> first = face.getOriginCompCurve();
+    std::unique_ptr<ZyGeCurve2d> second = twin.getOriginCompCurve();
+    if (first == nullptr || second == nullptr) {
+        return nullptr;
+    }
+    const auto ends = [](const ZyGeCurve2d& curve) {
+        const ZyGeInterval interval = curve.interval();
+        return std::pair{curve.evalPoint(interval.lowerBound()), curve.evalPoint(interval.upperBound())};
+    };
+    auto [firstStart, firstEnd] = ends(*first);
+    auto [secondStart, secondEnd] = ends(*second);
+    if (firstStart.distanceTo(secondEnd) < firstStart.distanceTo(secondStart)) {
+        second->reverseParam();
+        std::swap(secondStart, secondEnd);
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (firstStart.distanceTo(secondStart) <= tolerance || firstEnd.distanceTo(secondEnd) <= tolerance) {
+        return nullptr;
+    }
+    const ZyGeLineSeg2d startEdge(firstStart, secondStart);
+    const ZyGeLineSeg2d endEdge(secondEnd, firstEnd);
+    std::unique_ptr<ZyGeCurve2d> firstBack = first->copyCurve();
+    firstBack->reverseParam();
+    auto ring = std::make_unique<KalGeRing>();
+    if (ring->addSegmentsFrom(std::vector<const ZyGeCurve2d*>{&startEdge, second.get(), &endEdge, firstBack.get()}) !=
+        Hosk::eOk) {
+        return nullptr;
+    }
+    if (ring->area() < 0.0) {
+        ring->reverse();
+    }
+    auto profile = std::make_unique<KalGeProfile>();
+    return profile->addRing(std::move(ring)) == Hosk::eOk ? std::move(profile) : nullptr;
+}
+
+// What the two have in common, or null where that is nothing or cannot be had.
+std::unique_ptr<KalGeProfile> common(const KalGeProfile& one, const KalGeProfile& other)
+{
+    Hosk::ErrorStatus status = Hosk::eOk;
+    std::unique_ptr<KalGeProfile> both = one.intersectWith(other, ZyGeContext::gTol.equalPoint(), &status);
+    return status == Hosk::eOk && both != nullptr && !both->isEmpty() ? std::move(both) : nullptr;
+}
+
+} // namespace
+
+void KalImpWall::getNeighbourDoorwayProfiles(KalPlanProfileList& fills, const KalWallSection& section, double elevation,
+                                             const ZyGeMatrix3d& graphToWall,
+                                             const NeighbourOpeningCuts& openingCuts) const
+{
+    const KalSectionCompSet* set = section.componentSetAt(elevation);
+    if (set == nullptr) {
+        return;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    // What the other wall would draw between the jambs of its openings, at each joint where no third wall meets.
+    std::unique_ptr<KalGeProfile> doorways;
+    const auto add = [&](std::unique_ptr<KalGeProfile> ground) {
+        if (doorways == nullptr) {
+            doorways = std::move(ground);
+            return;
+        }
+        Hosk::ErrorStatus status = Hosk::eOk;
+        std::unique_ptr<KalGeProfile> both = doorways->unionWith(*ground, tolerance, &status);
+        if (status == Hosk::eOk && both != nullptr) {
+            doorways = std::move(both);
+        }
+    };
+    for (const KalWallConnection* own : {section.startConnection, section.endConnection}) {
+        const KalWallJoint* joint = own != nullptr ? own->joint : nullptr;
+        if (joint == nullptr) {
+            continue;
+        }
+        const KalWallSection* otherWall = nullptr;
+        bool onlyTwo = true;
+        for (int index = 0; index < joint->connectionCount() && onlyTwo; ++index) {
+            const KalWallSection* other = joint->wallConnection(index)->section;
+            if (other == nullptr || other->isSameWallAs(section)) {
+                continue;
+            }
+            onlyTwo = otherWall == nullptr || other->isSameWallAs(*otherWall);
+            otherWall = other;
+        }
+        if (!onlyTwo || otherWall == nullptr) {
+            continue;
+        }
+        // The openings split every piece of that wall, those of a piece beside the one they stand in too.
+        std::vector<std::unique_ptr<KalGeProfile>> gaps;
+        for (int index = 0; index < joint->connectionCount() && gaps.empty(); ++index) {
+            const KalWallSection* other = joint->wallConnection(index)->section;
+            if (other != nullptr && !other->isSameWallAs(section) && !other->isMergedWith(section)) {
+                gaps = openingGaps(*other, elevation, openingCuts);
+            }
+        }
+        if (gaps.empty()) {
+            continue;
+        }
+        // Its layers and this section's own, as cleaned up with each other.
+        KalPlanProfileList layers;
+        int revisedCount = 0;
+        set->getCutProfilesAt(layers, own == section.startConnection, std::numeric_limits<int>::max(), elevation,
+                              graphToWall, revisedCount);
+        for (int index = 0; index < joint->connectionCount(); ++index) {
+            const KalWallConnection* connection = joint->wallConnection(index);
+            const KalWallSection* other = connection->section;
+            const KalSectionCompSet* otherSet = other != nullptr ? other->componentSetAt(elevation) : nullptr;
+            if (otherSet != nullptr && !other->isSameWallAs(section)) {
+                otherSet->getCutProfilesAt(layers, connection == other->startConnection,
+                                           std::numeric_limits<int>::max(), elevation, graphToWall, revisedCount);
+            }
+        }
+        for (std::unique_ptr<KalGeProfile>& gap : gaps) {
+            gap->transformBy(graphToWall);
+            for (const std::unique_ptr<KalGeProfile>& layer : layers.profiles) {
+                if (std::unique_ptr<KalGeProfile> ground = layer != nullptr ? common(*gap, *layer) : nullptr) {
+                    add(std::move(ground));
+                }
+            }
+        }
+    }
+    std::unique_ptr<KalGeProfile> body = section.getSectionOutProfile(elevation);
+    if (doorways == nullptr || body == nullptr) {
+        return;
+    }
+    body->transformBy(graphToWall);
+    std::unique_ptr<KalGeProfile> within = common(*doorways, *body);
+    // Not in this wall's own openings.
+    for (std::unique_ptr<KalGeProfile>& gap : openingGaps(section, elevation, openingCuts)) {
+        if (within == nullptr) {
+            return;
+        }
+        gap->transformBy(graphToWall);
+        Hosk::ErrorStatus status = Hosk::eOk;
+        std::unique_ptr<KalGeProfile> rest = within->subtractProfile(*gap, tolerance, &status);
+        if (status == Hosk::eOk) {
+            within = rest != nullptr && !rest->isEmpty() ? std::move(rest) : nullptr;
+        }
+    }
+    if (within == nullptr) {
+        return;
+    }
+    for (int index = 0; index < set->componentCount(); ++index) {
+        const KalWallSectionComp* face = set->component(index);
+        const KalWallSectionComp* twin = face != nullptr ? face->twin : nullptr;
+        if (twin == nullptr || face->isSingleLine() || set->indexOf(twin) < index) {
+            continue;
+        }
+        std::unique_ptr<KalGeProfile> strip = layerStrip(*face, *twin);
+        if (strip == nullptr) {
+            continue;
+        }
+        strip->transformBy(graphToWall);
+        if (std::unique_ptr<KalGeProfile> fill = common(*strip, *within)) {
+            fills.append(std::move(fill), face->styleComponentIndex);
+        }
+    }
+}
+
 void KalImpWall::getHigherPrioritySectionProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles,
                                                   int startCutoff, int endCutoff, const KalWallSection& section,
                                                   double elevation, const ZyGeMatrix3d& graphToWall,

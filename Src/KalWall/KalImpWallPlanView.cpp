@@ -1267,6 +1267,31 @@ Hosk::ErrorStatus KalImpWall::getSectionPlanView(KalWallPlanSection& result, con
     facesPlanView(*this, style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, openings, tolerance,
                   result, selfIntersectionProfile, subtractNeighbourPriorities ? &neighbours : nullptr, addWarnings,
                   skipSelfIntersectingRings);
+    // The layers that run into the other wall's doorways fill them, each along its own strip.
+    if (subtractNeighbourPriorities && openings.neighbours.has_value() && mergedWallCount() == 0 &&
+        !switches.inPlaceEditorMode && !switches.mergeComponents) {
+        KalPlanProfileList fills;
+        getNeighbourDoorwayProfiles(fills, section, elevation + bottom, section.graphToWallMatrix(getEcsInverse()),
+                                    *openings.neighbours);
+        for (int index = 0; index < fills.count(); ++index) {
+            const int component = fills.values[static_cast<std::size_t>(index)];
+            if (std::find(replaced.begin(), replaced.end(), component) != replaced.end()) {
+                continue;
+            }
+            std::unique_ptr<KalGeProfile> fill = Plan::markedCopy(*fills.profiles[static_cast<std::size_t>(index)],
+                                                                  Plan::kComponentMarkerStep * (component + 1));
+            KalGeProfile* existing = result.getProfile(component);
+            if (existing == nullptr) {
+                result.appendProfile(std::move(fill), component);
+                continue;
+            }
+            Hosk::ErrorStatus status = Hosk::eOk;
+            std::unique_ptr<KalGeProfile> both = existing->unionWith(*fill, tolerance.equalPoint(), &status);
+            if (status == Hosk::eOk && both != nullptr) {
+                static_cast<void>(result.setProfile(both, component));
+            }
+        }
+    }
     return Hosk::eOk;
 }
 

@@ -171,13 +171,20 @@ double drawnWithin(const std::vector<KalGeProfile>& layers, const KalGeProfile& 
     return drawn;
 }
 
-// The area of the holes that the walls' layers, united, enclose.
-double enclosedHoles(KalScene& scene, const std::vector<ZyDbObjectId>& ids)
+// The walls' layers united, as the display draws them, in the world.
+std::unique_ptr<KalGeProfile> unitedLayers(KalScene& scene, const std::vector<ZyDbObjectId>& ids)
 {
     std::unique_ptr<KalGeProfile> united;
     for (const KalGeProfile& layer : drawnLayers(scene, ids)) {
         KalWallPlanMeasures::unite(united, layer);
     }
+    return united;
+}
+
+// The area of the holes that the walls' layers, united, enclose.
+double enclosedHoles(KalScene& scene, const std::vector<ZyDbObjectId>& ids)
+{
+    const std::unique_ptr<KalGeProfile> united = unitedLayers(scene, ids);
     double holes = 0.0;
     if (united != nullptr) {
         for (const KalGeRing* ring : united->rings()) {
@@ -209,29 +216,36 @@ void addDoor(KalCleanupScene& cleanup, ZyDbObjectId wallId, double along, double
 
 // A cavity bar from (-barHalf, 0) to (barHalf, 0), its plaster along y = 0 and its layers below, and a cavity
 // wall on its brick leaving (0,0) at a shallow angle for the length, its layers over the bar: straight, or an
-// arc whose middle lies sag to the left of its chord.
+// arc whose middle lies sag to the left of its chord. A curved bar runs through (0, barSag) instead, and the
+// wall leaves it there.
 struct ShallowStem {
     KalCleanupScene cleanup;
     ZyDbObjectId bar;
     ZyDbObjectId stem;
-    ShallowStem(double angle, double length, double sag, double barHalf)
+    ShallowStem(double angle, double length, double sag, double barHalf, double barSag = 0.0)
     {
         const ZyDbObjectId cavity = cleanup.layeredStyle(
             {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}});
         const ZyDbObjectId rcavity = cleanup.layeredStyle(
             {{-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}});
-        bar = cleanup.wall(cavity, {-barHalf, 0, 0}, {barHalf, 0, 0});
+        const ZyGeCircArc3d barArc(ZyGePoint3d(-barHalf, 0, 0), ZyGePoint3d(0, barSag, 0), ZyGePoint3d(barHalf, 0, 0));
+        bar = cleanup.wall(cavity, {-barHalf, 0, 0}, {barHalf, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight,
+                           [&](KalDbWall& wall) {
+                               if (barSag != 0.0) {
+                                   EXPECT_EQ(wall.set(barArc, ZyGeVector3d::kZAxis), Hosk::eOk);
+                               }
+                           });
         const double radians = angle * std::numbers::pi / 180.0;
         const ZyGeVector3d along(std::cos(radians), std::sin(radians), 0.0);
         const ZyGeVector3d left(-along.y, along.x, 0.0);
-        const ZyGePoint3d end = ZyGePoint3d::kOrigin + along * length;
-        const ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, ZyGePoint3d::kOrigin + along * (length / 2.0) + left * sag, end);
-        stem =
-            cleanup.wall(rcavity, ZyGePoint3d::kOrigin, end, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
-                if (sag != 0.0) {
-                    EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
-                }
-            });
+        const ZyGePoint3d start(0.0, barSag, 0.0);
+        const ZyGePoint3d end = start + along * length;
+        const ZyGeCircArc3d arc(start, start + along * (length / 2.0) + left * sag, end);
+        stem = cleanup.wall(rcavity, start, end, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+            if (sag != 0.0) {
+                EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
+            }
+        });
         cleanup.cleanup();
     }
 };
@@ -902,19 +916,18 @@ TEST(KalWallPlanOpenings, ADoorTakesFromAWallWhatItDrawsBetweenTheJambs)
 // whose layers are cut back at the wall's far end to pieces that start past the door: the door lay short of the
 // latest of the outlines' starts and was taken as lying off the wall, so the plan was the same with it and without
 // it. It cuts the wall between its jambs, which stand across the wall at the door's middle: of what the wall drew
-// there, less than a tenth is left. Beside the jambs each layer keeps its own closing, so that where the bar
-// leaves the doorway to the wall no hole is left (where the bar's own layer is cut back in the doorway, one is).
+// there, less than a tenth is left. Beside the jambs each layer keeps its own closing, and the bar's layers fill
+// the doorway where they run into it, so that no hole is left.
 TEST(KalWallPlanOpenings, ADoorAmongACurvedWallsStaggeredFaceEndsCutsIt)
 {
     struct Case {
         double angle;
         double length;
         double sag;
-        bool closed; // the united plan encloses no hole
     };
     const Case cases[] = {
-        {16.5, 400.0, 5.0, false}, {16.5, 400.0, -5.0, false}, {12.0, 620.0, 5.0, false},
-        {16.5, 875.0, 20.0, true}, {20.0, 620.0, 5.0, true},   {20.0, 875.0, -5.0, false},
+        {16.5, 400.0, 5.0},  {16.5, 400.0, -5.0}, {12.0, 620.0, 5.0},
+        {16.5, 875.0, 20.0}, {20.0, 620.0, 5.0},  {20.0, 875.0, -5.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.angle << " degrees, " << c.length << " long, sag " << c.sag);
@@ -942,9 +955,7 @@ TEST(KalWallPlanOpenings, ADoorAmongACurvedWallsStaggeredFaceEndsCutsIt)
         EXPECT_GT(drawn, 1000.0) << "nothing of the wall to cut";
         addDoor(tee.cleanup, tee.stem, along, width);
         EXPECT_LT(between(1.0), 0.1 * drawn);
-        if (c.closed) {
-            EXPECT_LT(enclosedHoles(tee.cleanup.scene(), {tee.bar, tee.stem}), 1.0);
-        }
+        EXPECT_LT(enclosedHoles(tee.cleanup.scene(), {tee.bar, tee.stem}), 1.0);
     }
 }
 
@@ -1059,4 +1070,81 @@ TEST(KalWallPlanOpenings, BetweenTwoDoorsACurvedWallKeepsAClosingThatRunsThrough
     addDoor(both.cleanup, both.stem, 350.0, 87.5);
     EXPECT_NEAR(enclosedHoles(both.cleanup.scene(), {both.bar, both.stem}),
                 enclosedHoles(first.cleanup.scene(), {first.bar, first.stem}), 1.0);
+}
+
+// A door in one wall of a joint of two where the other's layers run on into it, as in a bar beside a wall leaving it
+// at a shallow angle, or in that wall where it lies over the bar's layers. The wall with the door draws nothing
+// between its jambs, and the other's layers, cut back at the joint against it, left the doorway enclosed: 30,400
+// mm2 with a door 300 wide 100 from the joint in a curved bar whose middle lies 100 off its chord, 23,723 in a
+// straight bar; in the wall over the bar, where the bar's insulation is cut back along the wall's block, 6,064 in a
+// door 262.5 wide and 462 in one 20 wide. The other wall's layers fill the doorway, each along its own strip, within
+// the ground the two walls draw without the door: no hole is left, and nothing is drawn beyond that ground.
+TEST(KalWallPlanOpenings, TheOtherWallsLayersFillADoorwayTheyRunInto)
+{
+    struct Case {
+        double angle;
+        double length;
+        double sag;    // of a curved wall's middle to the left of its chord
+        double barSag; // of a curved bar's middle
+        bool inBar;    // the door stands in the bar, else in the wall leaving it
+        double along;
+        double width;
+    };
+    const Case cases[] = {
+        {12.0, 1500.0, 0.0, 100.0, true, 3100.0, 300.0},  {12.0, 1500.0, 0.0, -100.0, true, 3300.0, 300.0},
+        {12.0, 1500.0, 0.0, 0.0, true, 3100.0, 300.0},    {20.0, 1500.0, 0.0, 0.0, true, 3300.0, 300.0},
+        {12.0, 875.0, 0.0, 0.0, false, 43.75, 262.5},     {16.5, 400.0, 0.0, 0.0, false, 10.0, 20.0},
+        {16.5, 1500.0, -150.0, 0.0, false, 600.0, 450.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " degrees, sag " << c.sag << ", bar's sag " << c.barSag
+                                        << ", door at " << c.along << (c.inBar ? " in the bar" : " in the wall"));
+        ShallowStem tee(c.angle, c.length, c.sag, 3000.0, c.barSag);
+        KalScene& scene = tee.cleanup.scene();
+        const std::unique_ptr<KalGeProfile> without = unitedLayers(scene, {tee.bar, tee.stem});
+        ASSERT_NE(without, nullptr);
+        addDoor(tee.cleanup, c.inBar ? tee.bar : tee.stem, c.along, c.width);
+        EXPECT_LT(enclosedHoles(scene, {tee.bar, tee.stem}), 1.0);
+        const std::unique_ptr<KalGeProfile> with = unitedLayers(scene, {tee.bar, tee.stem});
+        ASSERT_NE(with, nullptr);
+        EXPECT_LT(with->area(), without->area() - 100.0) << "the door cuts nothing";
+        Hosk::ErrorStatus status = Hosk::eOk;
+        const std::unique_ptr<KalGeProfile> beyond = with->subtractProfile(*without, 1e-6, &status);
+        EXPECT_EQ(status, Hosk::eOk);
+        EXPECT_LT(beyond != nullptr ? beyond->area() : 0.0, 1.0);
+    }
+}
+
+// At an acute corner of a straight cavity wall and a curved one drawn into the corner on its other face, each layer
+// meets its like in a tip of its own, and the ground between the tips is drawn by neither wall. A door in the
+// straight wall 200 to 600 from the corner, all of it under the curved wall's strip, leaves the curved wall's layers
+// filling the doorway only where the corner is drawn without the door: filled along their whole strips, they would
+// draw 62,306 mm2 between the tips.
+TEST(KalWallPlanOpenings, ADoorByAnAcuteCornerIsFilledOnlyWhereTheCornerIsDrawn)
+{
+    KalCleanupScene cleanup;
+    const ZyDbObjectId cavity =
+        cleanup.layeredStyle({{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}});
+    const ZyDbObjectId mirrored =
+        cleanup.layeredStyle({{0.0, 102.5, 700}, {102.5, 100.0, 800}, {202.5, 100.0, 300}, {302.5, 12.5, 1200}});
+    const ZyDbObjectId straight = cleanup.wall(cavity, {1500, 0, 0}, {0, 0, 0});
+    const double radians = 30.0 * std::numbers::pi / 180.0;
+    const ZyGeVector3d along(std::cos(radians), std::sin(radians), 0.0);
+    const ZyGeVector3d left(-along.y, along.x, 0.0);
+    const ZyGePoint3d far = ZyGePoint3d::kOrigin + along * 1500.0;
+    const ZyGeCircArc3d arc(far, ZyGePoint3d::kOrigin + along * 750.0 - left * 30.0, ZyGePoint3d::kOrigin);
+    const ZyDbObjectId curved =
+        cleanup.wall(mirrored, far, ZyGePoint3d::kOrigin, 0.0, KalImpWall::kDefaultBaseHeight,
+                     [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
+    cleanup.cleanup();
+    const std::unique_ptr<KalGeProfile> without = unitedLayers(cleanup.scene(), {straight, curved});
+    ASSERT_NE(without, nullptr);
+    addDoor(cleanup, straight, 900.0, 400.0);
+    const std::unique_ptr<KalGeProfile> with = unitedLayers(cleanup.scene(), {straight, curved});
+    ASSERT_NE(with, nullptr);
+    Hosk::ErrorStatus status = Hosk::eOk;
+    const std::unique_ptr<KalGeProfile> beyond = with->subtractProfile(*without, 1e-6, &status);
+    EXPECT_EQ(status, Hosk::eOk);
+    EXPECT_LT(beyond != nullptr ? beyond->area() : 0.0, 1.0);
+    EXPECT_LT(enclosedHoles(cleanup.scene(), {straight, curved}), 1.0);
 }
