@@ -1545,10 +1545,10 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         }
         return givesWayToItsLike == 1;
     };
-    // The wall ending alone beyond a bar where the joint was cleaned as its tee with the bar and, apart, as the joint
-    // of the bar and the walls across it (wallApartBeyondBar); null elsewhere.
-    const KalWallConnection* apart = joint.connectionCount() > 3 ? joint.wallApartBeyondBar() : nullptr;
-    const KalWallConnection* ownEnd = ownAtStart ? section.startConnection : section.endConnection;
+    // The end of the wall standing alone beyond a bar, where the joint was cleaned as that wall's tee with the bar
+    // and, apart, as the joint of the bar and the walls across it (wallApartBeyondBar); null elsewhere.
+    const KalWallConnection* lone = joint.connectionCount() > 3 ? joint.wallApartBeyondBar() : nullptr;
+    const KalWallConnection* own = ownAtStart ? section.startConnection : section.endConnection;
     for (int index = 0; index < joint.connectionCount(); ++index) {
         const KalWallConnection* connection = joint.wallConnection(index);
         const KalWallSection* other = connection->section;
@@ -1610,17 +1610,17 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                    (!fromRunsOn && !toRunsOn && lieOnOneAnother()) ||
                    (fromRunsOn == toRunsOn && liesAlongOneAnother(from, fromAtStart, to, toAtStart));
         };
-        // A wall across the bar whose layers hang over the bar's face by the joint, into the corner where the lone
-        // wall meets the bar, gives way there to the lone wall's layers of its own priority, and the lone wall not to
-        // its, whichever was made first. Cleaned apart, neither took the other's faces as partners: the later giving
-        // way to the earlier as where walls ending together lie on one another, while the wall across yielded to the
-        // lone wall's stronger layers, neither drew the corner both cover.
-        const bool aloneBeyondBar = apart != nullptr && apart == ownEnd && other->continuationAt(&joint) == nullptr;
-        const bool acrossFromAlone =
-            apart != nullptr && apart == connection && section.continuationAt(&joint) == nullptr;
-        const bool yields = ownSet != nullptr &&
-                            (acrossFromAlone ||
-                             (!aloneBeyondBar && givesWay(section, *ownSet, ownAtStart, *other, *set, otherAtStart)));
+        // Where the joint was cleaned apart, a wall across the bar gives way to the lone wall's layers of its own
+        // priority, and the lone wall not to its, whichever was made first. Neither took the other's faces as
+        // partners: where a wall across hangs its layers over the bar's face by the joint, into the corner where the
+        // lone wall meets the bar, with the later giving way to the earlier as where walls ending together lie on one
+        // another, and the wall across yielding to the lone wall's stronger layers, neither drew the corner both
+        // cover.
+        const bool ownAlone = lone != nullptr && lone == own && other->continuationAt(&joint) == nullptr;
+        const bool otherAlone = lone != nullptr && lone == connection && section.continuationAt(&joint) == nullptr;
+        const bool yields =
+            ownSet != nullptr &&
+            (otherAlone || (!ownAlone && givesWay(section, *ownSet, ownAtStart, *other, *set, otherAtStart)));
         // Whether the two end at a joint of more than two walls, neither running on through it, this one's wall made
         // before the other's.
         const auto earlierOfTwoEnding = [&] {
@@ -1688,10 +1688,11 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                    other->baseCurve()->isKindOf(ZyGe::kCircArc2d) &&
                    yieldsAtItsOtherEndTo(*other, section, joint, elevation);
         };
-        const bool yieldedTo = !yields && ownSet != nullptr && (aloneBeyondBar || ownYieldsToItsLike()) &&
-                               (aloneBeyondBar || givesWay(*other, *set, otherAtStart, section, *ownSet, ownAtStart) ||
-                                givesWayThroughWallTo(*other, section) || yieldsInTurn() || yieldsUnmitredToThrough() ||
-                                yieldsAtItsOtherEndAcross());
+        const bool yieldedTo =
+            !yields && ownSet != nullptr &&
+            (ownAlone || (ownYieldsToItsLike() && (givesWay(*other, *set, otherAtStart, section, *ownSet, ownAtStart) ||
+                                                   givesWayThroughWallTo(*other, section) || yieldsInTurn() ||
+                                                   yieldsUnmitredToThrough() || yieldsAtItsOtherEndAcross())));
         // Two walls ending on a bar apart from each other end on it each as alone, their faces taking no partners in
         // each other's: where like layers of both reach into the bar side by side, each cleaned up to itself would
         // yield to the other's, and neither would draw what both cover. The earlier of the two keeps what both
@@ -1699,7 +1700,6 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         // it and the earlier gives way, so that nothing is drawn twice. (Where the later ends unmitred, every layer
         // of it yields and the earlier was yielded to above.)
         std::vector<int> keptLikes;
-        const KalWallConnection* own = ownAtStart ? section.startConnection : section.endConnection;
         if (!yields && !yieldedTo && ownSet != nullptr && own != nullptr && earlierOfTwoEnding() &&
             ownYieldsToItsLike() && joint.endOnBarApart(*own, *connection) &&
             joint.tipsWithinBarRun(*own, *connection, elevation)) {
