@@ -906,8 +906,11 @@ TEST(KalAcuteCorner, AThirdWallMeetsTheMitreOfTwoWallsLyingOverOneAnotherAlikeWh
     // the first wall. On the axes, at 230 degrees, the third wall drew 954,110 mm2; turned and moved, 982,455. So too
     // a cavity wall drawn 3000 out of the joint at 220 degrees, just 30 degrees off in line with the second: whether
     // it lay nearly in line with the pair, whose layers then do not keep their tips, hung on rounding. On the axes the
-    // third wall drew its whole strip, 945,000 mm2; turned and moved, 850,745, round a hole of 372,328 mm2. Each wall
-    // draws the same area wherever the joint lies.
+    // third wall drew its whole strip, 945,000 mm2; turned and moved, 850,745, round a hole of 372,328 mm2. A third
+    // now counts as nearly in line only within 15 degrees, so one drawn out at 205 degrees, just that far off in line
+    // with the second, stands at the line instead: counted by the bare cosine of that angle, on the axes the third drew
+    // 778,714 mm2 round a hole of 475,496, and turned and moved its whole strip. Each wall draws the same area wherever
+    // the joint lies.
     const ZyGePoint3d joint(0, 0, 0);
     struct Third {
         double angle;
@@ -916,7 +919,8 @@ TEST(KalAcuteCorner, AThirdWallMeetsTheMitreOfTwoWallsLyingOverOneAnotherAlikeWh
     };
     const Third thirds[] = {{230.0, &kCavityOnItsBrickLayers, true},
                             {270.0, &kCavityOnItsBrickLayers, true},
-                            {220.0, &kCavityLayers, false}};
+                            {220.0, &kCavityLayers, false},
+                            {205.0, &kCavityLayers, false}};
     for (const Third& third : thirds) {
         for (const bool lastFirst : {false, true}) {
             SCOPED_TRACE(testing::Message() << "third at " << third.angle << ", last first " << lastFirst);
