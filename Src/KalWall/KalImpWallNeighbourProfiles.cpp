@@ -1048,26 +1048,39 @@ std::unique_ptr<KalGeProfile> groundPastEndBeyondFarFace(const KalWallSection& s
     return ringThrough(onFace, {{onFace + back * run}, {onFace + back * run + away * depth}, {onFar}});
 }
 
-// Each outline less the ground given, keeping its value; an outline left empty goes. Where the subtraction fails
-// the outline stays as it was.
-void subtractFromEach(KalPlanProfileList& outlines, const KalGeProfile& ground)
+// The outline less the ground: the outline as it was where the subtraction fails, null where nothing is left.
+std::unique_ptr<KalGeProfile> lessGround(std::unique_ptr<KalGeProfile> outline, const KalGeProfile& ground)
+{
+    Hosk::ErrorStatus status = Hosk::eOk;
+    std::unique_ptr<KalGeProfile> rest = outline->subtractProfile(ground, ZyGeContext::gTol.equalPoint(), &status);
+    if (status != Hosk::eOk) {
+        return outline;
+    }
+    return rest != nullptr && !rest->isEmpty() ? std::move(rest) : nullptr;
+}
+
+// The outlines without those that are gone, each keeping its value.
+void dropGoneOutlines(KalPlanProfileList& outlines)
 {
     KalPlanProfileList kept;
     for (int index = 0; index < outlines.count(); ++index) {
-        std::unique_ptr<KalGeProfile> outline = std::move(outlines.profiles[static_cast<std::size_t>(index)]);
-        if (outline == nullptr) {
-            continue;
-        }
-        Hosk::ErrorStatus status = Hosk::eOk;
-        std::unique_ptr<KalGeProfile> rest = outline->subtractProfile(ground, ZyGeContext::gTol.equalPoint(), &status);
-        if (status == Hosk::eOk) {
-            outline = rest != nullptr && !rest->isEmpty() ? std::move(rest) : nullptr;
-        }
-        if (outline != nullptr) {
-            kept.append(std::move(outline), outlines.values[static_cast<std::size_t>(index)]);
+        if (outlines.profiles[static_cast<std::size_t>(index)] != nullptr) {
+            kept.append(std::move(outlines.profiles[static_cast<std::size_t>(index)]),
+                        outlines.values[static_cast<std::size_t>(index)]);
         }
     }
     outlines = std::move(kept);
+}
+
+// Each outline less the ground given, keeping its value; an outline left empty goes.
+void subtractFromEach(KalPlanProfileList& outlines, const KalGeProfile& ground)
+{
+    for (std::unique_ptr<KalGeProfile>& outline : outlines.profiles) {
+        if (outline != nullptr) {
+            outline = lessGround(std::move(outline), ground);
+        }
+    }
+    dropGoneOutlines(outlines);
 }
 
 // The outlines of another section as it draws them: nothing of it beyond the far face of a wall it ends on, which
@@ -1121,23 +1134,11 @@ void withoutThroughWallsGround(KalPlanProfileList& outlines, const KalWallSectio
                     taking.values[static_cast<std::size_t>(cut)] > outlines.values[static_cast<std::size_t>(own)]) {
                     continue;
                 }
-                Hosk::ErrorStatus status = Hosk::eOk;
-                std::unique_ptr<KalGeProfile> rest =
-                    outline->subtractProfile(*ground, ZyGeContext::gTol.equalPoint(), &status);
-                if (status == Hosk::eOk) {
-                    outline = rest != nullptr && !rest->isEmpty() ? std::move(rest) : nullptr;
-                }
+                outline = lessGround(std::move(outline), *ground);
             }
         }
     }
-    KalPlanProfileList kept;
-    for (int index = 0; index < outlines.count(); ++index) {
-        if (outlines.profiles[static_cast<std::size_t>(index)] != nullptr) {
-            kept.append(std::move(outlines.profiles[static_cast<std::size_t>(index)]),
-                        outlines.values[static_cast<std::size_t>(index)]);
-        }
-    }
-    outlines = std::move(kept);
+    dropGoneOutlines(outlines);
 }
 
 // The ring through the corners, anticlockwise whichever way they are given; null where they enclose nothing.
