@@ -197,16 +197,24 @@ KalGeProfile allowedArea(const std::vector<Line>& lines, std::size_t index, cons
     return *allowed;
 }
 
-// The walls along the lines, made first to last or last to first; their ids in the lines' order.
-std::vector<ZyDbObjectId> makeWalls(KalCleanupScene& cleanup, ZyDbObjectId style, const std::vector<Line>& lines,
-                                    bool lastFirst)
+// The walls along the lines, each of the style at its line's place, made first to last or last to first; their ids
+// in the lines' order.
+std::vector<ZyDbObjectId> makeWalls(KalCleanupScene& cleanup, const std::vector<ZyDbObjectId>& styles,
+                                    const std::vector<Line>& lines, bool lastFirst)
 {
     std::vector<ZyDbObjectId> walls(lines.size());
     for (std::size_t step = 0; step < lines.size(); ++step) {
         const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
-        walls[index] = cleanup.wall(style, lines[index].start, lines[index].end);
+        walls[index] = cleanup.wall(styles[index], lines[index].start, lines[index].end);
     }
     return walls;
+}
+
+// The walls along the lines, all of one style.
+std::vector<ZyDbObjectId> makeWalls(KalCleanupScene& cleanup, ZyDbObjectId style, const std::vector<Line>& lines,
+                                    bool lastFirst)
+{
+    return makeWalls(cleanup, std::vector<ZyDbObjectId>(lines.size(), style), lines, lastFirst);
 }
 
 // Where a joint is built: turned about the origin by `turn` radians, then moved by `shift`.
@@ -240,12 +248,13 @@ void expectEachWallAlikeWhereverTheJointLies(const std::vector<const std::vector
                 styles[wallLayers] = cleanup.layeredStyle(*wallLayers);
             }
         }
-        std::vector<ZyDbObjectId> walls(lines.size());
-        for (std::size_t step = 0; step < lines.size(); ++step) {
-            const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
-            walls[index] = cleanup.wall(styles[layers[index]], placed(placement, lines[index].start),
-                                        placed(placement, lines[index].end));
+        std::vector<ZyDbObjectId> wallStyles;
+        std::vector<Line> moved;
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            wallStyles.push_back(styles[layers[index]]);
+            moved.push_back({placed(placement, lines[index].start), placed(placement, lines[index].end)});
         }
+        const std::vector<ZyDbObjectId> walls = makeWalls(cleanup, wallStyles, moved, lastFirst);
         cleanup.cleanup();
         std::vector<double> areas;
         for (const ZyDbObjectId wall : walls) {
@@ -784,13 +793,10 @@ TEST(KalAcuteCorner, AWallWhoseStyleListsOrMirrorsTheLayersOtherwiseMeetsAsAWall
                         std::swap(lines[1].start, lines[1].end);
                     }
                     KalCleanupScene cleanup;
-                    const ZyDbObjectId styles[] = {cleanup.layeredStyle(kCavityLayers),
-                                                   cleanup.layeredStyle(sameStyle ? kCavityLayers : row.layers)};
-                    std::vector<ZyDbObjectId> walls(lines.size());
-                    for (std::size_t step = 0; step < lines.size(); ++step) {
-                        const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
-                        walls[index] = cleanup.wall(styles[index], lines[index].start, lines[index].end);
-                    }
+                    const std::vector<ZyDbObjectId> styles = {
+                        cleanup.layeredStyle(kCavityLayers),
+                        cleanup.layeredStyle(sameStyle ? kCavityLayers : row.layers)};
+                    const std::vector<ZyDbObjectId> walls = makeWalls(cleanup, styles, lines, lastFirst);
                     cleanup.cleanup();
                     for (const ZyDbObjectId wall : walls) {
                         areas[sameStyle ? 0 : 1].push_back(KalWallPlanMeasures::unitedArea(cleanup.scene(), {wall}));
@@ -1630,13 +1636,9 @@ TEST(KalAcuteCorner, AWallLayeredOtherwiseBetweenTheWallsOfAYGapDoesNotOpenItsCo
                                              {polar(joint, kTurn + row.third, 3000), joint}};
             KalCleanupScene cleanup;
             const ZyDbObjectId style = cleanup.layeredStyle(kCavityLayers);
-            const ZyDbObjectId otherStyle = cleanup.layeredStyle(*row.layers);
-            std::vector<ZyDbObjectId> walls(lines.size());
-            for (std::size_t step = 0; step < lines.size(); ++step) {
-                const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
-                walls[index] =
-                    cleanup.wall(index == row.other ? otherStyle : style, lines[index].start, lines[index].end);
-            }
+            std::vector<ZyDbObjectId> styles(lines.size(), style);
+            styles[row.other] = cleanup.layeredStyle(*row.layers);
+            const std::vector<ZyDbObjectId> walls = makeWalls(cleanup, styles, lines, lastFirst);
             cleanup.cleanup();
             const std::unique_ptr<KalGeProfile> drawn = unitedLayers(cleanup, walls);
             const std::unique_ptr<KalGeProfile> ofOneStyle = drawnOutline(kCavityLayers, lines, lastFirst);
