@@ -447,7 +447,7 @@ private:
     // its end, both stronger than the bar and their layers towards each other, that meets that wall's faces only
     // beyond an end while a layer of it is mitred with the bar's face farther behind its end than it is wide, or,
     // lying nearly along the bar beside that wall, which does not, meets some face of it only beyond an end. Marks
-    // too the ends of two straight walls of one layout both ending here at an acute corner, no third wall within 30
+    // too the ends of two straight walls of one layout both ending here at an acute corner, no third wall within 15
     // degrees of in line with either, whose mitre would give a layer away whole
     // (KalWallSectionComp::mitreGivesLayerAway): they lie too nearly on one another for a mitre. Clears what the pass
     // found; true when that marked any, so that the joint is to be cleaned again.
