@@ -1576,6 +1576,69 @@ TEST(Boolean, UnionOfAFinJustUnderATolerancePastAFarTopsEdgeKeepsTheStripOnOneFa
     }
 }
 
+// A fin a little over a tolerance wide standing half a tolerance over the edge of a top a tolerance and a half thick,
+// far from the origin, shares with the top a strip narrower than the tolerance. The first tolerance cut the top's end
+// face into a loop that runs back along its own sides beside the fin's near side, and read the fin's side as lying on
+// it the other way round: that result failed, and a retry's was kept, whose top had its bottom corner under the fin's
+// near corner lifted onto the fin's foot, the whole bottom face leaning by the top's thickness. Moved back to the
+// origin, the union kept the two bodies' volume only to a third of the top's. Nothing but rounding of coordinates far
+// away may change it: the bodies share no volume.
+TEST(Boolean, UnionOfAFinHalfATolerancePastAThinFarTopsEdgeKeepsTheTopWhole)
+{
+    const double x = 153.53025445779943, y = 106.68120788404249, depth = 79.211225470186662;
+    const double height = 227.03531266989555, t = 1e-6, nearSide = -0.5 * t, farEnd = -t;
+    // The top's thickness and the fin's width in tolerances, the turn about the top's normal and then about (1, 2, 3),
+    // the plane x = 0 or y = 0 the placement is mirrored in, whether the top has a hole through it, and whether the fin
+    // comes first; then moved by (1, -0.3, 0.02) 1e7.
+    const struct {
+        double thickness, width, turn, tilt;
+        const char* mirror;
+        bool hole, finFirst;
+    } cases[] = {{1.5, 1.02, 2.5, 0.7, "x", false, true},
+                 {1.5, 1.02, 2.5, 0.7, "x", true, true},
+                 {1.5, 1.02, 2.5, 0.7, "x", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "top " << c.thickness << " t thick" << (c.hole ? " with a hole" : "") << ", fin " << c.width
+                     << " t wide, turned " << c.turn << " and " << c.tilt << (*c.mirror ? ", mirrored in " : "")
+                     << c.mirror << (c.finFirst ? ", fin first" : ""));
+        Transf3d m = Transf3d::rotation(c.tilt, Vector3d(1, 2, 3)) * Transf3d::rotation(c.turn, {0, 0, 1});
+        if (*c.mirror)
+            m = Transf3d::mirroring(Plane({0, 0, 0}, *c.mirror == 'x' ? Vector3d(1, 0, 0) : Vector3d(0, 1, 0))) * m;
+        const Vector3d move = Vector3d(1, -0.3, 0.02) * 1e7;
+        m = Transf3d::translation(move) * m;
+        const double thickness = c.thickness * t;
+        const Point3d base[] = {m * Point3d(-x, -y, -thickness), m * Point3d(0, -y, -thickness),
+                                m * Point3d(0, 0, -thickness), m * Point3d(-x, 0, -thickness)};
+        Body top = Body::extrusion(base, 4, m * Vector3d(0, 0, thickness));
+        if (c.hole) {
+            const Point3d hole[] = {m * Point3d(-x / 2, -y / 2, -2 * thickness),
+                                    m * Point3d(-x / 2 + 20, -y / 2, -2 * thickness),
+                                    m * Point3d(-x / 2 + 20, -y / 2 + 20, -2 * thickness),
+                                    m * Point3d(-x / 2, -y / 2 + 20, -2 * thickness)};
+            top -= Body::extrusion(hole, 4, m * Vector3d(0, 0, 4 * thickness));
+        }
+        const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0),
+                                m * Point3d(nearSide + c.width * t, farEnd - depth, 0),
+                                m * Point3d(nearSide + c.width * t, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
+        Body fin = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+        Body result;
+        try {
+            result = c.finFirst ? fin + top : top + fin;
+        } catch (const ErrorCode& error) {
+            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+            continue;
+        }
+        EXPECT_TRUE(result.isValid(-1));
+        // A few units in the last place of the coordinates there, over both bodies' faces.
+        const double rounding = 0x1p-50 * move.length() * (top.surfaceArea() + fin.surfaceArea());
+        const Transf3d back = m.inverse();
+        for (Body* body : {&result, &top, &fin})
+            body->transform(back);
+        EXPECT_NEAR(result.volume(), top.volume() + fin.volume(), rounding);
+    }
+}
+
 // Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that
 // attempt misses the corner cut out of the second and third cube, which the volume check would let through unchanged;
 // it must throw and leave the body as it was instead. At the first cube it finds the cut, and the result stands.

@@ -929,7 +929,11 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
     // a common side the other way round lie on the same side of it, one over the other, and two beside each other run
     // along it the same way. Unlike the winding of a point within rounding of that side, rounding does not decide it:
     // the middle of a fin's whole foot, a tolerance over a top's edge that was bent onto the fin's corner, lies within
-    // rounding of the long side of the triangle of the strip that the top's face keeps under the foot.
+    // rounding of the long side of the triangle of the strip that the top's face keeps under the foot. A side that the
+    // region runs both ways tells neither, as where its loop runs back along its own sides: any region along it runs
+    // along it the other way round once. The end face of a thin top far from the origin, so cut beside a fin's near
+    // side half a tolerance over its edge, took the fin's side for one lying on it: that result failed, and a retry's
+    // was kept, the top's bottom face lifted at a corner onto the fin's foot.
     const auto stackedAlongAnEdge = [](const boolean::Region& region, const boolean::Region& facing) {
         boolean::WorkVector<std::pair<int, int>> sides;
         for (const boolean::WorkLoop& loop : region.loops)
@@ -938,7 +942,8 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
         std::sort(sides.begin(), sides.end());
         for (const boolean::WorkLoop& loop : facing.loops)
             for (const boolean::WorkHalfEdge& half : loop)
-                if (std::binary_search(sides.begin(), sides.end(), std::pair<int, int>(half.to, half.from)))
+                if (std::binary_search(sides.begin(), sides.end(), std::pair<int, int>(half.to, half.from)) &&
+                    !std::binary_search(sides.begin(), sides.end(), std::pair<int, int>(half.from, half.to)))
                     return true;
         return false;
     };
