@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -1280,6 +1281,22 @@ Hosk::ErrorStatus KalImpWall::getSectionPlanView(KalWallPlanSection& result, con
             }
             std::unique_ptr<KalGeProfile> fill = Plan::markedCopy(*fills.profiles[static_cast<std::size_t>(index)],
                                                                   Plan::kComponentMarkerStep * (component + 1));
+            // Not over the wall's other layers, whose closings at the joint may cross this one's strip.
+            for (int drawn = 0; drawn < result.componentProfileCount() && fill != nullptr; ++drawn) {
+                int other = -1;
+                const KalGeProfile* layer = result.getProfileAt(drawn, other);
+                if (layer == nullptr || other == component) {
+                    continue;
+                }
+                Hosk::ErrorStatus status = Hosk::eOk;
+                std::unique_ptr<KalGeProfile> rest = fill->subtractProfile(*layer, tolerance.equalPoint(), &status);
+                if (status == Hosk::eOk) {
+                    fill = rest != nullptr && !rest->isEmpty() ? std::move(rest) : nullptr;
+                }
+            }
+            if (fill == nullptr) {
+                continue;
+            }
             KalGeProfile* existing = result.getProfile(component);
             if (existing == nullptr) {
                 result.appendProfile(std::move(fill), component);

@@ -181,6 +181,17 @@ std::unique_ptr<KalGeProfile> unitedLayers(KalScene& scene, const std::vector<Zy
     return united;
 }
 
+// What the walls' layers draw over one another.
+double drawnTwice(KalScene& scene, const std::vector<ZyDbObjectId>& ids)
+{
+    double drawn = 0.0;
+    for (const KalGeProfile& layer : drawnLayers(scene, ids)) {
+        drawn += layer.area();
+    }
+    const std::unique_ptr<KalGeProfile> united = unitedLayers(scene, ids);
+    return drawn - (united != nullptr ? united->area() : 0.0);
+}
+
 // The area of the holes that the walls' layers, united, enclose.
 double enclosedHoles(KalScene& scene, const std::vector<ZyDbObjectId>& ids)
 {
@@ -1078,7 +1089,9 @@ TEST(KalWallPlanOpenings, BetweenTwoDoorsACurvedWallKeepsAClosingThatRunsThrough
 // mm2 with a door 300 wide 100 from the joint in a curved bar whose middle lies 100 off its chord, 23,723 in a
 // straight bar; in the wall over the bar, where the bar's insulation is cut back along the wall's block, 6,064 in a
 // door 262.5 wide and 462 in one 20 wide. The other wall's layers fill the doorway, each along its own strip, within
-// the ground the two walls draw without the door: no hole is left, and nothing is drawn beyond that ground.
+// the ground the two walls draw without the door and off the wall's other layers: no hole is left, nothing is drawn
+// beyond that ground, and nothing twice (the wall's block, its closing at the joint running over the insulation's
+// strip, was drawn under the insulation's fill too: 1,277 mm2 at 20 degrees by a door 300 wide in the curved bar).
 TEST(KalWallPlanOpenings, TheOtherWallsLayersFillADoorwayTheyRunInto)
 {
     struct Case {
@@ -1091,10 +1104,10 @@ TEST(KalWallPlanOpenings, TheOtherWallsLayersFillADoorwayTheyRunInto)
         double width;
     };
     const Case cases[] = {
-        {12.0, 1500.0, 0.0, 100.0, true, 3100.0, 300.0},  {12.0, 1500.0, 0.0, -100.0, true, 3300.0, 300.0},
-        {12.0, 1500.0, 0.0, 0.0, true, 3100.0, 300.0},    {20.0, 1500.0, 0.0, 0.0, true, 3300.0, 300.0},
-        {12.0, 875.0, 0.0, 0.0, false, 43.75, 262.5},     {16.5, 400.0, 0.0, 0.0, false, 10.0, 20.0},
-        {16.5, 1500.0, -150.0, 0.0, false, 600.0, 450.0},
+        {12.0, 1500.0, 0.0, 100.0, true, 3100.0, 300.0}, {12.0, 1500.0, 0.0, -100.0, true, 3300.0, 300.0},
+        {12.0, 1500.0, 0.0, 0.0, true, 3100.0, 300.0},   {20.0, 1500.0, 0.0, 0.0, true, 3300.0, 300.0},
+        {20.0, 1500.0, 0.0, 100.0, true, 3300.0, 300.0}, {12.0, 875.0, 0.0, 0.0, false, 43.75, 262.5},
+        {16.5, 400.0, 0.0, 0.0, false, 10.0, 20.0},      {16.5, 1500.0, -150.0, 0.0, false, 600.0, 450.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.angle << " degrees, sag " << c.sag << ", bar's sag " << c.barSag
@@ -1103,8 +1116,10 @@ TEST(KalWallPlanOpenings, TheOtherWallsLayersFillADoorwayTheyRunInto)
         KalScene& scene = tee.cleanup.scene();
         const std::unique_ptr<KalGeProfile> without = unitedLayers(scene, {tee.bar, tee.stem});
         ASSERT_NE(without, nullptr);
+        const double twice = drawnTwice(scene, {tee.bar, tee.stem});
         addDoor(tee.cleanup, c.inBar ? tee.bar : tee.stem, c.along, c.width);
         EXPECT_LT(enclosedHoles(scene, {tee.bar, tee.stem}), 1.0);
+        EXPECT_LT(drawnTwice(scene, {tee.bar, tee.stem}), twice + 1.0);
         const std::unique_ptr<KalGeProfile> with = unitedLayers(scene, {tee.bar, tee.stem});
         ASSERT_NE(with, nullptr);
         EXPECT_LT(with->area(), without->area() - 100.0) << "the door cuts nothing";
