@@ -448,7 +448,7 @@ private:
     // beyond an end while a layer of it is mitred with the bar's face farther behind its end than it is wide, or,
     // lying nearly along the bar beside that wall, which does not, meets some face of it only beyond an end. Marks
     // too the ends of two straight walls of one layout both ending here at an acute corner, no third wall within 15
-    // degrees of in line with either, whose mitre would give a layer away whole
+    // degrees of in line with either but one of another layout ending here, whose mitre would give a layer away whole
     // (KalWallSectionComp::mitreGivesLayerAway): they lie too nearly on one another for a mitre. Clears what the pass
     // found; true when that marked any, so that the joint is to be cleaned again.
     bool squareEndsOnBarsAlongThem();
