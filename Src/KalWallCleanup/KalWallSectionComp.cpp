@@ -1172,8 +1172,13 @@ bool KalWallSectionComp::setCleanupSolution(KalWallSectionComp& other, bool atSt
 }
 
 bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool otherIsStart, double bottom,
-                                   double top, ZyGePoint2d& point, bool* beyondReach, bool* beyondEnds)
+                                   double top, ZyGePoint2d& point, bool* beyondReach, bool* beyondEnds,
+                                   bool* pastNextPiece)
 {
+    if (pastNextPiece != nullptr) {
+        *pastNextPiece = false;
+    }
+    bool metPastNextPiece = false;
     if (beyondReach != nullptr) {
         *beyondReach = false;
     }
@@ -1223,6 +1228,7 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
         }
         if (met && dropCutsPastContinuation(*this, atStart, other, otherIsStart, points, myPositions, theirPositions)) {
             metBeyondFarEnd = true;
+            metPastNextPiece = true;
             return false;
         }
         if (bool none = false;
@@ -1274,6 +1280,9 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
         }
         if (beyondEnds != nullptr) {
             *beyondEnds = metBeyondFarEnd || extensionLinesCross(mine, atStart, theirs, otherIsStart);
+        }
+        if (pastNextPiece != nullptr) {
+            *pastNextPiece = metPastNextPiece;
         }
         return false;
     };

@@ -115,9 +115,11 @@ public:
     // Cleans this face at its end atStart against the face at the other's end otherIsStart for [bottom, top];
     // point receives the cut. True when a solution was made. Where false, beyondReach, when given, tells whether
     // the faces meet only past both their ends, too far behind the joint for a mitre, and beyondEnds whether
-    // they meet only there or beyond the far end of one of them, rather than never.
+    // they meet only there or beyond the far end of one of them, rather than never; pastNextPiece whether every cut
+    // they found lay past the next piece of a wall running on through the joint.
     bool cleanUpTo(KalWallSectionComp& other, bool atStart, bool otherIsStart, double bottom, double top,
-                   ZyGePoint2d& point, bool* beyondReach = nullptr, bool* beyondEnds = nullptr);
+                   ZyGePoint2d& point, bool* beyondReach = nullptr, bool* beyondEnds = nullptr,
+                   bool* pastNextPiece = nullptr);
     // A cut at the body's end, with or without endcap and partner.
     void cleanUpToSelf(bool atStart, double bottom, double top, bool endcap, KalWallSectionComp* partner,
                        ZyGePoint2d& point);

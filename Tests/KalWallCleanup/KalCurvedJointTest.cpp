@@ -1983,3 +1983,70 @@ TEST(KalCurvedJoint, ATightCurvedWallOutOfACornerStopsAtItsOwnEndWhereAWallEndsO
         }
     }
 }
+
+TEST(KalCurvedJoint, ACurvedWallRunsOnPastAWallEndingCloseToItsCornerOnItsPlainSide)
+{
+    // Cavity walls: a from (0,0) to (3000,0), its layers below; c curved, 3,000 long, drawn into (0,0) arriving along
+    // +y, its layers on a's side; and b, from c's point `off` back along it, leaving at `degrees` on c's plain side.
+    // c's faces between b and the corner meet b's only past the short piece of c, which ends in the corner: where some
+    // of b's faces were also cut against c's near the joint, the joint kept that cut face by face, and c's layers of
+    // the long piece, left to end on b's at the joint line, stood out in spikes above a's line beyond b's strip
+    // (5,094 mm2 at R 3,000, 12 mm and 170 degrees). c runs on through the joint there, and b ends on it.
+    struct Row {
+        double radius;
+        double bend;
+        double off;
+        double degrees;
+    };
+    const Row rows[] = {{100000.0, 1.0, 12.0, 170.0},
+                        {100000.0, -1.0, 12.0, 190.0},
+                        {3000.0, 1.0, 12.0, 170.0},
+                        {3000.0, 1.0, 14.0, 150.0}};
+    const ZyGeMatrix3d turned = ZyGeMatrix3d::rotation(0.6, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
+    const std::pair<const char*, ZyGeMatrix3d> placements[] = {
+        {"as drawn", ZyGeMatrix3d()}, {"moved", ZyGeMatrix3d::translation(ZyGeVector3d(1.0e5, -3.0e4, 0.0)) * turned}};
+    for (const Row& row : rows) {
+        const auto onC = [&](double along) {
+            const double angle = (row.bend > 0.0 ? std::numbers::pi : 0.0) + row.bend * along / row.radius;
+            return ZyGePoint3d(row.bend * row.radius + row.radius * std::cos(angle), row.radius * std::sin(angle), 0.0);
+        };
+        const ZyGePoint3d bStart = onC(row.off);
+        const ZyGePoint3d bEnd = polar(bStart, row.degrees, 3000.0);
+        // The ground above a's line beyond b's strip, where no wall stands.
+        const double clearOfB = row.degrees < 160.0 ? 170.0 : 70.0;
+        for (const auto& [where, placement] : placements) {
+            KalGeProfile aboveA = KalWallPlanMeasures::strip({clearOfB, 0, 0}, {3000, 0, 0}, 0.5, 3000.0);
+            aboveA.transformBy(placement);
+            std::array<int, 3> order = {0, 1, 2};
+            do {
+                SCOPED_TRACE(testing::Message() << "R " << row.radius << (row.bend > 0.0 ? " under a" : " away from a")
+                                                << ", off " << row.off << ", " << row.degrees << " degrees, " << where
+                                                << ", made " << order[0] << order[1] << order[2]);
+                KalCleanupScene cleanup;
+                const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+                std::vector<ZyDbObjectId> walls;
+                const auto at = [&](ZyGePoint3d point) { return point.transformBy(placement); };
+                for (const int wall : order) {
+                    if (wall == 0) {
+                        walls.push_back(cleanup.wall(cavity, at({0, 0, 0}), at({3000, 0, 0})));
+                    } else if (wall == 1) {
+                        walls.push_back(cleanup.wall(cavity, at(bStart), at(bEnd)));
+                    } else {
+                        const ZyGeCircArc3d arc(at(onC(3000.0)), at(onC(1500.0)), at({0, 0, 0}));
+                        walls.push_back(cleanup.wall(
+                            cavity, arc.startPoint(), arc.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
+                            [&](KalDbWall& made) { EXPECT_EQ(made.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); }));
+                    }
+                }
+                cleanup.cleanup();
+                const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
+                ASSERT_NE(united, nullptr);
+                const std::unique_ptr<KalGeProfile> outside =
+                    united->intersectWith(aboveA, KalWallPlanMeasures::kUnionTolerance);
+                EXPECT_LE(outside != nullptr ? outside->area() : 0.0, 1.0);
+                EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+                EXPECT_LE(enclosedArea(*united), 1.0);
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
+}
