@@ -1639,6 +1639,38 @@ TEST(Boolean, UnionOfAFinHalfATolerancePastAThinFarTopsEdgeKeepsTheTopWhole)
     }
 }
 
+// A curved band two tolerances wide standing a tolerance over the faceted rim of a disc's sector 2,000 across, its
+// facets those of the rim's 64-gon, came out of the union turned straight and threw turned obliquely: the band's foot
+// and head had planes that passed its ends a tolerance away, so that no attempt kept its faces planar. Turned or not,
+// it must come out, either body first.
+TEST(Boolean, UnionOfAThinCurvedBandOverAFacetedRimComesOutTurnedObliquely)
+{
+    const double radius = 2000, t = 1e-6, inside = radius - t, outside = inside + 2.01 * t;
+    for (const double tilt : {0.0, 1.234})
+        for (const bool bandFirst : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "turned " << tilt << (bandFirst ? ", band first" : ""));
+            const Transf3d m = Transf3d::rotation(tilt, Vector3d(1, 2, 3));
+            const auto at = [&](double r, double degrees) {
+                return m * Point3d(r * std::cos(degrees * M_PI / 180), r * std::sin(degrees * M_PI / 180), 0);
+            };
+            const Vector3d up = m * Vector3d(0, 0, 1);
+            PolygonVertexData rim, outer, inner;
+            rim.circle = Circle3d(m * Point3d(0, 0, 0), up, radius);
+            outer.circle = Circle3d(m * Point3d(0, 0, 0), up, outside);
+            inner.circle = Circle3d(m * Point3d(0, 0, 0), -up, inside);
+            rim.facetCount = outer.facetCount = inner.facetCount = 64;
+            const Point3d sector[] = {at(0, 0), at(radius, -30), at(radius, 100)};
+            const PolygonVertexData* sectorData[] = {nullptr, &rim, nullptr};
+            const Body disc = Body::extrusion(sector, sectorData, 3, up, up * -200);
+            const Point3d corners[] = {at(outside, 10), at(outside, 40), at(inside, 40), at(inside, 10)};
+            const PolygonVertexData* bandData[] = {&outer, nullptr, &inner, nullptr};
+            const Body band = Body::extrusion(corners, bandData, 4, up, up * 227);
+            Body result;
+            ASSERT_NO_THROW(result = bandFirst ? band + disc : disc + band);
+            EXPECT_TRUE(result.isValid(-1));
+        }
+}
+
 // Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that
 // attempt misses the corner cut out of the second and third cube, which the volume check would let through unchanged;
 // it must throw and leave the body as it was instead. At the first cube it finds the cut, and the result stands.

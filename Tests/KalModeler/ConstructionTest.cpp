@@ -207,6 +207,38 @@ TEST(Construction, LongNarrowBodyTurnedKeepsItsVolumeAndItsPlanes)
         }
 }
 
+// A curved band two tolerances wide, 2,000 from its axis over 30 degrees in facets of a 64-gon, turned obliquely: its
+// foot and head, far longer than wide, had planes taken from their area vectors, which their corners' rounding tilted
+// so that the planes passed the band's ends a tolerance or two away, and the band was not valid. Every corner lies on
+// its face's plane to rounding.
+TEST(Construction, ThinCurvedBandTurnedKeepsItsCornersOnItsPlanes)
+{
+    const double radius = 2000, t = 1e-6;
+    for (const double tilt : {0.0, 1.234, 2.2})
+        for (const double width : {1.01 * t, 2.01 * t, 3 * t}) {
+            SCOPED_TRACE(::testing::Message() << "turned " << tilt << ", " << width << " wide");
+            const Transf3d m = Transf3d::rotation(tilt, Vector3d(1, 2, 3));
+            const auto at = [&](double r, double degrees) {
+                return m * Point3d(r * std::cos(degrees * M_PI / 180), r * std::sin(degrees * M_PI / 180), 0);
+            };
+            PolygonVertexData outer, inner;
+            outer.circle = Circle3d(m * Point3d(0, 0, 0), m * Vector3d(0, 0, 1), radius + width);
+            inner.circle = Circle3d(m * Point3d(0, 0, 0), m * Vector3d(0, 0, -1), radius);
+            outer.facetCount = inner.facetCount = 64;
+            const Point3d corners[] = {at(radius + width, 10), at(radius + width, 40), at(radius, 40), at(radius, 10)};
+            const PolygonVertexData* data[] = {&outer, nullptr, &inner, nullptr};
+            const Vector3d up = m * Vector3d(0, 0, 1);
+            const Body band = Body::extrusion(corners, data, 4, up, up * 227);
+            EXPECT_TRUE(band.isValid(-1));
+            const double rounding = 0x1p-50 * band.interval().largestCoordinate();
+            for (const Face* face = band.faceList(); face; face = face->next()) {
+                const Edge* edge = face->edgeLoop();
+                for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+                    EXPECT_LE(std::fabs(face->plane().distance(edge->startPoint())), rounding);
+            }
+        }
+}
+
 TEST(Construction, EdgePartnersAndAngles)
 {
     const Body body = Body::box({0, 0, 0}, {1, 1, 1});

@@ -240,13 +240,51 @@ const Plane& Face::evaluatePlane()
     const Vector3d extent = interval().upper - interval().lower;
     if (crossSumMayTilt(edgeCount_, extent.x + extent.y + extent.z, sum))
         sum = fanCrossSum<true>(firstEdge_, edgeCount_);
-    const Vector3d normal = sum.normalized();
     Vector3d centroid;
     const Edge* edge = firstEdge_;
     for (int i = 0; i < edgeCount_; ++i, edge = edge->next_)
         centroid += edge->startPoint().asVector();
     if (edgeCount_ > 0)
         centroid = centroid / edgeCount_;
+    // How far the farthest corner lies off the plane of the normal through the centroid.
+    const auto farthestOff = [&](const Vector3d& normal) {
+        double off = 0;
+        const Edge* e = firstEdge_;
+        for (int i = 0; i < edgeCount_; ++i, e = e->next_)
+            off = std::max(off, std::fabs(normal % (e->startPoint().asVector() - centroid)));
+        return off;
+    };
+    Vector3d normal = sum.normalized();
+    // The area vector of a face far longer than it is wide tilts with its corners' rounding by that rounding over the
+    // face's width: a curved band two tolerances wide and a thousand long, turned obliquely, had the planes of its foot
+    // and head pass its ends a tolerance or two away, though its corners lie in one plane to rounding. A triangle of
+    // corners spanning the face's extent, the corner farthest from the first and then the one farthest from the line
+    // between them, tilts by the rounding over that extent only. Where the area vector's plane leaves a corner more
+    // than a small part of the point tolerance off, the triangle's normal is taken if it leaves the farthest corner
+    // nearer; other faces keep their planes.
+    const double off = farthestOff(normal);
+    if (edgeCount_ >= 3 && off > 0x1p-7 * gEpsAbs) {
+        const Point3d& a = firstEdge_->startPoint();
+        const Edge* far = firstEdge_;
+        const Edge* e = firstEdge_;
+        double farthest = 0;
+        for (int i = 0; i < edgeCount_; ++i, e = e->next_)
+            if (const double d = a.distanceTo(e->startPoint()); d > farthest)
+                farthest = d, far = e;
+        const Vector3d along = far->startPoint() - a;
+        Vector3d widest;
+        e = firstEdge_;
+        for (int i = 0; i < edgeCount_; ++i, e = e->next_)
+            if (const Vector3d cross = along * (e->startPoint() - a); cross.length() > widest.length())
+                widest = cross;
+        if (!widest.isNull(0)) {
+            widest = widest.normalized();
+            if (widest % normal < 0)
+                widest = -widest;
+            if (farthestOff(widest) < off)
+                normal = widest;
+        }
+    }
     plane_ = Plane(normal, -(normal % centroid));
     planeValid_ = true;
     return plane_;
