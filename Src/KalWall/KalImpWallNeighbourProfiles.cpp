@@ -1170,19 +1170,15 @@ std::unique_ptr<KalGeProfile> ringAround(std::vector<ZyGePoint2d> corners)
 }
 
 // The ground between the jambs of each opening of the section's wall that its plan cuts at the world elevation,
-// across the whole wall, in graph coordinates: the wall draws nothing of itself there.
-std::vector<std::unique_ptr<KalGeProfile>> openingGaps(const KalWallSection& section, double elevation,
-                                                       const KalImpWall::NeighbourOpeningCuts& cuts)
+// across the whole wall, in graph coordinates: the wall draws nothing of itself there. The wall is given where
+// the caller has it, as the one being drawn, which may be open for write and then cannot be opened again.
+std::vector<std::unique_ptr<KalGeProfile>> openingGaps(const KalImpWall& imp, const KalWallSection& section,
+                                                       double elevation, const KalImpWall::NeighbourOpeningCuts& cuts)
 {
     std::vector<std::unique_ptr<KalGeProfile>> gaps;
     if (!section.hasOpenings()) {
         return gaps;
     }
-    const KalSectionWallPointer wall(section, ZyDb::kForRead);
-    if (wall.openStatus() != Hosk::eOk || wall == nullptr) {
-        return gaps;
-    }
-    const KalImpWall& imp = *wall->wallImp();
     const ZyDbObjectPointer<KalDbWallStyle> style(imp.styleId(), ZyDb::kForRead);
     if (style.openStatus() != Hosk::eOk) {
         return gaps;
@@ -1235,6 +1231,20 @@ std::vector<std::unique_ptr<KalGeProfile>> openingGaps(const KalWallSection& sec
         }
     }
     return gaps;
+}
+
+// The same for another section's wall, opened for read.
+std::vector<std::unique_ptr<KalGeProfile>> openingGaps(const KalWallSection& section, double elevation,
+                                                       const KalImpWall::NeighbourOpeningCuts& cuts)
+{
+    if (!section.hasOpenings()) {
+        return {};
+    }
+    const KalSectionWallPointer wall(section, ZyDb::kForRead);
+    if (wall.openStatus() != Hosk::eOk || wall == nullptr) {
+        return {};
+    }
+    return openingGaps(*wall->wallImp(), section, elevation, cuts);
 }
 
 // The outlines less the ground that the section's openings take from it, in the coordinates graphToWall gives.
@@ -1466,16 +1476,12 @@ void KalImpWall::getNeighbourDoorwayProfiles(KalPlanProfileList& fills, const Ka
     body->transformBy(graphToWall);
     std::unique_ptr<KalGeProfile> within = common(*doorways, *body);
     // Not in this wall's own openings.
-    for (std::unique_ptr<KalGeProfile>& gap : openingGaps(section, elevation, openingCuts)) {
+    for (std::unique_ptr<KalGeProfile>& gap : openingGaps(*this, section, elevation, openingCuts)) {
         if (within == nullptr) {
             return;
         }
         gap->transformBy(graphToWall);
-        Hosk::ErrorStatus status = Hosk::eOk;
-        std::unique_ptr<KalGeProfile> rest = within->subtractProfile(*gap, tolerance, &status);
-        if (status == Hosk::eOk) {
-            within = rest != nullptr && !rest->isEmpty() ? std::move(rest) : nullptr;
-        }
+        within = lessGround(std::move(within), *gap);
     }
     if (within == nullptr) {
         return;

@@ -1130,6 +1130,36 @@ TEST(KalWallPlanOpenings, TheOtherWallsLayersFillADoorwayTheyRunInto)
     }
 }
 
+// A wall with a door of its own by a joint of two, where the other wall has a door over the joint that this wall's
+// layers fill. The plan is asked with the wall open for write, as an edit asks it: the wall's own openings were
+// then read by opening it again, which fails, so the fill ran through its own doorway too (89,996 mm2 of a
+// perpendicular wall's layers between its jambs 100 to 400 from the joint, a bar's door 0 to 300 from it; 89,851
+// with the wall at 12 degrees and its door 10 to 310 from the joint, the bar's 50 to 350). The fill stays out of
+// the wall's own doorway.
+TEST(KalWallPlanOpenings, AWallsOwnDoorwayStaysOpenWhereItFillsTheOthers)
+{
+    struct Case {
+        double angle;
+        double along; // of the wall's own door
+        double barAlong;
+    };
+    const Case cases[] = {{90.0, 100.0, 3000.0}, {12.0, 10.0, 3050.0}, {20.0, 100.0, 3100.0}};
+    const double width = 300.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " degrees, its door at " << c.along);
+        ShallowStem tee(c.angle, 1500.0, 0.0, 3000.0);
+        addDoor(tee.cleanup, tee.bar, c.barAlong, width);
+        addDoor(tee.cleanup, tee.stem, c.along, width);
+        const double radians = c.angle * std::numbers::pi / 180.0;
+        const ZyGeVector3d way(std::cos(radians), std::sin(radians), 0.0);
+        const KalGeProfile jambs =
+            KalWallPlanMeasures::strip(ZyGePoint3d::kOrigin + way * (c.along + 1.0),
+                                       ZyGePoint3d::kOrigin + way * (c.along + width - 1.0), -600.0, 600.0);
+        EXPECT_LT(drawnWithin(drawnLayers(tee.cleanup.scene(), {tee.stem}), jambs), 1.0);
+        EXPECT_LT(enclosedHoles(tee.cleanup.scene(), {tee.bar, tee.stem}), 1.0);
+    }
+}
+
 // At an acute corner of a straight cavity wall and a curved one drawn into the corner on its other face, each layer
 // meets its like in a tip of its own, and the ground between the tips is drawn by neither wall. A door in the
 // straight wall 200 to 600 from the corner, all of it under the curved wall's strip, leaves the curved wall's layers
