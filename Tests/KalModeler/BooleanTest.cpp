@@ -1406,7 +1406,11 @@ TEST(Boolean, UnionOfABodyStandingATolerancePastATopsEdgeKeepsNoContactOnBothFac
 // twice its area over its perimeter half as wide as the foot, was too narrow to be looked at. A fin 0.999 tolerances
 // over the edge, its foot on the top over a strip a tolerance wide but for the fraction at which two points are one,
 // was set side by side with the top in some placements and not in others, the strip's width measured against that
-// fraction alone falling by rounding either side of it. It must come out with the contact dropped, or fail.
+// fraction alone falling by rounding either side of it. Moved 1e5 or 1e6 away and tilted otherwise, a fin two
+// tolerances wide standing so, the fin first, had its foot cut along the strip's diagonal and one half kept over the
+// top's face: measured across, that half fell a hair short of the fraction and was not looked at, and the contact
+// stayed on both faces over the half of the strip towards the top's end. It must come out with the contact dropped, or
+// fail.
 TEST(Boolean, UnionOfAFinOverTheEdgeOfATopOfAnyShapeOrFarAwayKeepsNoContactOnBothFaces)
 {
     const double x = 153.53025445779943, y = 106.68120788404249, depth = 79.211225470186662;
@@ -1448,7 +1452,12 @@ TEST(Boolean, UnionOfAFinOverTheEdgeOfATopOfAnyShapeOrFarAwayKeepsNoContactOnBot
                  {"L", 1.5, 1.01, 0.999, -1, 1.9, 0, "", 0, true},
                  {"notch", 1.5, 1.01, 0.999, -1, 0, 1.234, "y", 0, false},
                  {"plain", 0, 1.01, 0.999, -1, 3.1, 0, "y", 1e6, true},
-                 {"hole", 0, 1.01, 0.999, -1, 0.6, 1.234, "x", 1e7, false}};
+                 {"hole", 0, 1.01, 0.999, -1, 0.6, 1.234, "x", 1e7, false},
+                 {"plain", 0, 2.01, 0.999, 1, 5, 0.7, "", 1e5, true},
+                 {"plain", 1.5, 2.01, 0.999, -1, 3.1, 0.7, "x", 1e6, true},
+                 {"hole", 0, 2.01, 0.999, 1, 3.1, 2.2, "y", 1e6, true},
+                 {"L", 0, 2.01, 0.999, -1, 3.1, 0.7, "y", 1e6, true},
+                 {"notch", 0, 2.01, 0.999, 1, 5, 0.7, "", 1e5, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.top << " top " << c.thickness << " t thick, fin " << c.width << " t wide, " << c.over
