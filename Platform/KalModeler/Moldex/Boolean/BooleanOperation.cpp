@@ -1238,13 +1238,13 @@ bool lieOneOnTheOther(const Body& a, const Body& b, double tolerance)
             if (g->edgeCount() < 3 || !near.intersects(g->interval()) ||
                 f->plane().normal % g->plane().normal > -1 + gEpsNor)
                 continue;
-            if (!within(*f, cornersOf(*g)) && !within(*g, fCorners))
+            const std::vector<Point3d> gCorners = cornersOf(*g);
+            if (!within(*f, gCorners) && !within(*g, fCorners))
                 continue;
             const Projection2d project(f->plane().normal, fCorners.front());
             const std::vector<Polygon> fLoops = loopsSeen(*f, project), gLoops = loopsSeen(*g, project);
             const Polygon one = fLoops.size() == 1 ? convex(fLoops.front()) : Polygon();
             const Polygon other = gLoops.size() == 1 ? convex(gLoops.front()) : Polygon();
-            const std::vector<Point3d> gCorners = cornersOf(*g);
             const double narrowest = toleranceWideToRounding(tolerance, std::max(reachOf(fCorners), reachOf(gCorners)));
             if ((other.size() >= 3 && wideInside(other, fLoops, narrowest)) ||
                 (one.size() >= 3 && wideInside(one, gLoops, narrowest)))
