@@ -55,6 +55,10 @@ constexpr double kAtTheToleranceBandInTolerances = 4e-3;
 // A line leaving a vertex beside another line runs along it rather than across it where the sine of the angle between
 // them is below this, 22 degrees.
 constexpr double kRunsAlongBelowSine = 0.375;
+// A line flush with another runs on nearly along it where the sine of the angle between them is below this, about
+// half a degree. Closing on the other line or drawing away from it any faster, a line within the tolerance of it at
+// both ends is at most 200 tolerances long.
+constexpr double kRunsNearlyAlongBelowSine = 0.01;
 // Up to this many new pieces a round compares them with all pieces directly.
 constexpr std::size_t kScanLimit = 32;
 
@@ -1912,12 +1916,16 @@ private:
     //   came out 25 square tolerances over. So too for a longer line that ends on the piece's line: the same box of 3.5
     //   tolerances, its side from the far corner back to the block's corner 4 long where the box's corner merged into
     //   the block's, left the union with the block first 46 square tolerances over, and boxes of 2.6 to 3 tolerances 34
-    //   to 39 over with the block first and right with the box first, by which of the two corners the merge kept. A
-    //   flush line that runs on beyond the snap distance and the tolerance, nearly along the piece, and ends off its
-    //   line still leaves both sides without a point: there the bend of the piece's far side is matched by one of the
-    //   flush line's own or of a line beside it, joined to a vertex near an arc or near another flush line, which no
-    //   point can bound, and bounded alone, the far side left the union of a block of 1000 tolerances with a box along
-    //   its side 480 square tolerances short, and a square of 10000 less a box along its top 4,800 over.
+    //   to 39 over with the block first and right with the box first, by which of the two corners the merge kept. So
+    //   too where its near corner lies a little off the side, the line closing on the side 15 degrees off it: 0.3
+    //   tolerances inside the side, the union came out 21 square tolerances over, and where the near corner lay only
+    //   a fiftieth of a tolerance off, 33 over at the origin and right a million millimetres out, where the rounding
+    //   put it on the side. A flush line that runs on beyond the snap distance and the tolerance nearly along the
+    //   piece, or ends farther than the tolerance off its line, still leaves both sides without a point: there the
+    //   bend of the piece's far side is matched by one of the flush line's own or of a line beside it, joined to a
+    //   vertex near an arc or near another flush line, which no point can bound, and bounded alone, the far side left
+    //   the union of a block of 1000 tolerances with a box along its side 480 square tolerances short, and a square of
+    //   10000 less a box along its top 4,800 over.
     // - Nor for a vertex at the tolerance from the line to the rounding of the coordinates, which the tests of a
     //   contact and of a cut could take either way: a box's corner exactly a tolerance below a notched block's top, the
     //   box's side leaving it across the top, would cut the top there and at those points in one round, and at the
@@ -2079,8 +2087,8 @@ private:
     // piece's edge was given as. Taken at the end itself it was left to the rounding, and a box's side leaving the end
     // 15 degrees off the piece, away from that line, counted as flush with it. With runningOn, only a line that runs
     // on nearly along the piece counts: one whose far end lies farther than the snap distance and a tolerance from the
-    // vertex, and off the piece's line; a shorter one, or one ending on the piece's line, lies along the piece on its
-    // own side of the vertex only.
+    // vertex and does not end on the piece's line (see endsOnThePiecesLine); a shorter one, or one ending on the
+    // piece's line, lies along the piece on its own side of the vertex only.
     bool isFlushWithALineFrom(int vertex, std::size_t piece, Vec2 unit, int sense, bool runningOn = false) const
     {
         const Curve& line = mCurves[piece];
@@ -2094,7 +2102,7 @@ private:
             const double reach = distance(at, far);
             const double snap = kCrossingSnapInTolerances * mTolerance;
             if (reach == 0.0 || dot(far - at, unit) * sense < 0.0 ||
-                (runningOn && (reach <= snap + mTolerance || liesOnChord(piece, far))))
+                (runningOn && (reach <= snap + mTolerance || endsOnThePiecesLine(piece, unit, far, side, reach))))
                 continue;
             const Vec2 out = at + (far - at) * (std::min(reach, snap) / reach);
             const double outSide = cross(unit, out - line.start);
@@ -2102,6 +2110,20 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // Whether a line reach long from a vertex side off the piece's line (unit along it) ends on that line: its far end
+    // lies on it to the rounding, or within the tolerance of it where the line closes on it or draws away from it
+    // rather than running on nearly along it. Such a far end cuts the piece too, so that the line lies along the piece
+    // only up to there.
+    bool endsOnThePiecesLine(std::size_t piece, Vec2 unit, Vec2 far, double side, double reach) const
+    {
+        if (liesOnChord(piece, far))
+            return true;
+        const double farSide = cross(unit, far - mCurves[piece].start);
+        const double offTowardsTheSide = side < 0.0 ? -farSide : farSide;
+        return std::abs(offTowardsTheSide) <= mTolerance &&
+               std::abs(offTowardsTheSide - std::abs(side)) >= kRunsNearlyAlongBelowSine * reach;
     }
 
     // Whether a piece other than the given one passes within the snap distance of the point, but for a piece ending at

@@ -1399,6 +1399,19 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheC
         {3.5, {0.0, -0.5 * t}, 285, far},
         {3.5, {-0.5 * t, 0.0}, 75, away},
         {3.5, {0.0, -30 * t}, 285, kPlacements[0]},
+        // the box of 3.5 with its near corner 0.3 tolerances inside the side, its side from the far corner 0.61 or 0.9
+        // beyond closing on the side 15 or 20 degrees off it and crossing it; with its near corner 0.3 beyond the side,
+        // the side from the far corner 0.91 beyond closing on it 10 degrees off it; and with its near corner a
+        // fiftieth of a tolerance beyond, which the rounding does not put on the side at the origin; and boxes of 3.5
+        // and 6 with their near corners half and 0.3 tolerances beyond, their sides from the far corner 0.62 and 0.51
+        // beyond closing on the side 2 degrees off it
+        {3.5, {-0.3 * t, -30 * t}, 285, kPlacements[0]},
+        {3.5, {-0.3 * t, -30 * t}, 290, far},
+        {3.5, {0.3 * t, -30 * t}, 280, kPlacements[0]},
+        {3.5, {0.3 * t, -30 * t}, 280, away},
+        {3.5, {0.02 * t, -30 * t}, 285, kPlacements[0]},
+        {3.5, {0.5 * t, -30 * t}, 272, kPlacements[0]},
+        {6, {0.3 * t, -30 * t}, 272, far},
         // the box's corner 0.57 tolerances below the top, its side from there running 15 degrees off the top towards
         // the block's corner and ending 0.05 below the top
         {2, {-1 * t, -2.5 * t}, 15, kPlacements[0]},
