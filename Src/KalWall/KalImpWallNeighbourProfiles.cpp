@@ -1553,8 +1553,12 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         return givesWayToItsLike == 1;
     };
     // The end of the wall standing alone beyond a bar, where the joint was cleaned as that wall's tee with the bar
-    // and, apart, as the joint of the bar and the walls across it (wallApartBeyondBar); null elsewhere.
+    // and, apart, as the joint of the bar and the walls across it (wallApartBeyondBar), or of the wall cleaned so
+    // beside walls squared on the bar (wallCleanedAsTeeBesideSquared); null elsewhere.
     const KalWallConnection* lone = joint.connectionCount() > 3 ? joint.wallApartBeyondBar() : nullptr;
+    if (lone == nullptr && joint.connectionCount() > 3) {
+        lone = joint.wallCleanedAsTeeBesideSquared();
+    }
     const KalWallConnection* own = ownAtStart ? section.startConnection : section.endConnection;
     for (int index = 0; index < joint.connectionCount(); ++index) {
         const KalWallConnection* connection = joint.wallConnection(index);

@@ -98,6 +98,9 @@ public:
     // none of whose faces runs past the bar's face on its side into its own strip; null elsewhere. The joint is then
     // cleaned as the tee of the bar and that wall and, apart, as the joint of the bar and the others (cleanUp).
     const KalWallConnection* wallApartBeyondBar() const;
+    // The wall that the last cleanup cleaned with the bar as at a tee beside walls it left square on the bar
+    // (cleanUp); null elsewhere, and once the joint's connections have changed.
+    const KalWallConnection* wallCleanedAsTeeBesideSquared() const;
     // Whether a face of a straight bar's piece running on through the joint, of the bar's layer along its far face from
     // the one straight wall ending here, with a layer of the bar stronger than the face between them, takes no partner
     // in that wall's faces (getMatchingComp). So it is where the wall has more than one layer of the face's priority
@@ -248,10 +251,25 @@ private:
     bool cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bool& outReach);
     // The piece connected last of a wall running on through the joint; null where none does.
     const KalWallSection* pieceRunningOnThrough() const;
-    // The cleanup of every wall at the joint together, as often as squaring walls on a bar they lie along asks.
-    bool cleanUpEveryWall(std::vector<ZyDbObjectId>& ids);
+    // The cleanup of every wall at the joint together, as often as squaring walls on a bar they lie along asks;
+    // squared, where given, receives the ends that it left square on a bar.
+    bool cleanUpEveryWall(std::vector<ZyDbObjectId>& ids, std::vector<const KalWallConnection*>* squared = nullptr);
     // The cleanup of the walls whose connections keep (a connection) holds, as though they alone met here.
-    bool cleanUpOnly(std::vector<ZyDbObjectId>& ids, const std::function<bool(const KalWallConnection&)>& keep);
+    bool cleanUpOnly(std::vector<ZyDbObjectId>& ids, const std::function<bool(const KalWallConnection&)>& keep,
+                     std::vector<const KalWallConnection*>* squared = nullptr);
+    // The cleanup of the bar with the one wall alone, as a tee, and then of every other wall at the joint with the
+    // bar as though that wall were not there; the wall keeps its cuts from the tee.
+    bool cleanUpAsTeeAndRest(std::vector<ZyDbObjectId>& ids, const KalWallConnection& alone,
+                             std::vector<const KalWallConnection*>* squared);
+    // The cleanup of the bar with the one wall alone, as a tee, once every wall has been cleaned together, keeping
+    // the cuts of the walls that ended square on the bar.
+    void cleanUpTeeBesideSquared(std::vector<ZyDbObjectId>& ids, const KalWallConnection& tee,
+                                 const std::vector<const KalWallConnection*>& squared);
+    // Of three or more walls ending on a straight bar, the one that meets the bar as at a tee once the others end
+    // square on it: the only one the cleanup left unsquared, or the steepest where it squared none (cleanUp).
+    const KalWallConnection* wallBesideSquaredWalls(const std::vector<const KalWallConnection*>& squared) const;
+    // Notes the wall cleaned as at a tee beside walls squared on the bar (wallCleanedAsTeeBesideSquared).
+    void noteTeeBesideSquared(const KalWallConnection& tee);
     // Faces in taken count as matched already, as a trial matching needs before any solution is set.
     KalWallSectionComp* getMatchingComp(int connectionIndex, KalWallSectionComp& face, bool& otherIsStart,
                                         double elevation, bool useEdgeRule, const KalWallSection* bar,
@@ -534,6 +552,10 @@ private:
     std::vector<std::unique_ptr<KalWallCompJoint>> m_compJoints;
     // Filled while the joint is cleaned, empty otherwise.
     std::vector<PairOfEnds> m_pairsOfEnds;
+    // Where the last cleanup cleaned a wall as at a tee beside walls squared on the bar: its connection's index and
+    // section, which must still match for it to count.
+    int m_teeBesideSquared = -1;
+    const KalWallSection* m_teeBesideSquaredSection = nullptr;
     // Whether the range being cleaned holds two walls lying across one another on a bar, and the faces that refused
     // a partner met far behind the joint there.
     bool m_pairLyingAcross = false;

@@ -3239,29 +3239,176 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
     // The joint is cleaned as the tee of the bar and that wall, and then as the joint of the bar and the walls across
     // it, as though the lone wall were not there; that settles the bar's faces, and the lone wall keeps its cuts from
     // the tee.
-    const KalWallConnection* alone = wallApartBeyondBar();
-    if (alone == nullptr) {
-        return cleanUpEveryWall(ids);
+    m_teeBesideSquared = -1;
+    m_teeBesideSquaredSection = nullptr;
+    if (const KalWallConnection* alone = wallApartBeyondBar()) {
+        return cleanUpAsTeeAndRest(ids, *alone, nullptr);
     }
+    const std::size_t known = ids.size();
+    std::vector<const KalWallConnection*> squared;
+    bool leftAlone = cleanUpEveryWall(ids, &squared);
+    // Walls ended square on a bar take no partner but the bar's, and a wall beside them meets the bar as it would
+    // without them; but the rules that square walls on a bar weigh the bar, the wall and one more. Where three or
+    // more walls end on a straight bar, the one left over once the others end square on it, or, where none does,
+    // the one rising most steeply from it, is cleaned with the bar as at a tee, and the others with the bar as
+    // though it were not there, provided that they then all end square on the bar. A wall alone beyond the bar is
+    // cleaned so only where the bar lies between it and them (wallApartBeyondBar, above).
+    const KalWallConnection* tee = wallBesideSquaredWalls(squared);
+    if (tee == nullptr) {
+        return leftAlone;
+    }
+    if (!endsAloneBeyondBar(*tee)) {
+        ids.resize(known);
+        std::vector<const KalWallConnection*> squaredApart;
+        const bool apartLeftAlone = cleanUpAsTeeAndRest(ids, *tee, &squaredApart);
+        const bool othersSquare = std::all_of(m_connections.begin(), m_connections.end(), [&](const auto& connection) {
+            return connection.get() == tee || connection->section->continuationAt(this) != nullptr ||
+                   std::find(squaredApart.begin(), squaredApart.end(), connection.get()) != squaredApart.end();
+        });
+        if (othersSquare) {
+            noteTeeBesideSquared(*tee);
+            return apartLeftAlone;
+        }
+        ids.resize(known);
+        leftAlone = cleanUpEveryWall(ids, &squared);
+    }
+    // Where the cleanup of every wall squared all the others beside it, as it may where the wall reaches past a
+    // short bar's end, they keep their square ends and the wall meets the bar as at a tee.
+    if (!squared.empty() && wallBesideSquaredWalls(squared) == tee) {
+        cleanUpTeeBesideSquared(ids, *tee, squared);
+        noteTeeBesideSquared(*tee);
+    }
+    return leftAlone;
+}
+
+void KalWallJoint::noteTeeBesideSquared(const KalWallConnection& tee)
+{
+    for (std::size_t index = 0; index < m_connections.size(); ++index) {
+        if (m_connections[index].get() == &tee) {
+            m_teeBesideSquared = static_cast<int>(index);
+            m_teeBesideSquaredSection = tee.section;
+        }
+    }
+}
+
+const KalWallConnection* KalWallJoint::wallCleanedAsTeeBesideSquared() const
+{
+    if (m_teeBesideSquared < 0 || static_cast<std::size_t>(m_teeBesideSquared) >= m_connections.size()) {
+        return nullptr;
+    }
+    const KalWallConnection* tee = m_connections[static_cast<std::size_t>(m_teeBesideSquared)].get();
+    return tee->section == m_teeBesideSquaredSection ? tee : nullptr;
+}
+
+void KalWallJoint::cleanUpTeeBesideSquared(std::vector<ZyDbObjectId>& ids, const KalWallConnection& tee,
+                                           const std::vector<const KalWallConnection*>& squared)
+{
+    const std::size_t known = ids.size();
+    std::vector<std::pair<KalWallSectionComp*, std::pair<bool, std::vector<std::unique_ptr<KalCompSolution>>>>> cuts;
+    for (const KalWallConnection* end : squared) {
+        for (int set = 0; set < end->section->componentSetCount(); ++set) {
+            const KalSectionCompSet* faces = end->section->componentSet(set);
+            for (int index = 0; index < faces->componentCount(); ++index) {
+                KalWallSectionComp* face = faces->component(index);
+                cuts.emplace_back(face, std::make_pair(end->isStart, face->takeSolutions(end->isStart)));
+            }
+        }
+    }
+    std::vector<std::unique_ptr<KalWallCompJoint>> every = std::move(m_compJoints);
+    m_compJoints.clear();
     const KalWallSection* bar = pieceRunningOnThrough();
     static_cast<void>(cleanUpOnly(ids, [&](const KalWallConnection& connection) {
-        return &connection == alone || connection.section->isSameWallAs(*bar);
+        return &connection == &tee || connection.section->isSameWallAs(*bar);
+    }));
+    ids.resize(known);
+    for (auto& [face, held] : cuts) {
+        for (auto& solution : held.second) {
+            face->appendCompSolution(held.first, std::move(solution));
+        }
+    }
+    // The squared walls' faces are found where the cleanup of every wall left them, the bar's and the wall's where
+    // the tee did.
+    for (auto& compJoint : every) {
+        m_compJoints.push_back(std::move(compJoint));
+    }
+}
+
+const KalWallConnection*
+KalWallJoint::wallBesideSquaredWalls(const std::vector<const KalWallConnection*>& squared) const
+{
+    const KalWallSection* bar = pieceRunningOnThrough();
+    if (bar == nullptr || bar->baseCurve() == nullptr || !bar->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+        return nullptr;
+    }
+    const KalWallConnection* barEnd = nullptr;
+    std::vector<const KalWallConnection*> ending;
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        if (section == nullptr) {
+            return nullptr;
+        }
+        if (section->isSameWallAs(*bar)) {
+            barEnd = barEnd != nullptr ? barEnd : connection.get();
+        } else if (section->continuationAt(this) != nullptr ||
+                   std::any_of(ending.begin(), ending.end(), [&](const KalWallConnection* other) {
+                       return other->section->isSameWallAs(*section);
+                   })) {
+            return nullptr;
+        } else {
+            ending.push_back(connection.get());
+        }
+    }
+    constexpr std::size_t kThreeEnding = 3;
+    if (barEnd == nullptr || ending.size() < kThreeEnding) {
+        return nullptr;
+    }
+    std::vector<const KalWallConnection*> left;
+    for (const KalWallConnection* end : ending) {
+        if (std::find(squared.begin(), squared.end(), end) == squared.end()) {
+            left.push_back(end);
+        }
+    }
+    if (left.size() == 1) {
+        return left.front();
+    }
+    if (left.size() != ending.size()) {
+        return nullptr;
+    }
+    const KalWallConnection* steepest = nullptr;
+    double steepestRise = 0.0;
+    for (const KalWallConnection* end : ending) {
+        const double rise = std::fabs(tangentAtJoint(*end).crossProduct(tangentAtJoint(*barEnd)));
+        if (rise > steepestRise + ZyGeContext::gTol.equalVector()) {
+            steepest = end;
+            steepestRise = rise;
+        }
+    }
+    return steepest;
+}
+
+bool KalWallJoint::cleanUpAsTeeAndRest(std::vector<ZyDbObjectId>& ids, const KalWallConnection& alone,
+                                       std::vector<const KalWallConnection*>* squared)
+{
+    const KalWallSection* bar = pieceRunningOnThrough();
+    static_cast<void>(cleanUpOnly(ids, [&](const KalWallConnection& connection) {
+        return &connection == &alone || connection.section->isSameWallAs(*bar);
     }));
     std::vector<std::unique_ptr<KalWallCompJoint>> tee = std::move(m_compJoints);
     m_compJoints.clear();
     // The lone wall's cuts are held aside while the bar's faces, their partners, are cleaned again.
     std::vector<std::pair<KalWallSectionComp*, std::vector<std::unique_ptr<KalCompSolution>>>> cuts;
-    for (int set = 0; set < alone->section->componentSetCount(); ++set) {
-        const KalSectionCompSet* faces = alone->section->componentSet(set);
+    for (int set = 0; set < alone.section->componentSetCount(); ++set) {
+        const KalSectionCompSet* faces = alone.section->componentSet(set);
         for (int index = 0; index < faces->componentCount(); ++index) {
             KalWallSectionComp* face = faces->component(index);
-            cuts.emplace_back(face, face->takeSolutions(alone->isStart));
+            cuts.emplace_back(face, face->takeSolutions(alone.isStart));
         }
     }
-    const bool leftAlone = cleanUpOnly(ids, [&](const KalWallConnection& connection) { return &connection != alone; });
+    const bool leftAlone = cleanUpOnly(
+        ids, [&](const KalWallConnection& connection) { return &connection != &alone; }, squared);
     for (auto& [face, solutions] : cuts) {
         for (auto& solution : solutions) {
-            face->appendCompSolution(alone->isStart, std::move(solution));
+            face->appendCompSolution(alone.isStart, std::move(solution));
         }
     }
     // The tee's records come after the joint's own, so that a face of the bar is found where the walls across it
@@ -3273,7 +3420,8 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
 }
 
 bool KalWallJoint::cleanUpOnly(std::vector<ZyDbObjectId>& ids,
-                               const std::function<bool(const KalWallConnection&)>& keep)
+                               const std::function<bool(const KalWallConnection&)>& keep,
+                               std::vector<const KalWallConnection*>* squared)
 {
     // The connections left out are held aside for the cleanup and put back in their places after it, so that the
     // cleanup meets only the others and leaves the solutions of the faces of those held aside as they are.
@@ -3286,7 +3434,7 @@ bool KalWallJoint::cleanUpOnly(std::vector<ZyDbObjectId>& ids,
             m_connections.push_back(std::move(every[index]));
         }
     }
-    const bool leftAlone = cleanUpEveryWall(ids);
+    const bool leftAlone = cleanUpEveryWall(ids, squared);
     for (std::size_t index = 0; index < kept.size(); ++index) {
         every[kept[index]] = std::move(m_connections[index]);
     }
@@ -3294,7 +3442,7 @@ bool KalWallJoint::cleanUpOnly(std::vector<ZyDbObjectId>& ids,
     return leftAlone;
 }
 
-bool KalWallJoint::cleanUpEveryWall(std::vector<ZyDbObjectId>& ids)
+bool KalWallJoint::cleanUpEveryWall(std::vector<ZyDbObjectId>& ids, std::vector<const KalWallConnection*>* squared)
 {
     const std::size_t known = ids.size();
     m_pairsOfEnds.clear();
@@ -3313,6 +3461,14 @@ bool KalWallJoint::cleanUpEveryWall(std::vector<ZyDbObjectId>& ids)
         // wedges open along the bar or layers drawn twice: every face of the ending wall ends square instead,
         // the bar's faces run on through, and the joint is cleaned again.
         if (!squareEndsOnBarsAlongThem()) {
+            if (squared != nullptr) {
+                squared->clear();
+                for (const auto& connection : m_connections) {
+                    if (endsSquareOnABar(*connection)) {
+                        squared->push_back(connection.get());
+                    }
+                }
+            }
             m_pairsOfEnds.clear();
             return leftAlone;
         }

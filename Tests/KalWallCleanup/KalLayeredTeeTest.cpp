@@ -2310,6 +2310,54 @@ TEST(KalLayeredTee, BesideAWallEndingFarBehindOneLyingSteeplyAcrossAShortPartiti
     expectSquaredBackToBackOnABarInEveryOrder(table);
 }
 
+// A row's bar and two walls with a fourth wall drawn out of the joint.
+struct WithAFourthWall {
+    BackToBackOnABar row;
+    const std::vector<KalCleanupScene::Layer>* fourthLayers;
+    double fourthAngle;
+    double fourthLength;
+};
+
+// In every order of making the bar and the two walls, with the fourth wall made first or last, the joint leaves no
+// hole, and each of the two walls draws the layers it draws on the bar alone, and no more than its own strip.
+void expectTwoWallsAsWithoutTheFourthInEveryOrder(std::span<const WithAFourthWall> table)
+{
+    constexpr double kCavityWidth = 315.0;
+    for (const WithAFourthWall& fourth : table) {
+        const BackToBackOnABar& row = fourth.row;
+        const std::size_t lone[] = {drawnOnTheBarAlone(row, 0).first, drawnOnTheBarAlone(row, 1).first};
+        std::array<std::size_t, 3> order{0, 1, 2};
+        do {
+            for (const bool fourthFirst : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << "walls at " << row.firstAngle << " and " << row.secondAngle << ", the fourth at "
+                             << fourth.fourthAngle << (fourthFirst ? ", made first" : ", made last")
+                             << ", the others in the order " << order[0] << order[1] << order[2]);
+                KalCleanupScene cleanup;
+                const auto makeFourth = [&] {
+                    return cleanup.wall(cleanup.layeredStyle(*fourth.fourthLayers), {0, 0, 0},
+                                        towardsAngle(fourth.fourthAngle, fourth.fourthLength));
+                };
+                const ZyDbObjectId first = fourthFirst ? makeFourth() : ZyDbObjectId();
+                const std::array<ZyDbObjectId, 3> walls = makeBackToBackOnABar(cleanup, row, order);
+                const ZyDbObjectId fourthWall = fourthFirst ? first : makeFourth();
+                cleanup.cleanup();
+                std::vector<ZyDbObjectId> all{walls.begin(), walls.end()};
+                all.push_back(fourthWall);
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, all);
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+                for (std::size_t index = 0; index < std::size(lone); ++index) {
+                    SCOPED_TRACE(testing::Message() << "wall " << index + 1);
+                    const auto [count, area] = drawnLayers(cleanup, walls[index + 1]);
+                    EXPECT_EQ(count, lone[index]);
+                    EXPECT_LE(area, (index == 0 ? row.firstLength : row.secondLength) * kCavityWidth + 1.0);
+                }
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
 TEST(KalLayeredTee, AWallEndingAloneOnAShortPartitionsOtherFaceLeavesTwoWallsAsWithoutIt)
 {
     // The joint of a cavity wall drawn out of (0,0) at 15 degrees to 450 along a stud partition drawn half a
@@ -2343,16 +2391,10 @@ TEST(KalLayeredTee, AWallEndingAloneOnAShortPartitionsOtherFaceLeavesTwoWallsAsW
     // the two walls were not squared, and ran their layers some 1.5 m back through the joint and the partition, 89,533
     // to 128,683 mm2 past its far face, round a hole of 2,413 mm2.
     const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
-    struct WithWallBelow {
-        BackToBackOnABar row;
-        const std::vector<KalCleanupScene::Layer>* belowLayers;
-        double belowAngle;
-        double belowLength;
-    };
     const BackToBackOnABar onAPartition{
         &kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 15.0, 450.0 * longerAt(15.0), false,
         &kCavityOnItsBrickLayers,      18.0,  6000.0,         true};
-    const WithWallBelow table[] = {
+    const WithAFourthWall table[] = {
         {onAPartition, &kStudLayers, -90.0, 1500.0},
         {onAPartition, &kStudLayers, -120.0, 1500.0},
         {{&kStudOnItsBoardLayers, 600.0, &kCavityOnItsBrickLayers, 11.0, 500.0 * longerAt(11.0), false,
@@ -2384,40 +2426,86 @@ TEST(KalLayeredTee, AWallEndingAloneOnAShortPartitionsOtherFaceLeavesTwoWallsAsW
          &kCavityLayers,
          -8.0,
          2500.0}};
-    constexpr double kCavityWidth = 315.0;
-    for (const WithWallBelow& below : table) {
-        const BackToBackOnABar& row = below.row;
-        const std::size_t lone[] = {drawnOnTheBarAlone(row, 0).first, drawnOnTheBarAlone(row, 1).first};
-        std::array<std::size_t, 3> order{0, 1, 2};
-        do {
-            for (const bool belowFirst : {true, false}) {
-                SCOPED_TRACE(testing::Message()
-                             << "walls at " << row.firstAngle << " and " << row.secondAngle << ", wall below at "
-                             << below.belowAngle << (belowFirst ? ", made first" : ", made last")
-                             << ", the others in the order " << order[0] << order[1] << order[2]);
-                KalCleanupScene cleanup;
-                const auto makeBelow = [&] {
-                    return cleanup.wall(cleanup.layeredStyle(*below.belowLayers), {0, 0, 0},
-                                        towardsAngle(below.belowAngle, below.belowLength));
-                };
-                const ZyDbObjectId first = belowFirst ? makeBelow() : ZyDbObjectId();
-                const std::array<ZyDbObjectId, 3> walls = makeBackToBackOnABar(cleanup, row, order);
-                const ZyDbObjectId wallBelow = belowFirst ? first : makeBelow();
-                cleanup.cleanup();
-                std::vector<ZyDbObjectId> all{walls.begin(), walls.end()};
-                all.push_back(wallBelow);
-                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, all);
-                ASSERT_NE(united, nullptr);
-                expectNoHole(*united);
-                for (std::size_t index = 0; index < std::size(lone); ++index) {
-                    SCOPED_TRACE(testing::Message() << "wall " << index + 1);
-                    const auto [count, area] = drawnLayers(cleanup, walls[index + 1]);
-                    EXPECT_EQ(count, lone[index]);
-                    EXPECT_LE(area, (index == 0 ? row.firstLength : row.secondLength) * kCavityWidth + 1.0);
-                }
-            }
-        } while (std::next_permutation(order.begin(), order.end()));
-    }
+    expectTwoWallsAsWithoutTheFourthInEveryOrder(table);
+}
+
+TEST(KalLayeredTee, AWallRisingFromAShortPartitionBesideTwoAlongItLeavesThemAsWithoutIt)
+{
+    // The joint of a cavity wall drawn out of (0,0) at 15 degrees to 450 along a stud partition drawn half a
+    // millimetre inside its top face from (600,0) to (-600,0), and a cavity wall on its brick, 6 m long, drawn into
+    // (0,0) from 18 degrees, with a stud partition 1.5 m long drawn out of (0,0) on the same face at 90 to 160
+    // degrees, or a plastered block or a cavity wall at 120: the two end square at the joint as they do without it,
+    // with no hole, whether the fourth is made first or last, while the fourth meets the partition as a tee. With
+    // the fourth counted among them no rule squared the two, which were mitred with each other nearly in line and ran
+    // their layers some 4 m back through the joint round a hole of 473,449 mm2 (415,469 beside the block, 10,836
+    // beside the cavity wall). Where the fourth lies over a squared wall's layers, the squared wall gives way to the
+    // fourth's layers of its own priority and the fourth not to its: a cavity wall at 120 degrees beside cavity walls
+    // at 12 and 15 degrees on a stud partition on its board 450 either side, the one drawn out of (0,0) to 450 along
+    // it, the other 6 m long drawn into (0,0), left holes of 31,031 mm2 where each gave way to the other.
+    const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
+    const BackToBackOnABar onAPartition{
+        &kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 15.0, 450.0 * longerAt(15.0), false,
+        &kCavityOnItsBrickLayers,      18.0,  6000.0,         true};
+    const WithAFourthWall table[] = {{onAPartition, &kStudLayers, 90.0, 1500.0},
+                                     {onAPartition, &kStudLayers, 120.0, 1500.0},
+                                     {onAPartition, &kStudLayers, 160.0, 1500.0},
+                                     {onAPartition, &kPlasteredBlockLayers, 120.0, 1500.0},
+                                     {onAPartition, &kCavityLayers, 120.0, 1500.0},
+                                     {{&kStudOnItsBoardLayers, 450.0, &kCavityLayers, 12.0, 450.0 * longerAt(12.0),
+                                       false, &kCavityLayers, 15.0, 6000.0, true},
+                                      &kCavityLayers,
+                                      120.0,
+                                      1500.0}};
+    expectTwoWallsAsWithoutTheFourthInEveryOrder(table);
+}
+
+TEST(KalLayeredTee, AWallAloneNearlyAlongAPartitionsOtherFaceBesideTwoSquaredOnItMeetsItAsAlone)
+{
+    // A cavity wall from (3000,0) to (-3000,0), with stud partitions drawn into (0,0) from 135 and 138 degrees, 2500
+    // and 1200 long, and a cavity wall on its brick drawn into (0,0) from -177 degrees, 2500 long, on the other face:
+    // the partitions end square on the wall's face, and the lone wall ends as it does on the wall alone, drawing the
+    // layers it draws there and as much, with no hole, in every order of making. Left out of the rules that square
+    // walls on a bar, it was cut face by face beside the squared partitions, and its brick found only the bar's face
+    // some 1.9 m along it: 887,032 mm2 drawn where it draws 787,500 alone, 100,236 outside every wall.
+    KalCleanupScene alone;
+    const ZyDbObjectId cavity = alone.layeredStyle(kCavityLayers);
+    static_cast<void>(alone.wall(cavity, {3000, 0, 0}, {-3000, 0, 0}));
+    const ZyDbObjectId onItsBrick = alone.layeredStyle(kCavityOnItsBrickLayers);
+    const ZyDbObjectId lone = alone.wall(onItsBrick, towardsAngle(-177.0, 2500.0), {0, 0, 0});
+    alone.cleanup();
+    const auto [aloneCount, aloneArea] = drawnLayers(alone, lone);
+    std::array<std::size_t, 4> order{0, 1, 2, 3};
+    do {
+        SCOPED_TRACE(testing::Message() << "made in the order " << order[0] << order[1] << order[2] << order[3]);
+        KalCleanupScene cleanup;
+        const ZyDbObjectId bar = cleanup.layeredStyle(kCavityLayers);
+        const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
+        const ZyDbObjectId brick = cleanup.layeredStyle(kCavityOnItsBrickLayers);
+        const std::array<std::function<ZyDbObjectId()>, 4> make{
+            [&] {
+                return cleanup.wall(bar, {3000, 0, 0}, {-3000, 0, 0});
+            },
+            [&] {
+                return cleanup.wall(stud, towardsAngle(135.0, 2500.0), {0, 0, 0});
+            },
+            [&] {
+                return cleanup.wall(stud, towardsAngle(138.0, 1200.0), {0, 0, 0});
+            },
+            [&] {
+                return cleanup.wall(brick, towardsAngle(-177.0, 2500.0), {0, 0, 0});
+            }};
+        std::array<ZyDbObjectId, 4> walls;
+        for (const std::size_t index : order) {
+            walls[index] = make[index]();
+        }
+        cleanup.cleanup();
+        const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+        ASSERT_NE(united, nullptr);
+        expectNoHole(*united);
+        const auto [count, area] = drawnLayers(cleanup, walls[3]);
+        EXPECT_EQ(count, aloneCount);
+        EXPECT_NEAR(area, aloneArea, 1.0);
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST(KalLayeredTee, AShortWallEndingWithinAPartitionItsLayersTowardsTheFarFaceEndsSquareBesideALongOne)
