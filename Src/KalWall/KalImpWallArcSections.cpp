@@ -529,6 +529,26 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
             }
         }
     };
+    const auto liesBeyondAJamb = [&](const KalGePolyline2d& polyline, const KalGePolyline2d& outline) {
+        std::vector<ZyGePoint2d> points;
+        for (int index = 0; index < outline.count(); ++index) {
+            points.push_back(outline.segmentAt(index)->startPoint());
+        }
+        points.push_back(outline.endPoint());
+        for (const Jamb& jamb : jambs) {
+            ZyGePoint2dArray crossings;
+            const ZyGeLineSeg2d& cut = &jamb == &jambs[0] ? startSegment : endSegment;
+            if (!jamb.exists || (polyline.intersectWith(cut, crossings) && !crossings.isEmpty())) {
+                continue;
+            }
+            if (std::all_of(points.begin(), points.end(), [&](const ZyGePoint2d& point) {
+                    return sideOf(jamb.at, jamb.along, point) * jamb.inwards < -pointTolerance;
+                })) {
+                return true;
+            }
+        }
+        return false;
+    };
     for (std::size_t face = 0; face < polylines.size(); ++face) {
         const KalGePolyline2d* polyline = polylines[face].get();
         if (polyline == nullptr || polyline->isEmpty() || (!startCut && !endCut)) {
@@ -551,6 +571,11 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
         std::unique_ptr<KalGePolyline2d> outline;
         if (KalGePolyline2d::cast(piece.get()) != nullptr) {
             outline.reset(static_cast<KalGePolyline2d*>(piece.release()));
+        }
+        // A face that misses a jamb's cut is split where it comes closest to it; where what is left of it lies
+        // wholly beyond the jamb, as a face cut back at the joint past the jamb, it has no part in the piece.
+        if (outline != nullptr && !outline->isEmpty() && liesBeyondAJamb(*polyline, *outline)) {
+            outline.reset();
         }
         keepClosingToJambs(outline, face);
         section->setComponentPline(static_cast<int>(face), std::move(outline));

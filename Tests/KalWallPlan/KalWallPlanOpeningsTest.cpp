@@ -1193,3 +1193,73 @@ TEST(KalWallPlanOpenings, ADoorByAnAcuteCornerIsFilledOnlyWhereTheCornerIsDrawn)
     EXPECT_LT(beyond != nullptr ? beyond->area() : 0.0, 1.0);
     EXPECT_LT(enclosedHoles(cleanup.scene(), {straight, curved}), 1.0);
 }
+
+// A door in a curved cavity wall drawn out of the corner of an L with a straight cavity wall, near the corner. Its
+// jambs stand along the door, and beside one of them a layer's outer face, cut back at the corner, starts beyond
+// the jamb, in the doorway. That face met no jamb's cut and was split where it came closest to it, so the piece
+// kept a sliver of it and ran the layer past the jamb into its own doorway: at 90 degrees, the arc's middle 200 off
+// its chord, a door 400 wide 200 along it, the brick ran 1,740 mm2 into the doorway, 1,582 of them under the
+// straight wall's fill; at 160 degrees, drawn into the corner, a door at the corner, 3,419 beside both jambs. Each
+// piece closes on its jamb, and the wall draws nothing in its doorway.
+TEST(KalWallPlanOpenings, ACurvedWallsFaceCutBackPastAJambLeavesTheDoorway)
+{
+    struct Case {
+        double angle;
+        bool drawnIn; // into the corner, on its other face
+        double along;
+    };
+    const Case cases[] = {{90.0, false, 200.0}, {160.0, true, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " degrees" << (c.drawnIn ? ", drawn in" : ""));
+        KalCleanupScene cleanup;
+        const ZyDbObjectId cavity = cleanup.layeredStyle(
+            {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}});
+        const ZyDbObjectId mirrored =
+            cleanup.layeredStyle({{0.0, 102.5, 700}, {102.5, 100.0, 800}, {202.5, 100.0, 300}, {302.5, 12.5, 1200}});
+        const ZyDbObjectId straight = cleanup.wall(cavity, {1500, 0, 0}, {0, 0, 0});
+        const double radians = c.angle * std::numbers::pi / 180.0;
+        const ZyGeVector3d way(std::cos(radians), std::sin(radians), 0.0);
+        const ZyGeVector3d left(-way.y, way.x, 0.0);
+        const ZyGePoint3d far = ZyGePoint3d::kOrigin + way * 1500.0;
+        const ZyGePoint3d middle = ZyGePoint3d::kOrigin + way * 750.0 + left * 200.0;
+        const ZyGeCircArc3d arc = c.drawnIn ? ZyGeCircArc3d(far, middle, ZyGePoint3d::kOrigin)
+                                            : ZyGeCircArc3d(ZyGePoint3d::kOrigin, middle, far);
+        const ZyDbObjectId curved =
+            cleanup.wall(c.drawnIn ? mirrored : cavity, c.drawnIn ? far : ZyGePoint3d::kOrigin,
+                         c.drawnIn ? ZyGePoint3d::kOrigin : far, 0.0, KalImpWall::kDefaultBaseHeight,
+                         [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
+        cleanup.cleanup();
+        addDoor(cleanup, curved, c.along, 400.0);
+        // The jambs, in the world: cuts along their vectors through the circle at their angles.
+        ZyGeDoubleArray jambs;
+        std::vector<ZyGeVector2d> vectors;
+        ZyGeMatrix3d ecs;
+        double radius = 0.0;
+        {
+            std::vector<ZyDbObjectId> endcapIds;
+            const auto wall = cleanup.scene().read<KalDbWall>(curved);
+            const auto style = cleanup.scene().read<KalDbWallStyle>(wall->styleId());
+            wall->wallImp()->getOpeningCutParams(jambs, vectors, endcapIds, 42.0, *style.object(),
+                                                 wall->wallImp()->getEcsInverse(), false, true, true, false, false,
+                                                 42.0);
+            wall->wallImp()->getEcs(ecs);
+            radius = dynamic_cast<const KalImpWallArc&>(*wall->wallImp()).radius();
+        }
+        ASSERT_EQ(jambs.length(), 2);
+        const auto onWall = [&](double at) {
+            return ZyGePoint3d(radius * std::sin(at), radius - radius * std::cos(at), 0.0).transformBy(ecs);
+        };
+        const ZyGeVector3d along = ZyGeVector3d(vectors[0].x, vectors[0].y, 0.0).transformBy(ecs).normal();
+        ZyGeVector3d across(-along.y, along.x, 0.0);
+        const ZyGePoint3d first = onWall(jambs[0]);
+        const double span = across.dotProduct(onWall(jambs[1]) - first);
+        ASSERT_GT(std::fabs(span), 300.0);
+        if (span < 0.0) {
+            across = -across;
+        }
+        const KalGeProfile doorway =
+            KalWallPlanMeasures::strip(first + across * 1.0, first + across * (std::fabs(span) - 1.0), -600.0, 600.0);
+        EXPECT_LT(drawnWithin(drawnLayers(cleanup.scene(), {curved}), doorway), 1.0);
+        EXPECT_LT(drawnTwice(cleanup.scene(), {straight, curved}), 1.0);
+    }
+}
