@@ -4193,6 +4193,38 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                    (at > ahead + tolerance || -at > behind + tolerance);
         });
     };
+    // Whether two faces of the ending wall, beside a third wall leaving the bar on its side, cut against the third's,
+    // met them more than the wall is wide behind its end and beyond the bar's far face from the wall, as the two sides
+    // of the face between two of its layers do: cut so, those layers run back from the wall's end across the whole bar
+    // to the third's. A single face met there, as the inner face of a wall's skin back to back with the third, leaves
+    // only that skin's sliver, which the ground beyond the far face takes. A third wall leaving the bar on the other
+    // side meets the wall's faces beyond that face as it crosses the bar to them; and one whose faces the wall's also
+    // met more than the wall is wide ahead of the joint crosses it there, and the bar's faces end both walls' layers.
+    const auto meetsThirdBeyondFarFace = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
+        if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
+            return false;
+        }
+        const ZyGeVector2d barLeft = leftOf(*barEnd);
+        const double wallSide = barLeft.dotProduct(endingEnd->direction) > 0.0 ? 1.0 : -1.0;
+        if (barLeft.dotProduct(thirdEnd->direction) * wallSide <= 0.0) {
+            return false;
+        }
+        const auto [low, high] = crossExtent(ending);
+        const auto [barLow, barHigh] = crossExtent(bar);
+        const double farFace = wallSide > 0.0 ? barLow : barHigh;
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        const std::vector<ZyGeVector2d> offsets = cutsOnThird(ending, bar);
+        const auto beyond = std::count_if(offsets.begin(), offsets.end(), [&](const ZyGeVector2d& off) {
+            return (barLeft.dotProduct(off) - farFace) * wallSide < -tolerance &&
+                   off.dotProduct(endingEnd->direction) < -(high - low);
+        });
+        const bool crossesAhead = std::any_of(offsets.begin(), offsets.end(), [&](const ZyGeVector2d& off) {
+            return off.dotProduct(endingEnd->direction) > high - low;
+        });
+        constexpr int kBothSidesOfAFace = 2;
+        return beyond >= kBothSidesOfAFace && !crossesAhead;
+    };
     // Whether a straight wall never comes clear of the bar's faces: across the bar, its far end still reaches over
     // some of the bar's strip, however far along the bar it lies, so that squared its layers lie over the bar's
     // wherever they leave the joint, and the plan's cut by priority settles what both cover.
@@ -4228,6 +4260,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         // bar's and another meets it only beyond an end, and both walls run their layers back through the joint. Such
         // a wall is squared even where no face of it met the bar's beyond an end, provided that no wall ends within
         // the bar: mitred with the third nearly in line, the two run their layers back through the joint all the same.
+        // So it is, however long the bar, where its faces met the third's beyond the bar's far face: cut so, its layers
+        // run back from its end across the whole bar, where no face of the bar's ends them.
         bool beyond = false;
         bool cutBothWays = false;
         bool squared = false;
@@ -4295,7 +4329,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
              meetsThirdPastBarsEnd(ending, bar) || strongest(ending) < strongest(bar));
         marks[index] =
             (barHere &&
-             (beyond || (besideAlone && farEndsClearOfShortBar(bar)) ||
+             (beyond || (besideAlone && (farEndsClearOfShortBar(bar) || meetsThirdBeyondFarFace(ending, bar))) ||
               (cutThrough && layerStandsOutAwayFromThird(ending, bar))) &&
              !squared && (!cutBothWays || nearlyAlong || aloneAwayFromBar || squaresBesideThird) && alongAlone &&
              (meetsBarFree || givesWay || besideAlone || cutThrough) &&

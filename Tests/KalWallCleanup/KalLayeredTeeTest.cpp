@@ -2238,28 +2238,56 @@ TEST(KalLayeredTee, AShortBlockBesideAStudNearlyInLineThatNeverClearsAnOffsetCav
     expectBackToBackOnABarAsAloneInEveryOrder(row, 2);
 }
 
-TEST(KalLayeredTee, ACavityWallOnItsBrickMeetingAThirdPastTheEndOfABlockBarEndsSquareWithinTheBar)
+TEST(KalLayeredTee, ACavityWallOnItsBrickMeetingAThirdBeyondABlockBarEndsSquareWithinTheBar)
 {
-    // On a block bar from (-2000,0) to (2000,0), a cavity wall on its brick drawn into (0,0) from 2.2 m out at -12
-    // degrees and a cavity wall drawn into (0,0) from 0.9 m out at -14: cut face by face, a face of the first met the
-    // second's beyond the bar's end, off its strip, and the first ran its layers back through the joint past the bar's
-    // far face and its end, drawing 576,215 mm2 where it draws 328,802 alone, 6,241 of it outside every wall. Squared,
-    // it draws no more than alone, with no hole, in every order of making.
-    const BackToBackOnABar row{&kPlasteredBlockLayers,
-                               -2000.0,
-                               &kCavityOnItsBrickLayers,
-                               -12.0,
-                               2200.0,
-                               true,
-                               &kCavityLayers,
-                               -14.0,
-                               900.0,
+    // On a block bar from (-L,0) to (L,0), a cavity wall on its brick drawn into (0,0) from 2.2 m out at -12 degrees
+    // and a cavity wall drawn into (0,0) from 0.9 m out at -14. Cut face by face, a face of the first meets the
+    // second's about 2.5 m behind the joint, beyond the bar's far face, and the first runs its layers back across the
+    // bar to it: at L = 2000, where that meeting lies past the bar's end, it drew 576,215 mm2 where it draws 328,802
+    // alone, 6,241 of it outside every wall; on the longer bars, where the meeting lies within the bar's run, 573,564
+    // against 328,969, some 137,000 to 140,500 past the bar's far face. Squared, it draws no more than alone, with no
+    // hole, in every order of making, however long the bar.
+    for (const double barHalf : {2000.0, 2100.0, 3000.0}) {
+        SCOPED_TRACE(barHalf);
+        const BackToBackOnABar row{&kPlasteredBlockLayers,
+                                   -barHalf,
+                                   &kCavityOnItsBrickLayers,
+                                   -12.0,
+                                   2200.0,
+                                   true,
+                                   &kCavityLayers,
+                                   -14.0,
+                                   900.0,
+                                   true};
+        const double aloneArea = drawnOnTheBarAlone(row, 0).second;
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            EXPECT_LE(drawnLayers(cleanup, walls[1]).second, aloneArea + 1.0);
+        });
+    }
+}
+
+TEST(KalLayeredTee, ABlockOnItsFaceBackToBackWithAStudOnALongCentredCavityBarStaysOutOfTheBar)
+{
+    // On a centred cavity bar from (-6000,0) to (6000,0), a block on its face drawn out of (0,0) at 14 degrees for 6 m
+    // and a stud on its board drawn into (0,0) from 1 m out at 15.5. Cut face by face, only the inner face of each
+    // wall's plaster meets the other's beyond the bar's far face, and the ground there takes that sliver: the block
+    // ends on the bar's face, drawing 1,113,297 mm2 against 1,125,086 alone. Squared, it was drawn through the bar,
+    // 1,234,723 of it, cutting 124,504 of the bar's layers away from the rest.
+    const BackToBackOnABar row{&kCentredCavityLayers,
+                               -6000.0,
+                               &kBlockOnItsFaceLayers,
+                               14.0,
+                               6000.0,
+                               false,
+                               &kStudOnItsBoardLayers,
+                               15.5,
+                               1000.0,
                                true};
     const double aloneArea = drawnOnTheBarAlone(row, 0).second;
     inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
-        const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
-        ASSERT_NE(united, nullptr);
-        expectNoHole(*united);
         EXPECT_LE(drawnLayers(cleanup, walls[1]).second, aloneArea + 1.0);
     });
 }
