@@ -1176,9 +1176,6 @@ std::vector<std::unique_ptr<KalGeProfile>> openingGaps(const KalImpWall& imp, co
                                                        double elevation, const KalImpWall::NeighbourOpeningCuts& cuts)
 {
     std::vector<std::unique_ptr<KalGeProfile>> gaps;
-    if (!section.hasOpenings()) {
-        return gaps;
-    }
     const ZyDbObjectPointer<KalDbWallStyle> style(imp.styleId(), ZyDb::kForRead);
     if (style.openStatus() != Hosk::eOk) {
         return gaps;
@@ -1233,16 +1230,22 @@ std::vector<std::unique_ptr<KalGeProfile>> openingGaps(const KalImpWall& imp, co
     return gaps;
 }
 
-// The same for another section's wall, opened for read.
+// The same for another section's wall, opened for read. The graph records a section's openings at the middle of
+// each of its height ranges, which a door lower than that or a window above it misses though the plan cuts it:
+// the wall's own list of openings tells.
 std::vector<std::unique_ptr<KalGeProfile>> openingGaps(const KalWallSection& section, double elevation,
                                                        const KalImpWall::NeighbourOpeningCuts& cuts)
 {
-    if (!section.hasOpenings()) {
-        return {};
-    }
     const KalSectionWallPointer wall(section, ZyDb::kForRead);
     if (wall.openStatus() != Hosk::eOk || wall == nullptr) {
         return {};
+    }
+    std::vector<ZyDbObjectId> openings;
+    if (!section.hasOpenings()) {
+        wall->getOpeningsFor(openings, true);
+        if (openings.empty()) {
+            return {};
+        }
     }
     return openingGaps(*wall->wallImp(), section, elevation, cuts);
 }

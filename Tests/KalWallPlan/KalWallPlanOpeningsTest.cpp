@@ -207,12 +207,12 @@ double enclosedHoles(KalScene& scene, const std::vector<ZyDbObjectId>& ids)
 
 // A door of the given width in the wall, its near jamb the distance along it, and the wall put back into the
 // graph with it, as the drawing does.
-void addDoor(KalCleanupScene& cleanup, ZyDbObjectId wallId, double along, double width)
+void addDoor(KalCleanupScene& cleanup, ZyDbObjectId wallId, double along, double width, double height = 80.0)
 {
     cleanup.scene().addWith<KalDbDoor>([&](KalDbDoor& door) {
         EXPECT_EQ(door.setStyleId(KalDictDoorStyle::getStandardDoorStyle(cleanup.scene().database())), Hosk::eOk);
         EXPECT_EQ(door.setWidth(width), Hosk::eOk);
-        EXPECT_EQ(door.setHeight(80.0), Hosk::eOk);
+        EXPECT_EQ(door.setHeight(height), Hosk::eOk);
         std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
         auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
         inWall->setCurveId(wallId);
@@ -1157,6 +1157,39 @@ TEST(KalWallPlanOpenings, AWallsOwnDoorwayStaysOpenWhereItFillsTheOthers)
                                        ZyGePoint3d::kOrigin + way * (c.along + width - 1.0), -600.0, 600.0);
         EXPECT_LT(drawnWithin(drawnLayers(tee.cleanup.scene(), {tee.stem}), jambs), 1.0);
         EXPECT_LT(enclosedHoles(tee.cleanup.scene(), {tee.bar, tee.stem}), 1.0);
+    }
+}
+
+// A door lower than half the wall's height, which the plan at 42 cuts but the graph, taking a wall's openings at the
+// middle of its height, does not record. The other wall's layers took no notice of it and left the doorway
+// enclosed, as before they filled doorways at all: 30,400 mm2 with a door 50 high, 300 wide, 100 from the joint in
+// a bar beside a wall leaving it at 12 degrees, straight or curved 100 off its chord; 5,948 with one 450 wide, 75
+// from the joint, in the wall. Such a door is filled like any other.
+TEST(KalWallPlanOpenings, ADoorwayLowerThanHalfTheWallIsFilledToo)
+{
+    struct Case {
+        double barSag;
+        bool inBar;
+        double along;
+        double width;
+    };
+    const Case cases[] = {{0.0, true, 3100.0, 300.0}, {100.0, true, 3100.0, 300.0}, {0.0, false, 75.0, 450.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bar's sag " << c.barSag << ", door at " << c.along
+                                        << (c.inBar ? " in the bar" : " in the wall"));
+        ShallowStem tee(12.0, 1500.0, 0.0, 3000.0, c.barSag);
+        KalScene& scene = tee.cleanup.scene();
+        const std::unique_ptr<KalGeProfile> without = unitedLayers(scene, {tee.bar, tee.stem});
+        ASSERT_NE(without, nullptr);
+        addDoor(tee.cleanup, c.inBar ? tee.bar : tee.stem, c.along, c.width, 50.0);
+        EXPECT_LT(enclosedHoles(scene, {tee.bar, tee.stem}), 1.0);
+        const std::unique_ptr<KalGeProfile> with = unitedLayers(scene, {tee.bar, tee.stem});
+        ASSERT_NE(with, nullptr);
+        EXPECT_LT(with->area(), without->area() - 100.0) << "the door cuts nothing";
+        Hosk::ErrorStatus status = Hosk::eOk;
+        const std::unique_ptr<KalGeProfile> beyond = with->subtractProfile(*without, 1e-6, &status);
+        EXPECT_EQ(status, Hosk::eOk);
+        EXPECT_LT(beyond != nullptr ? beyond->area() : 0.0, 1.0);
     }
 }
 
