@@ -1680,6 +1680,74 @@ TEST(Boolean, UnionOfAThinCurvedBandOverAFacetedRimComesOutTurnedObliquely)
         }
 }
 
+// A band three tolerances wide standing a tolerance inside a disc's faceted rim, its facets those of the rim, turned
+// obliquely and moved 1e7 away: the first tolerance kept the contact on both faces, and a retry at four took both
+// corners of the band's foot at each facet's end onto the rim's corner, so that the foot two tolerances wide beyond
+// the rim went from the union, which passed every check. A union given as success keeps that foot, a face facing down
+// beyond each facet of the rim under the band; one that cannot be made throws and leaves the disc as it was.
+TEST(Boolean, UnionOfAFarCurvedBandOverAFacetedRimNeverLosesItsFootBeyondTheRim)
+{
+    const double radius = 2000, t = 1e-6, inside = radius - t, outside = inside + 3 * t;
+    for (const double to : {40.0, 45.0}) {
+        SCOPED_TRACE(::testing::Message() << "band to " << to << " degrees");
+        const Transf3d m = Transf3d::translation(Vector3d(1, -0.3, 0.02) * 1e7) *
+                           Transf3d::rotation(1.234, Vector3d(1, 2, 3)) * Transf3d::rotation(1.9, Vector3d(0, 0, 1));
+        const auto at = [&](double r, double degrees) {
+            return m * Point3d(r * std::cos(degrees * M_PI / 180), r * std::sin(degrees * M_PI / 180), 0);
+        };
+        const Point3d centre = m * Point3d(0, 0, 0);
+        const Vector3d up = m * Vector3d(0, 0, 1);
+        PolygonVertexData rim, outer, inner;
+        rim.circle = Circle3d(centre, up, radius);
+        outer.circle = Circle3d(centre, up, outside);
+        inner.circle = Circle3d(centre, -up, inside);
+        rim.facetCount = outer.facetCount = inner.facetCount = 64;
+        const Point3d sector[] = {at(0, 0), at(radius, -30), at(radius, 100)};
+        const PolygonVertexData* sectorData[] = {nullptr, &rim, nullptr};
+        const Body disc = Body::extrusion(sector, sectorData, 3, up, up * -200);
+        const Point3d corners[] = {at(outside, 11.25), at(outside, to), at(inside, to), at(inside, 11.25)};
+        const PolygonVertexData* bandData[] = {&outer, nullptr, &inner, nullptr};
+        const Body band = Body::extrusion(corners, bandData, 4, up, up * 227);
+        // A tolerance beyond the middle of the top edge of each rim facet under the band.
+        std::vector<Point3d> beyond;
+        for (const Face* face = disc.faceList(); face; face = face->next()) {
+            if (std::fabs(face->plane().normal % up) > 1e-6 || face->edgeCount() != 4)
+                continue;
+            std::vector<Point3d> top;
+            const Edge* edge = face->edgeLoop();
+            for (int i = 0; i < 4; ++i, edge = edge->next())
+                if (std::fabs((edge->startPoint() - centre) % up) < 1e-3)
+                    top.push_back(edge->startPoint());
+            const Vector3d ex = (m * Vector3d(1, 0, 0)), ey = (m * Vector3d(0, 1, 0));
+            const auto degreesOf = [&](const Point3d& p) {
+                return std::atan2((p - centre) % ey, (p - centre) % ex) * 180 / M_PI;
+            };
+            if (top.size() != 2 || std::min(degreesOf(top[0]), degreesOf(top[1])) < 11.26 ||
+                std::max(degreesOf(top[0]), degreesOf(top[1])) > to - 0.01)
+                continue;
+            beyond.push_back(top[0] + 0.5 * (top[1] - top[0]) + t * face->plane().normal);
+        }
+        ASSERT_GE(beyond.size(), 4u);
+        Body result(disc);
+        try {
+            result += band;
+        } catch (const ErrorCode&) {
+            EXPECT_EQ(result.faceCount(), disc.faceCount());
+            EXPECT_DOUBLE_EQ(result.volume(), disc.volume());
+            continue;
+        }
+        ASSERT_TRUE(result.isValid(-1));
+        for (const Point3d& p : beyond) {
+            int facingDown = 0;
+            for (const Face* face = result.faceList(); face; face = face->next())
+                if (std::fabs(face->plane().distance(p)) < 0.5 * t && face->isPointInside(p, 0.01 * t) &&
+                    face->plane().normal % up < -1 + 1e-6)
+                    ++facingDown;
+            EXPECT_EQ(facingDown, 1);
+        }
+    }
+}
+
 // Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that
 // attempt misses the corner cut out of the second and third cube, which the volume check would let through unchanged;
 // it must throw and leave the body as it was instead. At the first cube it finds the cut, and the result stands.

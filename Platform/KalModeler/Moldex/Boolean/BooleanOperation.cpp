@@ -1083,6 +1083,29 @@ bool onePlaneToFirstToleranceOnly(const Body& a, const Body& b, double narrower,
     return false;
 }
 
+// Whether two of B's vertices that the first tolerance keeps apart took one vertex of A, so that the edge or face
+// between them has no length left: a retry's tolerance would take a part of B a few first tolerances across, that
+// stands out of A, as lying on A and lose it. A band three tolerances wide standing on a disc's faceted rim, one
+// tolerance inside it, has the two corners of its foot at each facet's end taken onto the rim's corner at four
+// tolerances, and its foot beyond the rim goes from the union.
+bool joinsVerticesOfB(const boolean::Model& model, double firstTolerance)
+{
+    boolean::WorkVector<std::pair<int, Point3d>> taken = model.takenByB;
+    std::sort(taken.begin(), taken.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    const double apart = 2 * firstTolerance * (1 + boolean::kSamePointFraction);
+    for (std::size_t i = 0; i < taken.size();) {
+        std::size_t end = i;
+        while (end < taken.size() && taken[end].first == taken[i].first)
+            ++end;
+        for (std::size_t j = i; j < end; ++j)
+            for (std::size_t k = j + 1; k < end; ++k)
+                if (taken[j].second.distanceTo(taken[k].second) > apart)
+                    return true;
+        i = end;
+    }
+    return false;
+}
+
 // The ways an attempt may depart from a plain one, each for a failure that an earlier attempt showed signs of.
 struct AttemptWays {
     bool followOverlaps = false;   // a vertex off an edge running along an edge from it, by rounding, put on that edge
@@ -1128,7 +1151,8 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
         if (assembled && plausibleVolume(operation, patch, b, tolerance) && soundFaces(operation, patch, a) &&
             (!weldedChangesA || changesA(patch, b, tolerance)) &&
             (tolerance > firstTolerance
-                 ? !decidesBeyondFirstTolerance(model, operation, firstTolerance) &&
+                 ? !joinsVerticesOfB(model, firstTolerance) &&
+                       !decidesBeyondFirstTolerance(model, operation, firstTolerance) &&
                        boolean::keepsToReach(operation, model, patch, a, b) && boolean::agreesWithPointTests(model)
                  : !detail::firstToleranceFails() && (!model.spanDropped || boolean::agreesWithPointTests(model))) &&
             boolean::agreesWhereDecidedWhole(model, b) &&
