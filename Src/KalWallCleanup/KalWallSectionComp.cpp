@@ -304,14 +304,32 @@ bool endsOnPlainSide(const KalWallSectionComp& face, bool atStart, const KalWall
 // the next joint along it, where the piece ends and the wall's piece beyond is cleaned up with the walls there;
 // a face lying across that piece is cut by it as one among close crossings, not here. None where the wall ends
 // at the joint.
-// Along a curve the extension follows the face's own circle, which it leaves past the next piece after the chord of
-// that circle over the piece. That reach holds only against a wall ending at the joint, and there on the curved
-// wall's plain side, as a stem close to the curved wall's corner with another: run on round the circle, the stem's
-// layers are mitred with the curved wall's faces beyond the corner and leave a hole under them. On the side of the
-// layers it holds where the next piece ends free: a cut carried round the circle past that end lies beyond the
-// curved wall's own end, where nothing of it is drawn, and a tight curved wall whose face met a stem there drew the
-// whole of that layer out to the mitre. Elsewhere the cuts round the circle stand: where both walls run on through,
-// their faces meet round it past a short next piece.
+// The longest chord of a face's circle of the radius given whose bow is no deeper than the face's wall is wide. A face
+// carried farther round its circle and cut there closes its layer back to the joint across the circle, outside the
+// wall. No limit for a wall without width.
+double chordWithinWall(const KalWallSectionComp& face, double radius)
+{
+    double low = 0.0;
+    double high = 0.0;
+    for (int index = 0; face.componentSet != nullptr && index < face.componentSet->componentCount(); ++index) {
+        low = std::min(low, face.componentSet->component(index)->crossOffset);
+        high = std::max(high, face.componentSet->component(index)->crossOffset);
+    }
+    const double width = std::min(high - low, radius);
+    if (width <= ZyGeContext::gTol.equalPoint()) {
+        return std::numeric_limits<double>::max();
+    }
+    return 2.0 * std::sqrt(2.0 * radius * width - width * width);
+}
+
+// Along a curve the extension follows the face's own circle. Against a wall ending at the joint it reaches no farther
+// than a chord of that circle whose bow stays within the wall's width: past that, a face mitred with a stem's face
+// on the stem's far side draws its layer as a lens across the curve. Where the next piece ends free, or where the stem
+// stands on the curved wall's plain side, the reach ends, too, at the chord of the circle over that piece: a cut
+// carried round past a free end lies beyond the curved wall's own end, where nothing of it is drawn; run on round the
+// circle past a plain side, the stem's layers are mitred with the curved wall's faces beyond the corner and leave a
+// hole under them. Where both walls run on through, the cuts round the circle stand: their faces meet round it past
+// a short next piece.
 std::optional<double> continuationLength(const KalWallSectionComp& face, bool atStart, const KalWallSectionComp& other)
 {
     const KalWallSection* section = face.section();
@@ -331,15 +349,17 @@ std::optional<double> continuationLength(const KalWallSectionComp& face, bool at
         ending->continuationAt(joint) != nullptr) {
         return std::nullopt;
     }
+    const double radius = static_cast<const ZyGeCircArc2d&>(*body->curvePtr()).radius();
+    const double withinWall = chordWithinWall(face, radius);
     const KalWallJoint* farJoint = next->joint(next->joint(true) != joint);
     const bool endsFree = farJoint == nullptr || farJoint->connectionCount() <= 1;
     if (!endsFree && !endsOnPlainSide(face, atStart, *ending)) {
-        return std::nullopt;
+        return withinWall;
     }
     const auto& piece = static_cast<const ZyGeCircArc2d&>(*curve);
     const double sweep = std::fabs(piece.endAng() - piece.startAng());
-    const double radius = static_cast<const ZyGeCircArc2d&>(*body->curvePtr()).radius();
-    return sweep >= std::numbers::pi ? 2.0 * radius : 2.0 * radius * std::sin(sweep / 2.0);
+    const double overPiece = sweep >= std::numbers::pi ? 2.0 * radius : 2.0 * radius * std::sin(sweep / 2.0);
+    return std::min(overPiece, withinWall);
 }
 
 // Drops the crossings on either face's extension at the joint that lie farther from its body's end than the

@@ -2050,3 +2050,88 @@ TEST(KalCurvedJoint, ACurvedWallRunsOnPastAWallEndingCloseToItsCornerOnItsPlainS
         }
     }
 }
+
+TEST(KalCurvedJoint, ATightCurvedWallOutOfACornerKeepsItsLayersWithinItselfWhereAWallEndsOnThem)
+{
+    // Cavity walls: a from (0,0) to (3000,0); c curved about (radius,0), drawn out of (0,0) leaving along -y, its
+    // layers outside its circle; b from c's point 12 mm along it, leaving at 120 degrees across c's layers; and, in
+    // one row, d going on from c's far end along it. The brick face of c's short piece between the corner and b was
+    // mitred with b's brick face far round its circle, over c's long piece, and c drew its brick as a lens across its
+    // curve: within that piece on the tighter circles, past its end at the joint with d on the other.
+    struct Row {
+        double radius;
+        double length;
+        bool goesOn;
+        const char* name;
+    };
+    const Row rows[] = {{2000.0, 3000.0, false, "R 2,000"},
+                        {1500.0, 2500.0, false, "R 1,500"},
+                        {3000.0, 3000.0, true, "R 3,000 with a wall going on from its far end"}};
+    const ZyGeMatrix3d turned = ZyGeMatrix3d::rotation(0.6, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
+    const std::pair<const char*, ZyGeMatrix3d> placements[] = {
+        {"as drawn", ZyGeMatrix3d()}, {"moved", ZyGeMatrix3d::translation(ZyGeVector3d(1.0e5, -3.0e4, 0.0)) * turned}};
+    for (const Row& row : rows) {
+        const auto onC = [&](double along) {
+            const double angle = along / row.radius;
+            return ZyGePoint3d(row.radius - row.radius * std::cos(angle), -row.radius * std::sin(angle), 0.0);
+        };
+        const auto addC = [&](KalCleanupScene& cleanup, ZyDbObjectId style, const ZyGeMatrix3d& placement) {
+            ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, onC(row.length / 2.0), onC(row.length));
+            arc.transformBy(placement);
+            return cleanup.wall(style, arc.startPoint(), arc.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
+                                [&](KalDbWall& made) { EXPECT_EQ(made.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
+        };
+        const ZyGePoint3d bStart = onC(12.0);
+        const ZyGePoint3d bEnd = polar(bStart, 120.0, 3000.0);
+        const ZyGePoint3d cEnd = onC(row.length);
+        const double turnedBy = row.length / row.radius * 180.0 / std::numbers::pi;
+        const ZyGePoint3d dEnd = polar(cEnd, -90.0 + turnedBy, 2000.0);
+        for (const auto& [where, placement] : placements) {
+            double alone = 0.0;
+            {
+                KalCleanupScene cleanup;
+                const ZyDbObjectId c = addC(cleanup, cleanup.layeredStyle(kCavityLayers), placement);
+                cleanup.cleanup();
+                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {c})) {
+                    alone += layer.area();
+                }
+            }
+            std::vector<int> order = {0, 1, 2};
+            if (row.goesOn) {
+                order.push_back(3);
+            }
+            do {
+                SCOPED_TRACE(testing::Message() << row.name << ", " << where << ", made " << order[0] << order[1]
+                                                << order[2] << (row.goesOn ? order[3] : 9));
+                KalCleanupScene cleanup;
+                const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+                const auto at = [&](ZyGePoint3d point) { return point.transformBy(placement); };
+                std::vector<ZyDbObjectId> walls;
+                ZyDbObjectId c;
+                for (const int wall : order) {
+                    if (wall == 0) {
+                        walls.push_back(cleanup.wall(cavity, at({0, 0, 0}), at({3000, 0, 0})));
+                    } else if (wall == 1) {
+                        walls.push_back(cleanup.wall(cavity, at(bStart), at(bEnd)));
+                    } else if (wall == 2) {
+                        c = addC(cleanup, cavity, placement);
+                        walls.push_back(c);
+                    } else {
+                        walls.push_back(cleanup.wall(cavity, at(cEnd), at(dEnd)));
+                    }
+                }
+                cleanup.cleanup();
+                const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {c});
+                const auto drawn = std::count_if(layers.begin(), layers.end(),
+                                                 [](const KalGeProfile& layer) { return layer.area() > 1.0; });
+                EXPECT_EQ(drawn, 4);
+                const auto [own, ownUnited] = unitedLayers(layers);
+                EXPECT_LE(own, alone + 1.0);
+                const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
+                ASSERT_NE(united, nullptr);
+                EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+                EXPECT_LE(enclosedArea(*united), 1.0);
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
+}
