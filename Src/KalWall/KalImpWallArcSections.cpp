@@ -458,6 +458,40 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
     // the straight way between them: each face follows it up to the jamb where it runs out across the jamb and
     // back, as through a corner of another wall's layers, and the lower-numbered face of the two takes its corners
     // where it stays within the piece.
+    // A closing followed from a face's end within the piece may run out across one of the piece's jambs and back,
+    // as round a corner of the other wall's layers beyond it: the piece then follows that jamb between the two
+    // crossings rather than draw into the doorway.
+    const auto keepWithinJambs = [&](const ZyGePoint2d& from, std::vector<ZyGePoint2d>& points) {
+        for (const Jamb& jamb : jambs) {
+            if (!jamb.exists) {
+                continue;
+            }
+            const auto side = [&](const ZyGePoint2d& point) {
+                return sideOf(jamb.at, jamb.along, point) * jamb.inwards;
+            };
+            std::vector<ZyGePoint2d> kept;
+            const auto keep = [&](const ZyGePoint2d& point) {
+                if (!point.isEqualTo(kept.empty() ? from : kept.back())) {
+                    kept.push_back(point);
+                }
+            };
+            ZyGePoint2d previous = from;
+            for (const ZyGePoint2d& point : points) {
+                const double before = side(previous);
+                const double after = side(point);
+                const bool wasInside = before >= -pointTolerance;
+                const bool isInside = after >= -pointTolerance;
+                if (wasInside != isInside) {
+                    keep(previous + (point - previous) * (before / (before - after)));
+                }
+                if (isInside) {
+                    keep(point);
+                }
+                previous = point;
+            }
+            points = std::move(kept);
+        }
+    };
     const bool startsAtJoint = m_reversed ? atWallEnd : atWallStart;
     const bool endsAtJoint = m_reversed ? atWallStart : atWallEnd;
     const auto keepClosingToJambs = [&](std::unique_ptr<KalGePolyline2d>& outline, std::size_t face) {
@@ -516,6 +550,7 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
                 if (crossing.has_value()) {
                     passed.push_back(*crossing);
                 }
+                keepWithinJambs(atStart ? outline->startPoint() : outline->endPoint(), passed);
                 for (const ZyGePoint2d& point : passed) {
                     const KalGeSegment2d* like = atStart ? outline->firstSegment() : outline->lastSegment();
                     auto joining = atStart ? std::make_unique<KalGeCompSegment>(point, outline->startPoint())

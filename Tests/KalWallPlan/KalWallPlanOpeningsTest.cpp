@@ -1227,6 +1227,50 @@ TEST(KalWallPlanOpenings, ADoorByAnAcuteCornerIsFilledOnlyWhereTheCornerIsDrawn)
     EXPECT_LT(enclosedHoles(cleanup.scene(), {straight, curved}), 1.0);
 }
 
+namespace {
+
+// What a curved wall's layers draw in its own doorways: between the jambs of each interval its openings cut, which
+// stand along the cut vectors through the circle at their angles, a mm inside each.
+double drawnInOwnDoorways(KalScene& scene, ZyDbObjectId curved)
+{
+    ZyGeDoubleArray jambs;
+    std::vector<ZyGeVector2d> vectors;
+    ZyGeMatrix3d ecs;
+    double radius = 0.0;
+    {
+        std::vector<ZyDbObjectId> endcapIds;
+        const auto wall = scene.read<KalDbWall>(curved);
+        const auto style = scene.read<KalDbWallStyle>(wall->styleId());
+        wall->wallImp()->getOpeningCutParams(jambs, vectors, endcapIds, 42.0, *style.object(),
+                                             wall->wallImp()->getEcsInverse(), false, true, true, false, false, 42.0);
+        wall->wallImp()->getEcs(ecs);
+        radius = dynamic_cast<const KalImpWallArc&>(*wall->wallImp()).radius();
+    }
+    EXPECT_GE(jambs.length(), 2) << "no opening cuts the wall";
+    const auto onWall = [&](double at) {
+        return ZyGePoint3d(radius * std::sin(at), radius - radius * std::cos(at), 0.0).transformBy(ecs);
+    };
+    const std::vector<KalGeProfile> layers = drawnLayers(scene, {curved});
+    double drawn = 0.0;
+    for (int index = 0; index + 1 < jambs.length(); index += 2) {
+        const ZyGeVector2d& vector = vectors.at(static_cast<std::size_t>(index));
+        const ZyGeVector3d along = ZyGeVector3d(vector.x, vector.y, 0.0).transformBy(ecs).normal();
+        ZyGeVector3d across(-along.y, along.x, 0.0);
+        const ZyGePoint3d first = onWall(jambs[index]);
+        const double span = across.dotProduct(onWall(jambs[index + 1]) - first);
+        EXPECT_GT(std::fabs(span), 50.0);
+        if (span < 0.0) {
+            across = -across;
+        }
+        drawn +=
+            drawnWithin(layers, KalWallPlanMeasures::strip(first + across * 1.0,
+                                                           first + across * (std::fabs(span) - 1.0), -600.0, 600.0));
+    }
+    return drawn;
+}
+
+} // namespace
+
 // A door in a curved cavity wall drawn out of the corner of an L with a straight cavity wall, near the corner. Its
 // jambs stand along the door, and beside one of them a layer's outer face, cut back at the corner, starts beyond
 // the jamb, in the doorway. That face met no jamb's cut and was split where it came closest to it, so the piece
@@ -1263,36 +1307,35 @@ TEST(KalWallPlanOpenings, ACurvedWallsFaceCutBackPastAJambLeavesTheDoorway)
                          [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
         cleanup.cleanup();
         addDoor(cleanup, curved, c.along, 400.0);
-        // The jambs, in the world: cuts along their vectors through the circle at their angles.
-        ZyGeDoubleArray jambs;
-        std::vector<ZyGeVector2d> vectors;
-        ZyGeMatrix3d ecs;
-        double radius = 0.0;
-        {
-            std::vector<ZyDbObjectId> endcapIds;
-            const auto wall = cleanup.scene().read<KalDbWall>(curved);
-            const auto style = cleanup.scene().read<KalDbWallStyle>(wall->styleId());
-            wall->wallImp()->getOpeningCutParams(jambs, vectors, endcapIds, 42.0, *style.object(),
-                                                 wall->wallImp()->getEcsInverse(), false, true, true, false, false,
-                                                 42.0);
-            wall->wallImp()->getEcs(ecs);
-            radius = dynamic_cast<const KalImpWallArc&>(*wall->wallImp()).radius();
-        }
-        ASSERT_EQ(jambs.length(), 2);
-        const auto onWall = [&](double at) {
-            return ZyGePoint3d(radius * std::sin(at), radius - radius * std::cos(at), 0.0).transformBy(ecs);
-        };
-        const ZyGeVector3d along = ZyGeVector3d(vectors[0].x, vectors[0].y, 0.0).transformBy(ecs).normal();
-        ZyGeVector3d across(-along.y, along.x, 0.0);
-        const ZyGePoint3d first = onWall(jambs[0]);
-        const double span = across.dotProduct(onWall(jambs[1]) - first);
-        ASSERT_GT(std::fabs(span), 300.0);
-        if (span < 0.0) {
-            across = -across;
-        }
-        const KalGeProfile doorway =
-            KalWallPlanMeasures::strip(first + across * 1.0, first + across * (std::fabs(span) - 1.0), -600.0, 600.0);
-        EXPECT_LT(drawnWithin(drawnLayers(cleanup.scene(), {curved}), doorway), 1.0);
+        EXPECT_LT(drawnInOwnDoorways(cleanup.scene(), curved), 1.0);
         EXPECT_LT(drawnTwice(cleanup.scene(), {straight, curved}), 1.0);
+    }
+}
+
+// Two doors in a curved cavity wall drawn out of a cavity bar at a shallow angle, its middle 20 mm off its chord:
+// the block's closing at the joint, followed from the face that ends between the doors, runs back out across the
+// near door's far jamb round a corner of the bar's layers before it crosses the far door's jamb. The piece between
+// the doors followed it round that corner, into the near doorway, where the bar's layers fill it: 403 mm2 drawn
+// twice at 12 degrees, 1500 long, doors at 600 and 825, 150 wide; 482 at 20 degrees, 875 long, doors at 350 and
+// 481.25, 87.5 wide. The piece follows the jamb between the closing's crossings.
+TEST(KalWallPlanOpenings, BetweenTwoDoorsACurvedWallsClosingKeepsOutOfTheNearDoorway)
+{
+    struct Case {
+        double angle;
+        double length;
+        double first;
+        double second;
+        double width;
+    };
+    const Case cases[] = {{12.0, 1500.0, 600.0, 825.0, 150.0}, {20.0, 875.0, 350.0, 481.25, 87.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " degrees, " << c.length << " long");
+        ShallowStem tee(c.angle, c.length, 20.0, 3000.0);
+        const double holes = enclosedHoles(tee.cleanup.scene(), {tee.bar, tee.stem});
+        addDoor(tee.cleanup, tee.stem, c.first, c.width);
+        addDoor(tee.cleanup, tee.stem, c.second, c.width);
+        EXPECT_LT(drawnInOwnDoorways(tee.cleanup.scene(), tee.stem), 1.0);
+        EXPECT_LT(drawnTwice(tee.cleanup.scene(), {tee.bar, tee.stem}), 1.0);
+        EXPECT_LT(enclosedHoles(tee.cleanup.scene(), {tee.bar, tee.stem}), holes + 1.0);
     }
 }
