@@ -4364,7 +4364,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         // square at the joint beside a pair met as the two alone, mitred to their tips. A third further off, though
         // the pair may still meet it as one wall bent there, leaves the pair's mitre to them too.
         const double inLineCosine = std::cos(kPairNearLine - ZyGeContext::gTol.equalVector());
-        const auto inLineWith = [&](const KalWallConnection& end, const KalWallConnection& pairEnd) {
+        const auto countsInLineWith = [&](const KalWallConnection& end, const KalWallConnection& pairEnd) {
             return tangentAtJoint(end).dotProduct(tangentAtJoint(pairEnd)) <= -inLineCosine &&
                    (end.section->continuationAt(this) != nullptr ||
                     ofOneLayout({&end, end.section->componentSet(0), {}},
@@ -4372,7 +4372,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         };
         const bool othersClearOfLine = std::all_of(m_connections.begin(), m_connections.end(), [&](const auto& end) {
             return end->section == nullptr || end->section->isSameWallAs(one) || end->section->isSameWallAs(two) ||
-                   (!inLineWith(*end, oneEnd) && !inLineWith(*end, twoEnd));
+                   (!countsInLineWith(*end, oneEnd) && !countsInLineWith(*end, twoEnd));
         });
         // Two straight walls both ending here, some of their faces mitred near the joint and others met only beyond
         // an end, and no third wall nearly in line with either.
