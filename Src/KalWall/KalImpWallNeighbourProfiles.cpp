@@ -1407,7 +1407,8 @@ void KalImpWall::getNeighbourDoorwayProfiles(KalPlanProfileList& fills, const Ka
         return;
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    // What the other wall would draw between the jambs of its openings, at each joint where no third wall meets.
+    // What the two walls would draw between the jambs of the other's openings, at each joint where no third wall
+    // meets.
     std::unique_ptr<KalGeProfile> doorways;
     const auto add = [&](std::unique_ptr<KalGeProfile> ground) {
         if (doorways == nullptr) {
@@ -1435,17 +1436,11 @@ void KalImpWall::getNeighbourDoorwayProfiles(KalPlanProfileList& fills, const Ka
             onlyTwo = otherWall == nullptr || other->isSameWallAs(*otherWall);
             otherWall = other;
         }
-        if (!onlyTwo || otherWall == nullptr) {
+        if (!onlyTwo || otherWall == nullptr || otherWall->isMergedWith(section)) {
             continue;
         }
         // The openings split every piece of that wall, those of a piece beside the one they stand in too.
-        std::vector<std::unique_ptr<KalGeProfile>> gaps;
-        for (int index = 0; index < joint->connectionCount() && gaps.empty(); ++index) {
-            const KalWallSection* other = joint->wallConnection(index)->section;
-            if (other != nullptr && !other->isSameWallAs(section) && !other->isMergedWith(section)) {
-                gaps = openingGaps(*other, elevation, openingCuts);
-            }
-        }
+        std::vector<std::unique_ptr<KalGeProfile>> gaps = openingGaps(*otherWall, elevation, openingCuts);
         if (gaps.empty()) {
             continue;
         }
