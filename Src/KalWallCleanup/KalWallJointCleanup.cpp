@@ -4225,6 +4225,49 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         constexpr int kBothSidesOfAFace = 2;
         return beyond >= kBothSidesOfAFace && !crossesAhead;
     };
+    // Whether, beside a third wall leaving the bar on its side, two faces of the ending wall, cut face by face, run
+    // back from its end more than it is wide behind the joint and beyond the bar's far face from the wall, whatever
+    // they met there, and none met the third's more than the wall is wide ahead of the joint: mitred far behind with
+    // the bar's face, or ended there on none, those layers cross the whole bar.
+    const auto runsBackBeyondFarFace = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
+        if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
+            return false;
+        }
+        const ZyGeVector2d barLeft = leftOf(*barEnd);
+        const double wallSide = barLeft.dotProduct(endingEnd->direction) > 0.0 ? 1.0 : -1.0;
+        if (barLeft.dotProduct(thirdEnd->direction) * wallSide <= 0.0) {
+            return false;
+        }
+        const auto [low, high] = crossExtent(ending);
+        const auto [barLow, barHigh] = crossExtent(bar);
+        const double farFace = wallSide > 0.0 ? barLow : barHigh;
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        int beyond = 0;
+        for (int set = 0; set < ending.componentSetCount(); ++set) {
+            const KalSectionCompSet* faces = ending.componentSet(set);
+            for (int index = 0; index < faces->componentCount(); ++index) {
+                const KalWallSectionComp* face = faces->component(index);
+                for (int solution = 0; solution < face->solutionCount(endingEnd->isStart); ++solution) {
+                    const KalCompSolution* cut = face->getCompSolution(endingEnd->isStart, solution);
+                    if (cut == nullptr) {
+                        continue;
+                    }
+                    const ZyGeVector2d off = face->getPointAtSolution(*cut, endingEnd->isStart) - m_location;
+                    if ((barLeft.dotProduct(off) - farFace) * wallSide < -tolerance &&
+                        off.dotProduct(endingEnd->direction) < -(high - low)) {
+                        ++beyond;
+                    }
+                }
+            }
+        }
+        const std::vector<ZyGeVector2d> onThird = cutsOnThird(ending, bar);
+        const bool crossesAhead = std::any_of(onThird.begin(), onThird.end(), [&](const ZyGeVector2d& off) {
+            return off.dotProduct(endingEnd->direction) > high - low;
+        });
+        constexpr int kBothSidesOfAFace = 2;
+        return beyond >= kBothSidesOfAFace && !crossesAhead;
+    };
     // Whether a straight wall never comes clear of the bar's faces: across the bar, its far end still reaches over
     // some of the bar's strip, however far along the bar it lies, so that squared its layers lie over the bar's
     // wherever they leave the joint, and the plan's cut by priority settles what both cover.
@@ -4261,7 +4304,9 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         // a wall is squared even where no face of it met the bar's beyond an end, provided that no wall ends within
         // the bar: mitred with the third nearly in line, the two run their layers back through the joint all the same.
         // So it is, however long the bar, where its faces met the third's beyond the bar's far face: cut so, its layers
-        // run back from its end across the whole bar, where no face of the bar's ends them.
+        // run back from its end across the whole bar, where no face of the bar's ends them. And so is a wall beside a
+        // third that cut the bar, however it meets the bar, whose faces mitred with the bar's far behind the joint
+        // run back so beyond the bar's far face: alone, the joint squares it there.
         bool beyond = false;
         bool cutBothWays = false;
         bool squared = false;
@@ -4332,7 +4377,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
              (beyond || (besideAlone && (farEndsClearOfShortBar(bar) || meetsThirdBeyondFarFace(ending, bar))) ||
               (cutThrough && layerStandsOutAwayFromThird(ending, bar))) &&
              !squared && (!cutBothWays || nearlyAlong || aloneAwayFromBar || squaresBesideThird) && alongAlone &&
-             (meetsBarFree || givesWay || besideAlone || cutThrough) &&
+             (meetsBarFree || givesWay || besideAlone || cutThrough || runsBackBeyondFarFace(ending, bar)) &&
              (thirdRisesFromBar(ending, bar) || backToBack || (thirdGivesWay(ending) && clearOfBarsLayers(ending)))) ||
             (besideRising && !squared && alongAlone);
         // Cut face by face, a wall beside a steeper one ending over its end, their layers towards each other, ends

@@ -2269,6 +2269,33 @@ TEST(KalLayeredTee, ACavityWallOnItsBrickMeetingAThirdBeyondABlockBarEndsSquareW
     }
 }
 
+TEST(KalLayeredTee, AWallMitredFarBehindWithALongBarsFaceBesideAThirdEndsSquareAsAlone)
+{
+    // Beside a third wall on its side of the bar that cuts the bar's layers, a wall whose faces, cut face by face, are
+    // mitred with the bar's far behind the joint ran its layers back across the whole bar and out beyond its far face:
+    // - a cavity wall on its brick drawn into (0,0) from 1.5 m out at -12 degrees on a plastered block bar from
+    //   (-3000,0) to (3000,0), beside a cavity wall drawn out of (0,0) at -19.5 for 1.5 m: 574,042 mm2 against 216,097
+    //   alone, 353,444 past the bar's far face;
+    // - a cavity wall on its brick drawn out of (0,0) at -179 degrees for 1.5 m on a stud partition from (-2000,0) to
+    //   (2000,0), beside a cavity wall drawn into (0,0) from 1.5 m out at -171.5: 765,286 against 396,604 alone,
+    //   354,028 past the far face in all.
+    // Squared, each draws no more than alone, with no hole, in every order of making.
+    const std::vector<BackToBackOnABar> rows{
+        {&kPlasteredBlockLayers, -3000.0, &kCavityOnItsBrickLayers, -12.0, 1500.0, true, &kCavityLayers, -19.5, 1500.0,
+         false},
+        {&kStudLayers, -2000.0, &kCavityOnItsBrickLayers, -179.0, 1500.0, false, &kCavityLayers, -171.5, 1500.0, true}};
+    for (const BackToBackOnABar& row : rows) {
+        SCOPED_TRACE(row.firstAngle);
+        const double aloneArea = drawnOnTheBarAlone(row, 0).second;
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            EXPECT_LE(drawnLayers(cleanup, walls[1]).second, aloneArea + 1.0);
+        });
+    }
+}
+
 TEST(KalLayeredTee, ABlockOnItsFaceBackToBackWithAStudOnALongCentredCavityBarStaysOutOfTheBar)
 {
     // On a centred cavity bar from (-6000,0) to (6000,0), a block on its face drawn out of (0,0) at 14 degrees for 6 m
