@@ -615,6 +615,11 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
         keepClosingToJambs(outline, face);
         section->setComponentPline(static_cast<int>(face), std::move(outline));
     }
+    for (const Jamb& jamb : jambs) {
+        if (jamb.exists) {
+            section->addCutLine(jamb.at, jamb.along, jamb.inwards);
+        }
+    }
     section->evaluateEndcaps();
     sections.push_back(std::move(section));
 }

@@ -489,12 +489,76 @@ void KalClippedWallSection::evaluateEndcaps()
 std::unique_ptr<KalGePolyline2d> KalClippedWallSection::startingEndcapPline(int face, int twin, bool,
                                                                             bool& crossed) const
 {
-    return closingEdge(face, twin, true, crossed);
+    return withinCutLines(closingEdge(face, twin, true, crossed));
 }
 
 std::unique_ptr<KalGePolyline2d> KalClippedWallSection::endingEndcapPline(int face, int twin, bool, bool& crossed) const
 {
-    return closingEdge(face, twin, false, crossed);
+    return withinCutLines(closingEdge(face, twin, false, crossed));
+}
+
+void KalClippedWallSection::addCutLine(const ZyGePoint2d& at, const ZyGeVector2d& along, double inwards)
+{
+    m_cutLines.push_back(CutLine{at, along, inwards});
+}
+
+// Beside an opening a closing keeps to the piece: where it runs out across the jamb and back, round a corner beyond
+// it, it follows the jamb between the two crossings. Only a closing of straight runs that starts and ends on the
+// piece's side is kept so.
+std::unique_ptr<KalGePolyline2d> KalClippedWallSection::withinCutLines(std::unique_ptr<KalGePolyline2d> edge) const
+{
+    if (edge == nullptr || edge->isEmpty() || m_cutLines.empty()) {
+        return edge;
+    }
+    for (int index = 0; index < edge->count(); ++index) {
+        if (!edge->segmentAt(index)->isLine()) {
+            return edge;
+        }
+    }
+    const double tolerance = pointTolerance();
+    for (const CutLine& line : m_cutLines) {
+        const auto side = [&](const ZyGePoint2d& point) {
+            const ZyGeVector2d offset = point - line.at;
+            return (line.along.x * offset.y - line.along.y * offset.x) * line.inwards;
+        };
+        bool outside = false;
+        for (int index = 0; index < edge->count(); ++index) {
+            outside = outside || side(edge->segmentAt(index)->endPoint()) < -tolerance;
+        }
+        if (!outside || side(edge->startPoint()) < -tolerance || side(edge->endPoint()) < -tolerance) {
+            continue;
+        }
+        auto kept = std::make_unique<KalGePolyline2d>();
+        ZyGePoint2d last = edge->startPoint();
+        const auto keep = [&](const ZyGePoint2d& point, const KalGeSegment2d& like) {
+            if (point.isEqualTo(last)) {
+                return;
+            }
+            const auto* marked = KalGeCompSegment::cast(&like);
+            appendSegment(*kept, last, point, marked != nullptr ? marked->gsMarker() : 0, like.position(),
+                          like.isVisible());
+            last = point;
+        };
+        for (int index = 0; index < edge->count(); ++index) {
+            const KalGeSegment2d& segment = *edge->segmentAt(index);
+            const double before = side(segment.startPoint());
+            const double after = side(segment.endPoint());
+            const bool wasInside = before >= -tolerance;
+            const bool isInside = after >= -tolerance;
+            if (wasInside != isInside) {
+                keep(segment.startPoint() + (segment.endPoint() - segment.startPoint()) * (before / (before - after)),
+                     segment);
+            }
+            if (isInside) {
+                keep(segment.endPoint(), segment);
+            }
+        }
+        if (kept->isEmpty()) {
+            continue;
+        }
+        edge = std::move(kept);
+    }
+    return edge;
 }
 
 bool KalClippedWallSection::isCleanupToCompIntersectWithOtherHalfCompForWCO(int face, bool atStart,

@@ -14,6 +14,8 @@
 #include "HoskErrorStatus.h"
 #include "ZyDbObjectId.h"
 #include "ZyGeMatrix3d.h"
+#include "ZyGePoint2d.h"
+#include "ZyGeVector2d.h"
 
 #include <cstdint>
 #include <memory>
@@ -69,6 +71,12 @@ public:
     void setStartEndcapStyle(ZyDbObjectId styleId);
     void setEndingEndcapStyle(ZyDbObjectId styleId);
 
+    // A line across the wall that the piece does not reach past, as the jamb of an opening beside it, through the
+    // point along the vector, the piece lying on the side where the cross product of the vector and the offset
+    // to a point, times inwards, is positive: a closing at a joint that runs out across it and back follows it
+    // between the two crossings.
+    void addCutLine(const ZyGePoint2d& at, const ZyGeVector2d& along, double inwards);
+
     // Shortens the outlines so that the endcaps of both ends fit, or marks that they do not.
     void evaluateEndcaps();
 
@@ -84,6 +92,13 @@ public:
 
 private:
     struct EndcapExtent;
+    struct CutLine {
+        ZyGePoint2d at;
+        ZyGeVector2d along;
+        double inwards;
+    };
+    // The closing edge kept on the piece's side of its cut lines.
+    std::unique_ptr<KalGePolyline2d> withinCutLines(std::unique_ptr<KalGePolyline2d> edge) const;
     std::unique_ptr<KalGePolyline2d> closingEdge(int face, int twin, bool atStart, bool& crossed) const;
     void evaluateEnd(bool atStart, const KalDbEndcapStyle* style, EndcapExtent& extent);
     void clipEnd(bool atStart, double extent);
@@ -101,4 +116,5 @@ private:
     bool m_endcapsOverlap = false;
     bool m_mirrored = false;
     ZyGeMatrix3d m_transform;
+    std::vector<CutLine> m_cutLines;
 };

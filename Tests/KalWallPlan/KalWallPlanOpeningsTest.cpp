@@ -1339,3 +1339,23 @@ TEST(KalWallPlanOpenings, BetweenTwoDoorsACurvedWallsClosingKeepsOutOfTheNearDoo
         EXPECT_LT(enclosedHoles(tee.cleanup.scene(), {tee.bar, tee.stem}), holes + 1.0);
     }
 }
+
+// A door in a curved cavity wall that leaves a cavity bar into the bar's layers, at 20 degrees, 1500 long, its middle
+// 150 mm right of its chord, the door 300 along it. The wall is cleaned up in two sections, and the block's closing
+// at the joint between them runs out across the door's near jamb to a corner at (519.8,-122.2) in the doorway and
+// back. The piece beside the jamb drew that closing whole: 7,249 mm2 in the doorway with a door 450 wide, drawn again
+// by the bar's fill; and where the bar is made before the wall, the piece before it, cut back along the same closing,
+// left a hole of 3,592 in the bar's brick (3,159 with a door 150 wide; none the other way round). The closing follows
+// the jamb between its crossings.
+TEST(KalWallPlanOpenings, AClosingAtAJointRunningOutAcrossAJambFollowsIt)
+{
+    for (const double width : {450.0, 150.0}) {
+        SCOPED_TRACE(testing::Message() << "a door " << width << " wide");
+        ShallowStem tee(20.0, 1500.0, -150.0, 3000.0);
+        const double holes = enclosedHoles(tee.cleanup.scene(), {tee.bar, tee.stem});
+        addDoor(tee.cleanup, tee.stem, 300.0, width);
+        EXPECT_LT(drawnInOwnDoorways(tee.cleanup.scene(), tee.stem), 1.0);
+        EXPECT_LT(drawnTwice(tee.cleanup.scene(), {tee.bar, tee.stem}), 1.0);
+        EXPECT_LT(enclosedHoles(tee.cleanup.scene(), {tee.bar, tee.stem}), holes + 1.0);
+    }
+}
