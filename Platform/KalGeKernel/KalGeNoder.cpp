@@ -55,10 +55,10 @@ constexpr double kAtTheToleranceBandInTolerances = 4e-3;
 // A line leaving a vertex beside another line runs along it rather than across it where the sine of the angle between
 // them is below this, 22 degrees.
 constexpr double kRunsAlongBelowSine = 0.375;
-// A line flush with another runs on nearly along it where the sine of the angle between them is below this, about
-// half a degree. Closing on the other line or drawing away from it any faster, a line within the tolerance of it at
-// both ends is at most 200 tolerances long.
-constexpr double kRunsNearlyAlongBelowSine = 0.01;
+// A line flush with another, ending within the tolerance of the other's line, still runs on along it where it is
+// longer than this many tolerances. Within the tolerance of the other at both ends, a line closing on it or drawing
+// away from it at 0.6 degrees or more is never as long; only one nearly along it can be.
+constexpr double kRunsOnAlongBeyondInTolerances = 200.0;
 // Up to this many new pieces a round compares them with all pieces directly.
 constexpr std::size_t kScanLimit = 32;
 
@@ -1920,12 +1920,13 @@ private:
     //   too where its near corner lies a little off the side, the line closing on the side 15 degrees off it: 0.3
     //   tolerances inside the side, the union came out 21 square tolerances over, and where the near corner lay only
     //   a fiftieth of a tolerance off, 33 over at the origin and right a million millimetres out, where the rounding
-    //   put it on the side. A flush line that runs on beyond the snap distance and the tolerance nearly along the
-    //   piece, or ends farther than the tolerance off its line, still leaves both sides without a point: there the
-    //   bend of the piece's far side is matched by one of the flush line's own or of a line beside it, joined to a
-    //   vertex near an arc or near another flush line, which no point can bound, and bounded alone, the far side left
-    //   the union of a block of 1000 tolerances with a box along its side 480 square tolerances short, and a square of
-    //   10000 less a box along its top 4,800 over.
+    //   put it on the side; and so too where the line runs along the side, half a tolerance beyond it, to a far corner
+    //   as near it, 26 over. A flush line that runs on beyond the snap distance and the tolerance and ends farther than
+    //   the tolerance off the piece's line, or runs on longer than 200 tolerances nearly along the piece, still leaves
+    //   both sides without a point: there the bend of the piece's far side is matched by one of the flush line's own or
+    //   of a line beside it, joined to a vertex near an arc or near another flush line, which no point can bound, and
+    //   bounded alone, the far side left the union of a block of 1000 tolerances with a box along its side 480 square
+    //   tolerances short, and a square of 10000 less a box along its top 4,800 over.
     // - Nor for a vertex at the tolerance from the line to the rounding of the coordinates, which the tests of a
     //   contact and of a cut could take either way: a box's corner exactly a tolerance below a notched block's top, the
     //   box's side leaving it across the top, would cut the top there and at those points in one round, and at the
@@ -2102,7 +2103,7 @@ private:
             const double reach = distance(at, far);
             const double snap = kCrossingSnapInTolerances * mTolerance;
             if (reach == 0.0 || dot(far - at, unit) * sense < 0.0 ||
-                (runningOn && (reach <= snap + mTolerance || endsOnThePiecesLine(piece, unit, far, side, reach))))
+                (runningOn && (reach <= snap + mTolerance || endsOnThePiecesLine(piece, unit, far, reach))))
                 continue;
             const Vec2 out = at + (far - at) * (std::min(reach, snap) / reach);
             const double outSide = cross(unit, out - line.start);
@@ -2112,18 +2113,14 @@ private:
         return false;
     }
 
-    // Whether a line reach long from a vertex side off the piece's line (unit along it) ends on that line: its far end
-    // lies on it to the rounding, or within the tolerance of it where the line closes on it or draws away from it
-    // rather than running on nearly along it. Such a far end cuts the piece too, so that the line lies along the piece
-    // only up to there.
-    bool endsOnThePiecesLine(std::size_t piece, Vec2 unit, Vec2 far, double side, double reach) const
+    // Whether a line reach long from a vertex beside the piece (unit along the piece's line) ends on that line: its far
+    // end lies on it to the rounding, or within the tolerance of it where the line is no longer than
+    // kRunsOnAlongBeyondInTolerances. Such a far end cuts the piece too, so that the line lies along the piece only up
+    // to there.
+    bool endsOnThePiecesLine(std::size_t piece, Vec2 unit, Vec2 far, double reach) const
     {
-        if (liesOnChord(piece, far))
-            return true;
-        const double farSide = cross(unit, far - mCurves[piece].start);
-        const double offTowardsTheSide = side < 0.0 ? -farSide : farSide;
-        return std::abs(offTowardsTheSide) <= mTolerance &&
-               std::abs(offTowardsTheSide - std::abs(side)) >= kRunsNearlyAlongBelowSine * reach;
+        return liesOnChord(piece, far) || (reach <= kRunsOnAlongBeyondInTolerances * mTolerance &&
+                                           std::abs(cross(unit, far - mCurves[piece].start)) <= mTolerance);
     }
 
     // Whether a piece other than the given one passes within the snap distance of the point, but for a piece ending at

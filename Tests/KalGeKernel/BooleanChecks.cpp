@@ -1412,6 +1412,13 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheC
         {3.5, {0.02 * t, -30 * t}, 285, kPlacements[0]},
         {3.5, {0.5 * t, -30 * t}, 272, kPlacements[0]},
         {6, {0.3 * t, -30 * t}, 272, far},
+        // the same boxes with their sides from the far corner running along the side, or half a degree off it, their
+        // far corners within the tolerance of it too, and the box of 3.5 mirrored onto the top
+        {3.5, {0.5 * t, -30 * t}, 270, kPlacements[0]},
+        {3.5, {0.5 * t, -30 * t}, 270.5, kPlacements[0]},
+        {3.5, {0.5 * t, -30 * t}, 269.5, far},
+        {6, {0.3 * t, -30 * t}, 270, away},
+        {3.5, {-33.5 * t, 0.5 * t}, 359.5, kPlacements[0]},
         // the box's corner 0.57 tolerances below the top, its side from there running 15 degrees off the top towards
         // the block's corner and ending 0.05 below the top
         {2, {-1 * t, -2.5 * t}, 15, kPlacements[0]},
