@@ -803,6 +803,23 @@ void cutModifiersByOpenings(KalPlanProfileList& modifiers, std::vector<int>& com
     }
 }
 
+// Whether the section's wall has openings. The graph records a section's openings at the middle of each of its
+// height ranges, which a door lower than that or a window above it misses: the wall's own list tells, as it does
+// for the gaps such a neighbour leaves.
+bool hasAnyOpenings(const KalWallSection& section)
+{
+    if (section.hasOpenings()) {
+        return true;
+    }
+    const KalSectionWallPointer wall(section, ZyDb::kForRead);
+    if (wall.openStatus() != Hosk::eOk || wall == nullptr) {
+        return false;
+    }
+    std::vector<ZyDbObjectId> openings;
+    wall->getOpeningsFor(openings, true);
+    return !openings.empty();
+}
+
 } // namespace
 
 void KalImpWall::getDefinedHeightVariations(ZyGeDoubleArray& heights, const KalDbWallStyle& style) const
@@ -1244,7 +1261,8 @@ Hosk::ErrorStatus KalImpWall::getSectionPlanView(KalWallPlanSection& result, con
             for (int index = 0; own != nullptr && own->joint != nullptr && index < own->joint->connectionCount();
                  ++index) {
                 const KalWallSection* other = own->joint->wallConnection(index)->section;
-                if (openings.neighbours.has_value() && other != nullptr && other != &section && other->hasOpenings()) {
+                if (openings.neighbours.has_value() && !result.cacheOnlyAtCutElevation() && other != nullptr &&
+                    other != &section && hasAnyOpenings(*other)) {
                     result.setCacheOnlyAtCutElev(true);
                 }
             }

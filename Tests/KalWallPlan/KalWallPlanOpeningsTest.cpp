@@ -10,6 +10,7 @@
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
 #include "KalWall/KalImpWallArc.h"
+#include "KalWall/KalWallGraphicsCacheData.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
@@ -1190,6 +1191,44 @@ TEST(KalWallPlanOpenings, ADoorwayLowerThanHalfTheWallIsFilledToo)
         const std::unique_ptr<KalGeProfile> beyond = with->subtractProfile(*without, 1e-6, &status);
         EXPECT_EQ(status, Hosk::eOk);
         EXPECT_LT(beyond != nullptr ? beyond->area() : 0.0, 1.0);
+    }
+}
+
+// The same low door changes what the wall beside it draws at the heights that cut it, so a plan kept from one
+// height answers for no other: a plan of the wall kept at 80, where the door is not cut, was shown again at 42 with
+// the doorway enclosed, and one kept at 42 was shown at 80 with the fill.
+TEST(KalWallPlanOpenings, APlanKeptBesideALowDoorHoldsOnlyAtItsOwnHeight)
+{
+    struct Case {
+        bool inBar;
+        double along;
+        double width;
+    };
+    const Case cases[] = {{true, 3100.0, 300.0}, {false, 75.0, 450.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "door at " << c.along << (c.inBar ? " in the bar" : " in the wall"));
+        ShallowStem tee(12.0, 1500.0, 0.0, 3000.0);
+        addDoor(tee.cleanup, c.inBar ? tee.bar : tee.stem, c.along, c.width, 50.0);
+        const ZyDbObjectId beside = c.inBar ? tee.stem : tee.bar;
+        KalWallPlanSwitches kept = displaySwitches();
+        kept.cacheResult = true;
+        tee.cleanup.scene().edit<KalDbWall>(beside, [&](KalDbWall& wall) {
+            KalImpWall& imp = *wall.wallImp();
+            const auto area = [&](double elevation) {
+                KalWallPlanSection plan;
+                EXPECT_EQ(imp.getWallPlanView(plan, elevation, elevation, kept, nullptr, nullptr), Hosk::eOk);
+                return totalArea(plan);
+            };
+            const double cut = area(42.0);
+            const double whole = area(80.0);
+            ASSERT_GT(std::fabs(cut - whole), 100.0) << "the door changes nothing beside it";
+            for (const double first : {42.0, 80.0}) {
+                imp.graphicsCache() = std::make_shared<KalWallGraphicsCacheData>();
+                static_cast<void>(area(first));
+                EXPECT_NEAR(area(42.0), cut, 1.0) << "after a plan at " << first;
+                EXPECT_NEAR(area(80.0), whole, 1.0) << "after a plan at " << first;
+            }
+        });
     }
 }
 
