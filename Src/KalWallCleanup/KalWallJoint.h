@@ -265,9 +265,11 @@ private:
     // the cuts of the walls that ended square on the bar.
     void cleanUpTeeBesideSquared(std::vector<ZyDbObjectId>& ids, const KalWallConnection& tee,
                                  const std::vector<const KalWallConnection*>& squared);
-    // Of three or more walls ending on a straight bar, the one that meets the bar as at a tee once the others end
-    // square on it: the only one the cleanup left unsquared, or the steepest where it squared none (cleanUp).
-    const KalWallConnection* wallBesideSquaredWalls(const std::vector<const KalWallConnection*>& squared) const;
+    // Of three or more walls ending on a straight bar, the ones that may meet the bar as at a tee once the others end
+    // square on it: the only one the cleanup left unsquared, or where it squared none the steepest, all of them where
+    // several rise equally steeply (cleanUp); empty elsewhere.
+    std::vector<const KalWallConnection*>
+    wallsBesideSquaredWalls(const std::vector<const KalWallConnection*>& squared) const;
     // Notes the wall cleaned as at a tee beside walls squared on the bar (wallCleanedAsTeeBesideSquared).
     void noteTeeBesideSquared(const KalWallConnection& tee);
     // Faces in taken count as matched already, as a trial matching needs before any solution is set.

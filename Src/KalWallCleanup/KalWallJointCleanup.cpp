@@ -3253,11 +3253,14 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
     // the one rising most steeply from it, is cleaned with the bar as at a tee, and the others with the bar as
     // though it were not there, provided that they then all end square on the bar. A wall alone beyond the bar is
     // cleaned so only where the bar lies between it and them (wallApartBeyondBar, above).
-    const KalWallConnection* tee = wallBesideSquaredWalls(squared);
-    if (tee == nullptr) {
-        return leftAlone;
-    }
-    if (!endsAloneBeyondBar(*tee)) {
+    // Walls rising equally steeply are tried in turn, so that the one chosen does not hang on the order in which
+    // the walls were made.
+    const std::vector<const KalWallConnection*> tees = wallsBesideSquaredWalls(squared);
+    bool triedApart = false;
+    for (const KalWallConnection* tee : tees) {
+        if (endsAloneBeyondBar(*tee)) {
+            continue;
+        }
         ids.resize(known);
         std::vector<const KalWallConnection*> squaredApart;
         const bool apartLeftAlone = cleanUpAsTeeAndRest(ids, *tee, &squaredApart);
@@ -3269,14 +3272,17 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
             noteTeeBesideSquared(*tee);
             return apartLeftAlone;
         }
+        triedApart = true;
+    }
+    if (triedApart) {
         ids.resize(known);
         leftAlone = cleanUpEveryWall(ids, &squared);
     }
     // Where the cleanup of every wall squared all the others beside it, as it may where the wall reaches past a
     // short bar's end, they keep their square ends and the wall meets the bar as at a tee.
-    if (!squared.empty() && wallBesideSquaredWalls(squared) == tee) {
-        cleanUpTeeBesideSquared(ids, *tee, squared);
-        noteTeeBesideSquared(*tee);
+    if (tees.size() == 1 && !squared.empty() && wallsBesideSquaredWalls(squared) == tees) {
+        cleanUpTeeBesideSquared(ids, *tees.front(), squared);
+        noteTeeBesideSquared(*tees.front());
     }
     return leftAlone;
 }
@@ -3333,19 +3339,19 @@ void KalWallJoint::cleanUpTeeBesideSquared(std::vector<ZyDbObjectId>& ids, const
     }
 }
 
-const KalWallConnection*
-KalWallJoint::wallBesideSquaredWalls(const std::vector<const KalWallConnection*>& squared) const
+std::vector<const KalWallConnection*>
+KalWallJoint::wallsBesideSquaredWalls(const std::vector<const KalWallConnection*>& squared) const
 {
     const KalWallSection* bar = pieceRunningOnThrough();
     if (bar == nullptr || bar->baseCurve() == nullptr || !bar->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
-        return nullptr;
+        return {};
     }
     const KalWallConnection* barEnd = nullptr;
     std::vector<const KalWallConnection*> ending;
     for (const auto& connection : m_connections) {
         const KalWallSection* section = connection->section;
         if (section == nullptr) {
-            return nullptr;
+            return {};
         }
         if (section->isSameWallAs(*bar)) {
             barEnd = barEnd != nullptr ? barEnd : connection.get();
@@ -3353,14 +3359,14 @@ KalWallJoint::wallBesideSquaredWalls(const std::vector<const KalWallConnection*>
                    std::any_of(ending.begin(), ending.end(), [&](const KalWallConnection* other) {
                        return other->section->isSameWallAs(*section);
                    })) {
-            return nullptr;
+            return {};
         } else {
             ending.push_back(connection.get());
         }
     }
     constexpr std::size_t kThreeEnding = 3;
     if (barEnd == nullptr || ending.size() < kThreeEnding) {
-        return nullptr;
+        return {};
     }
     std::vector<const KalWallConnection*> left;
     for (const KalWallConnection* end : ending) {
@@ -3369,18 +3375,21 @@ KalWallJoint::wallBesideSquaredWalls(const std::vector<const KalWallConnection*>
         }
     }
     if (left.size() == 1) {
-        return left.front();
+        return left;
     }
     if (left.size() != ending.size()) {
-        return nullptr;
+        return {};
     }
-    const KalWallConnection* steepest = nullptr;
+    std::vector<const KalWallConnection*> steepest;
     double steepestRise = 0.0;
     for (const KalWallConnection* end : ending) {
         const double rise = std::fabs(tangentAtJoint(*end).crossProduct(tangentAtJoint(*barEnd)));
         if (rise > steepestRise + ZyGeContext::gTol.equalVector()) {
-            steepest = end;
+            steepest.clear();
             steepestRise = rise;
+        }
+        if (rise > ZyGeContext::gTol.equalVector() && rise >= steepestRise - ZyGeContext::gTol.equalVector()) {
+            steepest.push_back(end);
         }
     }
     return steepest;

@@ -6408,3 +6408,45 @@ TEST(KalLayeredTee, ACavityWallLeavingACentredCavityBarAt30DegreesKeepsItsLayers
         }
     }
 }
+
+TEST(KalLayeredTee, WallsRisingEquallySteeplyFromAPartitionMeetItAlikeInEveryOrder)
+{
+    // A stud partition from (-3000,0) to (3000,0) and three cavity walls 3 m long drawn out of (0,0) at 10 and 170
+    // degrees and at -10 on its other face, all three rising equally steeply: in every order of making, each draws
+    // the layers it draws on the partition alone and no more, with no hole. The first of them made was taken to meet
+    // the partition as at a tee; made first, the wall at 170 or at -10 left the others cut face by face, and the wall
+    // at 10 ran its layers back through the joint, 795,339 mm2 drawn where it draws 655,521 alone and 143,349 past the
+    // partition's far face.
+    const double angles[] = {10.0, 170.0, -10.0};
+    std::array<std::pair<std::size_t, double>, 3> alone;
+    for (std::size_t index = 0; index < alone.size(); ++index) {
+        KalCleanupScene cleanup;
+        static_cast<void>(cleanup.wall(cleanup.layeredStyle(kStudLayers), {-3000, 0, 0}, {3000, 0, 0}));
+        const ZyDbObjectId wall =
+            cleanup.wall(cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, towardsAngle(angles[index], 3000.0));
+        cleanup.cleanup();
+        alone[index] = drawnLayers(cleanup, wall);
+    }
+    std::array<std::size_t, 4> order{0, 1, 2, 3};
+    do {
+        SCOPED_TRACE(testing::Message() << "made in the order " << order[0] << order[1] << order[2] << order[3]);
+        KalCleanupScene cleanup;
+        const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
+        const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+        std::array<ZyDbObjectId, 4> walls;
+        for (const std::size_t index : order) {
+            walls[index] = index == 0 ? cleanup.wall(stud, {-3000, 0, 0}, {3000, 0, 0})
+                                      : cleanup.wall(cavity, {0, 0, 0}, towardsAngle(angles[index - 1], 3000.0));
+        }
+        cleanup.cleanup();
+        const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+        ASSERT_NE(united, nullptr);
+        expectNoHole(*united);
+        for (std::size_t index = 0; index < alone.size(); ++index) {
+            SCOPED_TRACE(testing::Message() << "the wall at " << angles[index]);
+            const auto [count, area] = drawnLayers(cleanup, walls[index + 1]);
+            EXPECT_EQ(count, alone[index].first);
+            EXPECT_LE(area, alone[index].second + 1.0);
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+}
