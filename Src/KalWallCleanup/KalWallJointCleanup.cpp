@@ -3194,6 +3194,34 @@ void closeSquareEndsInBarLayerThroughJoint(const KalWallJoint& joint, double bot
         end->solution->closesAlongPartner = true;
     }
 }
+
+// The cuts of a face at one end, held aside while the joint is cleaned again without its wall.
+struct HeldCuts {
+    KalWallSectionComp* face;
+    bool atStart;
+    std::vector<std::unique_ptr<KalCompSolution>> solutions;
+};
+
+// Takes away the cuts of every face of the wall at the end, to be put back by putBackCuts.
+void holdCuts(const KalWallConnection& end, std::vector<HeldCuts>& held)
+{
+    for (int set = 0; set < end.section->componentSetCount(); ++set) {
+        const KalSectionCompSet* faces = end.section->componentSet(set);
+        for (int index = 0; index < faces->componentCount(); ++index) {
+            KalWallSectionComp* face = faces->component(index);
+            held.push_back({face, end.isStart, face->takeSolutions(end.isStart)});
+        }
+    }
+}
+
+void putBackCuts(std::vector<HeldCuts>& held)
+{
+    for (HeldCuts& cuts : held) {
+        for (auto& solution : cuts.solutions) {
+            cuts.face->appendCompSolution(cuts.atStart, std::move(solution));
+        }
+    }
+}
 } // namespace
 
 bool KalWallJoint::onlyPassesWallsLyingAlongOneAnother() const
@@ -3310,15 +3338,10 @@ void KalWallJoint::cleanUpTeeBesideSquared(std::vector<ZyDbObjectId>& ids, const
                                            const std::vector<const KalWallConnection*>& squared)
 {
     const std::size_t known = ids.size();
-    std::vector<std::pair<KalWallSectionComp*, std::pair<bool, std::vector<std::unique_ptr<KalCompSolution>>>>> cuts;
+    // The squared walls' cuts are held aside while the bar and the wall are cleaned again as a tee.
+    std::vector<HeldCuts> cuts;
     for (const KalWallConnection* end : squared) {
-        for (int set = 0; set < end->section->componentSetCount(); ++set) {
-            const KalSectionCompSet* faces = end->section->componentSet(set);
-            for (int index = 0; index < faces->componentCount(); ++index) {
-                KalWallSectionComp* face = faces->component(index);
-                cuts.emplace_back(face, std::make_pair(end->isStart, face->takeSolutions(end->isStart)));
-            }
-        }
+        holdCuts(*end, cuts);
     }
     std::vector<std::unique_ptr<KalWallCompJoint>> every = std::move(m_compJoints);
     m_compJoints.clear();
@@ -3327,11 +3350,7 @@ void KalWallJoint::cleanUpTeeBesideSquared(std::vector<ZyDbObjectId>& ids, const
         return &connection == &tee || connection.section->isSameWallAs(*bar);
     }));
     ids.resize(known);
-    for (auto& [face, held] : cuts) {
-        for (auto& solution : held.second) {
-            face->appendCompSolution(held.first, std::move(solution));
-        }
-    }
+    putBackCuts(cuts);
     // The squared walls' faces are found where the cleanup of every wall left them, the bar's and the wall's where
     // the tee did.
     for (auto& compJoint : every) {
@@ -3405,21 +3424,11 @@ bool KalWallJoint::cleanUpAsTeeAndRest(std::vector<ZyDbObjectId>& ids, const Kal
     std::vector<std::unique_ptr<KalWallCompJoint>> tee = std::move(m_compJoints);
     m_compJoints.clear();
     // The lone wall's cuts are held aside while the bar's faces, their partners, are cleaned again.
-    std::vector<std::pair<KalWallSectionComp*, std::vector<std::unique_ptr<KalCompSolution>>>> cuts;
-    for (int set = 0; set < alone.section->componentSetCount(); ++set) {
-        const KalSectionCompSet* faces = alone.section->componentSet(set);
-        for (int index = 0; index < faces->componentCount(); ++index) {
-            KalWallSectionComp* face = faces->component(index);
-            cuts.emplace_back(face, face->takeSolutions(alone.isStart));
-        }
-    }
+    std::vector<HeldCuts> cuts;
+    holdCuts(alone, cuts);
     const bool leftAlone = cleanUpOnly(
         ids, [&](const KalWallConnection& connection) { return &connection != &alone; }, squared);
-    for (auto& [face, solutions] : cuts) {
-        for (auto& solution : solutions) {
-            face->appendCompSolution(alone.isStart, std::move(solution));
-        }
-    }
+    putBackCuts(cuts);
     // The tee's records come after the joint's own, so that a face of the bar is found where the walls across it
     // left it, and the lone wall's faces where the tee left them.
     for (auto& compJoint : tee) {
