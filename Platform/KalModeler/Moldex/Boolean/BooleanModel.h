@@ -146,7 +146,8 @@ public:
     WorkVector<int> ownerBody;              // kBodyA, kBodyB, or -1 for a vertex the Boolean made
     WorkVector<bool> snapped;               // a B vertex already moved onto an entity of A
     WorkVector<const Vertex*> sourceVertex; // A's vertex behind a number, else null
-    // B's vertices that took the number of one of A's, each with the number and where the vertex lay.
+    // B's vertices that took the number of one of A's, each with the number and where the vertex lay. A vertex of
+    // B welded to another of B's takes that one's number as it is, and is not listed.
     WorkVector<std::pair<int, Point3d>> takenByB;
     // A number that stands for several vertices of one body at one point, with all of them, the first one
     // first (for A, the one in sourceVertex). B's vertices near A's take A's numbers and are not listed.

@@ -237,9 +237,9 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
         }
         if (id < 0 && which == kBodyB)
             id = weldNearEdgeEnd(local, k, met, cornerPlace, bodyFaces, byX);
-        if (id >= 0)
+        if (id >= 0) {
             takenByB.emplace_back(id, local);
-        if (id < 0) {
+        } else {
             id = static_cast<int>(points.size());
             points.push_back(local);
             worldPoints.push_back(vertex->point());
