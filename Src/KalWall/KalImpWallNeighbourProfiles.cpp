@@ -1230,13 +1230,14 @@ std::vector<std::unique_ptr<KalGeProfile>> openingGaps(const KalImpWall& imp, co
     return gaps;
 }
 
-// The same for another section's wall, opened for read. The graph records a section's openings at the middle of
-// each of its height ranges, which a door lower than that or a window above it misses though the plan cuts it:
-// the wall's own list of openings tells.
+// The same for another section's wall, opened to notify, which reaches it while it is open for write elsewhere, as
+// it is while it is edited. The graph records a section's openings at the middle of each of its height ranges,
+// which a door lower than that or a window above it misses though the plan cuts it: the wall's own list of
+// openings tells.
 std::vector<std::unique_ptr<KalGeProfile>> openingGaps(const KalWallSection& section, double elevation,
                                                        const KalImpWall::NeighbourOpeningCuts& cuts)
 {
-    const KalSectionWallPointer wall(section, ZyDb::kForRead);
+    const KalSectionWallPointer wall(section, ZyDb::kForNotify);
     if (wall.openStatus() != Hosk::eOk || wall == nullptr) {
         return {};
     }

@@ -805,13 +805,13 @@ void cutModifiersByOpenings(KalPlanProfileList& modifiers, std::vector<int>& com
 
 // Whether the section's wall has openings. The graph records a section's openings at the middle of each of its
 // height ranges, which a door lower than that or a window above it misses: the wall's own list tells, as it does
-// for the gaps such a neighbour leaves.
+// for the gaps such a neighbour leaves, even while that wall is open for write elsewhere.
 bool hasAnyOpenings(const KalWallSection& section)
 {
     if (section.hasOpenings()) {
         return true;
     }
-    const KalSectionWallPointer wall(section, ZyDb::kForRead);
+    const KalSectionWallPointer wall(section, ZyDb::kForNotify);
     if (wall.openStatus() != Hosk::eOk || wall == nullptr) {
         return false;
     }

@@ -1232,6 +1232,32 @@ TEST(KalWallPlanOpenings, APlanKeptBesideALowDoorHoldsOnlyAtItsOwnHeight)
     }
 }
 
+// The wall with the door may be open for write elsewhere, as it is while it is edited, when the wall beside it is
+// drawn. Its openings were read by opening it again for read, which fails, and the wall beside drew as though there
+// were none: 72,019 mm2 less where a door 300 wide, 80 high, 100 from the joint in the bar left the wall beside at
+// 12 degrees its fill, 11,749 where one 450 wide, 50 high, 75 along that wall did the bar's.
+TEST(KalWallPlanOpenings, AWallBesideADoorDrawsTheSameWhileTheDoorsWallIsHeldForWrite)
+{
+    struct Case {
+        bool inBar;
+        double along;
+        double width;
+        double height;
+    };
+    const Case cases[] = {{true, 3100.0, 300.0, 80.0}, {false, 75.0, 450.0, 50.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "door at " << c.along << (c.inBar ? " in the bar" : " in the wall"));
+        ShallowStem tee(12.0, 1500.0, 0.0, 3000.0);
+        const ZyDbObjectId holder = c.inBar ? tee.bar : tee.stem;
+        const ZyDbObjectId beside = c.inBar ? tee.stem : tee.bar;
+        addDoor(tee.cleanup, holder, c.along, c.width, c.height);
+        const double closed = totalArea(*planAt(tee.cleanup.scene(), beside, 42.0));
+        const ZyDbObjectPointer<KalDbWall> held(holder, ZyDb::kForWrite);
+        ASSERT_EQ(held.openStatus(), Hosk::eOk);
+        EXPECT_NEAR(totalArea(*planAt(tee.cleanup.scene(), beside, 42.0)), closed, 1.0);
+    }
+}
+
 // At an acute corner of a straight cavity wall and a curved one drawn into the corner on its other face, each layer
 // meets its like in a tip of its own, and the ground between the tips is drawn by neither wall. A door in the
 // straight wall 200 to 600 from the corner, all of it under the curved wall's strip, leaves the curved wall's layers
