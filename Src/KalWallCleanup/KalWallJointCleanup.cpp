@@ -7337,10 +7337,6 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
         return;
     }
     const KalWallSection* other = match->section();
-    const auto runsOnAlongCurve = [&](const KalWallSection& wall) {
-        const KalWallSection* next = wall.continuationAt(this);
-        return next != nullptr && next->baseCurve() != nullptr && next->baseCurve()->isKindOf(ZyGe::kCircArc2d);
-    };
     const bool continues =
         other != nullptr && section.isSameWallAs(*other) && !face.hasCompOverride() && !match->hasCompOverride();
     const bool merged = other != nullptr && section.isMergedWith(*other);
@@ -7415,15 +7411,14 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
         if (inLine) {
             beyondReach = false;
             beyondEnds = false;
-        } else if (pair != nullptr && metBeyondEnds && pastNextPiece &&
-                   (runsOnAlongCurve(section) || runsOnAlongCurve(*other))) {
-            // Faces that meet only round a curved wall's circle past its next piece, beyond where that piece ends at
-            // the curved wall's corner with another or at its free end, make no corner at the joint: as faces mitred
-            // far from the ending wall's end do, they belong to walls lying on one another there, not to a wall cut
-            // both ways. Counted as met beyond an end beside faces of the two mitred at the joint, they would keep
-            // the joint cut face by face, and the curved wall's layers, left to end on the ending wall's at the joint
-            // line, would stand out in spikes past the corner: the curved wall runs on through the joint instead, and
-            // the ending wall ends square on it.
+        } else if (pair != nullptr && metBeyondEnds && pastNextPiece) {
+            // Faces that meet only past the next piece of a wall running on through the joint, beyond where that
+            // piece ends at the wall's corner with another or at its free end, make no corner at the joint: as faces
+            // mitred far from the ending wall's end do, they belong to walls lying on one another there, not to a
+            // wall cut both ways. Counted as met beyond an end beside faces of the two mitred at the joint, they would
+            // keep the joint cut face by face, and the running wall's layers, left to end on the ending wall's at the
+            // joint line, would stand out in spikes towards the ending wall and close holes under it: the running
+            // wall runs on through the joint instead, and the ending wall ends square on it.
             pair->mitredFar = true;
         } else if (pair != nullptr && metBeyondEnds) {
             pair->metBeyondEnds = true;

@@ -1997,3 +1997,62 @@ TEST(KalLayeredCorner, AWallPieceShorterThanTheClosingThatReachesIntoItDrawsEach
         }
     }
 }
+
+TEST(KalLayeredCorner, AWallRunsOnPastOneEndingCloseToItsCornerAndLeavesNoHole)
+{
+    // Cavity walls: a along x from (0,0), c down from (0,0) along -y, and b leaving (0,`off`) on c's line, a few mm
+    // short of c's corner with a, at `degrees`. c's faces between b and the corner meet b's only past the short piece
+    // of c, which ends in the corner: where some of b's faces were also cut against c's near the joint, the joint kept
+    // that cut face by face, and c's layers, left to end on b's at the joint line, stood out in spikes round holes
+    // between b and c (4,330 mm2 at 150 degrees and 14 mm). c runs on through the joint there, and b ends on it.
+    struct Row {
+        double degrees;
+        double off;
+        bool into; // a and c drawn into the corner
+    };
+    const Row rows[] = {{150.0, -14.0, false}, {165.0, -12.0, false}, {170.0, -5.0, false}, {165.0, -5.0, true}};
+    const ZyGeMatrix3d turned = ZyGeMatrix3d::rotation(0.6, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
+    const std::pair<const char*, ZyGeMatrix3d> placements[] = {
+        {"as drawn", ZyGeMatrix3d()}, {"moved", ZyGeMatrix3d::translation(ZyGeVector3d(1.0e5, -3.0e4, 0.0)) * turned}};
+    for (const Row& row : rows) {
+        const double radians = row.degrees * std::numbers::pi / 180.0;
+        const ZyGePoint3d bStart(0.0, row.off, 0.0);
+        const ZyGePoint3d bEnd(3000.0 * std::cos(radians), row.off + 3000.0 * std::sin(radians), 0.0);
+        const auto line = [&](const ZyGePoint3d& far) {
+            return row.into ? std::pair{far, ZyGePoint3d::kOrigin} : std::pair{ZyGePoint3d::kOrigin, far};
+        };
+        const std::array<std::pair<ZyGePoint3d, ZyGePoint3d>, 3> lines = {line({3000, 0, 0}), std::pair{bStart, bEnd},
+                                                                          line({0, -3000, 0})};
+        for (const auto& [where, placement] : placements) {
+            std::array<int, 3> order = {0, 1, 2};
+            do {
+                SCOPED_TRACE(testing::Message()
+                             << row.degrees << " degrees, off " << row.off << (row.into ? ", a and c drawn in, " : ", ")
+                             << where << ", made " << order[0] << order[1] << order[2]);
+                KalCleanupScene cleanup;
+                const ZyDbObjectId style = cleanup.layeredStyle(kCavityLayers);
+                std::vector<ZyDbObjectId> walls;
+                for (const int index : order) {
+                    auto [start, end] = lines[static_cast<std::size_t>(index)];
+                    walls.push_back(cleanup.wall(style, start.transformBy(placement), end.transformBy(placement)));
+                }
+                cleanup.cleanup();
+                double sum = 0.0;
+                std::unique_ptr<KalGeProfile> united;
+                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+                    sum += layer.area();
+                    KalWallPlanMeasures::unite(united, layer);
+                }
+                ASSERT_NE(united, nullptr);
+                double enclosed = 0.0;
+                for (const auto& ring : united->rings()) {
+                    if (!ring->isCounterClockwise()) {
+                        enclosed -= ring->area();
+                    }
+                }
+                EXPECT_LE(enclosed, 1.0) << "a hole between the walls";
+                EXPECT_NEAR(sum, united->area(), 1.0) << "drawn twice";
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
+}
