@@ -15,6 +15,7 @@
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeProfileUtils.h"
 #include "Profiles/KalGeRing.h"
 
 #include "ZyGeCircArc2d.h"
@@ -1373,20 +1374,7 @@ std::unique_ptr<KalGeProfile> layerStrip(const KalWallSectionComp& face, const K
     if (firstStart.distanceTo(secondStart) <= tolerance || firstEnd.distanceTo(secondEnd) <= tolerance) {
         return nullptr;
     }
-    const ZyGeLineSeg2d startEdge(firstStart, secondStart);
-    const ZyGeLineSeg2d endEdge(secondEnd, firstEnd);
-    std::unique_ptr<ZyGeCurve2d> firstBack = first->copyCurve();
-    firstBack->reverseParam();
-    auto ring = std::make_unique<KalGeRing>();
-    if (ring->addSegmentsFrom(std::vector<const ZyGeCurve2d*>{&startEdge, second.get(), &endEdge, firstBack.get()}) !=
-        Hosk::eOk) {
-        return nullptr;
-    }
-    if (ring->area() < 0.0) {
-        ring->reverse();
-    }
-    auto profile = std::make_unique<KalGeProfile>();
-    return profile->addRing(std::move(ring)) == Hosk::eOk ? std::move(profile) : nullptr;
+    return KalGeProfileUtils::stripBetween(*first, *second);
 }
 
 // What the two have in common, or null where that is nothing or cannot be had.

@@ -12,6 +12,7 @@
 
 #include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeProfileUtils.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalTol.h"
 
@@ -463,29 +464,7 @@ std::unique_ptr<KalGeProfile> KalWallSection::outlineAlongBaseCurve() const
     if (first == nullptr || second == nullptr) {
         return nullptr;
     }
-    const auto ends = [](const ZyGeCurve2d& curve) {
-        const ZyGeInterval interval = curve.interval();
-        return std::pair{curve.evalPoint(interval.lowerBound()), curve.evalPoint(interval.upperBound())};
-    };
-    const auto [firstStart, firstEnd] = ends(*first);
-    const auto [secondStart, secondEnd] = ends(*second);
-    const ZyGeLineSeg2d startEdge(firstStart, secondStart);
-    const ZyGeLineSeg2d endEdge(secondEnd, firstEnd);
-    std::unique_ptr<ZyGeCurve2d> firstBack = first->copyCurve();
-    firstBack->reverseParam();
-    auto ring = std::make_unique<KalGeRing>();
-    if (ring->addSegmentsFrom(std::vector<const ZyGeCurve2d*>{&startEdge, second.get(), &endEdge, firstBack.get()}) !=
-        Hosk::eOk) {
-        return nullptr;
-    }
-    if (ring->area() < 0.0) {
-        ring->reverse();
-    }
-    auto profile = std::make_unique<KalGeProfile>();
-    if (profile->addRing(std::move(ring)) != Hosk::eOk) {
-        return nullptr;
-    }
-    return profile;
+    return KalGeProfileUtils::stripBetween(*first, *second);
 }
 
 bool KalWallSection::hasWallCompOverrides() const

@@ -1,12 +1,15 @@
 #include "Profiles/KalGeProfileUtils.h"
 
 #include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
 
 #include "ZyGeArrays.h"
+#include "ZyGeCurve2d.h"
 #include "ZyGeLineSeg2d.h"
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -63,4 +66,31 @@ bool KalGeProfileUtils::getPointInsideProfileAndClosestToCentroid(const KalGePro
         return a.distanceTo(centroid) < b.distanceTo(centroid);
     });
     return true;
+}
+
+std::unique_ptr<KalGeProfile> KalGeProfileUtils::stripBetween(const ZyGeCurve2d& first, const ZyGeCurve2d& second)
+{
+    const auto ends = [](const ZyGeCurve2d& curve) {
+        const ZyGeInterval interval = curve.interval();
+        return std::pair{curve.evalPoint(interval.lowerBound()), curve.evalPoint(interval.upperBound())};
+    };
+    const auto [firstStart, firstEnd] = ends(first);
+    const auto [secondStart, secondEnd] = ends(second);
+    const ZyGeLineSeg2d startEdge(firstStart, secondStart);
+    const ZyGeLineSeg2d endEdge(secondEnd, firstEnd);
+    std::unique_ptr<ZyGeCurve2d> firstBack = first.copyCurve();
+    firstBack->reverseParam();
+    auto ring = std::make_unique<KalGeRing>();
+    if (ring->addSegmentsFrom(std::vector<const ZyGeCurve2d*>{&startEdge, &second, &endEdge, firstBack.get()}) !=
+        Hosk::eOk) {
+        return nullptr;
+    }
+    if (ring->area() < 0.0) {
+        ring->reverse();
+    }
+    auto profile = std::make_unique<KalGeProfile>();
+    if (profile->addRing(std::move(ring)) != Hosk::eOk) {
+        return nullptr;
+    }
+    return profile;
 }
