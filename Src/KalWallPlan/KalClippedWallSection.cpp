@@ -489,12 +489,20 @@ void KalClippedWallSection::evaluateEndcaps()
 std::unique_ptr<KalGePolyline2d> KalClippedWallSection::startingEndcapPline(int face, int twin, bool,
                                                                             bool& crossed) const
 {
-    return withinCutLines(closingEdge(face, twin, true, crossed));
+    std::unique_ptr<KalGePolyline2d> edge = closingEdge(face, twin, true, crossed);
+    if (m_startAtJoint) {
+        edge = withinCutLines(std::move(edge));
+    }
+    return edge;
 }
 
 std::unique_ptr<KalGePolyline2d> KalClippedWallSection::endingEndcapPline(int face, int twin, bool, bool& crossed) const
 {
-    return withinCutLines(closingEdge(face, twin, false, crossed));
+    std::unique_ptr<KalGePolyline2d> edge = closingEdge(face, twin, false, crossed);
+    if (m_endAtJoint) {
+        edge = withinCutLines(std::move(edge));
+    }
+    return edge;
 }
 
 void KalClippedWallSection::addCutLine(const ZyGePoint2d& at, const ZyGeVector2d& along, double inwards)
@@ -502,9 +510,9 @@ void KalClippedWallSection::addCutLine(const ZyGePoint2d& at, const ZyGeVector2d
     m_cutLines.push_back(CutLine{at, along, inwards});
 }
 
-// Beside an opening a closing keeps to the piece: where it runs out across the jamb and back, round a corner beyond
-// it, it follows the jamb between the two crossings. Only a closing of straight runs that starts and ends on the
-// piece's side is kept so.
+// Beside an opening a closing at a joint keeps to the piece: where it runs out across the jamb and back, round a
+// corner beyond it, it follows the jamb between the two crossings. Only a closing of straight runs that starts and
+// ends on the piece's side is kept so.
 std::unique_ptr<KalGePolyline2d> KalClippedWallSection::withinCutLines(std::unique_ptr<KalGePolyline2d> edge) const
 {
     if (edge == nullptr || edge->isEmpty() || m_cutLines.empty()) {

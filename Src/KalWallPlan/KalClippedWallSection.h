@@ -71,10 +71,10 @@ public:
     void setStartEndcapStyle(ZyDbObjectId styleId);
     void setEndingEndcapStyle(ZyDbObjectId styleId);
 
-    // A line across the wall that the piece does not reach past, as the jamb of an opening beside it, through the
-    // point along the vector, the piece lying on the side where the cross product of the vector and the offset
-    // to a point, times inwards, is positive: a closing at a joint that runs out across it and back follows it
-    // between the two crossings.
+    // A line across the wall that the piece does not reach past, as the jamb of an opening beside it: through the
+    // point along the vector, the piece on the side where the cross product of the vector and the offset to a
+    // point, times inwards, is positive. A closing at a joint that runs out across it and back follows it between
+    // the two crossings; a closing at an end that is not a joint, as a jamb's cap, is left as its endcap draws it.
     void addCutLine(const ZyGePoint2d& at, const ZyGeVector2d& along, double inwards);
 
     // Shortens the outlines so that the endcaps of both ends fit, or marks that they do not.

@@ -108,11 +108,12 @@ ZyDbObjectId styledWall(KalScene& scene, const ZyGePoint3d& start, const ZyGePoi
     return wallId;
 }
 
-ZyDbObjectId pointedStartJambStyle(KalScene& scene)
+ZyDbObjectId pointedStartJambStyle(KalScene& scene, double returnOffset = 0.0)
 {
-    const ZyDbObjectId pointed = scene.addWith<KalDbEndcapStyle>([](KalDbEndcapStyle& style) {
+    const ZyDbObjectId pointed = scene.addWith<KalDbEndcapStyle>([&](KalDbEndcapStyle& style) {
         std::unique_ptr<KalGePolyline2d> cap = polylineThrough({{0, 0}, {3, 3}, {0, 6}});
         EXPECT_EQ(style.addCap(cap, 0), Hosk::eOk);
+        style.setReturnOffset(returnOffset);
     });
     const ZyDbObjectId straight = KalDictEndcapStyle::getStandardEndcapStyle(scene.database());
     return scene.addWith<KalDbOpeningEndcapStyle>([&](KalDbOpeningEndcapStyle& style) {
@@ -1422,5 +1423,35 @@ TEST(KalWallPlanOpenings, AClosingAtAJointRunningOutAcrossAJambFollowsIt)
         EXPECT_LT(drawnInOwnDoorways(tee.cleanup.scene(), tee.stem), 1.0);
         EXPECT_LT(drawnTwice(tee.cleanup.scene(), {tee.bar, tee.stem}), 1.0);
         EXPECT_LT(enclosedHoles(tee.cleanup.scene(), {tee.bar, tee.stem}), holes + 1.0);
+    }
+}
+
+// A jamb's cap (0,0)-(3,3)-(0,6) with a return offset of -3 reaches 3 past the jamb: the piece before the opening
+// keeps its length and the cap's point, 9, stands in the opening. So in a straight wall and in a quarter arc drawn
+// either way; in the arcs the jamb's cut had flattened the point to a square end.
+TEST(KalWallPlanOpenings, AJambsCapReachingIntoTheOpeningKeepsItsPoint)
+{
+    const double quarter = std::numbers::pi / 2.0;
+    const ZyGeCircArc3d arcs[] = {
+        ZyGeCircArc3d(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0, quarter),
+        ZyGeCircArc3d(ZyGePoint3d::kOrigin, -ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0, quarter),
+    };
+    for (int shape = 0; shape < 3; ++shape) {
+        SCOPED_TRACE(testing::Message() << (shape == 0 ? "straight" : shape == 1 ? "anticlockwise" : "clockwise"));
+        KalScene scene;
+        const ZyDbObjectId wallId =
+            shape == 0 ? styledWall(scene, ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0))
+                       : scene.addWith<KalDbWall>([&](KalDbWall& created) {
+                             EXPECT_EQ(created.set(arcs[shape - 1], ZyGeVector3d::kZAxis), Hosk::eOk);
+                             EXPECT_EQ(created.setBaseHeight(kWallHeight), Hosk::eOk);
+                             EXPECT_EQ(created.setStyleId(KalDictWallStyle::getStandardWallStyle(scene.database())),
+                                       Hosk::eOk);
+                         });
+        const ZyDbObjectId opening = anchoredOpening(scene, wallId, 42.0, 24.0, 36.0, 48.0);
+        scene.edit<KalDbAnchorOpeningBaseToWall>(anchorOf(scene, opening), [&](KalDbAnchorOpeningBaseToWall& anchor) {
+            EXPECT_EQ(anchor.setOpeningEndcapStyleId(pointedStartJambStyle(scene, -3.0)), Hosk::eOk);
+        });
+        const double square = totalArea(*planAt(scene, wallId, 42.0, displaySwitches(false)));
+        EXPECT_NEAR(totalArea(*planAt(scene, wallId, 42.0)) - square, 9.0, 0.5);
     }
 }
