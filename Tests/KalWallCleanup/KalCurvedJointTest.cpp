@@ -21,6 +21,7 @@
 #include <iterator>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,6 +119,41 @@ std::pair<double, std::unique_ptr<KalGeProfile>> unitedLayers(const std::vector<
         KalWallPlanMeasures::unite(united, layer);
     }
     return {sum, std::move(united)};
+}
+
+// A corner of cavity walls made in the given order and placed: a from (0,0) to (3000,0) (0 in the order), b from
+// bStart to bEnd, ending on c close to the corner (1), the curved c, given already placed (2), and, where given, d
+// going on from c's far end (3). The ids come back in the order of making, and c's apart.
+struct CurvedCorner {
+    ZyGePoint3d bStart;
+    ZyGePoint3d bEnd;
+    ZyGeCircArc3d placedC;
+    std::optional<std::pair<ZyGePoint3d, ZyGePoint3d>> d;
+};
+struct CurvedCornerWalls {
+    std::vector<ZyDbObjectId> walls;
+    ZyDbObjectId c;
+};
+CurvedCornerWalls makeCurvedCorner(KalCleanupScene& cleanup, ZyDbObjectId style, const CurvedCorner& corner,
+                                   const std::vector<int>& order, const ZyGeMatrix3d& placement)
+{
+    const auto at = [&](ZyGePoint3d point) { return point.transformBy(placement); };
+    CurvedCornerWalls made;
+    for (const int wall : order) {
+        if (wall == 0) {
+            made.walls.push_back(cleanup.wall(style, at({0, 0, 0}), at({3000, 0, 0})));
+        } else if (wall == 1) {
+            made.walls.push_back(cleanup.wall(style, at(corner.bStart), at(corner.bEnd)));
+        } else if (wall == 2) {
+            const ZyGeCircArc3d& arc = corner.placedC;
+            made.c = cleanup.wall(style, arc.startPoint(), arc.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
+                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
+            made.walls.push_back(made.c);
+        } else {
+            made.walls.push_back(cleanup.wall(style, at(corner.d->first), at(corner.d->second)));
+        }
+    }
+    return made;
 }
 
 } // namespace
@@ -1883,27 +1919,17 @@ TEST(KalCurvedJoint, AWallEndingOnACurvedWallCloseToItsCornerStopsAtTheCurvedWal
             const ZyGePoint3d bStart = onC(row.off);
             const ZyGePoint3d bEnd = polar(bStart, row.degrees, 3000.0);
             for (const auto& [where, placement] : placements) {
-                std::array<int, 3> order = {0, 1, 2};
+                const auto at = [&](ZyGePoint3d point) { return point.transformBy(placement); };
+                const CurvedCorner corner{bStart, bEnd, ZyGeCircArc3d(at(onC(3000.0)), at(onC(1500.0)), at({0, 0, 0})),
+                                          std::nullopt};
+                std::vector<int> order = {0, 1, 2};
                 do {
                     SCOPED_TRACE(testing::Message() << "off " << row.off << ", " << row.degrees << " degrees, bending "
                                                     << (bend > 0.0 ? "under a" : "away from a") << ", " << where
                                                     << ", made " << order[0] << order[1] << order[2]);
                     KalCleanupScene cleanup;
-                    const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-                    std::vector<ZyDbObjectId> walls;
-                    const auto at = [&](ZyGePoint3d point) { return point.transformBy(placement); };
-                    for (const int wall : order) {
-                        if (wall == 0) {
-                            walls.push_back(cleanup.wall(cavity, at({0, 0, 0}), at({3000, 0, 0})));
-                        } else if (wall == 1) {
-                            walls.push_back(cleanup.wall(cavity, at(bStart), at(bEnd)));
-                        } else {
-                            const ZyGeCircArc3d arc(at(onC(3000.0)), at(onC(1500.0)), at({0, 0, 0}));
-                            walls.push_back(cleanup.wall(
-                                cavity, arc.startPoint(), arc.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
-                                [&](KalDbWall& made) { EXPECT_EQ(made.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); }));
-                        }
-                    }
+                    const std::vector<ZyDbObjectId> walls =
+                        makeCurvedCorner(cleanup, cleanup.layeredStyle(kCavityLayers), corner, order, placement).walls;
                     cleanup.cleanup();
                     const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
                     ASSERT_NE(united, nullptr);
@@ -1930,44 +1956,30 @@ TEST(KalCurvedJoint, ATightCurvedWallOutOfACornerStopsAtItsOwnEndWhereAWallEndsO
     const ZyGeMatrix3d turned = ZyGeMatrix3d::rotation(0.6, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
     const std::pair<const char*, ZyGeMatrix3d> placements[] = {
         {"as drawn", ZyGeMatrix3d()}, {"moved", ZyGeMatrix3d::translation(ZyGeVector3d(1.0e5, -3.0e4, 0.0)) * turned}};
-    const auto addC = [&](KalCleanupScene& cleanup, ZyDbObjectId style, const ZyGeMatrix3d& placement) {
-        ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, onC(1500.0), onC(3000.0));
-        arc.transformBy(placement);
-        return cleanup.wall(style, arc.startPoint(), arc.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
-                            [&](KalDbWall& made) { EXPECT_EQ(made.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
-    };
     for (const double off : {12.0, 14.0, 20.0}) {
         const ZyGePoint3d bStart = onC(off);
         const ZyGePoint3d bEnd = polar(bStart, 120.0, 3000.0);
         for (const auto& [where, placement] : placements) {
+            ZyGeCircArc3d placedC(ZyGePoint3d::kOrigin, onC(1500.0), onC(3000.0));
+            placedC.transformBy(placement);
+            const CurvedCorner corner{bStart, bEnd, placedC, std::nullopt};
             double alone = 0.0;
             {
                 KalCleanupScene cleanup;
-                const ZyDbObjectId c = addC(cleanup, cleanup.layeredStyle(kCavityLayers), placement);
+                const ZyDbObjectId c =
+                    makeCurvedCorner(cleanup, cleanup.layeredStyle(kCavityLayers), corner, {2}, placement).c;
                 cleanup.cleanup();
                 for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {c})) {
                     alone += layer.area();
                 }
             }
-            std::array<int, 3> order = {0, 1, 2};
+            std::vector<int> order = {0, 1, 2};
             do {
                 SCOPED_TRACE(testing::Message()
                              << "off " << off << ", " << where << ", made " << order[0] << order[1] << order[2]);
                 KalCleanupScene cleanup;
-                const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-                const auto at = [&](ZyGePoint3d point) { return point.transformBy(placement); };
-                std::vector<ZyDbObjectId> walls;
-                ZyDbObjectId c;
-                for (const int wall : order) {
-                    if (wall == 0) {
-                        walls.push_back(cleanup.wall(cavity, at({0, 0, 0}), at({3000, 0, 0})));
-                    } else if (wall == 1) {
-                        walls.push_back(cleanup.wall(cavity, at(bStart), at(bEnd)));
-                    } else {
-                        c = addC(cleanup, cavity, placement);
-                        walls.push_back(c);
-                    }
-                }
+                const auto [walls, c] =
+                    makeCurvedCorner(cleanup, cleanup.layeredStyle(kCavityLayers), corner, order, placement);
                 cleanup.cleanup();
                 const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {c});
                 const auto drawn = std::count_if(layers.begin(), layers.end(),
@@ -2017,27 +2029,17 @@ TEST(KalCurvedJoint, ACurvedWallRunsOnPastAWallEndingCloseToItsCornerOnItsPlainS
         for (const auto& [where, placement] : placements) {
             KalGeProfile aboveA = KalWallPlanMeasures::strip({clearOfB, 0, 0}, {3000, 0, 0}, 0.5, 3000.0);
             aboveA.transformBy(placement);
-            std::array<int, 3> order = {0, 1, 2};
+            const auto at = [&](ZyGePoint3d point) { return point.transformBy(placement); };
+            const CurvedCorner corner{bStart, bEnd, ZyGeCircArc3d(at(onC(3000.0)), at(onC(1500.0)), at({0, 0, 0})),
+                                      std::nullopt};
+            std::vector<int> order = {0, 1, 2};
             do {
                 SCOPED_TRACE(testing::Message() << "R " << row.radius << (row.bend > 0.0 ? " under a" : " away from a")
                                                 << ", off " << row.off << ", " << row.degrees << " degrees, " << where
                                                 << ", made " << order[0] << order[1] << order[2]);
                 KalCleanupScene cleanup;
-                const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-                std::vector<ZyDbObjectId> walls;
-                const auto at = [&](ZyGePoint3d point) { return point.transformBy(placement); };
-                for (const int wall : order) {
-                    if (wall == 0) {
-                        walls.push_back(cleanup.wall(cavity, at({0, 0, 0}), at({3000, 0, 0})));
-                    } else if (wall == 1) {
-                        walls.push_back(cleanup.wall(cavity, at(bStart), at(bEnd)));
-                    } else {
-                        const ZyGeCircArc3d arc(at(onC(3000.0)), at(onC(1500.0)), at({0, 0, 0}));
-                        walls.push_back(cleanup.wall(
-                            cavity, arc.startPoint(), arc.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
-                            [&](KalDbWall& made) { EXPECT_EQ(made.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); }));
-                    }
-                }
+                const std::vector<ZyDbObjectId> walls =
+                    makeCurvedCorner(cleanup, cleanup.layeredStyle(kCavityLayers), corner, order, placement).walls;
                 cleanup.cleanup();
                 const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
                 ASSERT_NE(united, nullptr);
@@ -2075,22 +2077,20 @@ TEST(KalCurvedJoint, ATightCurvedWallOutOfACornerKeepsItsLayersWithinItselfWhere
             const double angle = along / row.radius;
             return ZyGePoint3d(row.radius - row.radius * std::cos(angle), -row.radius * std::sin(angle), 0.0);
         };
-        const auto addC = [&](KalCleanupScene& cleanup, ZyDbObjectId style, const ZyGeMatrix3d& placement) {
-            ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, onC(row.length / 2.0), onC(row.length));
-            arc.transformBy(placement);
-            return cleanup.wall(style, arc.startPoint(), arc.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
-                                [&](KalDbWall& made) { EXPECT_EQ(made.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
-        };
         const ZyGePoint3d bStart = onC(12.0);
         const ZyGePoint3d bEnd = polar(bStart, 120.0, 3000.0);
         const ZyGePoint3d cEnd = onC(row.length);
         const double turnedBy = row.length / row.radius * 180.0 / std::numbers::pi;
         const ZyGePoint3d dEnd = polar(cEnd, -90.0 + turnedBy, 2000.0);
         for (const auto& [where, placement] : placements) {
+            ZyGeCircArc3d placedC(ZyGePoint3d::kOrigin, onC(row.length / 2.0), onC(row.length));
+            placedC.transformBy(placement);
+            const CurvedCorner corner{bStart, bEnd, placedC, std::pair{cEnd, dEnd}};
             double alone = 0.0;
             {
                 KalCleanupScene cleanup;
-                const ZyDbObjectId c = addC(cleanup, cleanup.layeredStyle(kCavityLayers), placement);
+                const ZyDbObjectId c =
+                    makeCurvedCorner(cleanup, cleanup.layeredStyle(kCavityLayers), corner, {2}, placement).c;
                 cleanup.cleanup();
                 for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {c})) {
                     alone += layer.area();
@@ -2104,22 +2104,8 @@ TEST(KalCurvedJoint, ATightCurvedWallOutOfACornerKeepsItsLayersWithinItselfWhere
                 SCOPED_TRACE(testing::Message() << row.name << ", " << where << ", made " << order[0] << order[1]
                                                 << order[2] << (row.goesOn ? order[3] : 9));
                 KalCleanupScene cleanup;
-                const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-                const auto at = [&](ZyGePoint3d point) { return point.transformBy(placement); };
-                std::vector<ZyDbObjectId> walls;
-                ZyDbObjectId c;
-                for (const int wall : order) {
-                    if (wall == 0) {
-                        walls.push_back(cleanup.wall(cavity, at({0, 0, 0}), at({3000, 0, 0})));
-                    } else if (wall == 1) {
-                        walls.push_back(cleanup.wall(cavity, at(bStart), at(bEnd)));
-                    } else if (wall == 2) {
-                        c = addC(cleanup, cavity, placement);
-                        walls.push_back(c);
-                    } else {
-                        walls.push_back(cleanup.wall(cavity, at(cEnd), at(dEnd)));
-                    }
-                }
+                const auto [walls, c] =
+                    makeCurvedCorner(cleanup, cleanup.layeredStyle(kCavityLayers), corner, order, placement);
                 cleanup.cleanup();
                 const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {c});
                 const auto drawn = std::count_if(layers.begin(), layers.end(),
