@@ -299,11 +299,6 @@ bool endsOnPlainSide(const KalWallSectionComp& face, bool atStart, const KalWall
                                                       : low >= -tolerance && high > tolerance;
 }
 
-// How far a face's extension at its end at the joint may reach where its wall runs on through the joint: the
-// extension lies along the wall's next piece. A cut beyond that piece's far end lies past the wall, or past
-// the next joint along it, where the piece ends and the wall's piece beyond is cleaned up with the walls there;
-// a face lying across that piece is cut by it as one among close crossings, not here. None where the wall ends
-// at the joint.
 // The longest chord of a face's circle of the radius given whose bow is no deeper than the face's wall is wide. A face
 // carried farther round its circle and cut there closes its layer back to the joint across the circle, outside the
 // wall. No limit for a wall without width.
@@ -322,6 +317,11 @@ double chordWithinWall(const KalWallSectionComp& face, double radius)
     return 2.0 * std::sqrt(2.0 * radius * width - width * width);
 }
 
+// How far a face's extension at its end at the joint may reach where its wall runs on through the joint: the
+// extension lies along the wall's next piece. A cut beyond that piece's far end lies past the wall, or past
+// the next joint along it, where the piece ends and the wall's piece beyond is cleaned up with the walls there;
+// a face lying across that piece is cut by it as one among close crossings, not here. None where the wall ends
+// at the joint.
 // Along a curve the extension follows the face's own circle. Against a wall ending at the joint it reaches no farther
 // than a chord of that circle whose bow stays within the wall's width: past that, a face mitred with a stem's face
 // on the stem's far side draws its layer as a lens across the curve. Where the next piece ends free, or where the stem
