@@ -287,6 +287,10 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
                 const bool heldElsewhere = wall->isWriteEnabled() && !wall->isUndoing() && !wall->isReadingFromFile() &&
                                            !wall->isReallyClosing();
                 wall->wallImp()->setOneTimeNoWsmUpdate(!contains(revisedWallIds, id) && !heldElsewhere);
+                // What a wall draws beside a joint hangs on the other walls there (their layers, the gaps and
+                // fills of their openings), so a plan it kept before they changed answers no longer, even where
+                // its own cleanup stands.
+                wall->clearRegenCache();
                 wall->recordForRegen();
                 collectReferencesOf(*wall.object(), references);
             }

@@ -2,7 +2,18 @@
 // cleaned up through erasure, undo and redo.
 #include "KalWallSystemScene.h"
 
+#include "KalDoor/KalDbDoor.h"
+#include "KalDoor/KalDictDoorStyle.h"
+#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
+#include "KalWall/KalWallGraphicsCacheData.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -73,6 +84,102 @@ TEST(WallSystemClose, AWallHeldOpenWhileANeighbourClosesStillBringsItsChangeToTh
     EXPECT_NEAR(KalWallPlanMeasures::visibleLength(walls.scene(), second, kAboveTheFirst), kAlone, kAreaTolerance);
     walls.scene().saveAndReopen();
     EXPECT_NEAR(KalWallPlanMeasures::visibleLength(walls.scene(), second, kAboveTheFirst), kAlone, kAreaTolerance);
+}
+
+// A style of layers, each its edge's offset from the baseline, its width and its priority.
+struct Layer {
+    double edgeOffset;
+    double width;
+    int priority;
+};
+ZyDbObjectId layeredStyle(KalScene& scene, const std::vector<Layer>& layers)
+{
+    return scene.addWith<KalDbWallStyle>([&](KalDbWallStyle& style) {
+        while (style.numComponents() > 0) {
+            ASSERT_EQ(style.removeComponentAt(0), Hosk::eOk);
+        }
+        for (const Layer& layer : layers) {
+            auto component = std::make_unique<KalWallStyleComp>();
+            component->position()->setEdgeOffset(layer.edgeOffset);
+            component->position()->setWidth(layer.width);
+            ASSERT_EQ(component->setPriority(layer.priority), Hosk::eOk);
+            ASSERT_EQ(style.addComponent(component), Hosk::eOk);
+        }
+    });
+}
+
+// A cavity bar from (-3000,0) to (3000,0), a cavity wall on its brick leaving (0,0) at 12 degrees, 1500 long, and a
+// door in the bar 3100 along it, 300 wide, of the given height.
+struct TeeBesideADoor {
+    KalWallSystemScene walls;
+    ZyDbObjectId bar;
+    ZyDbObjectId stem;
+    ZyDbObjectId door;
+    explicit TeeBesideADoor(double doorHeight)
+    {
+        KalScene& scene = walls.scene();
+        const ZyDbObjectId cavity = layeredStyle(
+            scene, {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}});
+        const ZyDbObjectId reversed = layeredStyle(
+            scene, {{-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}});
+        const double radians = 12.0 * std::numbers::pi / 180.0;
+        bar = walls.wall({-3000, 0, 0}, {3000, 0, 0});
+        stem = walls.wall({0, 0, 0}, {1500.0 * std::cos(radians), 1500.0 * std::sin(radians), 0});
+        scene.edit<KalDbWall>(bar, [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(cavity), Hosk::eOk); });
+        scene.edit<KalDbWall>(stem,
+                              [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(reversed), Hosk::eOk); });
+        door = scene.addToModelSpaceWith<KalDbDoor>([&](KalDbDoor& made) {
+            EXPECT_EQ(made.setStyleId(KalDictDoorStyle::getStandardDoorStyle(scene.database())), Hosk::eOk);
+            EXPECT_EQ(made.setWidth(300.0), Hosk::eOk);
+            EXPECT_EQ(made.setHeight(doorHeight), Hosk::eOk);
+            std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+            auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+            inWall->setCurveId(bar);
+            inWall->anchorX().setDistance(3100.0);
+            EXPECT_EQ(made.setAnchor(anchor), Hosk::eOk);
+            EXPECT_EQ(made.updateFromAnchor(), Hosk::eOk);
+        });
+    }
+    void widenDoor(double width)
+    {
+        walls.scene().edit<KalDbDoor>(door, [&](KalDbDoor& edited) {
+            EXPECT_EQ(edited.setWidth(width), Hosk::eOk);
+            EXPECT_EQ(edited.updateFromAnchor(), Hosk::eOk);
+        });
+    }
+    // The stem's plan at the cut as the display draws it, which keeps it for later requests.
+    double shownStem()
+    {
+        const auto wall = walls.scene().read<KalDbWall>(stem);
+        if (wall->wallImp()->graphicsCache() == nullptr) {
+            wall->wallImp()->graphicsCache() = std::make_shared<KalWallGraphicsCacheData>();
+        }
+        KalWallPlanSection section;
+        constexpr double kCut = KalWallPlanMeasures::kCutElevation;
+        EXPECT_EQ(
+            wall->getWallPlanView(section, kCut, kCut, KalWallPlanDrawSwitches::of(nullptr).planView(true), nullptr),
+            Hosk::eOk);
+        return KalWallPlanMeasures::area(section);
+    }
+};
+
+TEST(WallSystemClose, AWallBesideADoorDropsThePlanItKeptWhenTheDoorChanges)
+{
+    // The bar's layers run into the stem's side of the doorway and its gaps cut the stem, so the stem's plan
+    // changes with the door though the stem's own cleanup does not: a plan of it kept before the door was widened
+    // to 600 came back after it, 344,511 where the stem now draws 402,077 beside a door 50 high, 428,584 beside one
+    // 80 high.
+    for (const double height : {50.0, 80.0}) {
+        SCOPED_TRACE(testing::Message() << "door " << height << " high");
+        TeeBesideADoor edited(height);
+        const double before = edited.shownStem();
+        edited.widenDoor(600.0);
+        TeeBesideADoor wide(height);
+        wide.widenDoor(600.0);
+        const double expected = wide.shownStem();
+        ASSERT_GT(std::fabs(expected - before), 1000.0) << "the door changes nothing beside it";
+        EXPECT_NEAR(edited.shownStem(), expected, 1.0);
+    }
 }
 
 TEST(WallSystemClose, ErasingTheStemOfATFreesTheBarAndUndoAndRedoFollow)
