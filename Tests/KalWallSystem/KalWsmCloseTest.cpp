@@ -182,6 +182,25 @@ TEST(WallSystemClose, AWallBesideADoorDropsThePlanItKeptWhenTheDoorChanges)
     }
 }
 
+TEST(WallSystemClose, AWallDrawnWhileItsNeighbourIsEditedDrawsAfreshOnceTheNeighbourCloses)
+{
+    // The bar is held for write and lowered to 40, below the cut, and the stem is drawn meanwhile: once the bar
+    // closes, the stem stands alone at the cut and draws 472,500, not the 344,511 it kept beside the bar.
+    TeeBesideADoor edited(80.0);
+    edited.walls.database()->beginUndoStep();
+    {
+        ZyDbObjectPointer<KalDbWall> held(edited.bar, ZyDb::kForWrite);
+        ASSERT_EQ(held.openStatus(), Hosk::eOk);
+        ASSERT_EQ(held->setBaseHeight(40.0), Hosk::eOk);
+        static_cast<void>(edited.shownStem());
+    }
+    edited.walls.database()->endUndoStep();
+    TeeBesideADoor lowered(80.0);
+    lowered.walls.scene().edit<KalDbWall>(lowered.bar,
+                                          [](KalDbWall& wall) { EXPECT_EQ(wall.setBaseHeight(40.0), Hosk::eOk); });
+    EXPECT_NEAR(edited.shownStem(), lowered.shownStem(), 1.0);
+}
+
 TEST(WallSystemClose, ErasingTheStemOfATFreesTheBarAndUndoAndRedoFollow)
 {
     KalWallSystemScene walls;
