@@ -3775,9 +3775,9 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         return ends;
     };
-    // Where the faces of the ending wall that were cut against the third wall's found them, as offsets from the
-    // joint, once the pass has cut the joint face by face.
-    const auto cutsOnThird = [&](const KalWallSection& ending, const KalWallSection& bar) {
+    // Where the faces of the ending wall were cut, as offsets from the joint, once the pass has cut the joint face by
+    // face: every cut, whatever it met, or only those against the third wall's faces.
+    const auto faceCuts = [&](const KalWallSection& ending, const KalWallSection& bar, bool onThirdOnly) {
         std::vector<ZyGeVector2d> offsets;
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
@@ -3789,15 +3789,20 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                 const KalWallSectionComp* face = faces->component(index);
                 for (int solution = 0; solution < face->solutionCount(endingEnd->isStart); ++solution) {
                     const KalCompSolution* cut = face->getCompSolution(endingEnd->isStart, solution);
-                    const KalWallSection* other =
-                        cut != nullptr && cut->partner != nullptr ? cut->partner->section() : nullptr;
-                    if (other != nullptr && other->isSameWallAs(*thirdEnd->section)) {
+                    if (cut == nullptr) {
+                        continue;
+                    }
+                    const KalWallSection* other = cut->partner != nullptr ? cut->partner->section() : nullptr;
+                    if (!onThirdOnly || (other != nullptr && other->isSameWallAs(*thirdEnd->section))) {
                         offsets.push_back(face->getPointAtSolution(*cut, endingEnd->isStart) - m_location);
                     }
                 }
             }
         }
         return offsets;
+    };
+    const auto cutsOnThird = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        return faceCuts(ending, bar, /*onThirdOnly=*/true);
     };
     // Whether some face of the ending wall met the third wall's more than the wall is wide behind its end, off the
     // bar's strip.
@@ -4211,14 +4216,15 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                    (at > ahead + tolerance || -at > behind + tolerance);
         });
     };
-    // Whether two faces of the ending wall, beside a third wall leaving the bar on its side, cut against the third's,
-    // met them more than the wall is wide behind its end and beyond the bar's far face from the wall, as the two sides
-    // of the face between two of its layers do: cut so, those layers run back from the wall's end across the whole bar
-    // to the third's. A single face met there, as the inner face of a wall's skin back to back with the third, leaves
-    // only that skin's sliver, which the ground beyond the far face takes. A third wall leaving the bar on the other
-    // side meets the wall's faces beyond that face as it crosses the bar to them; and one whose faces the wall's also
-    // met more than the wall is wide ahead of the joint crosses it there, and the bar's faces end both walls' layers.
-    const auto meetsThirdBeyondFarFace = [&](const KalWallSection& ending, const KalWallSection& bar) {
+    // Whether, beside a third wall leaving the bar on the ending wall's side, two of the given cuts of the wall's faces
+    // lie more than the wall is wide behind its end and beyond the bar's far face from the wall, as the two sides of
+    // the face between two of its layers do, and no face of the wall met the third's more than it is wide ahead of the
+    // joint: cut so, those layers run back from the wall's end across the whole bar. A third wall leaving the bar on
+    // the other side meets the wall's faces beyond that face as it crosses the bar to them; and one whose faces the
+    // wall's met more than the wall is wide ahead of the joint crosses it there, and the bar's faces end both walls'
+    // layers.
+    const auto twoCutsBeyondFarFace = [&](const KalWallSection& ending, const KalWallSection& bar,
+                                          const std::vector<ZyGeVector2d>& cuts) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
             return false;
@@ -4232,59 +4238,27 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const auto [barLow, barHigh] = crossExtent(bar);
         const double farFace = wallSide > 0.0 ? barLow : barHigh;
         const double tolerance = ZyGeContext::gTol.equalPoint();
-        const std::vector<ZyGeVector2d> offsets = cutsOnThird(ending, bar);
-        const auto beyond = std::count_if(offsets.begin(), offsets.end(), [&](const ZyGeVector2d& off) {
+        const auto beyond = std::count_if(cuts.begin(), cuts.end(), [&](const ZyGeVector2d& off) {
             return (barLeft.dotProduct(off) - farFace) * wallSide < -tolerance &&
                    off.dotProduct(endingEnd->direction) < -(high - low);
         });
-        const bool crossesAhead = std::any_of(offsets.begin(), offsets.end(), [&](const ZyGeVector2d& off) {
-            return off.dotProduct(endingEnd->direction) > high - low;
-        });
-        constexpr int kBothSidesOfAFace = 2;
-        return beyond >= kBothSidesOfAFace && !crossesAhead;
-    };
-    // Whether, beside a third wall leaving the bar on its side, two faces of the ending wall, cut face by face, run
-    // back from its end more than it is wide behind the joint and beyond the bar's far face from the wall, whatever
-    // they met there, and none met the third's more than the wall is wide ahead of the joint: mitred far behind with
-    // the bar's face, or ended there on none, those layers cross the whole bar.
-    const auto runsBackBeyondFarFace = [&](const KalWallSection& ending, const KalWallSection& bar) {
-        const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
-        if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr) {
-            return false;
-        }
-        const ZyGeVector2d barLeft = leftOf(*barEnd);
-        const double wallSide = barLeft.dotProduct(endingEnd->direction) > 0.0 ? 1.0 : -1.0;
-        if (barLeft.dotProduct(thirdEnd->direction) * wallSide <= 0.0) {
-            return false;
-        }
-        const auto [low, high] = crossExtent(ending);
-        const auto [barLow, barHigh] = crossExtent(bar);
-        const double farFace = wallSide > 0.0 ? barLow : barHigh;
-        const double tolerance = ZyGeContext::gTol.equalPoint();
-        int beyond = 0;
-        for (int set = 0; set < ending.componentSetCount(); ++set) {
-            const KalSectionCompSet* faces = ending.componentSet(set);
-            for (int index = 0; index < faces->componentCount(); ++index) {
-                const KalWallSectionComp* face = faces->component(index);
-                for (int solution = 0; solution < face->solutionCount(endingEnd->isStart); ++solution) {
-                    const KalCompSolution* cut = face->getCompSolution(endingEnd->isStart, solution);
-                    if (cut == nullptr) {
-                        continue;
-                    }
-                    const ZyGeVector2d off = face->getPointAtSolution(*cut, endingEnd->isStart) - m_location;
-                    if ((barLeft.dotProduct(off) - farFace) * wallSide < -tolerance &&
-                        off.dotProduct(endingEnd->direction) < -(high - low)) {
-                        ++beyond;
-                    }
-                }
-            }
-        }
         const std::vector<ZyGeVector2d> onThird = cutsOnThird(ending, bar);
         const bool crossesAhead = std::any_of(onThird.begin(), onThird.end(), [&](const ZyGeVector2d& off) {
             return off.dotProduct(endingEnd->direction) > high - low;
         });
         constexpr int kBothSidesOfAFace = 2;
         return beyond >= kBothSidesOfAFace && !crossesAhead;
+    };
+    // Whether the wall's faces, cut against the third's, met them so. A single face met there, as the inner face of a
+    // wall's skin back to back with the third, leaves only that skin's sliver, which the ground beyond the far face
+    // takes.
+    const auto meetsThirdBeyondFarFace = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        return twoCutsBeyondFarFace(ending, bar, cutsOnThird(ending, bar));
+    };
+    // Whether the wall's faces run back so whatever they met: mitred far behind with the bar's face, or ended there on
+    // none, those layers cross the whole bar too.
+    const auto runsBackBeyondFarFace = [&](const KalWallSection& ending, const KalWallSection& bar) {
+        return twoCutsBeyondFarFace(ending, bar, faceCuts(ending, bar, /*onThirdOnly=*/false));
     };
     // Whether a straight wall never comes clear of the bar's faces: across the bar, its far end still reaches over
     // some of the bar's strip, however far along the bar it lies, so that squared its layers lie over the bar's
