@@ -3399,14 +3399,17 @@ KalWallJoint::wallsBesideSquaredWalls(const std::vector<const KalWallConnection*
     if (left.size() != ending.size()) {
         return {};
     }
-    std::vector<const KalWallConnection*> steepest;
+    // Where the cleanup squared none, the steepest, and every other rising as steeply, in the joint's order.
+    const auto riseOf = [&](const KalWallConnection& end) {
+        return std::fabs(tangentAtJoint(end).crossProduct(tangentAtJoint(*barEnd)));
+    };
     double steepestRise = 0.0;
     for (const KalWallConnection* end : ending) {
-        const double rise = std::fabs(tangentAtJoint(*end).crossProduct(tangentAtJoint(*barEnd)));
-        if (rise > steepestRise + ZyGeContext::gTol.equalVector()) {
-            steepest.clear();
-            steepestRise = rise;
-        }
+        steepestRise = std::max(steepestRise, riseOf(*end));
+    }
+    std::vector<const KalWallConnection*> steepest;
+    for (const KalWallConnection* end : ending) {
+        const double rise = riseOf(*end);
         if (rise > ZyGeContext::gTol.equalVector() && rise >= steepestRise - ZyGeContext::gTol.equalVector()) {
             steepest.push_back(end);
         }
