@@ -156,6 +156,34 @@ CurvedCornerWalls makeCurvedCorner(KalCleanupScene& cleanup, ZyDbObjectId style,
     return made;
 }
 
+// What the united layers leave enclosed.
+double enclosedArea(const KalGeProfile& united)
+{
+    double enclosed = 0.0;
+    for (const auto& ring : united.rings()) {
+        if (!ring->isCounterClockwise()) {
+            enclosed -= ring->area();
+        }
+    }
+    return enclosed;
+}
+
+// After the cleanup, c draws all four of its layers and no more than alone, and the walls together draw nothing twice
+// and enclose no hole.
+void expectCurvedWallWholeAmongTheOthers(KalCleanupScene& cleanup, const std::vector<ZyDbObjectId>& walls,
+                                         ZyDbObjectId c, double alone)
+{
+    const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {c});
+    const auto drawn =
+        std::count_if(layers.begin(), layers.end(), [](const KalGeProfile& layer) { return layer.area() > 1.0; });
+    EXPECT_EQ(drawn, 4);
+    const auto [own, ownUnited] = unitedLayers(layers);
+    EXPECT_LE(own, alone + 1.0);
+    const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
+    ASSERT_NE(united, nullptr);
+    EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+    EXPECT_LE(enclosedArea(*united), 1.0);
+}
 } // namespace
 
 TEST(KalCurvedJoint, AWallEndingOnACurvedWallMeetsItsLayersWithoutOverlapOrGap)
@@ -945,18 +973,6 @@ ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius
         made.wallAreas.push_back(cleanup.planArea(wall));
     }
     return made;
-}
-
-// What the united layers leave enclosed.
-double enclosedArea(const KalGeProfile& united)
-{
-    double enclosed = 0.0;
-    for (const auto& ring : united.rings()) {
-        if (!ring->isCounterClockwise()) {
-            enclosed -= ring->area();
-        }
-    }
-    return enclosed;
 }
 
 // The first two walls of a joint of three draw no layer over one another's, and all the layers together leave
@@ -1981,16 +1997,7 @@ TEST(KalCurvedJoint, ATightCurvedWallOutOfACornerStopsAtItsOwnEndWhereAWallEndsO
                 const auto [walls, c] =
                     makeCurvedCorner(cleanup, cleanup.layeredStyle(kCavityLayers), corner, order, placement);
                 cleanup.cleanup();
-                const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {c});
-                const auto drawn = std::count_if(layers.begin(), layers.end(),
-                                                 [](const KalGeProfile& layer) { return layer.area() > 1.0; });
-                EXPECT_EQ(drawn, 4);
-                const auto [own, ownUnited] = unitedLayers(layers);
-                EXPECT_LE(own, alone + 1.0);
-                const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
-                ASSERT_NE(united, nullptr);
-                EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
-                EXPECT_LE(enclosedArea(*united), 1.0);
+                expectCurvedWallWholeAmongTheOthers(cleanup, walls, c, alone);
             } while (std::next_permutation(order.begin(), order.end()));
         }
     }
@@ -2107,16 +2114,7 @@ TEST(KalCurvedJoint, ATightCurvedWallOutOfACornerKeepsItsLayersWithinItselfWhere
                 const auto [walls, c] =
                     makeCurvedCorner(cleanup, cleanup.layeredStyle(kCavityLayers), corner, order, placement);
                 cleanup.cleanup();
-                const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {c});
-                const auto drawn = std::count_if(layers.begin(), layers.end(),
-                                                 [](const KalGeProfile& layer) { return layer.area() > 1.0; });
-                EXPECT_EQ(drawn, 4);
-                const auto [own, ownUnited] = unitedLayers(layers);
-                EXPECT_LE(own, alone + 1.0);
-                const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
-                ASSERT_NE(united, nullptr);
-                EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
-                EXPECT_LE(enclosedArea(*united), 1.0);
+                expectCurvedWallWholeAmongTheOthers(cleanup, walls, c, alone);
             } while (std::next_permutation(order.begin(), order.end()));
         }
     }
