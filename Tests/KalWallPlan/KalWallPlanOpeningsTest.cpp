@@ -1085,6 +1085,23 @@ TEST(KalWallPlanOpenings, BetweenTwoDoorsACurvedWallKeepsAClosingThatRunsThrough
                 enclosedHoles(first.cleanup.scene(), {first.bar, first.stem}), 1.0);
 }
 
+namespace {
+
+// With a door added, the walls draw less than they drew without it, and nothing where they drew nothing.
+void expectTheDoorCutsButDrawsNothingNew(KalScene& scene, const std::vector<ZyDbObjectId>& walls,
+                                         const KalGeProfile& without)
+{
+    const std::unique_ptr<KalGeProfile> with = unitedLayers(scene, walls);
+    ASSERT_NE(with, nullptr);
+    EXPECT_LT(with->area(), without.area() - 100.0) << "the door cuts nothing";
+    Hosk::ErrorStatus status = Hosk::eOk;
+    const std::unique_ptr<KalGeProfile> beyond = with->subtractProfile(without, 1e-6, &status);
+    EXPECT_EQ(status, Hosk::eOk);
+    EXPECT_LT(beyond != nullptr ? beyond->area() : 0.0, 1.0);
+}
+
+} // namespace
+
 // A door in one wall of a joint of two where the other's layers run on into it, as in a bar beside a wall leaving it
 // at a shallow angle, or in that wall where it lies over the bar's layers. The wall with the door draws nothing
 // between its jambs, and the other's layers, cut back at the joint against it, left the doorway enclosed: 30,400
@@ -1122,13 +1139,7 @@ TEST(KalWallPlanOpenings, TheOtherWallsLayersFillADoorwayTheyRunInto)
         addDoor(tee.cleanup, c.inBar ? tee.bar : tee.stem, c.along, c.width);
         EXPECT_LT(enclosedHoles(scene, {tee.bar, tee.stem}), 1.0);
         EXPECT_LT(drawnTwice(scene, {tee.bar, tee.stem}), twice + 1.0);
-        const std::unique_ptr<KalGeProfile> with = unitedLayers(scene, {tee.bar, tee.stem});
-        ASSERT_NE(with, nullptr);
-        EXPECT_LT(with->area(), without->area() - 100.0) << "the door cuts nothing";
-        Hosk::ErrorStatus status = Hosk::eOk;
-        const std::unique_ptr<KalGeProfile> beyond = with->subtractProfile(*without, 1e-6, &status);
-        EXPECT_EQ(status, Hosk::eOk);
-        EXPECT_LT(beyond != nullptr ? beyond->area() : 0.0, 1.0);
+        expectTheDoorCutsButDrawsNothingNew(scene, {tee.bar, tee.stem}, *without);
     }
 }
 
@@ -1185,13 +1196,7 @@ TEST(KalWallPlanOpenings, ADoorwayLowerThanHalfTheWallIsFilledToo)
         ASSERT_NE(without, nullptr);
         addDoor(tee.cleanup, c.inBar ? tee.bar : tee.stem, c.along, c.width, 50.0);
         EXPECT_LT(enclosedHoles(scene, {tee.bar, tee.stem}), 1.0);
-        const std::unique_ptr<KalGeProfile> with = unitedLayers(scene, {tee.bar, tee.stem});
-        ASSERT_NE(with, nullptr);
-        EXPECT_LT(with->area(), without->area() - 100.0) << "the door cuts nothing";
-        Hosk::ErrorStatus status = Hosk::eOk;
-        const std::unique_ptr<KalGeProfile> beyond = with->subtractProfile(*without, 1e-6, &status);
-        EXPECT_EQ(status, Hosk::eOk);
-        EXPECT_LT(beyond != nullptr ? beyond->area() : 0.0, 1.0);
+        expectTheDoorCutsButDrawsNothingNew(scene, {tee.bar, tee.stem}, *without);
     }
 }
 
