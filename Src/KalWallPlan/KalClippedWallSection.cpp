@@ -490,7 +490,7 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::startingEndcapPline(int 
                                                                             bool& crossed) const
 {
     std::unique_ptr<KalGePolyline2d> edge = closingEdge(face, twin, true, crossed);
-    if (m_startAtJoint) {
+    if (m_startAtJoint || !liesAlongACutLine(edge.get())) {
         edge = withinCutLines(std::move(edge));
     }
     return edge;
@@ -499,10 +499,29 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::startingEndcapPline(int 
 std::unique_ptr<KalGePolyline2d> KalClippedWallSection::endingEndcapPline(int face, int twin, bool, bool& crossed) const
 {
     std::unique_ptr<KalGePolyline2d> edge = closingEdge(face, twin, false, crossed);
-    if (m_endAtJoint) {
+    if (m_endAtJoint || !liesAlongACutLine(edge.get())) {
         edge = withinCutLines(std::move(edge));
     }
     return edge;
+}
+
+// A jamb's cap is laid on the way between the ends of the piece's two faces. Where that way runs along the jamb,
+// the cap stands as it was drawn, reaching past the jamb only as far as the cap does. Where a face was cut back at a
+// joint short of the jamb, the way runs askew and so would the cap: it is kept to the piece like a closing at a joint.
+bool KalClippedWallSection::liesAlongACutLine(const KalGePolyline2d* edge) const
+{
+    if (edge == nullptr || edge->isEmpty()) {
+        return true;
+    }
+    const ZyGeVector2d across = edge->endPoint() - edge->startPoint();
+    if (across.length() <= pointTolerance()) {
+        return true;
+    }
+    const ZyGeVector2d way = across.normal();
+    return std::any_of(m_cutLines.begin(), m_cutLines.end(), [&](const CutLine& line) {
+        const ZyGeVector2d along = line.along.normal();
+        return std::fabs(along.x * way.y - along.y * way.x) <= KalTol::sLoose;
+    });
 }
 
 void KalClippedWallSection::addCutLine(const ZyGePoint2d& at, const ZyGeVector2d& along, double inwards)

@@ -74,7 +74,7 @@ public:
     // A line across the wall that the piece does not reach past, as the jamb of an opening beside it: through the
     // point along the vector, the piece on the side where the cross product of the vector and the offset to a
     // point, times inwards, is positive. A closing at a joint that runs out across it and back follows it between
-    // the two crossings; a closing at an end that is not a joint, as a jamb's cap, is left as its endcap draws it.
+    // the two crossings; a jamb's cap laid along it is left as its endcap draws it.
     void addCutLine(const ZyGePoint2d& at, const ZyGeVector2d& along, double inwards);
 
     // Shortens the outlines so that the endcaps of both ends fit, or marks that they do not.
@@ -99,6 +99,8 @@ private:
     };
     // The closing edge kept on the piece's side of its cut lines.
     std::unique_ptr<KalGePolyline2d> withinCutLines(std::unique_ptr<KalGePolyline2d> edge) const;
+    // Whether the closing's ends lie on a line along one of the piece's cut lines, as a jamb's do.
+    bool liesAlongACutLine(const KalGePolyline2d* edge) const;
     std::unique_ptr<KalGePolyline2d> closingEdge(int face, int twin, bool atStart, bool& crossed) const;
     void evaluateEnd(bool atStart, const KalDbEndcapStyle* style, EndcapExtent& extent);
     void clipEnd(bool atStart, double extent);

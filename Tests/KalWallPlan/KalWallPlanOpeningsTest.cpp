@@ -1460,3 +1460,33 @@ TEST(KalWallPlanOpenings, AJambsCapReachingIntoTheOpeningKeepsItsPoint)
         EXPECT_NEAR(totalArea(*planAt(scene, wallId, 42.0)) - square, 9.0, 0.5);
     }
 }
+
+// A quarter arc of radius 100 from (100,0), of the standard style, drawn out of the end of a straight wall from
+// (200,0) in an L, an opening 36 wide 2 or 2.5 along it, its start jamb taking the cap (0,0)-(3,3)-(0,6). The arc's
+// inner face, cut back at the corner, ends short of the jamb, so the cap was laid askew between the two faces' ends,
+// out into the opening and over the straight wall's end: 0.27 and 0.52 mm2 drawn twice. Laid askew, the cap is kept
+// to the piece's side of the jamb, as the straight wall's is, and nothing is drawn twice.
+TEST(KalWallPlanOpenings, AJambsCapLaidAskewByACornerKeepsToItsJamb)
+{
+    for (const double along : {2.0, 2.5}) {
+        SCOPED_TRACE(testing::Message() << "the opening " << along << " along");
+        KalCleanupScene cleanup;
+        const ZyDbObjectId standard = KalDictWallStyle::getStandardWallStyle(cleanup.scene().database());
+        const ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0,
+                                std::numbers::pi / 2.0);
+        const ZyDbObjectId curved =
+            cleanup.wall(standard, {100, 0, 0}, {0, 100, 0}, 0.0, kWallHeight,
+                         [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
+        const ZyDbObjectId straight = cleanup.wall(standard, {200, 0, 0}, {100, 0, 0}, 0.0, kWallHeight);
+        cleanup.cleanup();
+        const ZyDbObjectId opening = anchoredOpening(cleanup.scene(), curved, along, 0.0, 36.0, 80.0);
+        cleanup.scene().edit<KalDbAnchorOpeningBaseToWall>(
+            anchorOf(cleanup.scene(), opening), [&](KalDbAnchorOpeningBaseToWall& anchor) {
+                EXPECT_EQ(anchor.setOpeningEndcapStyleId(pointedStartJambStyle(cleanup.scene())), Hosk::eOk);
+            });
+        cleanup.remove(curved);
+        cleanup.add(curved);
+        cleanup.cleanup();
+        EXPECT_LT(drawnTwice(cleanup.scene(), {straight, curved}), 0.01);
+    }
+}
