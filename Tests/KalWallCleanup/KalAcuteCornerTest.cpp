@@ -525,6 +525,25 @@ std::vector<double> ownOverlaps(const std::vector<KalCleanupScene::Layer>& layer
     return overlaps;
 }
 
+// Two walls of the layers drawn into and out of a joint at (-2000,3000), the first along -18.43 degrees and the second
+// `pair` degrees off it, their layers inside the corner, and a third drawn into the joint `third` degrees off the
+// first, made with the last first or last: each wall draws within its own strip, nothing is enclosed, and the third
+// is drawn whole.
+void expectThirdWholeBesideAPairMitredToItsTips(const std::vector<KalCleanupScene::Layer>& layers, double third,
+                                                double pair)
+{
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    for (const bool lastFirst : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "last first " << lastFirst);
+        const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
+                                         {polar(joint, kTurn + third, 3000), joint},
+                                         {joint, polar(joint, kTurn + pair, 3000)}};
+        const Measured measured = checkCorner(layers, lines, lastFirst, {joint.x, joint.y},
+                                              {.withinOwnStrip = true, .wholeStrips = false, .noHoles = true});
+        EXPECT_NEAR(measured.wallAreas[1], 3000.0 * kCavityWidth, kAreaTolerance) << "the third wall is cut short";
+    }
+}
 } // namespace
 
 TEST(KalAcuteCorner, TwoCavityWallsAtFourDegreesAreBevelledWithinTheJointsReach)
@@ -957,20 +976,10 @@ TEST(KalAcuteCorner, AThirdWallBesideTwoWallsMitredToTheirTipsEndsOnTheBaselineO
                         {&kCavityOnItsBrickLayers, 90.0, 11.95},
                         {&kCavityLayers, 270.0, 10.0},
                         {&kCavityLayers, 90.0, 11.5}};
-    const ZyGePoint3d joint(-2000, 3000, 0);
-    constexpr double kTurn = -18.43;
     for (const Row& row : rows) {
-        for (const bool lastFirst : {false, true}) {
-            SCOPED_TRACE(testing::Message()
-                         << (row.layers == &kCavityLayers ? "cavity" : "cavity on its brick") << ", third at "
-                         << row.third << ", pair at " << row.pair << " degrees, last first " << lastFirst);
-            const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
-                                             {polar(joint, kTurn + row.third, 3000), joint},
-                                             {joint, polar(joint, kTurn + row.pair, 3000)}};
-            const Measured measured = checkCorner(*row.layers, lines, lastFirst, {joint.x, joint.y},
-                                                  {.withinOwnStrip = true, .wholeStrips = false, .noHoles = true});
-            EXPECT_NEAR(measured.wallAreas[1], 3000.0 * kCavityWidth, kAreaTolerance) << "the third wall is cut short";
-        }
+        SCOPED_TRACE(testing::Message() << (row.layers == &kCavityLayers ? "cavity" : "cavity on its brick")
+                                        << ", third at " << row.third << ", pair at " << row.pair << " degrees");
+        expectThirdWholeBesideAPairMitredToItsTips(*row.layers, row.third, row.pair);
     }
 }
 
@@ -987,19 +996,9 @@ TEST(KalAcuteCorner, TwoWallsLyingOverOneAnotherMitreToTheirTipsBesideAThirdWell
         double pair;
     };
     const Row rows[] = {{164.0, 8.5}, {155.0, 11.0}};
-    const ZyGePoint3d joint(-2000, 3000, 0);
-    constexpr double kTurn = -18.43;
     for (const Row& row : rows) {
-        for (const bool lastFirst : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "third at " << row.third << ", pair at " << row.pair
-                                            << " degrees, last first " << lastFirst);
-            const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
-                                             {polar(joint, kTurn + row.third, 3000), joint},
-                                             {joint, polar(joint, kTurn + row.pair, 3000)}};
-            const Measured measured = checkCorner(kCavityLayers, lines, lastFirst, {joint.x, joint.y},
-                                                  {.withinOwnStrip = true, .wholeStrips = false, .noHoles = true});
-            EXPECT_NEAR(measured.wallAreas[1], 3000.0 * kCavityWidth, kAreaTolerance) << "the third wall is cut short";
-        }
+        SCOPED_TRACE(testing::Message() << "third at " << row.third << ", pair at " << row.pair << " degrees");
+        expectThirdWholeBesideAPairMitredToItsTips(kCavityLayers, row.third, row.pair);
     }
 }
 
