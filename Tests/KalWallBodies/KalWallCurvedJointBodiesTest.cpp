@@ -2,6 +2,7 @@
 // the plan without sharing volume, whichever way the curved wall turns and whatever it meets.
 #include "../App/QuintorModule.h"
 
+#include "KalLayeredStyle.h"
 #include "KalScene.h"
 #include "KalWallPlanMeasures.h"
 
@@ -32,11 +33,7 @@
 
 namespace {
 
-struct Layer {
-    double edgeOffset;
-    double width;
-    int priority;
-};
+using Layer = KalStyleLayer;
 
 // A cavity wall of plaster, block, cavity and brick, the block strongest; a stud partition boarded both sides.
 const std::vector<Layer> kCavityWall = {
@@ -46,22 +43,6 @@ const std::vector<Layer> kStudPartition = {{37.5, 12.5, 1200}, {-37.5, 75.0, 500
 constexpr double kHeight = 2700.0;
 // Volumes shared or missing, in mm3: rounding of bodies about 4e9 mm3 large.
 constexpr double kVolumeTolerance = 1.0;
-
-ZyDbObjectId layeredStyle(KalScene& scene, const std::vector<Layer>& layers)
-{
-    return scene.addWith<KalDbWallStyle>([&](KalDbWallStyle& wallStyle) {
-        while (wallStyle.numComponents() > 0) {
-            ASSERT_EQ(wallStyle.removeComponentAt(0), Hosk::eOk);
-        }
-        for (const Layer& layer : layers) {
-            auto component = std::make_unique<KalWallStyleComp>();
-            component->position()->setEdgeOffset(layer.edgeOffset);
-            component->position()->setWidth(layer.width);
-            ASSERT_EQ(component->setPriority(layer.priority), Hosk::eOk);
-            ASSERT_EQ(wallStyle.addComponent(component), Hosk::eOk);
-        }
-    });
-}
 
 // A wall from start to end, curved through the middle point when there is one.
 struct WallSpec {
@@ -74,7 +55,7 @@ struct WallSpec {
 
 ZyDbObjectId addWall(KalScene& scene, const WallSpec& spec)
 {
-    const ZyDbObjectId style = layeredStyle(scene, *spec.layers);
+    const ZyDbObjectId style = addLayeredStyle(scene, *spec.layers);
     return scene.addWith<KalDbWall>([&](KalDbWall& wall) {
         if (spec.through) {
             EXPECT_EQ(wall.set(ZyGeCircArc3d(spec.start, *spec.through, spec.end), ZyGeVector3d::kZAxis), Hosk::eOk);

@@ -2,6 +2,7 @@
 // the plan of each wall after the graph's cleanup pass.
 #pragma once
 
+#include "KalLayeredStyle.h"
 #include "KalScene.h"
 #include "KalWallPlanMeasures.h"
 
@@ -57,26 +58,8 @@ public:
     }
 
     // One component of a layered style: its edge's offset from the baseline, its width and its priority.
-    struct Layer {
-        double edgeOffset;
-        double width;
-        int priority;
-    };
-    ZyDbObjectId layeredStyle(const std::vector<Layer>& layers)
-    {
-        return m_scene.addWith<KalDbWallStyle>([&](KalDbWallStyle& wallStyle) {
-            while (wallStyle.numComponents() > 0) {
-                ASSERT_EQ(wallStyle.removeComponentAt(0), Hosk::eOk);
-            }
-            for (const Layer& layer : layers) {
-                auto component = std::make_unique<KalWallStyleComp>();
-                component->position()->setEdgeOffset(layer.edgeOffset);
-                component->position()->setWidth(layer.width);
-                ASSERT_EQ(component->setPriority(layer.priority), Hosk::eOk);
-                ASSERT_EQ(wallStyle.addComponent(component), Hosk::eOk);
-            }
-        });
-    }
+    using Layer = KalStyleLayer;
+    ZyDbObjectId layeredStyle(const std::vector<Layer>& layers) { return addLayeredStyle(m_scene, layers); }
 
     // A wall of the standard style between the points, added to the graph.
     ZyDbObjectId wall(const ZyGePoint3d& start, const ZyGePoint3d& end, double cleanupRadius = 0.0,

@@ -4,6 +4,7 @@
 
 #include "KalDoor/KalDbDoor.h"
 #include "KalDoor/KalDictDoorStyle.h"
+#include "KalLayeredStyle.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalWall/KalWallGraphicsCacheData.h"
 #include "KalWallStyles/KalDbWallStyle.h"
@@ -86,28 +87,6 @@ TEST(WallSystemClose, AWallHeldOpenWhileANeighbourClosesStillBringsItsChangeToTh
     EXPECT_NEAR(KalWallPlanMeasures::visibleLength(walls.scene(), second, kAboveTheFirst), kAlone, kAreaTolerance);
 }
 
-// A style of layers, each its edge's offset from the baseline, its width and its priority.
-struct Layer {
-    double edgeOffset;
-    double width;
-    int priority;
-};
-ZyDbObjectId layeredStyle(KalScene& scene, const std::vector<Layer>& layers)
-{
-    return scene.addWith<KalDbWallStyle>([&](KalDbWallStyle& style) {
-        while (style.numComponents() > 0) {
-            ASSERT_EQ(style.removeComponentAt(0), Hosk::eOk);
-        }
-        for (const Layer& layer : layers) {
-            auto component = std::make_unique<KalWallStyleComp>();
-            component->position()->setEdgeOffset(layer.edgeOffset);
-            component->position()->setWidth(layer.width);
-            ASSERT_EQ(component->setPriority(layer.priority), Hosk::eOk);
-            ASSERT_EQ(style.addComponent(component), Hosk::eOk);
-        }
-    });
-}
-
 // A cavity bar from (-3000,0) to (3000,0), a cavity wall on its brick leaving (0,0) at 12 degrees, 1500 long, and a
 // door in the bar 3100 along it, 300 wide, of the given height.
 struct TeeBesideADoor {
@@ -118,9 +97,9 @@ struct TeeBesideADoor {
     explicit TeeBesideADoor(double doorHeight)
     {
         KalScene& scene = walls.scene();
-        const ZyDbObjectId cavity = layeredStyle(
+        const ZyDbObjectId cavity = addLayeredStyle(
             scene, {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}});
-        const ZyDbObjectId reversed = layeredStyle(
+        const ZyDbObjectId reversed = addLayeredStyle(
             scene, {{-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}});
         const double radians = 12.0 * std::numbers::pi / 180.0;
         bar = walls.wall({-3000, 0, 0}, {3000, 0, 0});
