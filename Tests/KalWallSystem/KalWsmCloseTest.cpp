@@ -10,9 +10,12 @@
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 
+#include "ZyDbEditor.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -140,6 +143,30 @@ struct TeeBesideADoor {
             Hosk::eOk);
         return KalWallPlanMeasures::area(section);
     }
+    // The stem's plan at the cut drawn afresh, whatever it keeps; what it keeps stays.
+    double freshStem()
+    {
+        const auto wall = walls.scene().read<KalDbWall>(stem);
+        const KalRefPtr<KalWallGraphicsCacheData> kept = wall->wallImp()->graphicsCache();
+        wall->wallImp()->graphicsCache() = nullptr;
+        KalWallPlanSection section;
+        constexpr double kCut = KalWallPlanMeasures::kCutElevation;
+        EXPECT_EQ(
+            wall->getWallPlanView(section, kCut, kCut, KalWallPlanDrawSwitches::of(nullptr).planView(true), nullptr),
+            Hosk::eOk);
+        wall->wallImp()->graphicsCache() = kept;
+        return KalWallPlanMeasures::area(section);
+    }
+    // Runs the change of the door as a command of the editor, as a user makes it.
+    void inCommand(const wchar_t* name, const std::function<Hosk::ErrorStatus(KalDbDoor&)>& change)
+    {
+        EXPECT_EQ(ZyDbEditor::instance().runCommand(name, {door}, walls.database(),
+                                                    [&] {
+                                                        ZyDbObjectPointer<KalDbDoor> edited(door, ZyDb::kForWrite);
+                                                        return change(*edited.object());
+                                                    }),
+                  Hosk::eOk);
+    }
 };
 
 TEST(WallSystemClose, AWallBesideADoorDropsThePlanItKeptWhenTheDoorChanges)
@@ -158,6 +185,40 @@ TEST(WallSystemClose, AWallBesideADoorDropsThePlanItKeptWhenTheDoorChanges)
         const double expected = wide.shownStem();
         ASSERT_GT(std::fabs(expected - before), 1000.0) << "the door changes nothing beside it";
         EXPECT_NEAR(edited.shownStem(), expected, 1.0);
+    }
+}
+
+TEST(WallSystemClose, AWallBesideADoorShowsTheDoorwayOfEachStepThroughUndoAndRedo)
+{
+    // The stem is drawn as the display draws it after every step, so that it keeps a plan of each. Each change of
+    // the door, made in a command, must drop the plan kept before it; the editor's undo must drop the plan of the
+    // change it takes back and show the old doorway again, and its redo the new one.
+    struct Change {
+        const wchar_t* command;
+        std::function<Hosk::ErrorStatus(KalDbDoor&)> apply;
+    };
+    const Change changes[] = {
+        {L"PROPERTIES", [](KalDbDoor& door) { return door.setWidth(600.0); }},
+        {L"MOVE",
+         [](KalDbDoor& door) { return door.transformBy(ZyGeMatrix3d::translation(ZyGeVector3d(-150.0, 0.0, 0.0))); }},
+        {L"ERASE", [](KalDbDoor& door) { return door.erase(); }},
+    };
+    ZyDbEditor& editor = ZyDbEditor::instance();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(testing::Message() << "door changed by " << testing::PrintToString(std::wstring(change.command)));
+        TeeBesideADoor tee(80.0);
+        const double before = tee.shownStem();
+        tee.inCommand(change.command, change.apply);
+        const double changed = tee.freshStem();
+        if (std::fabs(changed - before) < 1000.0) {
+            ADD_FAILURE() << "the door changes nothing beside it";
+            continue;
+        }
+        EXPECT_NEAR(tee.shownStem(), changed, 1.0) << "changed";
+        EXPECT_EQ(editor.undo(tee.walls.database()), Hosk::eOk);
+        EXPECT_NEAR(tee.shownStem(), before, 1.0) << "undone";
+        EXPECT_EQ(editor.redo(tee.walls.database()), Hosk::eOk);
+        EXPECT_NEAR(tee.shownStem(), changed, 1.0) << "redone";
     }
 }
 
