@@ -6,7 +6,7 @@
 #include "KalDoor/KalDictDoorStyle.h"
 #include "KalLayeredStyle.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
-#include "KalWall/KalWallGraphicsCacheData.h"
+#include "KalShownPlan.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 
@@ -130,33 +130,9 @@ struct TeeBesideADoor {
         });
     }
     // The stem's plan at the cut as the display draws it, which keeps it for later requests.
-    double shownStem()
-    {
-        const auto wall = walls.scene().read<KalDbWall>(stem);
-        if (wall->wallImp()->graphicsCache() == nullptr) {
-            wall->wallImp()->graphicsCache() = std::make_shared<KalWallGraphicsCacheData>();
-        }
-        KalWallPlanSection section;
-        constexpr double kCut = KalWallPlanMeasures::kCutElevation;
-        EXPECT_EQ(
-            wall->getWallPlanView(section, kCut, kCut, KalWallPlanDrawSwitches::of(nullptr).planView(true), nullptr),
-            Hosk::eOk);
-        return KalWallPlanMeasures::area(section);
-    }
+    double shownStem() { return KalShownPlan::shown(*walls.scene().read<KalDbWall>(stem).object()); }
     // The stem's plan at the cut drawn afresh, whatever it keeps; what it keeps stays.
-    double freshStem()
-    {
-        const auto wall = walls.scene().read<KalDbWall>(stem);
-        const KalRefPtr<KalWallGraphicsCacheData> kept = wall->wallImp()->graphicsCache();
-        wall->wallImp()->graphicsCache() = nullptr;
-        KalWallPlanSection section;
-        constexpr double kCut = KalWallPlanMeasures::kCutElevation;
-        EXPECT_EQ(
-            wall->getWallPlanView(section, kCut, kCut, KalWallPlanDrawSwitches::of(nullptr).planView(true), nullptr),
-            Hosk::eOk);
-        wall->wallImp()->graphicsCache() = kept;
-        return KalWallPlanMeasures::area(section);
-    }
+    double freshStem() { return KalShownPlan::fresh(*walls.scene().read<KalDbWall>(stem).object()); }
     // Runs the change of the door as a command of the editor, as a user makes it.
     void inCommand(const wchar_t* name, const std::function<Hosk::ErrorStatus(KalDbDoor&)>& change)
     {
