@@ -1,7 +1,7 @@
 // What the host's reference operations mean for the wall system: an attach records the new reference's
 // placements for the listener of the host, a reload, unload or bind makes the host's graphs forget the
-// placements of the reference's walls, and the end of an undo or of in-place reference editing lets the
-// listener process what it recorded meanwhile.
+// placements of the reference's walls, a reload places those of the reloaded drawing once it is in, and the end
+// of an undo or of in-place reference editing lets the listener process what it recorded meanwhile.
 #include "App/QuintorApp.h"
 #include "App/QuintorEventReactor.h"
 
@@ -81,6 +81,11 @@ void QuintorEventReactor::xrefSubcommandReloadItem(ZyDbDatabase* host, int activ
 {
     if (activity == ZyDb::kXrefActivityBeforeOldDatabaseGoes && !references.empty()) {
         forgetReference(host, blockId);
+    } else if (activity == ZyDb::kXrefActivityDone && !references.empty()) {
+        // The reloaded drawing is a new one, whose walls no insert has placed yet: they are placed as those of an
+        // attached reference are, and the joints they left behind are cleaned even where none comes back.
+        KalWsm::cleanupAlreadyLoadedXrefDatabases(host, references, false);
+        cleanupJoints(host);
     }
 }
 

@@ -1,10 +1,15 @@
 // Walls of an external reference whose cleanup group crosses reference boundaries clean up with the host's
 // walls of the same group name, once for every insert of the reference, and follow the inserts as they move.
 #include "KalCrossingWarnings.h"
+#include "KalLayeredStyle.h"
 #include "KalPolylineThrough.h"
+#include "KalShownPlan.h"
 #include "KalTempFolder.h"
 #include "KalWallSystemScene.h"
 
+#include "KalDoor/KalDbDoor.h"
+#include "KalDoor/KalDictDoorStyle.h"
+#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalUtilities/KalArch.h"
 #include "KalWall/KalWallCutLine.h"
 #include "KalWall/KalWallCutLineAnchor.h"
@@ -25,6 +30,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -551,6 +557,119 @@ TEST(WallSystemReference, TwoPlacementsOfOneWallAreToldOfACrossingAtTheirCornerA
         EXPECT_EQ(alike, std::vector<std::wstring>{
                              warningTitle(gap > 0.0 ? kSingleComponentWallsCrossTitle : kComponentNotClosedTitle)});
         EXPECT_EQ(warnedAtTheCorner(gap, false), alike);
+    }
+}
+
+// A reference bar.pmf holding a cavity bar from (-3000,0) to (3000,0) with a door 80 high 3100 along it, of the
+// width given when the file is written, and a host drawing host.pmf of a cavity wall on the bar's brick leaving
+// (0,0) at 12 degrees, 1500 long, with the reference attached at the origin; the host read back from its file.
+class StemBesideAReferencedDoor {
+public:
+    StemBesideAReferencedDoor()
+    {
+        writeReference(300.0);
+        KalScene host;
+        const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(host, kGroupName, false);
+        const double radians = 12.0 * std::numbers::pi / 180.0;
+        m_stem = KalWallSystemScene::wallIn(host, {0, 0, 0}, {1500 * std::cos(radians), 1500 * std::sin(radians), 0},
+                                            0.0, group);
+        const ZyDbObjectId reversed = addLayeredStyle(
+            host, {{-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}});
+        host.edit<KalDbWall>(m_stem,
+                             [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(reversed), Hosk::eOk); });
+        EXPECT_EQ(host.database()->saveAs(m_folder / "host.pmf"), Hosk::eOk);
+        ZyDbObjectId insert;
+        EXPECT_EQ(ZyDbXref::attach(*host.database(), "bar.pmf", L"Bar", {0, 0, 0}, m_block, insert), Hosk::eOk);
+        EXPECT_EQ(host.database()->saveAs(m_folder / "host.pmf"), Hosk::eOk);
+        m_host = opened();
+    }
+
+    // Writes the reference anew with a door of the width; its objects keep their handles.
+    void writeReference(double doorWidth)
+    {
+        KalScene reference;
+        const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(reference, kGroupName, true);
+        const ZyDbObjectId bar = cavityWallIn(reference, group, {-3000, 0, 0}, {3000, 0, 0});
+        reference.addToModelSpaceWith<KalDbDoor>([&](KalDbDoor& door) {
+            EXPECT_EQ(door.setStyleId(KalDictDoorStyle::getStandardDoorStyle(reference.database())), Hosk::eOk);
+            EXPECT_EQ(door.setWidth(doorWidth), Hosk::eOk);
+            EXPECT_EQ(door.setHeight(80.0), Hosk::eOk);
+            std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+            auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+            inWall->setCurveId(bar);
+            inWall->anchorX().setDistance(3100.0);
+            EXPECT_EQ(door.setAnchor(anchor), Hosk::eOk);
+            EXPECT_EQ(door.updateFromAnchor(), Hosk::eOk);
+        });
+        EXPECT_EQ(reference.database()->saveAs(m_folder / "bar.pmf"), Hosk::eOk);
+    }
+    // The host and its reference as they are on file, read afresh.
+    std::unique_ptr<ZyDbDatabase> opened() const
+    {
+        auto host = std::make_unique<ZyDbDatabase>(false);
+        EXPECT_EQ(host->readPmfFile(m_folder / "host.pmf"), Hosk::eOk);
+        return host;
+    }
+    ZyDbObjectId blockIn(const ZyDbDatabase& host) const { return idIn(host, m_block); }
+    // The stem's plan as the host shows it, which keeps it, and as it draws afresh.
+    std::pair<double, double> stemIn(const ZyDbDatabase& host) const
+    {
+        ZyDbObjectPointer<KalDbWall> wall(idIn(host, m_stem), ZyDb::kForRead);
+        EXPECT_EQ(wall.openStatus(), Hosk::eOk);
+        if (wall.object() == nullptr) {
+            return {};
+        }
+        const double shown = KalShownPlan::shown(*wall.object());
+        return {shown, KalShownPlan::fresh(*wall.object())};
+    }
+    ZyDbDatabase& host() const { return *m_host; }
+
+private:
+    static ZyDbObjectId idIn(const ZyDbDatabase& host, ZyDbObjectId id)
+    {
+        ZyDbObjectId found;
+        EXPECT_EQ(host.getZyDbObjectId(found, id.handle()), Hosk::eOk);
+        return found;
+    }
+
+    KalTempFolder m_folder;
+    ZyDbObjectId m_stem;
+    ZyDbObjectId m_block;
+    std::unique_ptr<ZyDbDatabase> m_host;
+};
+
+TEST(WallSystemReference, AReloadedReferencePlacesItsWallsAgainAndTheHostsWallBesideDrawsAfresh)
+{
+    // Reloading the reference makes a new drawing of it, whose walls the host must place again through the insert:
+    // the host's stem then draws beside the reloaded bar as it does in the host opened afresh, and drops what it
+    // kept beside the bar before. Left out, the bar was gone from the joint, which stayed uncleaned, and the stem
+    // still showed its old plan. Unloaded, the stem stands alone at the cut: 1500 x 315.
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    StemBesideAReferencedDoor drawing;
+    const double opened = drawing.stemIn(*drawing.opened()).second;
+    drawing.writeReference(600.0);
+    const double wideOpened = drawing.stemIn(*drawing.opened()).second;
+    ASSERT_GT(std::fabs(wideOpened - opened), 1000.0) << "the door changes nothing beside it";
+    drawing.writeReference(300.0);
+    constexpr double kAlone = 1500.0 * 315.0;
+    struct Step {
+        const char* name;
+        double doorWidth;
+        bool unload;
+        double expected;
+    };
+    EXPECT_NEAR(drawing.stemIn(drawing.host()).first, opened, 1.0);
+    for (const Step step :
+         {Step{"reloaded as it was", 300.0, false, opened}, Step{"door widened", 600.0, false, wideOpened},
+          Step{"unloaded", 600.0, true, kAlone}, Step{"reloaded after unloading", 600.0, false, wideOpened},
+          Step{"door narrowed again", 300.0, false, opened}}) {
+        SCOPED_TRACE(step.name);
+        drawing.writeReference(step.doorWidth);
+        const ZyDbObjectId block = drawing.blockIn(drawing.host());
+        ASSERT_EQ(step.unload ? ZyDbXref::unload(block) : ZyDbXref::reload(block), Hosk::eOk);
+        const auto [shown, fresh] = drawing.stemIn(drawing.host());
+        EXPECT_NEAR(fresh, step.expected, 1.0);
+        EXPECT_NEAR(shown, step.expected, 1.0);
     }
 }
 
