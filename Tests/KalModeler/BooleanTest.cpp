@@ -1501,6 +1501,80 @@ TEST(Boolean, UnionOfAFinOverTheEdgeOfATopOfAnyShapeOrFarAwayKeepsNoContactOnBot
     }
 }
 
+// A fin standing a tolerance over a top's edge, to rounding, its far end a tolerance short of or past the top's end,
+// the fin first: the top's corner lies a tolerance from the fin's end edge and goes onto it, just short of the fin's
+// corner, and the top's edge runs from there to the fin's other corner on its near side, cutting the fin's foot along
+// its diagonal. The half of the strip on the top's side of the diagonal stays in the top's face and in the fin's foot,
+// a triangle a tolerance across but half that by twice its area over its perimeter: the contact was kept on both faces
+// over it, as success. The union must come out with no point of the strip on both faces, or throw and leave the first
+// body as it was.
+TEST(Boolean, UnionOfAFinWhoseFootIsCutAlongItsDiagonalKeepsNoContactOnBothFaces)
+{
+    const double x = 153.53025445779943, y = 106.68120788404249, depth = 79.211225470186662;
+    const double height = 227.03531266989555, t = 1e-6;
+    // The top's thickness in tolerances (its full depth where 0), the fin's width, how far it stands over the top's
+    // edge and its far end past the top's end, in tolerances, the turn about the top's normal in 24ths of a turn, then
+    // about (1, 2, 3), the plane x = 0 or y = 0 the placement is mirrored in, if any, how far it is moved, and whether
+    // the fin comes first.
+    const struct {
+        double thickness, width, over, past;
+        int turn;
+        double tilt;
+        const char* mirror;
+        double move;
+        bool finFirst;
+    } cases[] = {{0, 2.01, 0.999, -1, 0, 1.234, "x", 0, true}, {0, 3, 0.999, -1, 14, 1.234, "y", 0, true},
+                 {1.5, 2.01, 0.999, 1, 19, 0, "x", 1e5, true}, {1.5, 1.5, 0.999, 1, 13, 0, "", 1e7, true},
+                 {0, 1.5, 1, -1, 10, 0, "", 1e7, true},        {0, 2.01, 1, 1, 11, 0, "", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "top " << c.thickness << " t thick, fin " << c.width << " t wide, "
+                                          << c.over << " t over, far end " << c.past << " t past, turned " << c.turn
+                                          << "/24 and " << c.tilt << (*c.mirror ? ", mirrored in " : "") << c.mirror
+                                          << ", moved " << c.move << (c.finFirst ? ", fin first" : ""));
+        Transf3d m =
+            Transf3d::rotation(c.tilt, Vector3d(1, 2, 3)) * Transf3d::rotation(2 * M_PI * c.turn / 24, {0, 0, 1});
+        if (*c.mirror)
+            m = Transf3d::mirroring(Plane({0, 0, 0}, *c.mirror == 'x' ? Vector3d(1, 0, 0) : Vector3d(0, 1, 0))) * m;
+        m = Transf3d::translation(Vector3d(1, -0.3, 0.02) * c.move) * m;
+        const double thickness = c.thickness == 0 ? 55.993622268055489 : c.thickness * t;
+        const Point3d base[] = {m * Point3d(-x, -y, -thickness), m * Point3d(0, -y, -thickness),
+                                m * Point3d(0, 0, -thickness), m * Point3d(-x, 0, -thickness)};
+        const Body top = Body::extrusion(base, 4, m * Vector3d(0, 0, thickness));
+        const double nearSide = -c.over * t, farSide = nearSide + c.width * t, farEnd = c.past * t;
+        const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0), m * Point3d(farSide, farEnd - depth, 0),
+                                m * Point3d(farSide, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
+        const Body fin = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+        const Body& first = c.finFirst ? fin : top;
+        Body result(first);
+        try {
+            result += c.finFirst ? top : fin;
+        } catch (const ErrorCode& error) {
+            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+            EXPECT_EQ(result.faceCount(), first.faceCount());
+            EXPECT_DOUBLE_EQ(result.volume(), first.volume());
+            continue;
+        }
+        EXPECT_TRUE(result.isValid(-1));
+        EXPECT_NEAR(result.volume(), top.volume() + fin.volume(), t * fin.surfaceArea());
+        // Points of the strip a quarter of its width from its sides, near both ends, where one or the other half lies.
+        const Vector3d up = m * Vector3d(0, 0, 1);
+        const double stripEnd = std::min(farEnd, 0.0);
+        for (const double across : {0.25, 0.75})
+            for (const double along : {0.02, 0.98}) {
+                const Point3d probe =
+                    m * Point3d(nearSide * across, farEnd - depth + along * (stripEnd - farEnd + depth), 0);
+                int facingUp = 0, facingDown = 0;
+                for (Face* face = result.faceList(); face; face = face->next())
+                    if (std::fabs(face->plane().distance(probe)) < 0.5 * t && face->isPointInside(probe, 0.01 * t)) {
+                        facingUp += face->plane().normal % up > 1 - 1e-6;
+                        facingDown += face->plane().normal % up < -1 + 1e-6;
+                    }
+                EXPECT_FALSE(facingUp > 0 && facingDown > 0)
+                    << "contact kept on both faces " << across << " across, " << along << " along";
+            }
+    }
+}
+
 // A fin a tolerance wide standing a hundredth of a tolerance over the edge of a top two tolerances thick, its far end a
 // tolerance short of the top's end, lies beside the top. Moved 1e5 away, the first tolerance puts the fin's far corners
 // on the top's edge, so that the top's face there runs round the fin's foot, which then seems to lie on it, though the

@@ -965,8 +965,12 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
     };
     // With `oneWay`, where only one face of the pair lies within the other's plane (see below), a facing region that
     // has two of the region's corners lies under it only where the two run along a common side the other way round.
-    // And there a region counts as wide by its narrowest way across too: far from the origin, the first tolerance as
-    // well as a retry's may cut a fin's foot a tolerance wide along its diagonal and keep one half on the top's face.
+    // A region counts as wide by its narrowest way across too: far from the origin, the first tolerance as well as a
+    // retry's may cut a fin's foot a tolerance wide along its diagonal and keep one half on the top's face, and so may
+    // the first at the origin, for faces that each lie in the other's plane, where the top's corner lies a tolerance
+    // from the fin's end edge and goes onto it just short of the fin's corner. A region wide only so is looked at as
+    // for one way: its interior point lies a third of its width from its long side, and the winding of the other
+    // face's own loops would take a facing region beside that side, not over it, for one lying under it.
     const auto keptInside = [&](int face, int other, bool oneWay) {
         const boolean::WorkFace& against = model.faces[static_cast<std::size_t>(other)];
         for (int r : model.faces[static_cast<std::size_t>(face)].regions) {
@@ -974,8 +978,10 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
             if (!kept(region))
                 continue;
             const double narrowest = narrowestFor(region);
-            if (!(widerThan(model, region, narrowest) || (oneWay && narrowestAcross(region) >= narrowest)))
+            const bool wide = widerThan(model, region, narrowest);
+            if (!wide && narrowestAcross(region) < narrowest)
                 continue;
+            const bool asForOneWay = oneWay || !wide;
             const Point3d probe = boolean::interiorPoint(model, region);
             if (std::fabs(against.plane.distance(probe)) >= t)
                 continue;
@@ -989,7 +995,7 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
                     // interior point lies inside that facing region by winding, the two lie one on the other there, as
                     // a fin's foot and a top's face both left whole, the fin a tolerance over the edge.
                     (place == boolean::Model::Place::kBoundary &&
-                     (sharesTwoCorners(region, facing) ? (!oneWay && windsInside(against, against.loops, probe)) ||
+                     (sharesTwoCorners(region, facing) ? (!asForOneWay && windsInside(against, against.loops, probe)) ||
                                                              stackedAlongAnEdge(region, facing)
                                                        : windsInside(against, facing.loops, probe))))
                     return true;
