@@ -673,4 +673,103 @@ TEST(WallSystemReference, AReloadedReferencePlacesItsWallsAgainAndTheHostsWallBe
     }
 }
 
+// The plan of a reference's wall through its one placement in the host, as the display draws it there: the wall
+// takes the placement's data and cache, and hands the cache back to the placement once drawn. Shown from that
+// cache, which keeps it, or drawn afresh.
+double throughPlacement(const ZyDbDatabase& host, ZyDbObjectId referenceWall, bool shown)
+{
+    const KalWsm* manager = QuintorServices::wsm(&host);
+    for (int index = 0; manager != nullptr && index < manager->graphCount(); ++index) {
+        const KalWallSystemGraph* graph = manager->graphAt(index);
+        for (int placed = 0; placed < graph->sectionCount(); ++placed) {
+            const KalWallSection* section = graph->section(placed);
+            if (section->wallId != referenceWall || section->referencePath.empty()) {
+                continue;
+            }
+            ZyDbObjectPointer<KalDbWall> wall(referenceWall, ZyDb::kForRead);
+            if (wall.object() == nullptr) {
+                break;
+            }
+            KalImpWall* imp = wall->wallImp();
+            EXPECT_EQ(imp->copyXrefDataFromSectionToWall(*section), Hosk::eOk);
+            const double area = shown ? KalShownPlan::shown(*wall.object()) : KalShownPlan::fresh(*wall.object());
+            imp->handGraphicsCacheToSections();
+            return area;
+        }
+    }
+    ADD_FAILURE() << "the reference's wall is placed nowhere";
+    return 0.0;
+}
+
+TEST(WallSystemReference, AReferencesWallBesideAHostsDoorDropsThePlanItsPlacementKept)
+{
+    // The stem of the reference, seen through its insert, keeps its plan with that placement. A change of the door
+    // in the host's bar beside it, its undo and its redo must each drop that plan: the stem shows what it draws
+    // afresh, and after the undo what it showed before.
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalTempFolder folder;
+    const double radians = 12.0 * std::numbers::pi / 180.0;
+    {
+        KalScene reference;
+        const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(reference, kGroupName, true);
+        const ZyDbObjectId stem = KalWallSystemScene::wallIn(
+            reference, {0, 0, 0}, {1500 * std::cos(radians), 1500 * std::sin(radians), 0}, 0.0, group);
+        const ZyDbObjectId reversed = addLayeredStyle(
+            reference, {{-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}});
+        reference.edit<KalDbWall>(stem,
+                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(reversed), Hosk::eOk); });
+        ASSERT_EQ(reference.database()->saveAs(folder / "stem.pmf"), Hosk::eOk);
+    }
+    ZyDbObjectId door;
+    {
+        KalScene host;
+        const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(host, kGroupName, false);
+        const ZyDbObjectId bar = cavityWallIn(host, group, {-3000, 0, 0}, {3000, 0, 0});
+        door = host.addToModelSpaceWith<KalDbDoor>([&](KalDbDoor& made) {
+            EXPECT_EQ(made.setStyleId(KalDictDoorStyle::getStandardDoorStyle(host.database())), Hosk::eOk);
+            EXPECT_EQ(made.setWidth(300.0), Hosk::eOk);
+            EXPECT_EQ(made.setHeight(80.0), Hosk::eOk);
+            std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+            auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+            inWall->setCurveId(bar);
+            inWall->anchorX().setDistance(3100.0);
+            EXPECT_EQ(made.setAnchor(anchor), Hosk::eOk);
+            EXPECT_EQ(made.updateFromAnchor(), Hosk::eOk);
+        });
+        ASSERT_EQ(host.database()->saveAs(folder / "host.pmf"), Hosk::eOk);
+        ZyDbObjectId block;
+        ZyDbObjectId insert;
+        ASSERT_EQ(ZyDbXref::attach(*host.database(), "stem.pmf", L"Stem", {0, 0, 0}, block, insert), Hosk::eOk);
+        ASSERT_EQ(host.database()->saveAs(folder / "host.pmf"), Hosk::eOk);
+    }
+    ZyDbDatabase host(false);
+    ASSERT_EQ(host.readPmfFile(folder / "host.pmf"), Hosk::eOk);
+    ASSERT_EQ(host.getZyDbObjectId(door, door.handle()), Hosk::eOk);
+    ZyDbObjectId stem;
+    const KalWsm* manager = QuintorServices::wsm(&host);
+    for (int index = 0; index < manager->graphCount(); ++index) {
+        for (int placed = 0; placed < manager->graphAt(index)->sectionCount(); ++placed) {
+            if (!manager->graphAt(index)->section(placed)->referencePath.empty()) {
+                stem = manager->graphAt(index)->section(placed)->wallId;
+            }
+        }
+    }
+    ASSERT_FALSE(stem.isNull());
+    const double before = throughPlacement(host, stem, true);
+    ZyDbEditor& editor = ZyDbEditor::instance();
+    ASSERT_EQ(editor.runCommand(L"PROPERTIES", {door}, &host,
+                                [&] {
+                                    ZyDbObjectPointer<KalDbDoor> edited(door, ZyDb::kForWrite);
+                                    return edited->setWidth(600.0);
+                                }),
+              Hosk::eOk);
+    const double widened = throughPlacement(host, stem, false);
+    ASSERT_GT(std::fabs(widened - before), 1000.0) << "the door changes nothing beside it";
+    EXPECT_NEAR(throughPlacement(host, stem, true), widened, 1.0);
+    ASSERT_EQ(editor.undo(&host), Hosk::eOk);
+    EXPECT_NEAR(throughPlacement(host, stem, true), before, 1.0) << "undone";
+    ASSERT_EQ(editor.redo(&host), Hosk::eOk);
+    EXPECT_NEAR(throughPlacement(host, stem, true), widened, 1.0) << "redone";
+}
+
 } // namespace
