@@ -3399,18 +3399,27 @@ KalWallJoint::wallsBesideSquaredWalls(const std::vector<const KalWallConnection*
     if (left.size() != ending.size()) {
         return {};
     }
-    // Where the cleanup squared none, the steepest, and every other rising as steeply, in the joint's order.
+    // Where the cleanup squared none, the steepest, and every other rising as steeply, in the joint's order. A wall
+    // rises as steeply as another that does where the two differ by no more than the tolerance, so that walls a hair
+    // apart in turn are taken together, whichever of them rises most: the rises, steepest first, are taken while
+    // each lies within the tolerance of the one before.
     const auto riseOf = [&](const KalWallConnection& end) {
         return std::fabs(tangentAtJoint(end).crossProduct(tangentAtJoint(*barEnd)));
     };
-    double steepestRise = 0.0;
+    std::vector<double> rises;
     for (const KalWallConnection* end : ending) {
-        steepestRise = std::max(steepestRise, riseOf(*end));
+        rises.push_back(riseOf(*end));
+    }
+    std::sort(rises.begin(), rises.end(), std::greater<>());
+    const double tolerance = ZyGeContext::gTol.equalVector();
+    double shallowestTied = rises.front();
+    for (std::size_t index = 1; index < rises.size() && rises[index - 1] - rises[index] <= tolerance; ++index) {
+        shallowestTied = rises[index];
     }
     std::vector<const KalWallConnection*> steepest;
     for (const KalWallConnection* end : ending) {
         const double rise = riseOf(*end);
-        if (rise > ZyGeContext::gTol.equalVector() && rise >= steepestRise - ZyGeContext::gTol.equalVector()) {
+        if (rise > tolerance && rise >= shallowestTied) {
             steepest.push_back(end);
         }
     }

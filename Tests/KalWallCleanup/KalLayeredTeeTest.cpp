@@ -6417,36 +6417,44 @@ TEST(KalLayeredTee, WallsRisingEquallySteeplyFromAPartitionMeetItAlikeInEveryOrd
     // the partition as at a tee; made first, the wall at 170 or at -10 left the others cut face by face, and the wall
     // at 10 ran its layers back through the joint, 795,339 mm2 drawn where it draws 655,521 alone and 143,349 past the
     // partition's far face.
-    const double angles[] = {10.0, 170.0, -10.0};
-    std::array<std::pair<std::size_t, double>, 3> alone;
-    for (std::size_t index = 0; index < alone.size(); ++index) {
-        KalCleanupScene cleanup;
-        static_cast<void>(cleanup.wall(cleanup.layeredStyle(kStudLayers), {-3000, 0, 0}, {3000, 0, 0}));
-        const ZyDbObjectId wall =
-            cleanup.wall(cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, towardsAngle(angles[index], 3000.0));
-        cleanup.cleanup();
-        alone[index] = drawnLayers(cleanup, wall);
-    }
-    std::array<std::size_t, 4> order{0, 1, 2, 3};
-    do {
-        SCOPED_TRACE(testing::Message() << "made in the order " << order[0] << order[1] << order[2] << order[3]);
-        KalCleanupScene cleanup;
-        const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
-        const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-        std::array<ZyDbObjectId, 4> walls;
-        for (const std::size_t index : order) {
-            walls[index] = index == 0 ? cleanup.wall(stud, {-3000, 0, 0}, {3000, 0, 0})
-                                      : cleanup.wall(cavity, {0, 0, 0}, towardsAngle(angles[index - 1], 3000.0));
-        }
-        cleanup.cleanup();
-        const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
-        ASSERT_NE(united, nullptr);
-        expectNoHole(*united);
+    // The same with the wall at 170 turned 0.8e-8 rad and the wall at -10 1.6e-8 rad more steeply, each within the
+    // tolerance of the next but the first and last not: only the two steepest were taken as tied, neither split left
+    // the others square, and the wall at 10 drew 795,339 in every order.
+    constexpr double kNudge = 0.8e-8 * 180.0 / std::numbers::pi;
+    const std::array<double, 3> rows[] = {{10.0, 170.0, -10.0}, {10.0, 170.0 - kNudge, -10.0 - 2.0 * kNudge}};
+    for (const std::array<double, 3>& angles : rows) {
+        SCOPED_TRACE(testing::Message() << "the second and third turned " << (angles[1] == 170.0 ? 0.0 : kNudge)
+                                        << " degrees apart");
+        std::array<std::pair<std::size_t, double>, 3> alone;
         for (std::size_t index = 0; index < alone.size(); ++index) {
-            SCOPED_TRACE(testing::Message() << "the wall at " << angles[index]);
-            const auto [count, area] = drawnLayers(cleanup, walls[index + 1]);
-            EXPECT_EQ(count, alone[index].first);
-            EXPECT_LE(area, alone[index].second + 1.0);
+            KalCleanupScene cleanup;
+            static_cast<void>(cleanup.wall(cleanup.layeredStyle(kStudLayers), {-3000, 0, 0}, {3000, 0, 0}));
+            const ZyDbObjectId wall =
+                cleanup.wall(cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, towardsAngle(angles[index], 3000.0));
+            cleanup.cleanup();
+            alone[index] = drawnLayers(cleanup, wall);
         }
-    } while (std::next_permutation(order.begin(), order.end()));
+        std::array<std::size_t, 4> order{0, 1, 2, 3};
+        do {
+            SCOPED_TRACE(testing::Message() << "made in the order " << order[0] << order[1] << order[2] << order[3]);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            std::array<ZyDbObjectId, 4> walls;
+            for (const std::size_t index : order) {
+                walls[index] = index == 0 ? cleanup.wall(stud, {-3000, 0, 0}, {3000, 0, 0})
+                                          : cleanup.wall(cavity, {0, 0, 0}, towardsAngle(angles[index - 1], 3000.0));
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            for (std::size_t index = 0; index < alone.size(); ++index) {
+                SCOPED_TRACE(testing::Message() << "the wall at " << angles[index]);
+                const auto [count, area] = drawnLayers(cleanup, walls[index + 1]);
+                EXPECT_EQ(count, alone[index].first);
+                EXPECT_LE(area, alone[index].second + 1.0);
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
 }
