@@ -55,10 +55,13 @@ constexpr double kAtTheToleranceBandInTolerances = 4e-3;
 // A line leaving a vertex beside another line runs along it rather than across it where the sine of the angle between
 // them is below this, 22 degrees.
 constexpr double kRunsAlongBelowSine = 0.375;
-// A line flush with another, ending within the tolerance of the other's line, still runs on along it where it is
-// longer than this many tolerances. Within the tolerance of the other at both ends, a line closing on it or drawing
-// away from it at 0.6 degrees or more is never as long; only one nearly along it can be.
-constexpr double kRunsOnAlongBeyondInTolerances = 200.0;
+// How far, in tolerances, an arc may depart from its tangent out to the farther bound of a bend beside a vertex and the
+// snap distance beyond it, and still count as nearly straight there.
+constexpr double kNearlyStraightSagittaInTolerances = 0.1;
+// The radius, in tolerances, from which an arc is nearly straight so: 101 tolerances.
+constexpr double kNearlyStraightArcInTolerances = (kBendBoundInTolerances[1] + kCrossingSnapInTolerances) *
+                                                  (kBendBoundInTolerances[1] + kCrossingSnapInTolerances) /
+                                                  (2.0 * kNearlyStraightSagittaInTolerances);
 // Up to this many new pieces a round compares them with all pieces directly.
 constexpr std::size_t kScanLimit = 32;
 
@@ -1900,7 +1903,11 @@ private:
     //   and both its ends away from arcs, whose contacts are their own: a box's side leaving its corner beside a
     //   notch's arc, cut at the block's far corner and at such a point, ran along its input from the corner to the
     //   point and was cut at the notch's joint as well, and the union with the box first lost the block's side and
-    //   bottom, 17,677 square tolerances for a box of 100,000.
+    //   bottom, 17,677 square tolerances for a box of 100,000. An arc so large that it runs nearly straight out to the
+    //   points (see isNearACurvedArc) counts only where a point itself lies within the snap distance of it: the top of
+    //   a box of 1000 tolerances passing the joint of a round-topped block, 500 tolerances in radius, 0.97 tolerances
+    //   off it, was bent to the joint over its whole length, and the union came out 485 square tolerances over where
+    //   no bend of the box's bottom to the block's corner as far off cancelled it.
     // - A piece whose edge's own end merged into a vertex of another curve off its line, its other end still on it, is
     //   bounded towards that other end alone, at a point put on its line, away from arcs, the other end away from them
     //   too; the vertex may lie near an arc there, since the moved end is its contact. The right side of a block
@@ -1921,12 +1928,12 @@ private:
     //   tolerances inside the side, the union came out 21 square tolerances over, and where the near corner lay only
     //   a fiftieth of a tolerance off, 33 over at the origin and right a million millimetres out, where the rounding
     //   put it on the side; and so too where the line runs along the side, half a tolerance beyond it, to a far corner
-    //   as near it, 26 over. A flush line that runs on beyond the snap distance and the tolerance and ends farther than
-    //   the tolerance off the piece's line, or runs on longer than 200 tolerances nearly along the piece, still leaves
-    //   both sides without a point: there the bend of the piece's far side is matched by one of the flush line's own or
-    //   of a line beside it, joined to a vertex near an arc or near another flush line, which no point can bound, and
-    //   bounded alone, the far side left the union of a block of 1000 tolerances with a box along its side 480 square
-    //   tolerances short, and a square of 10000 less a box along its top 4,800 over.
+    //   as near it, 26 over, however long the line: a box 20 tolerances wide whose side of 201 tolerances ran along a
+    //   block's side so left the union 300 square tolerances over, 200 more than the strip between them. A flush line
+    //   that runs on beyond the snap distance and the tolerance and ends farther than the tolerance off the piece's
+    //   line still leaves both sides without a point: there the bend of the piece's far side is matched by one of the
+    //   flush line's own or of a line beside it, joined to a vertex near another flush line, which no point can bound,
+    //   and bounded alone, the far side left a square of 10000 less a box along its top 4,800 over.
     // - Nor for a vertex at the tolerance from the line to the rounding of the coordinates, which the tests of a
     //   contact and of a cut could take either way: a box's corner exactly a tolerance below a notched block's top, the
     //   box's side leaving it across the top, would cut the top there and at those points in one round, and at the
@@ -1960,11 +1967,13 @@ private:
             const int towardsItsLine = alongItsInput ? 0 : senseTowardsTheEndOnItsInput(piece);
             if (!alongItsInput && towardsItsLine == 0)
                 continue;
-            const bool besideAnArc = alongItsInput
-                                         ? isNearAnArc(vertex) || isNearAnArc(line.start) || isNearAnArc(line.end)
-                                         : isNearAnArc(towardsItsLine < 0 ? line.start : line.end);
+            const bool besideAnArc =
+                alongItsInput ? isNearACurvedArc(vertex) || isNearACurvedArc(line.start) || isNearACurvedArc(line.end)
+                              : isNearAnArc(towardsItsLine < 0 ? line.start : line.end);
             if (besideAnArc)
                 continue;
+            const bool besideANearlyStraightArc =
+                alongItsInput && (isNearAnArc(vertex) || isNearAnArc(line.start) || isNearAnArc(line.end));
             const Vec2 along = line.end - line.start;
             const double length = norm(along);
             const double at = accepted[c].cut.at;
@@ -1999,7 +2008,7 @@ private:
                         break;
                     const Vec2 point =
                         alongItsInput ? line.start + unit * bound : onItsInput(piece, line.start + unit * bound);
-                    if (!alongItsInput && isNearAnArc(point))
+                    if ((!alongItsInput || besideANearlyStraightArc) && isNearAnArc(point))
                         break;
                     if (isNearAPieceBesideTheBend(point, piece, accepted[c].cut.vertex))
                         continue;
@@ -2103,7 +2112,7 @@ private:
             const double reach = distance(at, far);
             const double snap = kCrossingSnapInTolerances * mTolerance;
             if (reach == 0.0 || dot(far - at, unit) * sense < 0.0 ||
-                (runningOn && (reach <= snap + mTolerance || endsOnThePiecesLine(piece, unit, far, reach))))
+                (runningOn && (reach <= snap + mTolerance || endsOnThePiecesLine(piece, unit, far))))
                 continue;
             const Vec2 out = at + (far - at) * (std::min(reach, snap) / reach);
             const double outSide = cross(unit, out - line.start);
@@ -2113,14 +2122,26 @@ private:
         return false;
     }
 
-    // Whether a line reach long from a vertex beside the piece (unit along the piece's line) ends on that line: its far
-    // end lies on it to the rounding, or within the tolerance of it where the line is no longer than
-    // kRunsOnAlongBeyondInTolerances. Such a far end cuts the piece too, so that the line lies along the piece only up
-    // to there.
-    bool endsOnThePiecesLine(std::size_t piece, Vec2 unit, Vec2 far, double reach) const
+    // Whether an arc that is not nearly straight passes within the snap distance of the point: one whose radius is
+    // below kNearlyStraightArcInTolerances. A larger arc departs from its tangent by less than a tenth of a tolerance
+    // out to the farther bound of a bend and the snap distance beyond it, so that beside it a bend is bounded as
+    // beside a line, at points clear of it.
+    bool isNearACurvedArc(Vec2 point) const
     {
-        return liesOnChord(piece, far) || (reach <= kRunsOnAlongBeyondInTolerances * mTolerance &&
-                                           std::abs(cross(unit, far - mCurves[piece].start)) <= mTolerance);
+        const double reach = kCrossingSnapInTolerances * mTolerance;
+        for (std::size_t k = 0; k < mPieces.size(); ++k)
+            if (mCurves[k].isArc() && mCurves[k].radius < kNearlyStraightArcInTolerances * mTolerance &&
+                distanceTo(mCurves[k], point) <= reach)
+                return true;
+        return false;
+    }
+
+    // Whether a line from a vertex beside the piece (unit along the piece's line) ends on that line: its far end lies
+    // on it to the rounding, or within the tolerance of it, however long the line is. Such a far end cuts the piece
+    // too, so that the line lies along the piece only up to there.
+    bool endsOnThePiecesLine(std::size_t piece, Vec2 unit, Vec2 far) const
+    {
+        return liesOnChord(piece, far) || std::abs(cross(unit, far - mCurves[piece].start)) <= mTolerance;
     }
 
     // Whether a piece other than the given one passes within the snap distance of the point, but for a piece ending at

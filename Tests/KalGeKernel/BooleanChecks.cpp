@@ -1427,6 +1427,82 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheC
     expectTurnedBoxesAgainstAPlainBlock(rows, t, 5);
 }
 
+// A box 20 tolerances wide whose side runs along a block's side half a tolerance beyond it, from 500 tolerances below
+// the block's top down for 200 to 400 tolerances, both its corners there within the tolerance of the block's side. The
+// block's side is laid along the box's side and bent to its corners only within a few tolerances of them, however long
+// the box's side is: the union fills the strip between the two sides, half a tolerance times the box's side, and the
+// two bends, half a square tolerance each. Bent to the corners over the rest of its length of 1000 tolerances, the
+// block's side left the union 150 to 200 square tolerances more over wherever the box's side was longer than 200
+// tolerances. The differences and the intersection lose nothing.
+TEST(BooleanChecks, ABoxSideAlongABlocksSideBendsItOnlyNearTheCornersHoweverLong)
+{
+    const double t = 1e-8;
+    const Ring plain = box(-1000 * t, -1000 * t, 0.0, 0.0);
+    const double blockArea = 1000 * t * 1000 * t;
+    const Placement away{0.4, {3e6, 0.0}};
+    for (const double length : {200.0, 201.0, 300.0, 400.0}) {
+        const Vec2 corners[] = {
+            {0.5 * t, (-500 - length) * t}, {20.5 * t, (-500 - length) * t}, {20.5 * t, -500 * t}, {0.5 * t, -500 * t}};
+        const double boxArea = 20 * t * length * t;
+        const double united = blockArea + boxArea + (0.5 * length + 1) * t * t;
+        // Far from the origin the box's side lies off where it was given by the rounding of its coordinates, a few
+        // hundredths of a tolerance three million millimetres out.
+        const double slack = (1 + 0.02 * length) * t * t;
+        for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], away})
+            forEveryStart(plain, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+                const Profile a{placement.apply(block)};
+                const Profile b{placement.apply(cutter)};
+                const std::string what = std::to_string(length) + " long, starts " + std::to_string(start) + " and " +
+                                         std::to_string(blockStart) + ", " + std::to_string(placement.angle) + " rad";
+                // The block's area as placed, which the rounding of its corners far out moves by a square tolerance.
+                const double placedGain = area(a) - blockArea;
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), united + placedGain, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), united + placedGain, slack)
+                    << what << ", the box first";
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a), slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, b, a)), boxArea, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), 0.0, slack) << what;
+            });
+    }
+}
+
+// A box 1000 tolerances wide and 150 high whose top passes the joint of a round-topped block 0.97 tolerances below it,
+// its corner half a tolerance inside the block's side, its bottom far from the block's corner. The block's arc, 500
+// tolerances in radius, runs nearly straight beside the joint, and the box's top is bent to the joint only within a
+// few tolerances of it: the union gains the wedge between the top as given and as bent, 1.2 square tolerances. Bent
+// to the joint over its whole length, the top left the union 485 square tolerances over, as the rows of a box of 1000
+// along the block's side do only where its bottom, as far from the block's corner and bent to it likewise, cancels it.
+TEST(BooleanChecks, ABoxTopPassingALargeRoundsJointBendsOnlyNearIt)
+{
+    const double t = 1e-8;
+    const double radius = 500 * t;
+    const Ring roundTopped{Curve::arc({0, 0}, radius, 0.0, kPi), Curve::line({-radius, 0}, {-radius, -2 * radius}),
+                           Curve::line({-radius, -2 * radius}, {radius, -2 * radius}),
+                           Curve::line({radius, -2 * radius}, {radius, 0})};
+    const double blockArea = 2 * radius * 2 * radius + 0.5 * kPi * radius * radius;
+    const Vec2 corners[] = {
+        {499.5 * t, -150.97 * t}, {1499.5 * t, -150.97 * t}, {1499.5 * t, -0.97 * t}, {499.5 * t, -0.97 * t}};
+    const double boxArea = 1000 * t * 150 * t;
+    const double overlap = 0.5 * t * 150 * t;
+    const double united = blockArea + boxArea - overlap;
+    // Far from the origin the rounding of the corners moves the box's side, and so the strip it shares with the block,
+    // by up to a twentieth of a tolerance over its 150 tolerances (the tolerance rises to 1.066 of them three million
+    // millimetres out).
+    const double slack = 6 * t * t * 1.066 * 1.066;
+    for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], Placement{0.4, {3e6, 0.0}}})
+        forEveryStart(roundTopped, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+            const Profile a{placement.apply(block)};
+            const Profile b{placement.apply(cutter)};
+            const std::string what = "starts " + std::to_string(start) + " and " + std::to_string(blockStart) + ", " +
+                                     std::to_string(placement.angle) + " rad";
+            // The operands' areas as placed, which the rounding of their coordinates far out moves.
+            const double placedGain = area(a) + area(b) - blockArea - boxArea;
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), united + placedGain, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::unite, b, a)), united + placedGain, slack)
+                << what << ", the box first";
+        });
+}
+
 // A box of 7.1 tolerances turned by 27 degrees about its corner (-3.73, -3.38) inside a block, whose bottom passes the
 // block's corner 1.23 tolerances off three million millimetres from the origin, within the tolerance of it to the
 // rounding of the coordinates there, and crosses the block's side 1.38 tolerances from the corner. The bottom is not
