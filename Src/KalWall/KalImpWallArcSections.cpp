@@ -620,6 +620,33 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
             section->addCutLine(jamb.at, jamb.along, jamb.inwards);
         }
     }
+    // A piece beside a jamb is as long as its shortest face, as a straight wall's piece is: where a face is cut back
+    // at a joint short of the jamb, or misses the piece, a jamb's cap longer than that does not fit, and the piece
+    // closes plainly there instead of laying the cap askew between the faces' ends, out into the opening.
+    if (jambs[0].exists || jambs[1].exists) {
+        const double middle = (fromAngle + toAngle) / 2.0;
+        const auto angleOf = [&](const ZyGePoint2d& point) {
+            double angle = circle.paramOf(point);
+            while (angle - middle > KalAngle::kPi) {
+                angle -= KalAngle::kTwoPi;
+            }
+            while (middle - angle > KalAngle::kPi) {
+                angle += KalAngle::kTwoPi;
+            }
+            return angle;
+        };
+        double shortest = circle.length(fromAngle, toAngle);
+        for (int face = 0; face < section->componentCount(); ++face) {
+            const KalGePolyline2d* outline = section->componentPline(face);
+            if (outline == nullptr || outline->isEmpty()) {
+                continue;
+            }
+            const bool standsIn = (outline->flags() & KalGeCompCurve2d::kFlagCollapsed) != 0;
+            shortest = std::min(
+                shortest, standsIn ? 0.0 : circle.length(angleOf(outline->startPoint()), angleOf(outline->endPoint())));
+        }
+        section->setLength(shortest);
+    }
     section->evaluateEndcaps();
     sections.push_back(std::move(section));
 }

@@ -1490,3 +1490,47 @@ TEST(KalWallPlanOpenings, AJambsCapLaidAskewByACornerKeepsToItsJamb)
         EXPECT_LT(drawnTwice(cleanup.scene(), {straight, curved}), 0.01);
     }
 }
+
+// The same quarter arc out of a straight wall's end, the straight wall leaving the corner at 90 or 120 degrees to the
+// arc, an opening 36 wide just by the corner, its start jamb taking the cap (0,0)-(3,3)-(0,6) with a return offset of
+// 0 or 2. The arc's inner face, cut back at the corner, runs less than the cap's 3 (or 5 with the return) along to the
+// jamb, so the cap does not fit the piece, and the piece closes as with endcaps off, as a straight wall's does there.
+// The piece was measured along its baseline instead, so the cap was laid askew between the faces' ends: at 90 degrees
+// 2 along, -1.90 mm2 against the plain closing (with the return, 7.45, reaching into the opening unclipped, 1.72 drawn
+// twice with the straight wall); at 120 degrees 0.5 along, 4.1 and 0.15 drawn twice.
+TEST(KalWallPlanOpenings, AJambsCapThatDoesNotFitAPieceCutBackByACornerIsLeftOut)
+{
+    struct Row {
+        double corner; // degrees between the walls
+        double returnOffset;
+        double along;
+    };
+    for (const Row& row : {Row{90.0, 0.0, 2.0}, Row{90.0, 2.0, 2.0}, Row{120.0, 0.0, 0.5}}) {
+        SCOPED_TRACE(testing::Message() << "at " << row.corner << " degrees, return " << row.returnOffset
+                                        << ", the opening " << row.along << " along");
+        KalCleanupScene cleanup;
+        const ZyDbObjectId standard = KalDictWallStyle::getStandardWallStyle(cleanup.scene().database());
+        const ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0,
+                                std::numbers::pi / 2.0);
+        const ZyDbObjectId curved =
+            cleanup.wall(standard, {100, 0, 0}, {0, 100, 0}, 0.0, kWallHeight,
+                         [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
+        // Out of the corner at (100,0), where the arc runs along +y.
+        const double away = (90.0 - row.corner) * std::numbers::pi / 180.0;
+        const ZyDbObjectId straight = cleanup.wall(
+            standard, {100.0 + 100.0 * std::cos(away), 100.0 * std::sin(away), 0}, {100, 0, 0}, 0.0, kWallHeight);
+        cleanup.cleanup();
+        const ZyDbObjectId opening = anchoredOpening(cleanup.scene(), curved, row.along, 0.0, 36.0, 80.0);
+        cleanup.scene().edit<KalDbAnchorOpeningBaseToWall>(
+            anchorOf(cleanup.scene(), opening), [&](KalDbAnchorOpeningBaseToWall& anchor) {
+                EXPECT_EQ(anchor.setOpeningEndcapStyleId(pointedStartJambStyle(cleanup.scene(), row.returnOffset)),
+                          Hosk::eOk);
+            });
+        cleanup.remove(curved);
+        cleanup.add(curved);
+        cleanup.cleanup();
+        const double plain = totalArea(*planAt(cleanup.scene(), curved, 42.0, displaySwitches(false)));
+        EXPECT_NEAR(totalArea(*planAt(cleanup.scene(), curved, 42.0)), plain, 0.01);
+        EXPECT_LT(drawnTwice(cleanup.scene(), {straight, curved}), 0.01);
+    }
+}
