@@ -1575,6 +1575,65 @@ TEST(Boolean, UnionOfAFinWhoseFootIsCutAlongItsDiagonalKeepsNoContactOnBothFaces
     }
 }
 
+// A fin standing within a tenth of a tolerance of a tolerance over a top's edge, its far end a tolerance short of or
+// past the top's end, has corners a tolerance from the top's edges and faces, to rounding, which the first tolerance
+// puts on them in some placements and not in others: there the union kept part of the contact on both faces, failed,
+// and every retry failed too, so that it threw where other placements give the union. It is made once more at a
+// tolerance a little below the first, which finds those corners off the top as the other placements do, though the
+// fin's side and the top's end face below it lie in one plane to the first tolerance and not to that one: facing away
+// from each other, they only touch along the top's edge. It must come out with the contact dropped and the fin's foot
+// kept where it stands a tolerance or more beyond the top's edge.
+TEST(Boolean, UnionOfAFinATolerancePastATopsEdgeToRoundingComesOut)
+{
+    const double x = 153.53025445779943, y = 106.68120788404249, depth = 79.211225470186662;
+    const double height = 227.03531266989555, t = 1e-6;
+    // As for the fin whose foot is cut along its diagonal, above.
+    const struct {
+        double thickness, width, over, past;
+        int turn;
+        double tilt;
+        const char* mirror;
+        double move;
+        bool finFirst;
+    } cases[] = {{0, 2.01, 0.999, -1, 0, 1.234, "x", 0, true}, {1.5, 1.5, 0.999, -1, 5, 0, "", 0, true},
+                 {0, 1.5, 0.999, 1, 8, 1.234, "x", 1e5, true}, {1.5, 1.5, 0.999, -1, 18, 1.234, "", 1e7, true},
+                 {0, 2.01, 1.1, 1, 11, 1.234, "y", 0, true},   {1.5, 3, 1, -1, 18, 1.234, "y", 0, false},
+                 {0, 1.5, 1.1, 1, 15, 1.234, "", 0, false},    {1.5, 1.5, 0.9, 1, 1, 0, "x", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "top " << c.thickness << " t thick, fin " << c.width << " t wide, "
+                                          << c.over << " t over, far end " << c.past << " t past, turned " << c.turn
+                                          << "/24 and " << c.tilt << (*c.mirror ? ", mirrored in " : "") << c.mirror
+                                          << ", moved " << c.move << (c.finFirst ? ", fin first" : ""));
+        Transf3d m =
+            Transf3d::rotation(c.tilt, Vector3d(1, 2, 3)) * Transf3d::rotation(2 * M_PI * c.turn / 24, {0, 0, 1});
+        if (*c.mirror)
+            m = Transf3d::mirroring(Plane({0, 0, 0}, *c.mirror == 'x' ? Vector3d(1, 0, 0) : Vector3d(0, 1, 0))) * m;
+        m = Transf3d::translation(Vector3d(1, -0.3, 0.02) * c.move) * m;
+        const double thickness = c.thickness == 0 ? 55.993622268055489 : c.thickness * t;
+        const Point3d base[] = {m * Point3d(-x, -y, -thickness), m * Point3d(0, -y, -thickness),
+                                m * Point3d(0, 0, -thickness), m * Point3d(-x, 0, -thickness)};
+        const Body top = Body::extrusion(base, 4, m * Vector3d(0, 0, thickness));
+        const double nearSide = -c.over * t, farSide = nearSide + c.width * t, farEnd = c.past * t;
+        const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0), m * Point3d(farSide, farEnd - depth, 0),
+                                m * Point3d(farSide, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
+        const Body fin = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+        if (!expectUnionKeepsNoContact(top, fin, c.finFirst, m, nearSide, farEnd, depth, t)) {
+            ADD_FAILURE() << "the union threw";
+            continue;
+        }
+        if (farSide < t)
+            continue;
+        const Body result = c.finFirst ? fin + top : top + fin;
+        const Point3d overhang = m * Point3d(farSide / 2, farEnd - depth / 2, 0);
+        int facingDown = 0;
+        for (const Face* face = result.faceList(); face; face = face->next())
+            facingDown += face->plane().normal % (m * Vector3d(0, 0, 1)) < -1 + 1e-6 &&
+                          std::fabs(face->plane().distance(overhang)) < 0.5 * t &&
+                          face->isPointInside(overhang, 0.01 * t);
+        EXPECT_EQ(facingDown, 1) << "the fin's foot beyond the top's edge";
+    }
+}
+
 // A fin a tolerance wide standing a hundredth of a tolerance over the edge of a top two tolerances thick, its far end a
 // tolerance short of the top's end, lies beside the top. Moved 1e5 away, the first tolerance puts the fin's far corners
 // on the top's edge, so that the top's face there runs round the fin's foot, which then seems to lie on it, though the

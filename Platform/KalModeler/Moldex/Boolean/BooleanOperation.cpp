@@ -19,8 +19,9 @@ constexpr double kRelativeTolerance = 0x1p-48;
 // Each retry widens the tolerance by this factor; the last try uses 16 times the first.
 constexpr double kRetryFactor = 4;
 constexpr int kTries = 3;
-// The part of the first tolerance at which a union is made once more where the first kept a face lying behind
-// another the whole tolerance deep: below the depth at which such a face counts as lying so.
+// The part of the first tolerance at which a union is made once more where the first kept a contact on both faces, as
+// where a face lies behind another the whole tolerance deep: below the depth at which such a face counts as lying so,
+// and below the distance at which a corner a tolerance from the other body, to rounding, counts as lying on it.
 constexpr double kNarrowing = 1 - 2e-2;
 // Rounding allowed in the volume check, relative to the operands' volumes.
 constexpr double kVolumeRounding = 1e-9;
@@ -1059,10 +1060,66 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
     return false;
 }
 
+// Whether two faces overlap, seen along the first one's normal, over a part wider than the width, their outer loops
+// taken whole: a piece of a triangle of one clipped by one of the other's is as wide as twice its area over its
+// perimeter.
+bool overlapWiderThan(const Face& f, const Face& g, double width)
+{
+    using Polygon = std::vector<Point2d>;
+    const Projection2d project(f.plane().normal, f.edgeLoop()->startPoint());
+    const auto trianglesOf = [&](const Face& face) {
+        Polygon ring;
+        const std::vector<std::vector<Edge*>> loops = face.extractAllLoops();
+        for (const Edge* edge : loops.front())
+            ring.push_back(project(edge->startPoint()));
+        std::vector<std::array<Point2d, 3>> triangles;
+        for (const EarTriangle& ear : earClip(ring)) {
+            std::array<Point2d, 3> corners{ring[static_cast<std::size_t>(ear.a)], ring[static_cast<std::size_t>(ear.b)],
+                                           ring[static_cast<std::size_t>(ear.c)]};
+            if (cross2d(corners[0], corners[1], corners[2]) < 0)
+                std::swap(corners[1], corners[2]);
+            triangles.push_back(corners);
+        }
+        return triangles;
+    };
+    const auto fTriangles = trianglesOf(f), gTriangles = trianglesOf(g);
+    Polygon piece, kept;
+    for (const auto& one : fTriangles)
+        for (const auto& other : gTriangles) {
+            piece.assign(one.begin(), one.end());
+            for (std::size_t side = 0; side < 3 && piece.size() >= 3; ++side) {
+                const Point2d &p = other[side], &q = other[(side + 1) % 3];
+                kept.clear();
+                for (std::size_t k = 0; k < piece.size(); ++k) {
+                    const Point2d &c = piece[k], &d = piece[(k + 1) % piece.size()];
+                    const double sc = cross2d(p, q, c), sd = cross2d(p, q, d);
+                    if (sc >= 0)
+                        kept.push_back(c);
+                    if ((sc >= 0) != (sd >= 0))
+                        kept.push_back({c.x + sc / (sc - sd) * (d.x - c.x), c.y + sc / (sc - sd) * (d.y - c.y)});
+                }
+                piece.swap(kept);
+            }
+            if (piece.size() < 3)
+                continue;
+            double perimeter = 0;
+            for (std::size_t k = 0; k < piece.size(); ++k) {
+                const Point2d &c = piece[k], &d = piece[(k + 1) % piece.size()];
+                perimeter += std::hypot(d.x - c.x, d.y - c.y);
+            }
+            if (doubleSignedArea(piece) > width * perimeter)
+                return true;
+        }
+    return false;
+}
+
 // Whether a face of one body and a face of the other are one plane to the first tolerance and not to a narrower one:
 // the corners of one lie within the first tolerance of the other's plane, not all within the narrower. An attempt at
 // the narrower tolerance keeps them apart: two tops a little less than the first tolerance apart in height, which
-// the first joins into one, are left with a step between them.
+// the first joins into one, are left with a step between them; two faces facing each other, which the first takes as
+// a contact, are left with a gap between them. Two faces of opposite normals that only touch along an edge, with no
+// area in common, are joined by neither tolerance, as the side of a fin standing a tolerance inside a top's edge, to
+// rounding, and the top's end face below it.
 bool onePlaneToFirstToleranceOnly(const Body& a, const Body& b, double narrower, double first)
 {
     // How far the farthest corner of g lies from the plane of f.
@@ -1073,6 +1130,17 @@ bool onePlaneToFirstToleranceOnly(const Body& a, const Body& b, double narrower,
             off = std::max(off, std::fabs(f.plane().distance(edge->startPoint())));
         return off;
     };
+    // A part narrower than this has no area: the fraction of the tolerance within which two points are one, and what
+    // the width's own measure rounds by at the faces' corners.
+    const auto noArea = [&](const Face& f, const Face& g) {
+        std::vector<Point3d> corners;
+        for (const Face* face : {&f, &g}) {
+            const Edge* edge = face->edgeLoop();
+            for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+                corners.push_back(edge->startPoint());
+        }
+        return boolean::kSamePointFraction * first + kWidthRounding * reachOf(corners);
+    };
     for (const Face* f = a.faceList(); f; f = f->next()) {
         if (f->edgeCount() == 0)
             continue;
@@ -1082,7 +1150,8 @@ bool onePlaneToFirstToleranceOnly(const Body& a, const Body& b, double narrower,
                 std::fabs(f->plane().normal % g->plane().normal) < 1 - gEpsNor)
                 continue;
             const double off = std::min(farthest(*f, *g), farthest(*g, *f));
-            if (off >= narrower && off < first)
+            if (off >= narrower && off < first &&
+                (f->plane().normal % g->plane().normal > 0 || overlapWiderThan(*f, *g, noArea(*f, *g))))
                 return true;
         }
     }
@@ -1126,6 +1195,7 @@ struct AttemptSigns {
     bool overlapTied = false;     // a vertex was left off an edge running along an edge from it, by rounding
     bool metBesideTurned = false; // an edge met a turned edge past a face in whose plane both lie
     bool sunkKept = false;        // a union, else sound, kept a contact of faces touching at a slight angle
+    bool contactKept = false;     // a union, else sound, kept a contact on both faces, that one included
     bool splitLost = false;       // the tolerance could not split a face whole
     bool tiedLostSpan = false;    // a result passed with a vertex left off so, where a face dropped a span
 };
@@ -1154,6 +1224,13 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
         signs.metBesideTurned = signs.metBesideTurned || model.metBesideTurned;
         const bool assembled =
             boolean::assemble(model, boolean::keepFor(operation), patch) && !(weld && detail::weldedAttemptFails());
+        const auto keepsNoContact = [&] {
+            if (operation != kBoolOperUnite)
+                return true;
+            const bool kept = keepsContactInside(model, true, &signs.sunkKept);
+            signs.contactKept = signs.contactKept || kept;
+            return !kept;
+        };
         if (assembled && plausibleVolume(operation, patch, b, tolerance) && soundFaces(operation, patch, a) &&
             (!weldedChangesA || changesA(patch, b, tolerance)) &&
             (tolerance > firstTolerance
@@ -1161,8 +1238,7 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
                        !decidesBeyondFirstTolerance(model, operation, firstTolerance) &&
                        boolean::keepsToReach(operation, model, patch, a, b) && boolean::agreesWithPointTests(model)
                  : !detail::firstToleranceFails() && (!model.spanDropped || boolean::agreesWithPointTests(model))) &&
-            boolean::agreesWhereDecidedWhole(model, b) &&
-            (operation != kBoolOperUnite || !keepsContactInside(model, true, &signs.sunkKept))) {
+            boolean::agreesWhereDecidedWhole(model, b) && keepsNoContact()) {
             signs.tiedLostSpan = signs.tiedLostSpan || (model.overlapTied && model.spanDropped);
             return true;
         }
@@ -1388,7 +1464,7 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
     // crossed: the meeting can leave a corner of the turned edge's body farther than the planarity allowance from a
     // face there, where without it that corner is kept.
     double tolerance = firstTolerance;
-    bool sunkAtFirst = false, splitLostAtFirst = false;
+    bool contactKeptAtFirst = false, splitLostAtFirst = false;
     for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
         AttemptSigns signs;
         // A result found with a vertex left off an edge running along an edge from it, by rounding, where a face
@@ -1426,16 +1502,21 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
                 return;
             }
             signs.sunkKept = signs.sunkKept || turned.sunkKept;
+            signs.contactKept = signs.contactKept || turned.contactKept;
         }
-        sunkAtFirst = sunkAtFirst || (attempt == 0 && signs.sunkKept);
+        contactKeptAtFirst = contactKeptAtFirst || (attempt == 0 && signs.contactKept);
         splitLostAtFirst = splitLostAtFirst || (attempt == 0 && signs.splitLost);
     }
-    // Where the first tolerance kept two faces touching at a slight angle, one lying behind the other's plane by that
-    // whole tolerance to rounding, a corner of it was put on the other face by rounding alone: the union is made once
-    // more at a tolerance a little below the first, which finds that corner off the face, as other placements do, and
-    // cuts the faces where they cross. That tolerance would part two faces that the first takes as one plane, with a
-    // step under the tolerance between them, so it is not made where the bodies have such faces.
-    if (sunkAtFirst && !onePlaneToFirstToleranceOnly(*this, other, kNarrowing * firstTolerance, firstTolerance)) {
+    // Where the first tolerance kept a contact on both faces, a corner lying the whole tolerance from the other body,
+    // to rounding, was put on it or not by rounding alone: the union is made once more at a tolerance a little below
+    // the first, which finds that corner off the other body, as other placements do. So where two faces touching at
+    // a slight angle were kept, one lying behind the other's plane by that tolerance, whose faces are then cut where
+    // they cross; and where a top's corner a tolerance from a fin's end edge went onto that edge and the fin's foot, a
+    // tolerance over the top's edge, was cut along its diagonal, whose strip on the top is then dropped whole. That
+    // tolerance would part two faces that the first takes as one plane, with a step or a gap under the tolerance
+    // between them, so it is not made where the bodies have such faces.
+    if (contactKeptAtFirst &&
+        !onePlaneToFirstToleranceOnly(*this, other, kNarrowing * firstTolerance, firstTolerance)) {
         const double narrower = kNarrowing * firstTolerance;
         boolean::Patch patch;
         AttemptSigns signs;
