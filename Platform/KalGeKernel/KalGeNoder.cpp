@@ -2422,14 +2422,20 @@ private:
     // from the line and the piece's ends on it are judged to the rounding of the coordinates, as other vertices off a
     // line are, and no more: a million millimetres from the origin a margin of a quarter of the tolerance would let a
     // kite's side, bent to a fillet's upper joint, be laid along the other side from the lower joint 1.2 tolerances off
-    // it, which near the origin it is not.
+    // it, which near the origin it is not. The vertex's distance takes no more than the band of a distance at the
+    // tolerance (kAtTheToleranceBandInTolerances), as beside a bend: four roundings of the largest coordinate, an
+    // eighth of a tolerance a million millimetres out, let the far corner of a box of 2.8 tolerances turned by 285
+    // degrees about (0.3, -30), 1.02 tolerances beyond a block's side, cut the side bent to the box's near corner and
+    // bend it to the far corner over 67 tolerances, and the union came out 36.9 square tolerances over where at the
+    // origin it is right.
     bool wouldFoldOntoAnotherLine(std::size_t piece, int vertex) const
     {
         const Curve& curve = mCurves[piece];
         if (curve.isArc())
             return false;
         const double rounding = 4.0 * std::numeric_limits<double>::epsilon() * magnitudeOf(curve);
-        if (isNearItsLine(piece, mVertices[vertex], mTolerance + rounding))
+        if (isNearItsLine(piece, mVertices[vertex],
+                          mTolerance + std::min(rounding, kAtTheToleranceBandInTolerances * mTolerance)))
             return false;
         const NodedPiece& own = mPieces[piece];
         if (isNearItsLine(piece, mVertices[own.from], rounding) && isNearItsLine(piece, mVertices[own.to], rounding))

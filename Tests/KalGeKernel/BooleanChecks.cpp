@@ -1419,6 +1419,13 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheC
         {3.5, {0.5 * t, -30 * t}, 269.5, far},
         {6, {0.3 * t, -30 * t}, 270, away},
         {3.5, {-33.5 * t, 0.5 * t}, 359.5, kPlacements[0]},
+        // boxes of 2 to 6 with their near corners 0.3 to 0.9 tolerances beyond the side, their sides from there leaving
+        // it 2 to 15 degrees off it to far corners 1.01 to 1.33 beyond it, out of the tolerance, far from the origin
+        {2.8, {0.3 * t, -30 * t}, 285, far},
+        {2, {0.55 * t, -30 * t}, 285, far},
+        {3.1, {0.9 * t, -30 * t}, 272, far},
+        {3.5, {0.9 * t, -30 * t}, 274, away},
+        {6, {0.7 * t, -30 * t}, 276, away},
         // the box's corner 0.57 tolerances below the top, its side from there running 15 degrees off the top towards
         // the block's corner and ending 0.05 below the top
         {2, {-1 * t, -2.5 * t}, 15, kPlacements[0]},
