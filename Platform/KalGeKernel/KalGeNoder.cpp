@@ -2427,7 +2427,9 @@ private:
     // eighth of a tolerance a million millimetres out, let the far corner of a box of 2.8 tolerances turned by 285
     // degrees about (0.3, -30), 1.02 tolerances beyond a block's side, cut the side bent to the box's near corner and
     // bend it to the far corner over 67 tolerances, and the union came out 36.9 square tolerances over where at the
-    // origin it is right.
+    // origin it is right. So too for the piece's ends: three million millimetres out, where four roundings are a
+    // quarter of a tolerance, the side, bent to a box's near corner 0.2 tolerances beyond it, counted as running along
+    // its line to the corner, and was bent on to the far corner 1.16 tolerances beyond it, 39 square tolerances over.
     bool wouldFoldOntoAnotherLine(std::size_t piece, int vertex) const
     {
         const Curve& curve = mCurves[piece];
@@ -2438,7 +2440,8 @@ private:
                           mTolerance + std::min(rounding, kAtTheToleranceBandInTolerances * mTolerance)))
             return false;
         const NodedPiece& own = mPieces[piece];
-        if (isNearItsLine(piece, mVertices[own.from], rounding) && isNearItsLine(piece, mVertices[own.to], rounding))
+        const double onItsLine = std::min(rounding, kAtTheToleranceBandInTolerances * mTolerance);
+        if (isNearItsLine(piece, mVertices[own.from], onItsLine) && isNearItsLine(piece, mVertices[own.to], onItsLine))
             return false;
         bool folds = false;
         for (std::size_t k = 0; k < mPieces.size(); ++k) {

@@ -1426,6 +1426,10 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheC
         {3.1, {0.9 * t, -30 * t}, 272, far},
         {3.5, {0.9 * t, -30 * t}, 274, away},
         {6, {0.7 * t, -30 * t}, 276, away},
+        // and with their near corners only 0.2 tolerances beyond it, their far corners 1.11 to 1.24 beyond it
+        {2.8, {0.2 * t, -30 * t}, 290, away},
+        {3.5, {0.2 * t, -30 * t}, 285, away},
+        {4, {0.2 * t, -30 * t}, 285, away},
         // the box's corner 0.57 tolerances below the top, its side from there running 15 degrees off the top towards
         // the block's corner and ending 0.05 below the top
         {2, {-1 * t, -2.5 * t}, 15, kPlacements[0]},
