@@ -1577,12 +1577,13 @@ TEST(Boolean, UnionOfAFinWhoseFootIsCutAlongItsDiagonalKeepsNoContactOnBothFaces
 
 // A fin standing within a tenth of a tolerance of a tolerance over a top's edge, its far end a tolerance short of or
 // past the top's end, has corners a tolerance from the top's edges and faces, to rounding, which the first tolerance
-// puts on them in some placements and not in others: there the union kept part of the contact on both faces, failed,
-// and every retry failed too, so that it threw where other placements give the union. It is made once more at a
-// tolerance a little below the first, which finds those corners off the top as the other placements do, though the
-// fin's side and the top's end face below it lie in one plane to the first tolerance and not to that one: facing away
-// from each other, they only touch along the top's edge. It must come out with the contact dropped and the fin's foot
-// kept where it stands a tolerance or more beyond the top's edge.
+// puts on them in some placements and not in others: there the union kept part of the contact on both faces, or could
+// not split a face whole, failed, and every retry failed too, so that it threw where other placements give the union.
+// It is made once more at a tolerance a little below the first, which finds those corners off the top as the other
+// placements do, though the fin's side and the top's end face below it lie in one plane to the first tolerance and not
+// to that one: facing away from each other, they only touch along the top's edge. It must come out with the contact
+// dropped and the fin's foot kept where it stands a tolerance or more beyond the top's edge. The rows after the first
+// eight could not split a face whole.
 TEST(Boolean, UnionOfAFinATolerancePastATopsEdgeToRoundingComesOut)
 {
     const double x = 153.53025445779943, y = 106.68120788404249, depth = 79.211225470186662;
@@ -1595,10 +1596,14 @@ TEST(Boolean, UnionOfAFinATolerancePastATopsEdgeToRoundingComesOut)
         const char* mirror;
         double move;
         bool finFirst;
-    } cases[] = {{0, 2.01, 0.999, -1, 0, 1.234, "x", 0, true}, {1.5, 1.5, 0.999, -1, 5, 0, "", 0, true},
-                 {0, 1.5, 0.999, 1, 8, 1.234, "x", 1e5, true}, {1.5, 1.5, 0.999, -1, 18, 1.234, "", 1e7, true},
-                 {0, 2.01, 1.1, 1, 11, 1.234, "y", 0, true},   {1.5, 3, 1, -1, 18, 1.234, "y", 0, false},
-                 {0, 1.5, 1.1, 1, 15, 1.234, "", 0, false},    {1.5, 1.5, 0.9, 1, 1, 0, "x", 0, true}};
+    } cases[] = {{0, 2.01, 0.999, -1, 0, 1.234, "x", 0, true},  {1.5, 1.5, 0.999, -1, 5, 0, "", 0, true},
+                 {0, 1.5, 0.999, 1, 8, 1.234, "x", 1e5, true},  {1.5, 1.5, 0.999, -1, 18, 1.234, "", 1e7, true},
+                 {0, 2.01, 1.1, 1, 11, 1.234, "y", 0, true},    {1.5, 3, 1, -1, 18, 1.234, "y", 0, false},
+                 {0, 1.5, 1.1, 1, 15, 1.234, "", 0, false},     {1.5, 1.5, 0.9, 1, 1, 0, "x", 0, true},
+                 {0, 1.5, 0.999, -1, 14, 0, "y", 0, false},     {0, 3, 0.999, 1, 0, 0, "", 0, false},
+                 {1.5, 2.01, 0.999, 1, 6, 0, "x", 0, false},    {1.5, 1.5, 0.999, 1, 3, 1.234, "y", 1e7, false},
+                 {1.5, 2.01, 1, 1, 14, 1.234, "x", 1e5, false}, {0, 1.5, 0.999, -1, 7, 0, "", 0, true},
+                 {0, 2.01, 1.1, -1, 4, 0, "", 1e7, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "top " << c.thickness << " t thick, fin " << c.width << " t wide, "
                                           << c.over << " t over, far end " << c.past << " t past, turned " << c.turn

@@ -1515,17 +1515,20 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
     // tolerance over the top's edge, was cut along its diagonal, whose strip on the top is then dropped whole. That
     // tolerance would part two faces that the first takes as one plane, with a step or a gap under the tolerance
     // between them, so it is not made where the bodies have such faces.
-    if (contactKeptAtFirst &&
-        !onePlaneToFirstToleranceOnly(*this, other, kNarrowing * firstTolerance, firstTolerance)) {
+    const auto unitesAtNarrower = [&] {
+        if (onePlaneToFirstToleranceOnly(*this, other, kNarrowing * firstTolerance, firstTolerance))
+            return false;
         const double narrower = kNarrowing * firstTolerance;
         boolean::Patch patch;
         AttemptSigns signs;
-        if (tryBoolean(*this, other, operation, narrower, narrower, {}, patch, signs)) {
-            boolean::commit(*this, patch);
-            knownUsable_ = true;
-            return;
-        }
-    }
+        if (!tryBoolean(*this, other, operation, narrower, narrower, {}, patch, signs))
+            return false;
+        boolean::commit(*this, patch);
+        knownUsable_ = true;
+        return true;
+    };
+    if (contactKeptAtFirst && unitesAtNarrower())
+        return;
     // No attempt could join bodies that only touch, which within the tolerance have nothing in common. Bodies with
     // faces lying one on the other over a part a tolerance wide have a contact in common, which their union drops.
     if ((operation != kBoolOperUnite || !lieOneOnTheOther(*this, other, firstTolerance)) &&
@@ -1549,6 +1552,14 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
             return;
         }
     }
+    // A corner lying the whole tolerance from the other body, to rounding, and put on it for one face and off it for
+    // the next can leave a face that the first tolerance cannot split whole, where every retry's wider tolerance, which
+    // puts more on it, fails too: a fin one and a half tolerances wide standing a tolerance over a top's edge, to
+    // rounding, the top first, has all four corners of its foot within the tolerance of the top's edge, those on the
+    // top by that tolerance to rounding. A union is then made at the narrower tolerance as above, which finds those
+    // corners off the top's edge.
+    if (operation == kBoolOperUnite && splitLostAtFirst && !contactKeptAtFirst && unitesAtNarrower())
+        return;
     throw ErrorCode(ErrorCode::kBooleanFailed);
 }
 
