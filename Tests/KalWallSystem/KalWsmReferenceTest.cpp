@@ -584,11 +584,12 @@ public:
         m_host = opened();
     }
 
-    // Writes the reference anew with a door of the width; its objects keep their handles.
-    void writeReference(double doorWidth)
+    // Writes the reference anew with a door of the width, the bar cleaning up with the host's walls or not; its
+    // objects keep their handles.
+    void writeReference(double doorWidth, bool crossing = true)
     {
         KalScene reference;
-        const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(reference, kGroupName, true);
+        const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(reference, kGroupName, crossing);
         const ZyDbObjectId bar = cavityWallIn(reference, group, {-3000, 0, 0}, {3000, 0, 0});
         reference.addToModelSpaceWith<KalDbDoor>([&](KalDbDoor& door) {
             EXPECT_EQ(door.setStyleId(KalDictDoorStyle::getStandardDoorStyle(reference.database())), Hosk::eOk);
@@ -623,6 +624,29 @@ public:
         return {shown, KalShownPlan::fresh(*wall.object())};
     }
     ZyDbDatabase& host() const { return *m_host; }
+    // The paths through which the host's graphs place walls of a reference, and the placements whose wall no
+    // longer opens: walls of a drawing that a reload or an unload let go.
+    std::pair<std::size_t, int> placementsIn(const ZyDbDatabase& host) const
+    {
+        std::vector<std::vector<ZyDbObjectId>> paths;
+        int gone = 0;
+        const KalWsm* manager = QuintorServices::wsm(&host);
+        for (int index = 0; manager != nullptr && index < manager->graphCount(); ++index) {
+            const KalWallSystemGraph* graph = manager->graphAt(index);
+            for (int placed = 0; placed < graph->sectionCount(); ++placed) {
+                const KalWallSection* section = graph->section(placed);
+                if (section->referencePath.empty()) {
+                    continue;
+                }
+                if (ZyDbObjectPointer<KalDbWall>(section->wallId, ZyDb::kForRead).openStatus() != Hosk::eOk) {
+                    ++gone;
+                } else if (std::find(paths.begin(), paths.end(), section->referencePath) == paths.end()) {
+                    paths.push_back(section->referencePath);
+                }
+            }
+        }
+        return {paths.size(), gone};
+    }
 
 private:
     static ZyDbObjectId idIn(const ZyDbDatabase& host, ZyDbObjectId id)
@@ -643,7 +667,9 @@ TEST(WallSystemReference, AReloadedReferencePlacesItsWallsAgainAndTheHostsWallBe
     // Reloading the reference makes a new drawing of it, whose walls the host must place again through the insert:
     // the host's stem then draws beside the reloaded bar as it does in the host opened afresh, and drops what it
     // kept beside the bar before. Left out, the bar was gone from the joint, which stayed uncleaned, and the stem
-    // still showed its old plan. Unloaded, the stem stands alone at the cut: 1500 x 315.
+    // still showed its old plan. Unloaded, the stem stands alone at the cut: 1500 x 315, and so it does when the
+    // bar is reloaded no longer crossing into the host: the joint it leaves is cleaned all the same. The bar is
+    // placed once through the insert, and nothing is left of the drawing that the reload let go.
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
     StemBesideAReferencedDoor drawing;
     const double opened = drawing.stemIn(*drawing.opened()).second;
@@ -655,21 +681,26 @@ TEST(WallSystemReference, AReloadedReferencePlacesItsWallsAgainAndTheHostsWallBe
     struct Step {
         const char* name;
         double doorWidth;
+        bool crossing;
         bool unload;
         double expected;
     };
     EXPECT_NEAR(drawing.stemIn(drawing.host()).first, opened, 1.0);
     for (const Step step :
-         {Step{"reloaded as it was", 300.0, false, opened}, Step{"door widened", 600.0, false, wideOpened},
-          Step{"unloaded", 600.0, true, kAlone}, Step{"reloaded after unloading", 600.0, false, wideOpened},
-          Step{"door narrowed again", 300.0, false, opened}}) {
+         {Step{"reloaded as it was", 300.0, true, false, opened}, Step{"door widened", 600.0, true, false, wideOpened},
+          Step{"unloaded", 600.0, true, true, kAlone}, Step{"reloaded after unloading", 600.0, true, false, wideOpened},
+          Step{"bar kept apart from the host's walls", 600.0, false, false, kAlone},
+          Step{"door narrowed and the bar joining again", 300.0, true, false, opened}}) {
         SCOPED_TRACE(step.name);
-        drawing.writeReference(step.doorWidth);
+        drawing.writeReference(step.doorWidth, step.crossing);
         const ZyDbObjectId block = drawing.blockIn(drawing.host());
         ASSERT_EQ(step.unload ? ZyDbXref::unload(block) : ZyDbXref::reload(block), Hosk::eOk);
         const auto [shown, fresh] = drawing.stemIn(drawing.host());
         EXPECT_NEAR(fresh, step.expected, 1.0);
         EXPECT_NEAR(shown, step.expected, 1.0);
+        const auto [paths, gone] = drawing.placementsIn(drawing.host());
+        EXPECT_EQ(paths, step.unload || !step.crossing ? 0U : 1U) << "placed through more or fewer inserts";
+        EXPECT_EQ(gone, 0) << "placements left of a drawing let go";
     }
 }
 
