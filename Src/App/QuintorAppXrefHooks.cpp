@@ -10,8 +10,12 @@
 #include "KalWallSystem/KalMsgWallSystem.h"
 #include "KalWallSystem/KalWsm.h"
 
+#include "ZyDbBlockTableRecord.h"
 #include "ZyDbEditor.h"
 #include "ZyDbEntityCodes.h"
+#include "ZyDbOpen.h"
+
+#include <vector>
 
 namespace {
 
@@ -48,10 +52,24 @@ void attachOrOverlay(ZyDbDatabase* host, int activity)
     }
 }
 
+// The walls of references nested in the reference are placed through its inserts too, and go with its drawing:
+// their placements are forgotten with its own while that drawing is still there to name their blocks.
 void forgetReference(ZyDbDatabase* host, ZyDbObjectId blockId)
 {
-    if (KalWsm* manager = QuintorServices::wsm(host)) {
-        manager->removeAllReferencesToXrefBlockId(blockId);
+    KalWsm* manager = QuintorServices::wsm(host);
+    if (manager == nullptr) {
+        return;
+    }
+    manager->removeAllReferencesToXrefBlockId(blockId);
+    std::vector<ZyDbDatabase*> nested;
+    {
+        const ZyDbObjectPointer<ZyDbBlockTableRecord> block(blockId, ZyDb::kForRead);
+        if (const ZyDbDatabase* drawing = block.openStatus() == Hosk::eOk ? block->xrefDatabase() : nullptr) {
+            KalWsm::collectNestedXrefDatabases(*drawing, nested);
+        }
+    }
+    for (const ZyDbDatabase* drawing : nested) {
+        manager->removeAllReferencesToXrefBlockId(drawing->xrefBlockId());
     }
 }
 

@@ -562,12 +562,21 @@ TEST(WallSystemReference, TwoPlacementsOfOneWallAreToldOfACrossingAtTheirCornerA
 
 // A reference bar.pmf holding a cavity bar from (-3000,0) to (3000,0) with a door 80 high 3100 along it, of the
 // width given when the file is written, and a host drawing host.pmf of a cavity wall on the bar's brick leaving
-// (0,0) at 12 degrees, 1500 long, with the reference attached at the origin; the host read back from its file.
+// (0,0) at 12 degrees, 1500 long, with the reference attached at the origin, or nested in a reference outer.pmf
+// that holds nothing else and is attached there; the host read back from its file.
 class StemBesideAReferencedDoor {
 public:
-    StemBesideAReferencedDoor()
+    explicit StemBesideAReferencedDoor(bool nested = false)
     {
         writeReference(300.0);
+        if (nested) {
+            KalScene outer;
+            EXPECT_EQ(outer.database()->saveAs(m_folder / "outer.pmf"), Hosk::eOk);
+            ZyDbObjectId block;
+            ZyDbObjectId insert;
+            EXPECT_EQ(ZyDbXref::attach(*outer.database(), "bar.pmf", L"Bar", {0, 0, 0}, block, insert), Hosk::eOk);
+            EXPECT_EQ(outer.database()->saveAs(m_folder / "outer.pmf"), Hosk::eOk);
+        }
         KalScene host;
         const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(host, kGroupName, false);
         const double radians = 12.0 * std::numbers::pi / 180.0;
@@ -579,7 +588,9 @@ public:
                              [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(reversed), Hosk::eOk); });
         EXPECT_EQ(host.database()->saveAs(m_folder / "host.pmf"), Hosk::eOk);
         ZyDbObjectId insert;
-        EXPECT_EQ(ZyDbXref::attach(*host.database(), "bar.pmf", L"Bar", {0, 0, 0}, m_block, insert), Hosk::eOk);
+        EXPECT_EQ(ZyDbXref::attach(*host.database(), nested ? "outer.pmf" : "bar.pmf", nested ? L"Outer" : L"Bar",
+                                   {0, 0, 0}, m_block, insert),
+                  Hosk::eOk);
         EXPECT_EQ(host.database()->saveAs(m_folder / "host.pmf"), Hosk::eOk);
         m_host = opened();
     }
@@ -669,38 +680,44 @@ TEST(WallSystemReference, AReloadedReferencePlacesItsWallsAgainAndTheHostsWallBe
     // kept beside the bar before. Left out, the bar was gone from the joint, which stayed uncleaned, and the stem
     // still showed its old plan. Unloaded, the stem stands alone at the cut: 1500 x 315, and so it does when the
     // bar is reloaded no longer crossing into the host: the joint it leaves is cleaned all the same. The bar is
-    // placed once through the insert, and nothing is left of the drawing that the reload let go.
+    // placed once through the insert, and nothing is left of the drawing that the reload let go. The same holds
+    // where the bar's reference is nested in the one the host reloads or unloads: the bar of the drawing let go
+    // leaves the host's graphs with it.
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
-    StemBesideAReferencedDoor drawing;
-    const double opened = drawing.stemIn(*drawing.opened()).second;
-    drawing.writeReference(600.0);
-    const double wideOpened = drawing.stemIn(*drawing.opened()).second;
-    ASSERT_GT(std::fabs(wideOpened - opened), 1000.0) << "the door changes nothing beside it";
-    drawing.writeReference(300.0);
-    constexpr double kAlone = 1500.0 * 315.0;
-    struct Step {
-        const char* name;
-        double doorWidth;
-        bool crossing;
-        bool unload;
-        double expected;
-    };
-    EXPECT_NEAR(drawing.stemIn(drawing.host()).first, opened, 1.0);
-    for (const Step step :
-         {Step{"reloaded as it was", 300.0, true, false, opened}, Step{"door widened", 600.0, true, false, wideOpened},
-          Step{"unloaded", 600.0, true, true, kAlone}, Step{"reloaded after unloading", 600.0, true, false, wideOpened},
-          Step{"bar kept apart from the host's walls", 600.0, false, false, kAlone},
-          Step{"door narrowed and the bar joining again", 300.0, true, false, opened}}) {
-        SCOPED_TRACE(step.name);
-        drawing.writeReference(step.doorWidth, step.crossing);
-        const ZyDbObjectId block = drawing.blockIn(drawing.host());
-        ASSERT_EQ(step.unload ? ZyDbXref::unload(block) : ZyDbXref::reload(block), Hosk::eOk);
-        const auto [shown, fresh] = drawing.stemIn(drawing.host());
-        EXPECT_NEAR(fresh, step.expected, 1.0);
-        EXPECT_NEAR(shown, step.expected, 1.0);
-        const auto [paths, gone] = drawing.placementsIn(drawing.host());
-        EXPECT_EQ(paths, step.unload || !step.crossing ? 0U : 1U) << "placed through more or fewer inserts";
-        EXPECT_EQ(gone, 0) << "placements left of a drawing let go";
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "nested" : "attached");
+        StemBesideAReferencedDoor drawing(nested);
+        const double opened = drawing.stemIn(*drawing.opened()).second;
+        drawing.writeReference(600.0);
+        const double wideOpened = drawing.stemIn(*drawing.opened()).second;
+        ASSERT_GT(std::fabs(wideOpened - opened), 1000.0) << "the door changes nothing beside it";
+        drawing.writeReference(300.0);
+        constexpr double kAlone = 1500.0 * 315.0;
+        struct Step {
+            const char* name;
+            double doorWidth;
+            bool crossing;
+            bool unload;
+            double expected;
+        };
+        EXPECT_NEAR(drawing.stemIn(drawing.host()).first, opened, 1.0);
+        for (const Step step :
+             {Step{"reloaded as it was", 300.0, true, false, opened},
+              Step{"door widened", 600.0, true, false, wideOpened}, Step{"unloaded", 600.0, true, true, kAlone},
+              Step{"reloaded after unloading", 600.0, true, false, wideOpened},
+              Step{"bar kept apart from the host's walls", 600.0, false, false, kAlone},
+              Step{"door narrowed and the bar joining again", 300.0, true, false, opened}}) {
+            SCOPED_TRACE(step.name);
+            drawing.writeReference(step.doorWidth, step.crossing);
+            const ZyDbObjectId block = drawing.blockIn(drawing.host());
+            ASSERT_EQ(step.unload ? ZyDbXref::unload(block) : ZyDbXref::reload(block), Hosk::eOk);
+            const auto [shown, fresh] = drawing.stemIn(drawing.host());
+            EXPECT_NEAR(fresh, step.expected, 1.0);
+            EXPECT_NEAR(shown, step.expected, 1.0);
+            const auto [paths, gone] = drawing.placementsIn(drawing.host());
+            EXPECT_EQ(paths, step.unload || !step.crossing ? 0U : 1U) << "placed through more or fewer inserts";
+            EXPECT_EQ(gone, 0) << "placements left of a drawing let go";
+        }
     }
 }
 
