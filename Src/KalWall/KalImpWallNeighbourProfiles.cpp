@@ -1385,6 +1385,131 @@ std::unique_ptr<KalGeProfile> common(const KalGeProfile& one, const KalGeProfile
     return status == Hosk::eOk && both != nullptr && !both->isEmpty() ? std::move(both) : nullptr;
 }
 
+// The whole thickness of the wall's sections at the joint, united, in the coordinates graphToWall gives.
+std::unique_ptr<KalGeProfile> wallBodyAtJoint(const KalWallJoint& joint, const KalWallSection& wall, double elevation,
+                                              const ZyGeMatrix3d& graphToWall)
+{
+    std::unique_ptr<KalGeProfile> united;
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallSection* other = joint.wallConnection(index)->section;
+        std::unique_ptr<KalGeProfile> body =
+            other != nullptr && other->isSameWallAs(wall) ? other->getSectionOutProfile(elevation) : nullptr;
+        if (body == nullptr) {
+            continue;
+        }
+        if (united == nullptr) {
+            united = std::move(body);
+            continue;
+        }
+        Hosk::ErrorStatus status = Hosk::eOk;
+        std::unique_ptr<KalGeProfile> both = united->unionWith(*body, ZyGeContext::gTol.equalPoint(), &status);
+        if (status == Hosk::eOk && both != nullptr) {
+            united = std::move(both);
+        }
+    }
+    if (united != nullptr) {
+        united->transformBy(graphToWall);
+    }
+    return united;
+}
+
+// What a layer of the priority, cleaned up at a joint, draws there beside another wall's layers cleaned up there with
+// it: it gives way to theirs of a higher priority.
+std::unique_ptr<KalGeProfile> drawnBeside(const KalGeProfile& layer, int priority, const KalPlanProfileList& others)
+{
+    auto drawn = std::make_unique<KalGeProfile>(layer);
+    for (int index = 0; index < others.count() && drawn != nullptr; ++index) {
+        const KalGeProfile* other = others.profiles[static_cast<std::size_t>(index)].get();
+        if (other != nullptr && others.values[static_cast<std::size_t>(index)] < priority) {
+            drawn = lessGround(std::move(drawn), *other);
+        }
+    }
+    return drawn;
+}
+
+// What the other walls at a joint take of a doorway there that this section's layers could fill too: the ground
+// that each of their sections draws there, and the ground of the doorway that a section of theirs fills instead.
+// Where two walls could fill the same ground, each point goes to the one whose end at the joint points more nearly
+// towards it, as a mitre through the joint's point parts two walls, unless the other's layers draw it already.
+struct RivalsInDoorway {
+    std::vector<std::unique_ptr<KalGeProfile>> drawn;
+    std::vector<std::unique_ptr<KalGeProfile>> filled;
+};
+
+// The rivals of the section's end at the joint for the doorways of the wall given there, in the coordinates
+// graphToWall gives: the sections of every wall at the joint but the two.
+RivalsInDoorway rivalsInDoorway(const KalWallJoint& joint, const KalWallConnection& own, const KalWallSection& doorWall,
+                                double elevation, const ZyGeMatrix3d& graphToWall)
+{
+    RivalsInDoorway rivals;
+    const KalWallSection& section = *own.section;
+    const KalSectionCompSet* ownSet = section.componentSetAt(elevation);
+    KalPlanProfileList ownLayers;
+    bool ownLayersTaken = false;
+    const ZyGePoint2d& point = joint.location();
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallConnection* connection = joint.wallConnection(index);
+        const KalWallSection* other = connection->section;
+        const KalSectionCompSet* set = other != nullptr ? other->componentSetAt(elevation) : nullptr;
+        if (set == nullptr || ownSet == nullptr || other->isSameWallAs(section) || other->isSameWallAs(doorWall) ||
+            other->isMergedWith(section)) {
+            continue;
+        }
+        int revisedCount = 0;
+        if (!ownLayersTaken) {
+            ownLayersTaken = true;
+            ownSet->getCutProfilesAt(ownLayers, &own == section.startConnection, std::numeric_limits<int>::max(),
+                                     elevation, graphToWall, revisedCount);
+        }
+        KalPlanProfileList layers;
+        set->getCutProfilesAt(layers, connection == other->startConnection, std::numeric_limits<int>::max(), elevation,
+                              graphToWall, revisedCount);
+        for (int piece = 0; piece < layers.count(); ++piece) {
+            const KalGeProfile* layer = layers.profiles[static_cast<std::size_t>(piece)].get();
+            if (std::unique_ptr<KalGeProfile> drawn =
+                    layer != nullptr ? drawnBeside(*layer, layers.values[static_cast<std::size_t>(piece)], ownLayers)
+                                     : nullptr) {
+                rivals.drawn.push_back(std::move(drawn));
+            }
+        }
+        // Towards the other's side of the mitre: nearer in direction to its end than to this one's.
+        ZyGeVector2d towards = connection->direction - own.direction;
+        std::unique_ptr<KalGeProfile> body = other->getSectionOutProfile(elevation);
+        if (towards.length() <= ZyGeContext::gTol.equalVector() || body == nullptr) {
+            continue;
+        }
+        towards.normalize();
+        double reach = 1.0;
+        for (const ZyGePoint2d& corner :
+             {ZyGePoint2d(body->left(), body->bottom()), ZyGePoint2d(body->right(), body->bottom()),
+              ZyGePoint2d(body->right(), body->top()), ZyGePoint2d(body->left(), body->top())}) {
+            reach = std::max(reach, 2.0 * corner.distanceTo(point));
+        }
+        const ZyGeVector2d along(-towards.y, towards.x);
+        const std::unique_ptr<KalGeProfile> side =
+            ringAround({point - along * reach, point + along * reach, point + along * reach + towards * reach,
+                        point - along * reach + towards * reach});
+        std::unique_ptr<KalGeProfile> filled = side != nullptr ? common(*body, *side) : nullptr;
+        if (filled == nullptr) {
+            continue;
+        }
+        filled->transformBy(graphToWall);
+        // That section leaves to this one's layers what they draw there, as this one leaves it theirs.
+        for (int piece = 0; piece < ownLayers.count() && filled != nullptr; ++piece) {
+            const KalGeProfile* layer = ownLayers.profiles[static_cast<std::size_t>(piece)].get();
+            if (std::unique_ptr<KalGeProfile> drawn =
+                    layer != nullptr ? drawnBeside(*layer, ownLayers.values[static_cast<std::size_t>(piece)], layers)
+                                     : nullptr) {
+                filled = lessGround(std::move(filled), *drawn);
+            }
+        }
+        if (filled != nullptr) {
+            rivals.filled.push_back(std::move(filled));
+        }
+    }
+    return rivals;
+}
+
 } // namespace
 
 void KalImpWall::getNeighbourDoorwayProfiles(KalPlanProfileList& fills, const KalWallSection& section, double elevation,
@@ -1396,9 +1521,10 @@ void KalImpWall::getNeighbourDoorwayProfiles(KalPlanProfileList& fills, const Ka
         return;
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    // What the two walls would draw between the jambs of the other's openings, at each joint where no third wall
-    // meets.
+    // What the walls would draw between the jambs of another wall's openings at each joint.
     std::unique_ptr<KalGeProfile> doorways;
+    // What the layers of third walls draw at those joints.
+    std::vector<std::unique_ptr<KalGeProfile>> drawnByRivals;
     const auto add = [&](std::unique_ptr<KalGeProfile> ground) {
         if (doorways == nullptr) {
             doorways = std::move(ground);
@@ -1415,44 +1541,73 @@ void KalImpWall::getNeighbourDoorwayProfiles(KalPlanProfileList& fills, const Ka
         if (joint == nullptr) {
             continue;
         }
-        const KalWallSection* otherWall = nullptr;
-        bool onlyTwo = true;
-        for (int index = 0; index < joint->connectionCount() && onlyTwo; ++index) {
+        // Each other wall at the joint once, with the openings that split every piece of it, those of a piece
+        // beside the one they stand in too.
+        std::vector<const KalWallSection*> otherWalls;
+        for (int index = 0; index < joint->connectionCount(); ++index) {
             const KalWallSection* other = joint->wallConnection(index)->section;
-            if (other == nullptr || other->isSameWallAs(section)) {
+            if (other != nullptr && !other->isSameWallAs(section) &&
+                std::none_of(otherWalls.begin(), otherWalls.end(),
+                             [&](const KalWallSection* seen) { return other->isSameWallAs(*seen); })) {
+                otherWalls.push_back(other);
+            }
+        }
+        KalPlanProfileList layers;
+        bool layersTaken = false;
+        for (const KalWallSection* otherWall : otherWalls) {
+            if (otherWall->isMergedWith(section)) {
                 continue;
             }
-            onlyTwo = otherWall == nullptr || other->isSameWallAs(*otherWall);
-            otherWall = other;
-        }
-        if (!onlyTwo || otherWall == nullptr || otherWall->isMergedWith(section)) {
-            continue;
-        }
-        // The openings split every piece of that wall, those of a piece beside the one they stand in too.
-        std::vector<std::unique_ptr<KalGeProfile>> gaps = openingGaps(*otherWall, elevation, openingCuts);
-        if (gaps.empty()) {
-            continue;
-        }
-        // Its layers and this section's own, as cleaned up with each other.
-        KalPlanProfileList layers;
-        int revisedCount = 0;
-        set->getCutProfilesAt(layers, own == section.startConnection, std::numeric_limits<int>::max(), elevation,
-                              graphToWall, revisedCount);
-        for (int index = 0; index < joint->connectionCount(); ++index) {
-            const KalWallConnection* connection = joint->wallConnection(index);
-            const KalWallSection* other = connection->section;
-            const KalSectionCompSet* otherSet = other != nullptr ? other->componentSetAt(elevation) : nullptr;
-            if (otherSet != nullptr && !other->isSameWallAs(section)) {
-                otherSet->getCutProfilesAt(layers, connection == other->startConnection,
-                                           std::numeric_limits<int>::max(), elevation, graphToWall, revisedCount);
+            std::vector<std::unique_ptr<KalGeProfile>> gaps = openingGaps(*otherWall, elevation, openingCuts);
+            if (gaps.empty()) {
+                continue;
             }
-        }
-        for (std::unique_ptr<KalGeProfile>& gap : gaps) {
-            gap->transformBy(graphToWall);
-            for (const std::unique_ptr<KalGeProfile>& layer : layers.profiles) {
-                if (std::unique_ptr<KalGeProfile> ground = layer != nullptr ? common(*gap, *layer) : nullptr) {
-                    add(std::move(ground));
+            // Its layers and those of every wall at the joint, as cleaned up with each other.
+            if (!layersTaken) {
+                layersTaken = true;
+                int revisedCount = 0;
+                set->getCutProfilesAt(layers, own == section.startConnection, std::numeric_limits<int>::max(),
+                                      elevation, graphToWall, revisedCount);
+                for (int index = 0; index < joint->connectionCount(); ++index) {
+                    const KalWallConnection* connection = joint->wallConnection(index);
+                    const KalWallSection* other = connection->section;
+                    const KalSectionCompSet* otherSet = other != nullptr ? other->componentSetAt(elevation) : nullptr;
+                    if (otherSet != nullptr && !other->isSameWallAs(section)) {
+                        otherSet->getCutProfilesAt(layers, connection == other->startConnection,
+                                                   std::numeric_limits<int>::max(), elevation, graphToWall,
+                                                   revisedCount);
+                    }
                 }
+            }
+            RivalsInDoorway rivals = rivalsInDoorway(*joint, *own, *otherWall, elevation, graphToWall);
+            // Beside a third wall the joint is cleaned as though the opening's wall gave way to the others there, so
+            // their layers may run on beyond its faces: what they drew without the opening lies within its body.
+            std::unique_ptr<KalGeProfile> doorWallBody =
+                rivals.drawn.empty() && rivals.filled.empty()
+                    ? nullptr
+                    : wallBodyAtJoint(*joint, *otherWall, elevation, graphToWall);
+            for (std::unique_ptr<KalGeProfile>& gap : gaps) {
+                gap->transformBy(graphToWall);
+                if (doorWallBody != nullptr) {
+                    gap = common(*gap, *doorWallBody);
+                    if (gap == nullptr) {
+                        continue;
+                    }
+                }
+                for (const std::unique_ptr<KalGeProfile>& layer : layers.profiles) {
+                    std::unique_ptr<KalGeProfile> ground = layer != nullptr ? common(*gap, *layer) : nullptr;
+                    for (const std::unique_ptr<KalGeProfile>& filled : rivals.filled) {
+                        if (ground != nullptr) {
+                            ground = lessGround(std::move(ground), *filled);
+                        }
+                    }
+                    if (ground != nullptr) {
+                        add(std::move(ground));
+                    }
+                }
+            }
+            for (std::unique_ptr<KalGeProfile>& drawn : rivals.drawn) {
+                drawnByRivals.push_back(std::move(drawn));
             }
         }
     }
@@ -1484,7 +1639,13 @@ void KalImpWall::getNeighbourDoorwayProfiles(KalPlanProfileList& fills, const Ka
             continue;
         }
         strip->transformBy(graphToWall);
-        if (std::unique_ptr<KalGeProfile> fill = common(*strip, *within)) {
+        std::unique_ptr<KalGeProfile> fill = common(*strip, *within);
+        for (const std::unique_ptr<KalGeProfile>& drawn : drawnByRivals) {
+            if (fill != nullptr) {
+                fill = lessGround(std::move(fill), *drawn);
+            }
+        }
+        if (fill != nullptr) {
             fills.append(std::move(fill), face->styleComponentIndex);
         }
     }

@@ -1143,6 +1143,73 @@ TEST(KalWallPlanOpenings, TheOtherWallsLayersFillADoorwayTheyRunInto)
     }
 }
 
+// The same beside a third wall, or a third and a fourth, leaving the joint of the bar and the wall at a shallow angle:
+// the joint was left out, and the doorway enclosed. With a stud partition leaving the bar's other face at -90
+// degrees and a door 300 wide 100 from the joint in the straight bar, 30,400 mm2 (the same with a block at -135
+// and a stud at 150 degrees beside it; 53,152 with the stud at -60 and the wall at 20 degrees, where both could
+// fill the doorway's corner by the joint); with a plastered block at -90 degrees 39,389, its layers reaching the
+// doorway beside the wall's; 32,155 in the bar curved 100 off its chord, the wall at 20 degrees, a cavity at -60
+// beside it; with the door 300 wide 50 along the wall instead, 9,472 beside a cavity at -60 and 6,354 beside a block
+// at 150 degrees in the curved bar. The walls that could fill the doorway do, within the bar's thickness, where they
+// ran on into it without the door: where two of them could fill the same ground, the one whose end at the joint
+// points more nearly towards it takes it, and neither fills what the other's layers draw. So no hole is left beyond
+// the slivers the joint has without the door, nothing is drawn beyond what the walls draw without it, and nothing
+// twice: a block at 150 degrees whose layers reach the doorway from the bar's face, or a cavity at -135 degrees
+// whose layers run on there beyond the bar's thickness, as the joint is cleaned with the door.
+TEST(KalWallPlanOpenings, BesideAThirdWallTheWallsFillADoorwayTheyRunInto)
+{
+    using Layers = std::vector<KalCleanupScene::Layer>;
+    const Layers cavity = {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}};
+    const Layers block = {{100.0, 12.5, 1200}, {-100.0, 200.0, 300}, {-112.5, 12.5, 1200}};
+    const Layers stud = {{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}};
+    struct Beside {
+        const Layers* layers;
+        double angle;
+    };
+    struct Case {
+        double angle;
+        double barSag;
+        std::vector<Beside> others;
+        bool inBar;
+        double along;
+    };
+    const Case cases[] = {
+        {12.0, 0.0, {{&stud, -90.0}}, true, 3100.0},
+        {20.0, 0.0, {{&stud, -60.0}}, true, 3100.0},
+        {12.0, 0.0, {{&block, -135.0}, {&stud, 150.0}}, true, 3100.0},
+        {12.0, 0.0, {{&block, -90.0}}, true, 3100.0},
+        {20.0, 100.0, {{&cavity, -60.0}}, true, 3100.0},
+        {12.0, 0.0, {{&cavity, -60.0}}, false, 50.0},
+        {12.0, 100.0, {{&block, 150.0}}, false, 50.0},
+        {12.0, 0.0, {{&block, 150.0}}, true, 3000.0},
+        {12.0, 0.0, {{&cavity, -135.0}}, true, 2800.0},
+    };
+    const double width = 300.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " degrees, bar's sag " << c.barSag << ", " << c.others.size() + 2
+                                        << " walls, the first beside at " << c.others.front().angle << ", door at "
+                                        << c.along << (c.inBar ? " in the bar" : " in the wall"));
+        ShallowStem tee(c.angle, 1500.0, 0.0, 3000.0, c.barSag);
+        std::vector<ZyDbObjectId> walls = {tee.bar, tee.stem};
+        for (const Beside& other : c.others) {
+            const double radians = other.angle * std::numbers::pi / 180.0;
+            const ZyGePoint3d start(0.0, c.barSag, 0.0);
+            walls.push_back(tee.cleanup.wall(tee.cleanup.layeredStyle(*other.layers), start,
+                                             start + ZyGeVector3d(std::cos(radians), std::sin(radians), 0.0) * 1500.0));
+        }
+        tee.cleanup.cleanup();
+        KalScene& scene = tee.cleanup.scene();
+        const std::unique_ptr<KalGeProfile> without = unitedLayers(scene, walls);
+        ASSERT_NE(without, nullptr);
+        const double holes = enclosedHoles(scene, walls);
+        const double twice = drawnTwice(scene, walls);
+        addDoor(tee.cleanup, c.inBar ? tee.bar : tee.stem, c.along, width);
+        EXPECT_LT(enclosedHoles(scene, walls), holes + 1.0);
+        EXPECT_LT(drawnTwice(scene, walls), twice + 1.0);
+        expectTheDoorCutsButDrawsNothingNew(scene, walls, *without);
+    }
+}
+
 // A wall with a door of its own by a joint of two, where the other wall has a door over the joint that this wall's
 // layers fill. The plan is asked with the wall open for write, as an edit asks it: the wall's own openings were
 // then read by opening it again, which fails, so the fill ran through its own doorway too (89,996 mm2 of a
