@@ -240,6 +240,11 @@ private:
     // two neighbouring ones overlap beyond the bar's layer side, so that they must meet each other there; false
     // too where no face is cut back.
     bool cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, double elevation, bool paired) const;
+    // A straight wall squared on a straight bar across it (PairOfEnds::squareAcrossBar), its baseline leaving the bar
+    // through its near face, ends every layer on the line across its end through the joint, which may run out beyond
+    // the bar's far face. Each of its faces cut there beyond that face goes forward along its body to where it crosses
+    // that face, so that nothing of the wall stands beyond the bar. Whether any face went so.
+    bool cutSquaredEndsBackToBarsFarFace(double elevation) const;
     // Where a wall runs on through the joint and two or more walls end here: a layer of one of those walls that is
     // mitred on one face with a layer of another of them, while its other face runs on across that layer to a cut
     // elsewhere, and whose way to its group's point leaves through that layer's other face, the other wall's
@@ -450,6 +455,9 @@ private:
         // end of one or both: those are to be mitred too, each layer keeping the tip beyond its mitre line, as where
         // the faces meet a little nearer (KalWallSectionComp::cleanUpToFarEnds).
         bool mitreToFarEnds = false;
+        // The ending wall's faces met none of the bar's, all running back from its end across the whole bar beyond
+        // its far face: squared, its layers are cut back to that face (cutSquaredEndsBackToBarsFarFace).
+        bool squareAcrossBar = false;
     };
     // The entry of the two ends, in either order, made if there is none; null for two ends of one wall.
     PairOfEnds* pairOfEnds(const KalWallConnection& one, const KalWallConnection& two);

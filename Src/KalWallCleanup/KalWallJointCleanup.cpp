@@ -168,6 +168,52 @@ bool everyCutOfBarByOtherWalls(const std::vector<std::unique_ptr<KalWallConnecti
 // A wall ending on a bar lies nearly along it where it rises from the bar's line by less than one in five.
 constexpr double kNearlyAlong = 0.2;
 
+// The far face of a straight bar from a straight wall ending on it at the joint, as the offset of that face across
+// the bar along the left of the bar's drawing direction, and the side of the bar the wall leaves it on (1 on that
+// left); none where the wall runs along the bar or the bar has no layers at the elevation.
+struct FarFaceFromWall {
+    double farFace;
+    double nearFace;
+    double wallSide;
+    ZyGeVector2d barLeft;
+};
+std::optional<FarFaceFromWall> farFaceFromWall(const KalWallConnection& wall, const KalWallConnection& barEnd,
+                                               double elevation)
+{
+    const KalSectionCompSet* barSet = barEnd.section->componentSetAt(elevation);
+    if (barSet == nullptr || barSet->componentCount() == 0) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d barDrawn = (barEnd.isStart ? barEnd.direction : -barEnd.direction).normal();
+    const ZyGeVector2d barLeft(-barDrawn.y, barDrawn.x);
+    const double rise = barLeft.dotProduct(wall.direction.normal());
+    if (std::fabs(rise) <= ZyGeContext::gTol.equalVector()) {
+        return std::nullopt;
+    }
+    double barLow = std::numeric_limits<double>::max();
+    double barHigh = std::numeric_limits<double>::lowest();
+    for (int index = 0; index < barSet->componentCount(); ++index) {
+        barLow = std::min(barLow, barSet->component(index)->crossOffset);
+        barHigh = std::max(barHigh, barSet->component(index)->crossOffset);
+    }
+    const double wallSide = rise > 0.0 ? 1.0 : -1.0;
+    return FarFaceFromWall{wallSide > 0.0 ? barLow : barHigh, wallSide > 0.0 ? barHigh : barLow, wallSide, barLeft};
+}
+
+// Whether the baseline of a straight wall ending on a straight bar at the joint leaves the bar through its near face
+// short of the wall's far end.
+bool baselineLeavesThroughNearFace(const KalWallJoint& joint, const KalWallConnection& wall,
+                                   const KalWallConnection& barEnd, double elevation)
+{
+    const std::optional<FarFaceFromWall> face = farFaceFromWall(wall, barEnd, elevation);
+    if (!face.has_value()) {
+        return false;
+    }
+    const ZyGePoint2d farEnd = wall.section->pointAt(!wall.isStart);
+    const double fromFarFace = (face->barLeft.dotProduct(farEnd - joint.location()) - face->farFace) * face->wallSide;
+    return fromFarFace > (face->nearFace - face->farFace) * face->wallSide + ZyGeContext::gTol.equalPoint();
+}
+
 // Whether the bar holds a layer of the priority of one of the wall's layers inside its outer two, which would take
 // that layer for a partner across the bar; true where either has no layers at the elevation.
 bool sharesInnerLayer(const KalWallConnection& wall, const KalWallConnection& barEnd, double elevation)
@@ -4289,12 +4335,47 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const double tolerance = ZyGeContext::gTol.equalPoint();
         return std::max(one, other) >= barLow - tolerance && std::min(one, other) <= barHigh + tolerance;
     };
+    // A straight wall ending on a straight bar whose faces, cut face by face, all found the third wall's and none the
+    // bar's has no entry with the bar for the rules below to read: where those faces met the third's beyond the bar's
+    // far face, its layers run back from its end across the whole bar as they do where some face met the bar too. Its
+    // entry with the bar is made here, to be squared below.
+    std::vector<const KalWallConnection*> unmetEnds;
+    if (walls.size() == kBarEndingAndThird) {
+        const KalWallConnection* barEnd = nullptr;
+        for (const auto& connection : m_connections) {
+            if (connection->section != nullptr && connection->section->continuationAt(this) != nullptr &&
+                isStraight(*connection->section)) {
+                barEnd = connection.get();
+            }
+        }
+        for (const auto& connection : m_connections) {
+            const KalWallSection* section = connection->section;
+            if (barEnd == nullptr || section == nullptr || section->continuationAt(this) != nullptr ||
+                !isStraight(*section) || endsAloneBeyondBar(*connection)) {
+                continue;
+            }
+            const bool metBar = std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& pair) {
+                const KalWallConnection* other = pair.one == connection.get()   ? pair.two
+                                                 : pair.two == connection.get() ? pair.one
+                                                                                : nullptr;
+                return other != nullptr && other->section != nullptr && other->section->isSameWallAs(*barEnd->section);
+            });
+            if (!metBar && runsBackBeyondFarFace(*section, *barEnd->section) && !elevations.isEmpty() &&
+                baselineLeavesThroughNearFace(*this, *connection, *barEnd, elevations[0])) {
+                unmetEnds.push_back(connection.get());
+            }
+        }
+        for (const KalWallConnection* end : unmetEnds) {
+            static_cast<void>(pairOfEnds(*end, *barEnd));
+        }
+    }
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     std::vector<bool> backToBackReady(m_pairsOfEnds.size(), false);
     std::vector<bool> alone(m_pairsOfEnds.size(), false);
     std::vector<bool> rising(m_pairsOfEnds.size(), false);
     std::vector<bool> refuse(m_pairsOfEnds.size(), false);
     std::vector<bool> toFarEnds(m_pairsOfEnds.size(), false);
+    std::vector<bool> acrossBar(m_pairsOfEnds.size(), false);
     // Whether the joint would square the ending wall on the bar alone: it lies nearly along the bar, or the pass cut
     // its faces as it cuts those of a wall squared there alone.
     std::vector<bool> squaredAlone(m_pairsOfEnds.size(), false);
@@ -4394,6 +4475,12 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         if (!marks[index] && barHere && !squared && alongAlone && walls.size() == kBarEndingAndThird &&
             runsBackOverSquareEnd(ending, bar)) {
             marks[index] = true;
+        }
+        const bool unmet = std::find(unmetEnds.begin(), unmetEnds.end(), m_pairsOfEnds[index].one) != unmetEnds.end() ||
+                           std::find(unmetEnds.begin(), unmetEnds.end(), m_pairsOfEnds[index].two) != unmetEnds.end();
+        if (!marks[index] && barHere && unmet && !squared && alongAlone && thirdRisesFromBar(ending, bar)) {
+            marks[index] = true;
+            acrossBar[index] = true;
         }
         backToBackReady[index] = !marks[index] && barHere && beyond && !squared && alongAlone &&
                                  walls.size() == kBarEndingAndThird && backToBackAlongBar(ending, bar);
@@ -4568,6 +4655,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             pair.square = true;
             pair.squareBesideAlone = alone[index];
             pair.besideRisingWall = rising[index];
+            pair.squareAcrossBar = acrossBar[index];
             pair.backToBack = pair.backToBack || pair.besideLyingAcross;
             marked = true;
         }
@@ -4741,6 +4829,9 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
             }
         } else if (bar != nullptr) {
             cutBack = cutEndingWallsBackToBarsFarFace(*bar, bottom, false);
+        }
+        if (cutSquaredEndsBackToBarsFarFace(bottom)) {
+            cutBack = true;
         }
         if (compJoint->compCount() > 0) {
             if (cutBack || endedShort) {
@@ -5504,6 +5595,77 @@ bool faceCutPastEnd(const KalWallSectionComp& face, bool atStart, double elevati
 }
 
 } // namespace
+
+bool KalWallJoint::cutSquaredEndsBackToBarsFarFace(double elevation) const
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const auto isLine = [](const KalWallSection& section) {
+        return section.baseCurve() != nullptr && section.baseCurve()->isKindOf(ZyGe::kLineSeg2d);
+    };
+    bool cut = false;
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(elevation) : nullptr;
+        if (set == nullptr || section->continuationAt(this) != nullptr || !isLine(*section)) {
+            continue;
+        }
+        const KalWallConnection* barEnd = nullptr;
+        for (const PairOfEnds& pair : m_pairsOfEnds) {
+            const KalWallConnection* other = pair.one == connection.get()   ? pair.two
+                                             : pair.two == connection.get() ? pair.one
+                                                                            : nullptr;
+            if (pair.square && pair.squareAcrossBar && other != nullptr && other->section != nullptr &&
+                other->section->continuationAt(this) != nullptr && isLine(*other->section)) {
+                barEnd = other;
+            }
+        }
+        if (barEnd == nullptr || !baselineLeavesThroughNearFace(*this, *connection, *barEnd, elevation)) {
+            continue;
+        }
+        const FarFaceFromWall face = *farFaceFromWall(*connection, *barEnd, elevation);
+        const ZyGeVector2d barDrawn(face.barLeft.y, -face.barLeft.x);
+        const ZyGeVector2d out = connection->direction.normal();
+        // How far a point lies from the far face towards the wall.
+        const auto fromFarFace = [&](const ZyGePoint2d& point) {
+            return (face.barLeft.dotProduct(point - m_location) - face.farFace) * face.wallSide;
+        };
+        const ZyGePoint2d origin = m_location + face.barLeft * face.farFace;
+        constexpr int kWithExtensions = 3;
+        for (int index = 0; index < set->componentCount(); ++index) {
+            KalWallSectionComp* layerFace = set->component(index);
+            KalCompSolution* solution = layerFace->getCompSolutionAt(connection->isStart, elevation);
+            const KalGePolyline2d* polyline = layerFace->polyline();
+            if (solution == nullptr || polyline == nullptr || polyline->count() < kWithExtensions) {
+                continue;
+            }
+            const ZyGePoint2d point = layerFace->getPointAtSolution(*solution, connection->isStart);
+            if (fromFarFace(point) >= -tolerance) {
+                continue;
+            }
+            const int bodyIndex = connection->isStart ? 1 : polyline->count() - 2;
+            const KalGeSegment2d& body = *polyline->segmentAt(bodyIndex);
+            if (!body.isLine()) {
+                continue;
+            }
+            const ZyGeVector2d along = body.endPoint() - body.startPoint();
+            const double turn = along.crossProduct(barDrawn);
+            if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * along.length()) {
+                continue;
+            }
+            const double crossing = (origin - body.startPoint()).crossProduct(barDrawn) / turn;
+            const ZyGePoint2d onFarFace = body.startPoint() + along * crossing;
+            // On the body, farther out from the joint than the square end.
+            if (crossing <= 0.0 || crossing >= 1.0 ||
+                out.dotProduct(onFarFace - m_location) <= out.dotProduct(point - m_location) + tolerance) {
+                continue;
+            }
+            solution->segmentIndex = bodyIndex;
+            solution->parameter = crossing;
+            cut = true;
+        }
+    }
+    return cut;
+}
 
 bool KalWallJoint::endingWallsMeetPastTheirEnds(const KalWallSection& bar, double elevation) const
 {

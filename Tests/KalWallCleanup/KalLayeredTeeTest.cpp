@@ -2296,6 +2296,40 @@ TEST(KalLayeredTee, AWallMitredFarBehindWithALongBarsFaceBesideAThirdEndsSquareA
     }
 }
 
+TEST(KalLayeredTee, AWallMeetingNoneOfABarsFacesBesideAThirdStandsNowhereBeyondTheBarsFarFace)
+{
+    // Walls drawn below a bar running from (L,0) to (-L,0), whose far face is then its face at the top. Cut face by
+    // face, every face of the first wall found the third's or none, none the bar's, and ran back from the wall's end
+    // across the whole bar and out beyond its far face:
+    // - on a centred cavity bar 3 m either side, a cavity wall on its brick drawn into (0,0) from 2.2 m out at -12
+    //   degrees beside a cavity wall drawn out of (0,0) at -19.5 for 0.9 m: 418,401 mm2 beyond the far face, 362,627 of
+    //   it outside every wall, the first wall drawing 803,261;
+    // - on one 2 m either side, the same walls at -16 and -22 degrees, both 1.5 m long: 509,084 beyond;
+    // - on a cavity bar 3 m either side, its layers above its baseline, a cavity wall drawn into (0,0) from 2.2 m out
+    //   at -160 degrees beside a cavity wall on its brick drawn out of (0,0) at -166 for 0.9 m: 348,729 beyond.
+    // Each wall now ends within the bar, nothing of any of them beyond its far face, with no hole, in every order.
+    const BackToBackOnABar table[] = {
+        {&kCentredCavityLayers, 3000.0, &kCavityOnItsBrickLayers, -12.0, 2200.0, true, &kCavityLayers, -19.5, 900.0,
+         false},
+        {&kCentredCavityLayers, 2000.0, &kCavityOnItsBrickLayers, -16.0, 1500.0, true, &kCavityLayers, -22.0, 1500.0,
+         false},
+        {&kCavityLayers, 3000.0, &kCavityLayers, -160.0, 2200.0, true, &kCavityOnItsBrickLayers, -166.0, 900.0, false}};
+    for (const BackToBackOnABar& row : table) {
+        // Drawn towards -x, the bar has its layers' left on -y.
+        double farFace = -std::numeric_limits<double>::max();
+        for (const KalCleanupScene::Layer& layer : *row.bar) {
+            farFace = std::max(farFace, -layer.edgeOffset);
+        }
+        inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            const std::unique_ptr<KalGeProfile> beyond = united->split(ZyGePoint2d(0, farFace), ZyGeVector2d(1, 0));
+            EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0);
+        });
+    }
+}
+
 TEST(KalLayeredTee, ABlockOnItsFaceBackToBackWithAStudOnALongCentredCavityBarStaysOutOfTheBar)
 {
     // On a centred cavity bar from (-6000,0) to (6000,0), a block on its face drawn out of (0,0) at 14 degrees for 6 m
