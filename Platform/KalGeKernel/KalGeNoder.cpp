@@ -1934,15 +1934,14 @@ private:
     //   line still leaves both sides without a point: there the bend of the piece's far side is matched by one of the
     //   flush line's own or of a line beside it, joined to a vertex near another flush line, which no point can bound,
     //   and bounded alone, the far side left a square of 10000 less a box along its top 4,800 over.
-    // - Nor for a vertex at the tolerance from the line to the rounding of the coordinates, which the tests of a
-    //   contact and of a cut could take either way: a box's corner exactly a tolerance below a notched block's top, the
-    //   box's side leaving it across the top, would cut the top there and at those points in one round, and at the
-    //   box's other corner, as far below the top, in none, and the box less the block would fail. Far from the origin
-    //   that rounding reaches a tenth of the tolerance and more, so that a vertex plainly within the tolerance, cut as
-    //   any other, counted as at it; the band is no wider than kAtTheToleranceBandInTolerances. A million millimetres
-    //   from the origin, a box's corner 0.98 tolerances below a block's top, both the box's sides running down from it,
-    //   counted as at the tolerance, and the top, bent to it over its whole length, left the block less the box 48
-    //   square tolerances short.
+    // - So too for a vertex at the tolerance from the line to the rounding of the coordinates, which the tests of a
+    //   contact and of a cut could take either way: where it cuts the line, it bends it as any other vertex does. Left
+    //   without points, a block's bottom, cut at the corner of a box exactly a tolerance above it, was bent to the
+    //   corner over its whole length of 1000 tolerances, and the block less the box came out 500 square tolerances
+    //   short; so too a million millimetres from the origin for a corner 0.98 tolerances below a block's top, which
+    //   counted as at the tolerance there, 48 short. (Points at such a vertex once left a box less a notched block
+    //   failing, the box's corners both exactly a tolerance below the top, one cutting it and the other not; they no
+    //   longer do.)
     // - On a side where the piece is cut at another vertex off its chord, the piece runs from one to the other, and no
     //   point is taken; nor where another cut lies between the vertex and the point, nor within the tolerance of the
     //   piece's ends.
@@ -1978,11 +1977,7 @@ private:
             const double length = norm(along);
             const double at = accepted[c].cut.at;
             const Vec2 unit = along * (1.0 / length);
-            const double rounding = 4.0 * std::numeric_limits<double>::epsilon() *
-                                    std::max({magnitudeOf(line), std::abs(vertex.x), std::abs(vertex.y)});
-            const double atTheTolerance = std::min(rounding, kAtTheToleranceBandInTolerances * mTolerance);
-            if (std::abs(std::abs(cross(unit, vertex - line.start)) - mTolerance) <= atTheTolerance ||
-                isFlushWithALineFrom(accepted[c].cut.vertex, piece, unit, towardsItsLine, true))
+            if (isFlushWithALineFrom(accepted[c].cut.vertex, piece, unit, towardsItsLine, true))
                 continue;
             const double foot = dot(vertex - line.start, unit);
             for (const double sense : {-1.0, 1.0}) {

@@ -1430,6 +1430,12 @@ TEST(BooleanChecks, ABoxCornerWithinTheToleranceOfABlocksSideBendsItOnlyNearTheC
         {2.8, {0.2 * t, -30 * t}, 290, away},
         {3.5, {0.2 * t, -30 * t}, 285, away},
         {4, {0.2 * t, -30 * t}, 285, away},
+        // the box's corner exactly a tolerance below the top and as far inside the side, or 0.98 below it far out, its
+        // sides leaving it 5 degrees off the top and the side
+        {10, {-1 * t, -1 * t}, 5, kPlacements[0]},
+        {10, {-1 * t, -1 * t}, 355, kPlacements[0]},
+        {3.5, {-1 * t, -1 * t}, 5, kPlacements[0]},
+        {10, {-1 * t, -0.98 * t}, 5, far},
         // the box's corner 0.57 tolerances below the top, its side from there running 15 degrees off the top towards
         // the block's corner and ending 0.05 below the top
         {2, {-1 * t, -2.5 * t}, 15, kPlacements[0]},
