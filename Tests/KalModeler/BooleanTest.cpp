@@ -1501,6 +1501,56 @@ TEST(Boolean, UnionOfAFinOverTheEdgeOfATopOfAnyShapeOrFarAwayKeepsNoContactOnBot
     }
 }
 
+namespace {
+
+// A fin 79.21 deep and 227.04 high standing over the edge x = 0 of a top 153.53 by 106.68 whose face lies in the plane
+// z = 0 of the placement. A row gives the top's thickness in tolerances (its full depth where 0), the fin's width, how
+// far it stands over the top's edge and its far end past the top's end, in tolerances, the turn about the top's normal
+// in 24ths of a turn, then about (1, 2, 3), the plane x = 0 or y = 0 the placement is mirrored in, if any, how far it
+// is moved along (1, -0.3, 0.02), and whether the fin comes first.
+struct FinOverATopsEdge {
+    struct Row {
+        double thickness, width, over, past;
+        int turn;
+        double tilt;
+        const char* mirror;
+        double move;
+        bool finFirst;
+    };
+    static constexpr double depth = 79.211225470186662, t = 1e-6;
+    Transf3d m;
+    double nearSide, farSide, farEnd;
+    Body top, fin;
+
+    explicit FinOverATopsEdge(const Row& row)
+        : m(Transf3d::rotation(row.tilt, Vector3d(1, 2, 3)) * Transf3d::rotation(2 * M_PI * row.turn / 24, {0, 0, 1})),
+          nearSide(-row.over * t), farSide(nearSide + row.width * t), farEnd(row.past * t)
+    {
+        const double x = 153.53025445779943, y = 106.68120788404249, height = 227.03531266989555;
+        if (*row.mirror)
+            m = Transf3d::mirroring(Plane({0, 0, 0}, *row.mirror == 'x' ? Vector3d(1, 0, 0) : Vector3d(0, 1, 0))) * m;
+        m = Transf3d::translation(Vector3d(1, -0.3, 0.02) * row.move) * m;
+        const double thickness = row.thickness == 0 ? 55.993622268055489 : row.thickness * t;
+        const Point3d base[] = {m * Point3d(-x, -y, -thickness), m * Point3d(0, -y, -thickness),
+                                m * Point3d(0, 0, -thickness), m * Point3d(-x, 0, -thickness)};
+        top = Body::extrusion(base, 4, m * Vector3d(0, 0, thickness));
+        const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0), m * Point3d(farSide, farEnd - depth, 0),
+                                m * Point3d(farSide, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
+        fin = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+    }
+};
+
+std::string described(const FinOverATopsEdge::Row& c)
+{
+    std::ostringstream text;
+    text << "top " << c.thickness << " t thick, fin " << c.width << " t wide, " << c.over << " t over, far end "
+         << c.past << " t past, turned " << c.turn << "/24 and " << c.tilt << (*c.mirror ? ", mirrored in " : "")
+         << c.mirror << ", moved " << c.move << (c.finFirst ? ", fin first" : "");
+    return text.str();
+}
+
+} // namespace
+
 // A fin standing a tolerance over a top's edge, to rounding, its far end a tolerance short of or past the top's end,
 // the fin first: the top's corner lies a tolerance from the fin's end edge and goes onto it, just short of the fin's
 // corner, and the top's edge runs from there to the fin's other corner on its near side, cutting the fin's foot along
@@ -1510,40 +1560,17 @@ TEST(Boolean, UnionOfAFinOverTheEdgeOfATopOfAnyShapeOrFarAwayKeepsNoContactOnBot
 // body as it was.
 TEST(Boolean, UnionOfAFinWhoseFootIsCutAlongItsDiagonalKeepsNoContactOnBothFaces)
 {
-    const double x = 153.53025445779943, y = 106.68120788404249, depth = 79.211225470186662;
-    const double height = 227.03531266989555, t = 1e-6;
-    // The top's thickness in tolerances (its full depth where 0), the fin's width, how far it stands over the top's
-    // edge and its far end past the top's end, in tolerances, the turn about the top's normal in 24ths of a turn, then
-    // about (1, 2, 3), the plane x = 0 or y = 0 the placement is mirrored in, if any, how far it is moved, and whether
-    // the fin comes first.
-    const struct {
-        double thickness, width, over, past;
-        int turn;
-        double tilt;
-        const char* mirror;
-        double move;
-        bool finFirst;
-    } cases[] = {{0, 2.01, 0.999, -1, 0, 1.234, "x", 0, true}, {0, 3, 0.999, -1, 14, 1.234, "y", 0, true},
-                 {1.5, 2.01, 0.999, 1, 19, 0, "x", 1e5, true}, {1.5, 1.5, 0.999, 1, 13, 0, "", 1e7, true},
-                 {0, 1.5, 1, -1, 10, 0, "", 1e7, true},        {0, 2.01, 1, 1, 11, 0, "", 0, false}};
+    const double depth = FinOverATopsEdge::depth, t = FinOverATopsEdge::t;
+    const FinOverATopsEdge::Row cases[] = {
+        {0, 2.01, 0.999, -1, 0, 1.234, "x", 0, true}, {0, 3, 0.999, -1, 14, 1.234, "y", 0, true},
+        {1.5, 2.01, 0.999, 1, 19, 0, "x", 1e5, true}, {1.5, 1.5, 0.999, 1, 13, 0, "", 1e7, true},
+        {0, 1.5, 1, -1, 10, 0, "", 1e7, true},        {0, 2.01, 1, 1, 11, 0, "", 0, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "top " << c.thickness << " t thick, fin " << c.width << " t wide, "
-                                          << c.over << " t over, far end " << c.past << " t past, turned " << c.turn
-                                          << "/24 and " << c.tilt << (*c.mirror ? ", mirrored in " : "") << c.mirror
-                                          << ", moved " << c.move << (c.finFirst ? ", fin first" : ""));
-        Transf3d m =
-            Transf3d::rotation(c.tilt, Vector3d(1, 2, 3)) * Transf3d::rotation(2 * M_PI * c.turn / 24, {0, 0, 1});
-        if (*c.mirror)
-            m = Transf3d::mirroring(Plane({0, 0, 0}, *c.mirror == 'x' ? Vector3d(1, 0, 0) : Vector3d(0, 1, 0))) * m;
-        m = Transf3d::translation(Vector3d(1, -0.3, 0.02) * c.move) * m;
-        const double thickness = c.thickness == 0 ? 55.993622268055489 : c.thickness * t;
-        const Point3d base[] = {m * Point3d(-x, -y, -thickness), m * Point3d(0, -y, -thickness),
-                                m * Point3d(0, 0, -thickness), m * Point3d(-x, 0, -thickness)};
-        const Body top = Body::extrusion(base, 4, m * Vector3d(0, 0, thickness));
-        const double nearSide = -c.over * t, farSide = nearSide + c.width * t, farEnd = c.past * t;
-        const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0), m * Point3d(farSide, farEnd - depth, 0),
-                                m * Point3d(farSide, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
-        const Body fin = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+        SCOPED_TRACE(described(c));
+        const FinOverATopsEdge bodies(c);
+        const Transf3d& m = bodies.m;
+        const Body &top = bodies.top, &fin = bodies.fin;
+        const double nearSide = bodies.nearSide, farEnd = bodies.farEnd;
         const Body& first = c.finFirst ? fin : top;
         Body result(first);
         try {
@@ -1583,45 +1610,28 @@ TEST(Boolean, UnionOfAFinWhoseFootIsCutAlongItsDiagonalKeepsNoContactOnBothFaces
 // placements do, though the fin's side and the top's end face below it lie in one plane to the first tolerance and not
 // to that one: facing away from each other, they only touch along the top's edge. It must come out with the contact
 // dropped and the fin's foot kept where it stands a tolerance or more beyond the top's edge. The rows after the first
-// eight could not split a face whole.
+// eight could not split a face whole. The last two came out of a retry at four tolerances without the half of the
+// foot beyond the edge on one side of its diagonal: the top's face was stretched onto the fin's far corner two
+// tolerances beyond the top's edge, and the foot's triangle taken as lying on it.
 TEST(Boolean, UnionOfAFinATolerancePastATopsEdgeToRoundingComesOut)
 {
-    const double x = 153.53025445779943, y = 106.68120788404249, depth = 79.211225470186662;
-    const double height = 227.03531266989555, t = 1e-6;
-    // As for the fin whose foot is cut along its diagonal, above.
-    const struct {
-        double thickness, width, over, past;
-        int turn;
-        double tilt;
-        const char* mirror;
-        double move;
-        bool finFirst;
-    } cases[] = {{0, 2.01, 0.999, -1, 0, 1.234, "x", 0, true},  {1.5, 1.5, 0.999, -1, 5, 0, "", 0, true},
-                 {0, 1.5, 0.999, 1, 8, 1.234, "x", 1e5, true},  {1.5, 1.5, 0.999, -1, 18, 1.234, "", 1e7, true},
-                 {0, 2.01, 1.1, 1, 11, 1.234, "y", 0, true},    {1.5, 3, 1, -1, 18, 1.234, "y", 0, false},
-                 {0, 1.5, 1.1, 1, 15, 1.234, "", 0, false},     {1.5, 1.5, 0.9, 1, 1, 0, "x", 0, true},
-                 {0, 1.5, 0.999, -1, 14, 0, "y", 0, false},     {0, 3, 0.999, 1, 0, 0, "", 0, false},
-                 {1.5, 2.01, 0.999, 1, 6, 0, "x", 0, false},    {1.5, 1.5, 0.999, 1, 3, 1.234, "y", 1e7, false},
-                 {1.5, 2.01, 1, 1, 14, 1.234, "x", 1e5, false}, {0, 1.5, 0.999, -1, 7, 0, "", 0, true},
-                 {0, 2.01, 1.1, -1, 4, 0, "", 1e7, true}};
+    const double depth = FinOverATopsEdge::depth, t = FinOverATopsEdge::t;
+    const FinOverATopsEdge::Row cases[] = {
+        {0, 2.01, 0.999, -1, 0, 1.234, "x", 0, true},  {1.5, 1.5, 0.999, -1, 5, 0, "", 0, true},
+        {0, 1.5, 0.999, 1, 8, 1.234, "x", 1e5, true},  {1.5, 1.5, 0.999, -1, 18, 1.234, "", 1e7, true},
+        {0, 2.01, 1.1, 1, 11, 1.234, "y", 0, true},    {1.5, 3, 1, -1, 18, 1.234, "y", 0, false},
+        {0, 1.5, 1.1, 1, 15, 1.234, "", 0, false},     {1.5, 1.5, 0.9, 1, 1, 0, "x", 0, true},
+        {0, 1.5, 0.999, -1, 14, 0, "y", 0, false},     {0, 3, 0.999, 1, 0, 0, "", 0, false},
+        {1.5, 2.01, 0.999, 1, 6, 0, "x", 0, false},    {1.5, 1.5, 0.999, 1, 3, 1.234, "y", 1e7, false},
+        {1.5, 2.01, 1, 1, 14, 1.234, "x", 1e5, false}, {0, 1.5, 0.999, -1, 7, 0, "", 0, true},
+        {0, 2.01, 1.1, -1, 4, 0, "", 1e7, true},       {0, 3, 0.999, -1, 10, 0, "", 1e7, true},
+        {0, 3, 0.999, -1, 22, 0, "", 1e7, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "top " << c.thickness << " t thick, fin " << c.width << " t wide, "
-                                          << c.over << " t over, far end " << c.past << " t past, turned " << c.turn
-                                          << "/24 and " << c.tilt << (*c.mirror ? ", mirrored in " : "") << c.mirror
-                                          << ", moved " << c.move << (c.finFirst ? ", fin first" : ""));
-        Transf3d m =
-            Transf3d::rotation(c.tilt, Vector3d(1, 2, 3)) * Transf3d::rotation(2 * M_PI * c.turn / 24, {0, 0, 1});
-        if (*c.mirror)
-            m = Transf3d::mirroring(Plane({0, 0, 0}, *c.mirror == 'x' ? Vector3d(1, 0, 0) : Vector3d(0, 1, 0))) * m;
-        m = Transf3d::translation(Vector3d(1, -0.3, 0.02) * c.move) * m;
-        const double thickness = c.thickness == 0 ? 55.993622268055489 : c.thickness * t;
-        const Point3d base[] = {m * Point3d(-x, -y, -thickness), m * Point3d(0, -y, -thickness),
-                                m * Point3d(0, 0, -thickness), m * Point3d(-x, 0, -thickness)};
-        const Body top = Body::extrusion(base, 4, m * Vector3d(0, 0, thickness));
-        const double nearSide = -c.over * t, farSide = nearSide + c.width * t, farEnd = c.past * t;
-        const Point3d ring[] = {m * Point3d(nearSide, farEnd - depth, 0), m * Point3d(farSide, farEnd - depth, 0),
-                                m * Point3d(farSide, farEnd, 0), m * Point3d(nearSide, farEnd, 0)};
-        const Body fin = Body::extrusion(ring, 4, m * Vector3d(0, 0, height));
+        SCOPED_TRACE(described(c));
+        const FinOverATopsEdge bodies(c);
+        const Transf3d& m = bodies.m;
+        const Body &top = bodies.top, &fin = bodies.fin;
+        const double nearSide = bodies.nearSide, farSide = bodies.farSide, farEnd = bodies.farEnd;
         if (!expectUnionKeepsNoContact(top, fin, c.finFirst, m, nearSide, farEnd, depth, t)) {
             ADD_FAILURE() << "the union threw";
             continue;
@@ -1629,13 +1639,15 @@ TEST(Boolean, UnionOfAFinATolerancePastATopsEdgeToRoundingComesOut)
         if (farSide < t)
             continue;
         const Body result = c.finFirst ? fin + top : top + fin;
-        const Point3d overhang = m * Point3d(farSide / 2, farEnd - depth / 2, 0);
-        int facingDown = 0;
-        for (const Face* face = result.faceList(); face; face = face->next())
-            facingDown += face->plane().normal % (m * Vector3d(0, 0, 1)) < -1 + 1e-6 &&
-                          std::fabs(face->plane().distance(overhang)) < 0.5 * t &&
-                          face->isPointInside(overhang, 0.01 * t);
-        EXPECT_EQ(facingDown, 1) << "the fin's foot beyond the top's edge";
+        for (const double along : {0.02, 0.5, 0.98}) {
+            const Point3d overhang = m * Point3d(farSide / 2, farEnd - (1 - along) * depth, 0);
+            int facingDown = 0;
+            for (const Face* face = result.faceList(); face; face = face->next())
+                facingDown += face->plane().normal % (m * Vector3d(0, 0, 1)) < -1 + 1e-6 &&
+                              std::fabs(face->plane().distance(overhang)) < 0.5 * t &&
+                              face->isPointInside(overhang, 0.01 * t);
+            EXPECT_EQ(facingDown, 1) << "the fin's foot beyond the top's edge " << along << " along";
+        }
     }
 }
 

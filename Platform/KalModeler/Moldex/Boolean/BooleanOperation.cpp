@@ -479,6 +479,21 @@ bool decidesBeyondFirstTolerance(const boolean::Model& model, BoolOperType opera
         const bool coincident =
             region.status == boolean::Region::kSame || region.status == boolean::Region::kOpposite || region.collapsed;
         const bool ofB = model.faces[static_cast<std::size_t>(region.face)].body == boolean::kBodyB;
+        // A region of B taken as coinciding with one of A whose corner of A lies more than two first tolerances
+        // beyond B's own face was stretched there by the retry's tolerance: the first puts B's edges on A's corners
+        // lying no more than about a tolerance beyond them, and two corners of B no more than twice it apart on one
+        // of A's (see joinsVerticesOfB). The part of A between lies out of B, and dropped with the region it goes
+        // from the result: a fin three tolerances wide, a tolerance over a top's edge and moved 1e7 away, the fin
+        // first, lost the half of its foot beyond the top's edge on one side of its diagonal at four tolerances.
+        if (ofB && !region.collapsed &&
+            (region.status == boolean::Region::kSame || region.status == boolean::Region::kOpposite)) {
+            const Face* source = model.faces[static_cast<std::size_t>(region.face)].source;
+            for (const boolean::WorkLoop& loop : region.loops)
+                for (const boolean::WorkHalfEdge& half : loop)
+                    if (model.ownerBody[static_cast<std::size_t>(half.from)] == boolean::kBodyA &&
+                        !source->isPointInside(model.worldPoint(half.from), 2 * firstTolerance))
+                        return true;
+        }
         const bool keptOfB =
             ofB && region.status == (operation == kBoolOperUnite ? boolean::Region::kOut : boolean::Region::kIn);
         const bool droppedOutOfA = ofB && operation != kBoolOperUnite && region.status == boolean::Region::kOut;
