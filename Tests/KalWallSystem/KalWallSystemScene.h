@@ -6,6 +6,9 @@
 #include "KalScene.h"
 #include "KalWallPlanMeasures.h"
 
+#include "KalDoor/KalDbDoor.h"
+#include "KalDoor/KalDictDoorStyle.h"
+#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalServices/QuintorServices.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
@@ -67,6 +70,22 @@ public:
         EXPECT_EQ(wall->close(), Hosk::eOk);
         database->endUndoStep();
         return id;
+    }
+
+    // A door of the standard door style, of the width and height, anchored to the wall at the distance along it.
+    static ZyDbObjectId doorIn(KalScene& scene, ZyDbObjectId wall, double width, double height, double along)
+    {
+        return scene.addToModelSpaceWith<KalDbDoor>([&](KalDbDoor& door) {
+            EXPECT_EQ(door.setStyleId(KalDictDoorStyle::getStandardDoorStyle(scene.database())), Hosk::eOk);
+            EXPECT_EQ(door.setWidth(width), Hosk::eOk);
+            EXPECT_EQ(door.setHeight(height), Hosk::eOk);
+            std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+            auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+            inWall->setCurveId(wall);
+            inWall->anchorX().setDistance(along);
+            EXPECT_EQ(door.setAnchor(anchor), Hosk::eOk);
+            EXPECT_EQ(door.updateFromAnchor(), Hosk::eOk);
+        });
     }
 
     // A cleanup group definition of the name.

@@ -3,9 +3,7 @@
 #include "KalWallSystemScene.h"
 
 #include "KalDoor/KalDbDoor.h"
-#include "KalDoor/KalDictDoorStyle.h"
 #include "KalLayeredStyle.h"
-#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalShownPlan.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
@@ -110,17 +108,7 @@ struct TeeBesideADoor {
         scene.edit<KalDbWall>(bar, [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(cavity), Hosk::eOk); });
         scene.edit<KalDbWall>(stem,
                               [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(reversed), Hosk::eOk); });
-        door = scene.addToModelSpaceWith<KalDbDoor>([&](KalDbDoor& made) {
-            EXPECT_EQ(made.setStyleId(KalDictDoorStyle::getStandardDoorStyle(scene.database())), Hosk::eOk);
-            EXPECT_EQ(made.setWidth(300.0), Hosk::eOk);
-            EXPECT_EQ(made.setHeight(doorHeight), Hosk::eOk);
-            std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
-            auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
-            inWall->setCurveId(bar);
-            inWall->anchorX().setDistance(3100.0);
-            EXPECT_EQ(made.setAnchor(anchor), Hosk::eOk);
-            EXPECT_EQ(made.updateFromAnchor(), Hosk::eOk);
-        });
+        door = KalWallSystemScene::doorIn(scene, bar, 300.0, doorHeight, 3100.0);
     }
     void widenDoor(double width)
     {

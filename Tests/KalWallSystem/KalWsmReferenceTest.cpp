@@ -8,8 +8,6 @@
 #include "KalWallSystemScene.h"
 
 #include "KalDoor/KalDbDoor.h"
-#include "KalDoor/KalDictDoorStyle.h"
-#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalUtilities/KalArch.h"
 #include "KalWall/KalWallCutLine.h"
 #include "KalWall/KalWallCutLineAnchor.h"
@@ -602,17 +600,7 @@ public:
         KalScene reference;
         const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(reference, kGroupName, crossing);
         const ZyDbObjectId bar = cavityWallIn(reference, group, {-3000, 0, 0}, {3000, 0, 0});
-        reference.addToModelSpaceWith<KalDbDoor>([&](KalDbDoor& door) {
-            EXPECT_EQ(door.setStyleId(KalDictDoorStyle::getStandardDoorStyle(reference.database())), Hosk::eOk);
-            EXPECT_EQ(door.setWidth(doorWidth), Hosk::eOk);
-            EXPECT_EQ(door.setHeight(80.0), Hosk::eOk);
-            std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
-            auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
-            inWall->setCurveId(bar);
-            inWall->anchorX().setDistance(3100.0);
-            EXPECT_EQ(door.setAnchor(anchor), Hosk::eOk);
-            EXPECT_EQ(door.updateFromAnchor(), Hosk::eOk);
-        });
+        KalWallSystemScene::doorIn(reference, bar, doorWidth, 80.0, 3100.0);
         EXPECT_EQ(reference.database()->saveAs(m_folder / "bar.pmf"), Hosk::eOk);
     }
     // The host and its reference as they are on file, read afresh.
@@ -773,17 +761,7 @@ TEST(WallSystemReference, AReferencesWallBesideAHostsDoorDropsThePlanItsPlacemen
         KalScene host;
         const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(host, kGroupName, false);
         const ZyDbObjectId bar = cavityWallIn(host, group, {-3000, 0, 0}, {3000, 0, 0});
-        door = host.addToModelSpaceWith<KalDbDoor>([&](KalDbDoor& made) {
-            EXPECT_EQ(made.setStyleId(KalDictDoorStyle::getStandardDoorStyle(host.database())), Hosk::eOk);
-            EXPECT_EQ(made.setWidth(300.0), Hosk::eOk);
-            EXPECT_EQ(made.setHeight(80.0), Hosk::eOk);
-            std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
-            auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
-            inWall->setCurveId(bar);
-            inWall->anchorX().setDistance(3100.0);
-            EXPECT_EQ(made.setAnchor(anchor), Hosk::eOk);
-            EXPECT_EQ(made.updateFromAnchor(), Hosk::eOk);
-        });
+        door = KalWallSystemScene::doorIn(host, bar, 300.0, 80.0, 3100.0);
         ASSERT_EQ(host.database()->saveAs(folder / "host.pmf"), Hosk::eOk);
         ZyDbObjectId block;
         ZyDbObjectId insert;
