@@ -10,6 +10,8 @@
 #include "KalWallSystem/KalMsgWallSystem.h"
 #include "KalWallSystem/KalWsm.h"
 
+#include "Utils/KalNoUndoScope.h"
+
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbEditor.h"
 #include "ZyDbEntityCodes.h"
@@ -99,9 +101,12 @@ void QuintorEventReactor::xrefSubcommandReloadItem(ZyDbDatabase* host, int activ
 {
     if (activity == ZyDb::kXrefActivityBeforeOldDatabaseGoes && !references.empty()) {
         forgetReference(host, blockId);
-    } else if (activity == ZyDb::kXrefActivityDone && !references.empty()) {
+    } else if (activity == ZyDb::kXrefActivityDone && !references.empty() && host != nullptr) {
         // The reloaded drawing is a new one, whose walls no insert has placed yet: they are placed as those of an
-        // attached reference are, and the joints they left behind are cleaned even where none comes back.
+        // attached reference are, and the joints they left behind are cleaned even where none comes back. A
+        // reload is no step of the host's undo, so what this writes in the host's walls and their openings is
+        // kept out of it: an undo after the reload takes back the user's last change.
+        const KalNoUndoScope noUndo(*host);
         KalWsm::cleanupAlreadyLoadedXrefDatabases(host, references, false);
         cleanupJoints(host);
     }

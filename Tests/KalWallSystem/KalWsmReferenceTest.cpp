@@ -737,65 +737,117 @@ double throughPlacement(const ZyDbDatabase& host, ZyDbObjectId referenceWall, bo
     return 0.0;
 }
 
+// A reference stem.pmf of a cavity wall leaving (0,0) at 12 degrees, 1500 long, attached at the origin of a host
+// host.pmf holding a cavity bar from (-3000,0) to (3000,0) with a door 300 wide and 80 high 3100 along it; the host
+// read back from its file.
+class ReferencedStemBesideAHostsDoor {
+public:
+    ReferencedStemBesideAHostsDoor()
+    {
+        const double radians = 12.0 * std::numbers::pi / 180.0;
+        {
+            KalScene reference;
+            const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(reference, kGroupName, true);
+            const ZyDbObjectId stem = KalWallSystemScene::wallIn(
+                reference, {0, 0, 0}, {1500 * std::cos(radians), 1500 * std::sin(radians), 0}, 0.0, group);
+            const ZyDbObjectId reversed = addLayeredStyle(
+                reference, {{-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}});
+            reference.edit<KalDbWall>(
+                stem, [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(reversed), Hosk::eOk); });
+            EXPECT_EQ(reference.database()->saveAs(m_folder / "stem.pmf"), Hosk::eOk);
+        }
+        {
+            KalScene host;
+            const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(host, kGroupName, false);
+            const ZyDbObjectId bar = cavityWallIn(host, group, {-3000, 0, 0}, {3000, 0, 0});
+            door = KalWallSystemScene::doorIn(host, bar, 300.0, 80.0, 3100.0);
+            EXPECT_EQ(host.database()->saveAs(m_folder / "host.pmf"), Hosk::eOk);
+            ZyDbObjectId insert;
+            EXPECT_EQ(ZyDbXref::attach(*host.database(), "stem.pmf", L"Stem", {0, 0, 0}, block, insert), Hosk::eOk);
+            EXPECT_EQ(host.database()->saveAs(m_folder / "host.pmf"), Hosk::eOk);
+        }
+        EXPECT_EQ(host.readPmfFile(m_folder / "host.pmf"), Hosk::eOk);
+        EXPECT_EQ(host.getZyDbObjectId(door, door.handle()), Hosk::eOk);
+        EXPECT_EQ(host.getZyDbObjectId(block, block.handle()), Hosk::eOk);
+    }
+
+    // The reference's wall that the host places, of the reference's drawing as it is loaded now.
+    ZyDbObjectId stem() const
+    {
+        ZyDbObjectId placedWall;
+        const KalWsm* manager = QuintorServices::wsm(&host);
+        for (int index = 0; manager != nullptr && index < manager->graphCount(); ++index) {
+            for (int placed = 0; placed < manager->graphAt(index)->sectionCount(); ++placed) {
+                if (!manager->graphAt(index)->section(placed)->referencePath.empty()) {
+                    placedWall = manager->graphAt(index)->section(placed)->wallId;
+                }
+            }
+        }
+        EXPECT_FALSE(placedWall.isNull()) << "the reference's wall is placed nowhere";
+        return placedWall;
+    }
+    double stemShown() const { return throughPlacement(host, stem(), true); }
+    double stemFresh() const { return throughPlacement(host, stem(), false); }
+    // The door made of the width in a command of the editor, as a user makes it.
+    void doorTo(double width)
+    {
+        EXPECT_EQ(ZyDbEditor::instance().runCommand(L"PROPERTIES", {door}, &host,
+                                                    [&] {
+                                                        ZyDbObjectPointer<KalDbDoor> edited(door, ZyDb::kForWrite);
+                                                        return edited->setWidth(width);
+                                                    }),
+                  Hosk::eOk);
+    }
+    double doorWidth() const { return ZyDbObjectPointer<KalDbDoor>(door, ZyDb::kForRead)->width(); }
+
+private:
+    KalTempFolder m_folder;
+
+public:
+    ZyDbDatabase host{false};
+    ZyDbObjectId door;
+    ZyDbObjectId block;
+};
+
 TEST(WallSystemReference, AReferencesWallBesideAHostsDoorDropsThePlanItsPlacementKept)
 {
     // The stem of the reference, seen through its insert, keeps its plan with that placement. A change of the door
     // in the host's bar beside it, its undo and its redo must each drop that plan: the stem shows what it draws
     // afresh, and after the undo what it showed before.
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
-    KalTempFolder folder;
-    const double radians = 12.0 * std::numbers::pi / 180.0;
-    {
-        KalScene reference;
-        const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(reference, kGroupName, true);
-        const ZyDbObjectId stem = KalWallSystemScene::wallIn(
-            reference, {0, 0, 0}, {1500 * std::cos(radians), 1500 * std::sin(radians), 0}, 0.0, group);
-        const ZyDbObjectId reversed = addLayeredStyle(
-            reference, {{-102.5, 102.5, 700}, {-202.5, 100.0, 800}, {-302.5, 100.0, 300}, {-315.0, 12.5, 1200}});
-        reference.edit<KalDbWall>(stem,
-                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(reversed), Hosk::eOk); });
-        ASSERT_EQ(reference.database()->saveAs(folder / "stem.pmf"), Hosk::eOk);
-    }
-    ZyDbObjectId door;
-    {
-        KalScene host;
-        const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(host, kGroupName, false);
-        const ZyDbObjectId bar = cavityWallIn(host, group, {-3000, 0, 0}, {3000, 0, 0});
-        door = KalWallSystemScene::doorIn(host, bar, 300.0, 80.0, 3100.0);
-        ASSERT_EQ(host.database()->saveAs(folder / "host.pmf"), Hosk::eOk);
-        ZyDbObjectId block;
-        ZyDbObjectId insert;
-        ASSERT_EQ(ZyDbXref::attach(*host.database(), "stem.pmf", L"Stem", {0, 0, 0}, block, insert), Hosk::eOk);
-        ASSERT_EQ(host.database()->saveAs(folder / "host.pmf"), Hosk::eOk);
-    }
-    ZyDbDatabase host(false);
-    ASSERT_EQ(host.readPmfFile(folder / "host.pmf"), Hosk::eOk);
-    ASSERT_EQ(host.getZyDbObjectId(door, door.handle()), Hosk::eOk);
-    ZyDbObjectId stem;
-    const KalWsm* manager = QuintorServices::wsm(&host);
-    for (int index = 0; index < manager->graphCount(); ++index) {
-        for (int placed = 0; placed < manager->graphAt(index)->sectionCount(); ++placed) {
-            if (!manager->graphAt(index)->section(placed)->referencePath.empty()) {
-                stem = manager->graphAt(index)->section(placed)->wallId;
-            }
-        }
-    }
-    ASSERT_FALSE(stem.isNull());
-    const double before = throughPlacement(host, stem, true);
-    ZyDbEditor& editor = ZyDbEditor::instance();
-    ASSERT_EQ(editor.runCommand(L"PROPERTIES", {door}, &host,
-                                [&] {
-                                    ZyDbObjectPointer<KalDbDoor> edited(door, ZyDb::kForWrite);
-                                    return edited->setWidth(600.0);
-                                }),
-              Hosk::eOk);
-    const double widened = throughPlacement(host, stem, false);
+    ReferencedStemBesideAHostsDoor drawing;
+    const double before = drawing.stemShown();
+    drawing.doorTo(600.0);
+    const double widened = drawing.stemFresh();
     ASSERT_GT(std::fabs(widened - before), 1000.0) << "the door changes nothing beside it";
-    EXPECT_NEAR(throughPlacement(host, stem, true), widened, 1.0);
-    ASSERT_EQ(editor.undo(&host), Hosk::eOk);
-    EXPECT_NEAR(throughPlacement(host, stem, true), before, 1.0) << "undone";
-    ASSERT_EQ(editor.redo(&host), Hosk::eOk);
-    EXPECT_NEAR(throughPlacement(host, stem, true), widened, 1.0) << "redone";
+    EXPECT_NEAR(drawing.stemShown(), widened, 1.0);
+    ZyDbEditor& editor = ZyDbEditor::instance();
+    ASSERT_EQ(editor.undo(&drawing.host), Hosk::eOk);
+    EXPECT_NEAR(drawing.stemShown(), before, 1.0) << "undone";
+    ASSERT_EQ(editor.redo(&drawing.host), Hosk::eOk);
+    EXPECT_NEAR(drawing.stemShown(), widened, 1.0) << "redone";
+}
+
+TEST(WallSystemReference, AnUndoAfterAReloadTakesBackTheChangeBeforeIt)
+{
+    // A reload is no step of the host's undo: what placing the reloaded walls writes in the host's walls and doors
+    // must not make one, or the user's undo after the reload takes back nothing that shows and leaves the door
+    // widened. The undo takes back the widening, and the stem, reloaded, shows the doorway of each step.
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    ReferencedStemBesideAHostsDoor drawing;
+    const double before = drawing.stemShown();
+    drawing.doorTo(600.0);
+    const double widened = drawing.stemFresh();
+    ASSERT_GT(std::fabs(widened - before), 1000.0) << "the door changes nothing beside it";
+    ASSERT_EQ(ZyDbXref::reload(drawing.block), Hosk::eOk);
+    EXPECT_NEAR(drawing.stemShown(), widened, 1.0) << "reloaded";
+    ZyDbEditor& editor = ZyDbEditor::instance();
+    ASSERT_EQ(editor.undo(&drawing.host), Hosk::eOk);
+    EXPECT_DOUBLE_EQ(drawing.doorWidth(), 300.0) << "undone";
+    EXPECT_NEAR(drawing.stemShown(), before, 1.0) << "undone";
+    ASSERT_EQ(editor.redo(&drawing.host), Hosk::eOk);
+    EXPECT_DOUBLE_EQ(drawing.doorWidth(), 600.0) << "redone";
+    EXPECT_NEAR(drawing.stemShown(), widened, 1.0) << "redone";
 }
 
 } // namespace
