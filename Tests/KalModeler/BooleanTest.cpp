@@ -1610,22 +1610,25 @@ TEST(Boolean, UnionOfAFinWhoseFootIsCutAlongItsDiagonalKeepsNoContactOnBothFaces
 // placements do, though the fin's side and the top's end face below it lie in one plane to the first tolerance and not
 // to that one: facing away from each other, they only touch along the top's edge. It must come out with the contact
 // dropped and the fin's foot kept where it stands a tolerance or more beyond the top's edge. The rows after the first
-// eight could not split a face whole. The last two came out of a retry at four tolerances without the half of the
+// eight could not split a face whole. The next two came out of a retry at four tolerances without the half of the
 // foot beyond the edge on one side of its diagonal: the top's face was stretched onto the fin's far corner two
-// tolerances beyond the top's edge, and the foot's triangle taken as lying on it.
+// tolerances beyond the top's edge, and the foot's triangle taken as lying on it. The last five came out of the first
+// tolerance not closed, and every retry failed.
 TEST(Boolean, UnionOfAFinATolerancePastATopsEdgeToRoundingComesOut)
 {
     const double depth = FinOverATopsEdge::depth, t = FinOverATopsEdge::t;
     const FinOverATopsEdge::Row cases[] = {
-        {0, 2.01, 0.999, -1, 0, 1.234, "x", 0, true},  {1.5, 1.5, 0.999, -1, 5, 0, "", 0, true},
-        {0, 1.5, 0.999, 1, 8, 1.234, "x", 1e5, true},  {1.5, 1.5, 0.999, -1, 18, 1.234, "", 1e7, true},
-        {0, 2.01, 1.1, 1, 11, 1.234, "y", 0, true},    {1.5, 3, 1, -1, 18, 1.234, "y", 0, false},
-        {0, 1.5, 1.1, 1, 15, 1.234, "", 0, false},     {1.5, 1.5, 0.9, 1, 1, 0, "x", 0, true},
-        {0, 1.5, 0.999, -1, 14, 0, "y", 0, false},     {0, 3, 0.999, 1, 0, 0, "", 0, false},
-        {1.5, 2.01, 0.999, 1, 6, 0, "x", 0, false},    {1.5, 1.5, 0.999, 1, 3, 1.234, "y", 1e7, false},
-        {1.5, 2.01, 1, 1, 14, 1.234, "x", 1e5, false}, {0, 1.5, 0.999, -1, 7, 0, "", 0, true},
-        {0, 2.01, 1.1, -1, 4, 0, "", 1e7, true},       {0, 3, 0.999, -1, 10, 0, "", 1e7, true},
-        {0, 3, 0.999, -1, 22, 0, "", 1e7, true}};
+        {0, 2.01, 0.999, -1, 0, 1.234, "x", 0, true},   {1.5, 1.5, 0.999, -1, 5, 0, "", 0, true},
+        {0, 1.5, 0.999, 1, 8, 1.234, "x", 1e5, true},   {1.5, 1.5, 0.999, -1, 18, 1.234, "", 1e7, true},
+        {0, 2.01, 1.1, 1, 11, 1.234, "y", 0, true},     {1.5, 3, 1, -1, 18, 1.234, "y", 0, false},
+        {0, 1.5, 1.1, 1, 15, 1.234, "", 0, false},      {1.5, 1.5, 0.9, 1, 1, 0, "x", 0, true},
+        {0, 1.5, 0.999, -1, 14, 0, "y", 0, false},      {0, 3, 0.999, 1, 0, 0, "", 0, false},
+        {1.5, 2.01, 0.999, 1, 6, 0, "x", 0, false},     {1.5, 1.5, 0.999, 1, 3, 1.234, "y", 1e7, false},
+        {1.5, 2.01, 1, 1, 14, 1.234, "x", 1e5, false},  {0, 1.5, 0.999, -1, 7, 0, "", 0, true},
+        {0, 2.01, 1.1, -1, 4, 0, "", 1e7, true},        {0, 3, 0.999, -1, 10, 0, "", 1e7, true},
+        {0, 3, 0.999, -1, 22, 0, "", 1e7, true},        {0, 1.5, 0.999, -1, 9, 0, "y", 0, true},
+        {1.5, 1.5, 0.999, -1, 15, 1.234, "", 0, false}, {1.5, 2.01, 1, 0, 18, 0, "", 0, false},
+        {0, 2.01, 1, 1, 19, 1.234, "y", 1e5, false},    {0, 1.5, 1.1, -1, 1, 0, "y", 1e7, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(described(c));
         const FinOverATopsEdge bodies(c);

@@ -1568,12 +1568,12 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
         }
     }
     // A corner lying the whole tolerance from the other body, to rounding, and put on it for one face and off it for
-    // the next can leave a face that the first tolerance cannot split whole, where every retry's wider tolerance, which
-    // puts more on it, fails too: a fin one and a half tolerances wide standing a tolerance over a top's edge, to
-    // rounding, the top first, has all four corners of its foot within the tolerance of the top's edge, those on the
-    // top by that tolerance to rounding. A union is then made at the narrower tolerance as above, which finds those
-    // corners off the top's edge.
-    if (operation == kBoolOperUnite && splitLostAtFirst && !contactKeptAtFirst && unitesAtNarrower())
+    // the next can leave a face that the first tolerance cannot split whole, or a result that is not closed, where
+    // every retry's wider tolerance, which puts more on it, fails too: a fin one and a half tolerances wide standing a
+    // tolerance over a top's edge, to rounding, the top first, has all four corners of its foot within the tolerance of
+    // the top's edge, those on the top by that tolerance to rounding. A union that every attempt failed is then made at
+    // the narrower tolerance as above, which finds those corners off the top's edge.
+    if (operation == kBoolOperUnite && !contactKeptAtFirst && unitesAtNarrower())
         return;
     throw ErrorCode(ErrorCode::kBooleanFailed);
 }
