@@ -2425,17 +2425,22 @@ private:
     // origin it is right. So too for the piece's ends: three million millimetres out, where four roundings are a
     // quarter of a tolerance, the side, bent to a box's near corner 0.2 tolerances beyond it, counted as running along
     // its line to the corner, and was bent on to the far corner 1.16 tolerances beyond it, 39 square tolerances over.
+    // Beside an arc, whose contacts are its own, both keep the four roundings: a box's bottom bent up to a notch's
+    // lower joint a million millimetres out passes the upper joint 1.06 tolerances off the bottom as given, and must
+    // be cut there as it is nearer the origin, or the block less the box comes out 48.5 square tolerances short.
     bool wouldFoldOntoAnotherLine(std::size_t piece, int vertex) const
     {
         const Curve& curve = mCurves[piece];
         if (curve.isArc())
             return false;
         const double rounding = 4.0 * std::numeric_limits<double>::epsilon() * magnitudeOf(curve);
-        if (isNearItsLine(piece, mVertices[vertex],
-                          mTolerance + std::min(rounding, kAtTheToleranceBandInTolerances * mTolerance)))
+        const double margin = isNearAnArc(mVertices[vertex])
+                                  ? rounding
+                                  : std::min(rounding, kAtTheToleranceBandInTolerances * mTolerance);
+        if (isNearItsLine(piece, mVertices[vertex], mTolerance + margin))
             return false;
         const NodedPiece& own = mPieces[piece];
-        const double onItsLine = std::min(rounding, kAtTheToleranceBandInTolerances * mTolerance);
+        const double onItsLine = margin;
         if (isNearItsLine(piece, mVertices[own.from], onItsLine) && isNearItsLine(piece, mVertices[own.to], onItsLine))
             return false;
         bool folds = false;

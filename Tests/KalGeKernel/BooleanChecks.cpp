@@ -1118,6 +1118,28 @@ TEST(BooleanChecks, ABoxCornerBesideTheSideOfANotchedBlockBendsItOnlyNearTheCorn
         });
 }
 
+// A box of 10 tolerances turned by 355 degrees about its corner 0.98 tolerances below the top of a block notched by a
+// quarter circle of 0.8 tolerances, a tolerance left of the notch, its bottom running past the notch's lower joint, a
+// million millimetres from the origin. The bottom, bent up to that joint, passes the notch's upper joint within the
+// tolerance, and is cut there too, as nearer the origin: the upper joint lies within the tolerance of the bottom as
+// given to four roundings of the coordinates, which beside an arc the test of a fold still allows. Judged to the
+// narrower band, the bottom was not cut there, and the block less the box came out 48.5 square tolerances short.
+TEST(BooleanChecks, ABoxsBottomPastANotchFarOutIsCutAtBothJoints)
+{
+    const double t = 1e-8;
+    const double r = 0.8 * t;
+    const NotchedBlock notched = notchedBlock(r);
+    const auto corners = boxCorners({-1 * t, r - 0.98 * t}, 10 * t, 355);
+    const double overlap = areaWithinTheConvex(notched.outline, corners);
+    const Placement far{1.3, {1e6, 1e6}};
+    forEveryStart(notched.ring, corners, [&](const Ring& block, const Ring& cutter, int start, int blockStart) {
+        const Profile a{far.apply(block)};
+        const Profile b{far.apply(cutter)};
+        const std::string what = "starts " + std::to_string(start) + " and " + std::to_string(blockStart);
+        EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), notched.area - overlap, 5 * t * t) << what;
+    });
+}
+
 // A box of 10 tolerances whose side passes within the tolerance of a joint of a block's notch of 2 tolerances, and
 // crosses the block's side there: the side is bent to the joint, and the box's side is cut 2 tolerances along from the
 // joint's foot, where it lies about a tolerance from the block's side. At the origin that point lies just within the
