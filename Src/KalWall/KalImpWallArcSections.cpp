@@ -19,6 +19,7 @@
 #include "ZyGeCurve3d.h"
 #include "ZyGeLine2d.h"
 #include "ZyGeLineSeg2d.h"
+#include "ZyGeMatrix2d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -622,30 +623,38 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
     }
     // A piece beside a jamb is as long as its shortest face, as a straight wall's piece is: where a face is cut back
     // at a joint short of the jamb, or misses the piece, a jamb's cap longer than that does not fit, and the piece
-    // closes plainly there instead of laying the cap askew between the faces' ends, out into the opening.
+    // closes plainly there instead of laying the cap askew between the faces' ends, out into the opening. A jamb's
+    // cap reaches square to the jamb's line, which runs square to the opening rather than through the arc's centre,
+    // so a face has as much room as it reaches from that line into the piece, not its run along the arc.
     if (jambs[0].exists || jambs[1].exists) {
-        const double middle = (fromAngle + toAngle) / 2.0;
-        const auto angleOf = [&](const ZyGePoint2d& point) {
-            double angle = circle.paramOf(point);
-            while (angle - middle > KalAngle::kPi) {
-                angle -= KalAngle::kTwoPi;
-            }
-            while (middle - angle > KalAngle::kPi) {
-                angle += KalAngle::kTwoPi;
-            }
-            return angle;
+        const auto roomFrom = [&](const Jamb& jamb, const KalGePolyline2d& outline) {
+            ZyGeVector2d normal(-jamb.along.y * jamb.inwards, jamb.along.x * jamb.inwards);
+            normal.normalize();
+            KalGePolyline2d squared(outline);
+            squared.transformBy(
+                ZyGeMatrix2d().setCoordSystem(jamb.at, normal, ZyGeVector2d(-normal.y, normal.x)).inverse());
+            ZyGePoint2d lowest;
+            ZyGePoint2d highest;
+            squared.extent(lowest, highest);
+            return highest.x;
         };
-        double shortest = circle.length(fromAngle, toAngle);
+        std::optional<double> shortest;
         for (int face = 0; face < section->componentCount(); ++face) {
             const KalGePolyline2d* outline = section->componentPline(face);
             if (outline == nullptr || outline->isEmpty()) {
                 continue;
             }
             const bool standsIn = (outline->flags() & KalGeCompCurve2d::kFlagCollapsed) != 0;
-            shortest = std::min(
-                shortest, standsIn ? 0.0 : circle.length(angleOf(outline->startPoint()), angleOf(outline->endPoint())));
+            for (const Jamb& jamb : jambs) {
+                if (jamb.exists) {
+                    const double room = standsIn ? 0.0 : roomFrom(jamb, *outline);
+                    shortest = std::min(shortest.value_or(room), room);
+                }
+            }
         }
-        section->setLength(shortest);
+        if (shortest.has_value()) {
+            section->setLength(*shortest);
+        }
     }
     section->evaluateEndcaps();
     sections.push_back(std::move(section));

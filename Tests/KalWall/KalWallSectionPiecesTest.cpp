@@ -199,13 +199,15 @@ TEST(KalWallSectionPieces, ACurvedSectionIsCutAlongItsCutVectors)
         EXPECT_TRUE(sections[0]->startAtJoint());
         EXPECT_FALSE(sections[0]->endAtJoint());
         EXPECT_TRUE(sections[1]->endAtJoint());
-        const double firstLength = reversed ? 100.0 * (kPi - 2.0) : 100.0;
-        EXPECT_NEAR(sections[0]->length(), firstLength, 1e-6);
+        // The piece is as long as its shortest face reaches from the jamb's line into it, square to the line, as the
+        // jamb's cap is laid: the face of radius 97, turning through 1 (or pi - 2) from the radial cut, 97 sin 1.
+        const double turn = reversed ? kPi - 2.0 : 1.0;
+        EXPECT_NEAR(sections[0]->length(), 97.0 * std::sin(turn), 1e-6);
         for (int face = 0; face < 2; ++face) {
             const KalGePolyline2d* outline = sections[0]->componentPline(face);
             ASSERT_NE(outline, nullptr);
             const double faceRadius = face == 0 ? 103.0 : 97.0;
-            EXPECT_NEAR(outline->length(), faceRadius * (reversed ? kPi - 2.0 : 1.0), 1e-6);
+            EXPECT_NEAR(outline->length(), faceRadius * turn, 1e-6);
         }
     }
 }

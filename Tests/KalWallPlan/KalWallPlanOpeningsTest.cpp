@@ -108,7 +108,8 @@ ZyDbObjectId styledWall(KalScene& scene, const ZyGePoint3d& start, const ZyGePoi
     return wallId;
 }
 
-ZyDbObjectId pointedStartJambStyle(KalScene& scene, double returnOffset = 0.0)
+// Jambs taking the cap (0,0)-(3,3)-(0,6), the others and the sill and head the standard straight cap.
+ZyDbObjectId pointedJambsStyle(KalScene& scene, double returnOffset, bool startJamb, bool endJamb)
 {
     const ZyDbObjectId pointed = scene.addWith<KalDbEndcapStyle>([&](KalDbEndcapStyle& style) {
         std::unique_ptr<KalGePolyline2d> cap = polylineThrough({{0, 0}, {3, 3}, {0, 6}});
@@ -117,8 +118,14 @@ ZyDbObjectId pointedStartJambStyle(KalScene& scene, double returnOffset = 0.0)
     });
     const ZyDbObjectId straight = KalDictEndcapStyle::getStandardEndcapStyle(scene.database());
     return scene.addWith<KalDbOpeningEndcapStyle>([&](KalDbOpeningEndcapStyle& style) {
-        EXPECT_EQ(style.setAllEndcaps(pointed, straight, straight, straight), Hosk::eOk);
+        EXPECT_EQ(style.setAllEndcaps(startJamb ? pointed : straight, endJamb ? pointed : straight, straight, straight),
+                  Hosk::eOk);
     });
+}
+
+ZyDbObjectId pointedStartJambStyle(KalScene& scene, double returnOffset = 0.0)
+{
+    return pointedJambsStyle(scene, returnOffset, true, false);
 }
 
 // A door or window of the style, 36 wide and 80 high, anchored in the wall 42 along it on the floor.
@@ -1599,5 +1606,79 @@ TEST(KalWallPlanOpenings, AJambsCapThatDoesNotFitAPieceCutBackByACornerIsLeftOut
         const double plain = totalArea(*planAt(cleanup.scene(), curved, 42.0, displaySwitches(false)));
         EXPECT_NEAR(totalArea(*planAt(cleanup.scene(), curved, 42.0)), plain, 0.01);
         EXPECT_LT(drawnTwice(cleanup.scene(), {straight, curved}), 0.01);
+    }
+}
+
+// The same L at 90 degrees, the opening 36 wide 5.4, 5.6 or 6 along the arc. The opening stands on the tangent at its
+// middle, so its jambs run parallel to the radius there, and the start jamb's line crosses the faces 6.10 apart: the
+// cap, scaled to that, reaches 3.05 square to the jamb. The arc's inner face, of radius 103, starts at the corner on
+// the straight wall's face, (102.96, 3), which lies 2.95, 3.16 and 3.56 from the jamb's line: at 5.6 and 6 the cap
+// fits and takes out of the piece what it takes at the opening's end jamb, its mirror image, as a straight leg's cap
+// does from 6 along. The piece was measured along the baseline from the inner face's start to the jamb, less than
+// 3.05 at both, so the cap was left out.
+TEST(KalWallPlanOpenings, AJambsCapByACornerIsDrawnWhereItFitsSquareToItsJamb)
+{
+    const auto capTakesOut = [](double along, bool startJamb, bool endJamb) {
+        KalCleanupScene cleanup;
+        const ZyDbObjectId standard = KalDictWallStyle::getStandardWallStyle(cleanup.scene().database());
+        const ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0,
+                                std::numbers::pi / 2.0);
+        const ZyDbObjectId curved =
+            cleanup.wall(standard, {100, 0, 0}, {0, 100, 0}, 0.0, kWallHeight,
+                         [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
+        const ZyDbObjectId straight = cleanup.wall(standard, {200, 0, 0}, {100, 0, 0}, 0.0, kWallHeight);
+        cleanup.cleanup();
+        const ZyDbObjectId opening = anchoredOpening(cleanup.scene(), curved, along, 0.0, 36.0, 80.0);
+        cleanup.scene().edit<KalDbAnchorOpeningBaseToWall>(
+            anchorOf(cleanup.scene(), opening), [&](KalDbAnchorOpeningBaseToWall& anchor) {
+                EXPECT_EQ(anchor.setOpeningEndcapStyleId(pointedJambsStyle(cleanup.scene(), 0.0, startJamb, endJamb)),
+                          Hosk::eOk);
+            });
+        cleanup.remove(curved);
+        cleanup.add(curved);
+        cleanup.cleanup();
+        EXPECT_LT(drawnTwice(cleanup.scene(), {straight, curved}), 0.01);
+        EXPECT_LT(enclosedHoles(cleanup.scene(), {straight, curved}), 0.01);
+        return totalArea(*planAt(cleanup.scene(), curved, 42.0, displaySwitches(false))) -
+               totalArea(*planAt(cleanup.scene(), curved, 42.0));
+    };
+    for (const auto& [along, fits] : {std::pair{5.4, false}, std::pair{5.6, true}, std::pair{6.0, true}}) {
+        SCOPED_TRACE(testing::Message() << "the opening " << along << " along");
+        const double atEndJamb = capTakesOut(along, false, true);
+        EXPECT_GT(atEndJamb, 9.0);
+        EXPECT_NEAR(capTakesOut(along, true, false), fits ? atEndJamb : 0.0, 0.01);
+    }
+}
+
+// A lone arc of radius 30, 90 long from (30,0), of the standard style, an opening 36 wide from 40 along it, its end
+// jamb taking the cap (0,0)-(3,3)-(0,6) with a return offset of 2. The jamb's line, parallel to the radius at the
+// opening's middle, crosses the faces 7.53 apart, so the cap with its return reaches (3 + 2) * 7.53 / 6 = 6.28 square
+// to it; the arc's inner face, of radius 27, turns away and its end at the wall's end lies only 5.64 from the jamb's
+// line. The cap does not fit the piece, which closes plainly, as without endcaps. Measured along the baseline, 14
+// long, the piece had room, and the cap was laid askew between the faces' ends, its point off the jamb: 14.0 mm2 less
+// than the plain closing. Without the return the cap reaches 3.77 and still fits.
+TEST(KalWallPlanOpenings, AJambsCapLongerThanATightlyCurvedPieceReachesIsLeftOut)
+{
+    for (const double returnOffset : {2.0, 0.0}) {
+        SCOPED_TRACE(testing::Message() << "return " << returnOffset);
+        KalScene scene;
+        const double turn = 3.0;
+        const ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 30.0, 0.0, turn);
+        const ZyDbObjectId wallId = scene.addWith<KalDbWall>([&](KalDbWall& created) {
+            EXPECT_EQ(created.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
+            EXPECT_EQ(created.setBaseHeight(kWallHeight), Hosk::eOk);
+            EXPECT_EQ(created.setStyleId(KalDictWallStyle::getStandardWallStyle(scene.database())), Hosk::eOk);
+        });
+        const ZyDbObjectId opening = anchoredOpening(scene, wallId, 40.0, 0.0, 36.0, 80.0);
+        scene.edit<KalDbAnchorOpeningBaseToWall>(anchorOf(scene, opening), [&](KalDbAnchorOpeningBaseToWall& anchor) {
+            EXPECT_EQ(anchor.setOpeningEndcapStyleId(pointedJambsStyle(scene, returnOffset, false, true)), Hosk::eOk);
+        });
+        const double plain = totalArea(*planAt(scene, wallId, 42.0, displaySwitches(false)));
+        const double capped = totalArea(*planAt(scene, wallId, 42.0));
+        if (returnOffset > 0.0) {
+            EXPECT_NEAR(capped, plain, 0.01);
+        } else {
+            EXPECT_GT(plain - capped, 9.0);
+        }
     }
 }
