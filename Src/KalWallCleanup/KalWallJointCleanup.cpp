@@ -4139,6 +4139,18 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         return (behind && squareOnOther && !mitredWithOther) ||
                (squareOnOther && nearlyAlong(*endingEnd) && !nearlyAlong(*thirdEnd));
     };
+    // Whether every layer of the wall lies on the side of its line away from the other wall.
+    const auto layersAwayFrom = [&](const KalWallConnection& own, const KalWallConnection& other) {
+        const double side = own.direction.crossProduct(other.direction) > 0.0 ? 1.0 : -1.0;
+        const auto [low, high] = crossExtent(*own.section);
+        for (const double offset : {low, high}) {
+            if (ZyGeVector2d(-own.direction.y, own.direction.x).dotProduct(leftOf(own) * offset) * side >
+                ZyGeContext::gTol.equalPoint()) {
+                return false;
+            }
+        }
+        return true;
+    };
     // Whether the wall and the third, both straight and ending here nearly along the bar, leave it the same way on
     // the same side: back to back so, each meets the bar as it does alone. Cut face by face, faces of one layer of the
     // two meet only far behind the joint, beyond the bar's far face and past its end, round a hole that nothing
@@ -4479,6 +4491,22 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const bool unmet = std::find(unmetEnds.begin(), unmetEnds.end(), m_pairsOfEnds[index].one) != unmetEnds.end() ||
                            std::find(unmetEnds.begin(), unmetEnds.end(), m_pairsOfEnds[index].two) != unmetEnds.end();
         if (!marks[index] && barHere && unmet && !squared && alongAlone && thirdRisesFromBar(ending, bar)) {
+            marks[index] = true;
+            acrossBar[index] = true;
+        }
+        // A third wall lying nearly along the bar, which keeps the rules above from squaring a wall beside it, lies
+        // on no other wall where the two keep their layers on the sides of their lines away from each other. A wall
+        // beside it whose faces met the third's more than the wall is wide behind its end, off the bar's strip and
+        // within the bar's run, runs those layers back across the bar: where its baseline leaves the bar through the
+        // near face and it holds a layer stronger than every layer of the bar, which the plan's cut by priority draws
+        // over the bar's, it ends square, cut back to the bar's far face. Where that meeting lies past the bar's end,
+        // the rules for a bar short for the walls settle it.
+        if (!marks[index] && barHere && !squared && alongAlone && walls.size() == kBarEndingAndThird &&
+            runsPastToThird && !meetsThirdPastBarsEnd(ending, bar) && strongest(ending) < strongest(bar) &&
+            endingEnd != nullptr && thirdEnd != nullptr && barEnd != nullptr &&
+            std::fabs(tangentAtJoint(*thirdEnd).crossProduct(tangentAtJoint(*barEnd))) < kNearlyAlong &&
+            thirdLiesAwayFromEnding(ending, bar) && layersAwayFrom(*endingEnd, *thirdEnd) && !elevations.isEmpty() &&
+            baselineLeavesThroughNearFace(*this, *endingEnd, *barEnd, elevations[0])) {
             marks[index] = true;
             acrossBar[index] = true;
         }

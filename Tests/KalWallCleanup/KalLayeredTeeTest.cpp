@@ -2330,6 +2330,23 @@ TEST(KalLayeredTee, AWallMeetingNoneOfABarsFacesBesideAThirdStandsNowhereBeyondT
     }
 }
 
+TEST(KalLayeredTee, AWallBesideAThirdLyingAlongAStudBarTheOtherWayEndsOnTheBarAsAlone)
+{
+    // On a stud partition from (-3000,0) to (3000,0), a block on its face drawn into (0,0) from 2.2 m out at -171.5
+    // degrees, its layers below its line, beside a cavity wall drawn out of (0,0) at -179 for 0.9 m, lying along the
+    // partition and across it with its layers above its line. Cut face by face, the block was mitred with the
+    // partition's boards some 1.2 m behind its end, and a face of it met the cavity wall's about 2.5 m behind, beyond
+    // the partition's far face: it ran its layers back across the partition, drawing 772,561 mm2 where it draws
+    // 491,294 alone, and 171,375 of the plan lay outside every wall. Now it ends on the partition as alone, with no
+    // hole, in every order of making; and with the two walls drawn the other way above the partition, nothing lies
+    // outside every wall.
+    expectBackToBackOnABarAsAloneInEveryOrder(
+        {&kStudLayers, -3000.0, &kBlockOnItsFaceLayers, -171.5, 2200.0, true, &kCavityLayers, -179.0, 900.0, false}, 1);
+    const BackToBackOnABar above[] = {
+        {&kStudLayers, -3000.0, &kBlockOnItsFaceLayers, 171.5, 2200.0, false, &kCavityLayers, 179.0, 900.0, true}};
+    expectBackToBackOnABarWithinTheWallsInEveryOrder(above);
+}
+
 TEST(KalLayeredTee, ABlockOnItsFaceBackToBackWithAStudOnALongCentredCavityBarStaysOutOfTheBar)
 {
     // On a centred cavity bar from (-6000,0) to (6000,0), a block on its face drawn out of (0,0) at 14 degrees for 6 m
