@@ -1551,6 +1551,48 @@ std::string described(const FinOverATopsEdge::Row& c)
 
 } // namespace
 
+namespace {
+
+// Expects the union of the fin and the top, in the row's order, to throw and leave the first body as it was, or to be
+// valid, of the two bodies' volume, and with no point of the strip where the fin's foot lies on the top inside a face
+// facing up and one facing down: points a quarter of the strip's width from its sides near both its ends, where one or
+// the other half of a strip cut along its diagonal lies. Returns whether the union came out.
+bool expectNoStripOnBothFaces(const FinOverATopsEdge& bodies, bool finFirst)
+{
+    const double depth = FinOverATopsEdge::depth, t = FinOverATopsEdge::t;
+    const Body& first = finFirst ? bodies.fin : bodies.top;
+    Body result(first);
+    try {
+        result += finFirst ? bodies.top : bodies.fin;
+    } catch (const ErrorCode& error) {
+        EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+        EXPECT_EQ(result.faceCount(), first.faceCount());
+        EXPECT_DOUBLE_EQ(result.volume(), first.volume());
+        return false;
+    }
+    EXPECT_TRUE(result.isValid(-1));
+    EXPECT_NEAR(result.volume(), bodies.top.volume() + bodies.fin.volume(), t * bodies.fin.surfaceArea());
+    const Vector3d up = bodies.m * Vector3d(0, 0, 1);
+    const double stripEnd = std::min(bodies.farEnd, 0.0);
+    for (const double across : {0.25, 0.75})
+        for (const double along : {0.02, 0.98}) {
+            const Point3d probe =
+                bodies.m * Point3d(bodies.nearSide * across,
+                                   bodies.farEnd - depth + along * (stripEnd - bodies.farEnd + depth), 0);
+            int facingUp = 0, facingDown = 0;
+            for (Face* face = result.faceList(); face; face = face->next())
+                if (std::fabs(face->plane().distance(probe)) < 0.5 * t && face->isPointInside(probe, 0.01 * t)) {
+                    facingUp += face->plane().normal % up > 1 - 1e-6;
+                    facingDown += face->plane().normal % up < -1 + 1e-6;
+                }
+            EXPECT_FALSE(facingUp > 0 && facingDown > 0)
+                << "contact kept on both faces " << across << " across, " << along << " along";
+        }
+    return true;
+}
+
+} // namespace
+
 // A fin standing a tolerance over a top's edge, to rounding, its far end a tolerance short of or past the top's end,
 // the fin first: the top's corner lies a tolerance from the fin's end edge and goes onto it, just short of the fin's
 // corner, and the top's edge runs from there to the fin's other corner on its near side, cutting the fin's foot along
@@ -1560,45 +1602,31 @@ std::string described(const FinOverATopsEdge::Row& c)
 // body as it was.
 TEST(Boolean, UnionOfAFinWhoseFootIsCutAlongItsDiagonalKeepsNoContactOnBothFaces)
 {
-    const double depth = FinOverATopsEdge::depth, t = FinOverATopsEdge::t;
     const FinOverATopsEdge::Row cases[] = {
         {0, 2.01, 0.999, -1, 0, 1.234, "x", 0, true}, {0, 3, 0.999, -1, 14, 1.234, "y", 0, true},
         {1.5, 2.01, 0.999, 1, 19, 0, "x", 1e5, true}, {1.5, 1.5, 0.999, 1, 13, 0, "", 1e7, true},
         {0, 1.5, 1, -1, 10, 0, "", 1e7, true},        {0, 2.01, 1, 1, 11, 0, "", 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(described(c));
-        const FinOverATopsEdge bodies(c);
-        const Transf3d& m = bodies.m;
-        const Body &top = bodies.top, &fin = bodies.fin;
-        const double nearSide = bodies.nearSide, farEnd = bodies.farEnd;
-        const Body& first = c.finFirst ? fin : top;
-        Body result(first);
-        try {
-            result += c.finFirst ? top : fin;
-        } catch (const ErrorCode& error) {
-            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
-            EXPECT_EQ(result.faceCount(), first.faceCount());
-            EXPECT_DOUBLE_EQ(result.volume(), first.volume());
-            continue;
-        }
-        EXPECT_TRUE(result.isValid(-1));
-        EXPECT_NEAR(result.volume(), top.volume() + fin.volume(), t * fin.surfaceArea());
-        // Points of the strip a quarter of its width from its sides, near both ends, where one or the other half lies.
-        const Vector3d up = m * Vector3d(0, 0, 1);
-        const double stripEnd = std::min(farEnd, 0.0);
-        for (const double across : {0.25, 0.75})
-            for (const double along : {0.02, 0.98}) {
-                const Point3d probe =
-                    m * Point3d(nearSide * across, farEnd - depth + along * (stripEnd - farEnd + depth), 0);
-                int facingUp = 0, facingDown = 0;
-                for (Face* face = result.faceList(); face; face = face->next())
-                    if (std::fabs(face->plane().distance(probe)) < 0.5 * t && face->isPointInside(probe, 0.01 * t)) {
-                        facingUp += face->plane().normal % up > 1 - 1e-6;
-                        facingDown += face->plane().normal % up < -1 + 1e-6;
-                    }
-                EXPECT_FALSE(facingUp > 0 && facingDown > 0)
-                    << "contact kept on both faces " << across << " across, " << along << " along";
-            }
+        static_cast<void>(expectNoStripOnBothFaces(FinOverATopsEdge(c), c.finFirst));
+    }
+}
+
+// A fin standing nine tenths of a tolerance over a top's edge, its far end a tolerance past the top's end, shares with
+// the top a strip under a tolerance wide, with corners a tolerance from the top's edges, to rounding. Where every
+// attempt failed, the two were set side by side as only touching, the strip kept on both faces. The union is made at
+// the tolerance a little below the first before that, and must come out with the strip on one face at most.
+TEST(Boolean, UnionOfAFinJustUnderATolerancePastATopsEdgeIsMadeBeforeItIsSetBesideIt)
+{
+    const FinOverATopsEdge::Row cases[] = {{1.5, 2.01, 0.9, 1, 7, 1.234, "x", 1e7, false},
+                                           {0, 2.01, 0.9, 1, 8, 1.234, "y", 1e5, false},
+                                           {0, 3, 0.9, 1, 16, 1.234, "y", 0, false},
+                                           {0, 1.5, 0.9, 1, 3, 0, "x", 1e7, true},
+                                           {1.5, 1.5, 0.9, 1, 15, 0, "x", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(described(c));
+        if (!expectNoStripOnBothFaces(FinOverATopsEdge(c), c.finFirst))
+            ADD_FAILURE() << "the union threw";
     }
 }
 

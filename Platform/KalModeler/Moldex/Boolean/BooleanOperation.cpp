@@ -1542,7 +1542,10 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
         knownUsable_ = true;
         return true;
     };
-    if (contactKeptAtFirst && unitesAtNarrower())
+    // Any other union that every attempt failed is made so too, before its bodies are taken as only touching: set side
+    // by side, a fin nine tenths of a tolerance over a top's edge keeps the strip between them on both faces. One whose
+    // first tolerance could not split a face whole is made so only after the crossings of bent pieces below.
+    if ((contactKeptAtFirst || (operation == kBoolOperUnite && !splitLostAtFirst)) && unitesAtNarrower())
         return;
     // No attempt could join bodies that only touch, which within the tolerance have nothing in common. Bodies with
     // faces lying one on the other over a part a tolerance wide have a contact in common, which their union drops.
@@ -1571,9 +1574,9 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
     // the next can leave a face that the first tolerance cannot split whole, or a result that is not closed, where
     // every retry's wider tolerance, which puts more on it, fails too: a fin one and a half tolerances wide standing a
     // tolerance over a top's edge, to rounding, the top first, has all four corners of its foot within the tolerance of
-    // the top's edge, those on the top by that tolerance to rounding. A union that every attempt failed is then made at
-    // the narrower tolerance as above, which finds those corners off the top's edge.
-    if (operation == kBoolOperUnite && !contactKeptAtFirst && unitesAtNarrower())
+    // the top's edge, those on the top by that tolerance to rounding. The narrower tolerance above finds those corners
+    // off the top's edge.
+    if (operation == kBoolOperUnite && splitLostAtFirst && !contactKeptAtFirst && unitesAtNarrower())
         return;
     throw ErrorCode(ErrorCode::kBooleanFailed);
 }
