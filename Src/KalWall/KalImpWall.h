@@ -548,10 +548,11 @@ public:
     // Another wall at a joint draws nothing between the jambs of its openings. Where this section's layers run on
     // into that wall there, as those of a wall leaving it at a shallow angle do, or those of a bar across a door in
     // the wall that ends on it, the doorway holds this wall: each layer takes, along its own strip, what the walls
-    // draw there without the opening. Beside a third wall that could fill the same ground, within the opening wall's
-    // thickness, the two part it as a mitre through the joint's point would, and neither fills what the other's
-    // layers draw. The list gets one outline a layer, valued by its component, at the world elevation, in the
-    // coordinates that graphToWall takes graph coordinates into.
+    // draw there without the opening. Beside a third wall, and only where no wall at the joint but that one has
+    // openings, the ground is held to the opening wall's thickness; where the third could fill it too, the two part it
+    // as a mitre through the joint's point would, and neither fills what the other's layers draw. The list gets one
+    // outline a layer, valued by its component, at the world elevation, in the coordinates that graphToWall takes graph
+    // coordinates into.
     void getNeighbourDoorwayProfiles(KalPlanProfileList& fills, const KalWallSection& section, double elevation,
                                      const ZyGeMatrix3d& graphToWall, const NeighbourOpeningCuts& openingCuts) const;
     void getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& joint, KalPlanProfileList& profiles, int cutoff,

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -1525,6 +1526,14 @@ void KalImpWall::getNeighbourDoorwayProfiles(KalPlanProfileList& fills, const Ka
     std::unique_ptr<KalGeProfile> doorways;
     // What the layers of third walls draw at those joints.
     std::vector<std::unique_ptr<KalGeProfile>> drawnByRivals;
+    // This wall's own openings, in graph coordinates, once they are asked.
+    std::optional<std::vector<std::unique_ptr<KalGeProfile>>> ownOpeningGaps;
+    const auto ownGaps = [&]() -> std::vector<std::unique_ptr<KalGeProfile>>& {
+        if (!ownOpeningGaps.has_value()) {
+            ownOpeningGaps = openingGaps(*this, section, elevation, openingCuts);
+        }
+        return *ownOpeningGaps;
+    };
     const auto add = [&](std::unique_ptr<KalGeProfile> ground) {
         if (doorways == nullptr) {
             doorways = std::move(ground);
@@ -1552,13 +1561,23 @@ void KalImpWall::getNeighbourDoorwayProfiles(KalPlanProfileList& fills, const Ka
                 otherWalls.push_back(other);
             }
         }
+        std::vector<std::vector<std::unique_ptr<KalGeProfile>>> gapsOfWalls;
+        int wallsWithOpenings = 0;
+        for (const KalWallSection* otherWall : otherWalls) {
+            gapsOfWalls.push_back(otherWall->isMergedWith(section) ? std::vector<std::unique_ptr<KalGeProfile>>()
+                                                                   : openingGaps(*otherWall, elevation, openingCuts));
+            wallsWithOpenings += gapsOfWalls.back().empty() ? 0 : 1;
+        }
+        // Beside a third wall, only where one wall at the joint has openings: where two have, the joint is cleaned
+        // round both, and what each wall would draw without them is not to be had from its layers.
+        if (otherWalls.size() > 1 && wallsWithOpenings > 0 && wallsWithOpenings + (ownGaps().empty() ? 0 : 1) > 1) {
+            continue;
+        }
         KalPlanProfileList layers;
         bool layersTaken = false;
-        for (const KalWallSection* otherWall : otherWalls) {
-            if (otherWall->isMergedWith(section)) {
-                continue;
-            }
-            std::vector<std::unique_ptr<KalGeProfile>> gaps = openingGaps(*otherWall, elevation, openingCuts);
+        for (std::size_t wall = 0; wall < otherWalls.size(); ++wall) {
+            const KalWallSection* otherWall = otherWalls[wall];
+            std::vector<std::unique_ptr<KalGeProfile>>& gaps = gapsOfWalls[wall];
             if (gaps.empty()) {
                 continue;
             }
@@ -1618,7 +1637,7 @@ void KalImpWall::getNeighbourDoorwayProfiles(KalPlanProfileList& fills, const Ka
     body->transformBy(graphToWall);
     std::unique_ptr<KalGeProfile> within = common(*doorways, *body);
     // Not in this wall's own openings.
-    for (std::unique_ptr<KalGeProfile>& gap : openingGaps(*this, section, elevation, openingCuts)) {
+    for (std::unique_ptr<KalGeProfile>& gap : ownGaps()) {
         if (within == nullptr) {
             return;
         }

@@ -1162,7 +1162,10 @@ TEST(KalWallPlanOpenings, TheOtherWallsLayersFillADoorwayTheyRunInto)
 // points more nearly towards it takes it, and neither fills what the other's layers draw. So no hole is left beyond
 // the slivers the joint has without the door, nothing is drawn beyond what the walls draw without it, and nothing
 // twice: a block at 150 degrees whose layers reach the doorway from the bar's face, or a cavity at -135 degrees
-// whose layers run on there beyond the bar's thickness, as the joint is cleaned with the door.
+// whose layers run on there beyond the bar's thickness, as the joint is cleaned with the door. Where a second wall
+// at the joint has a door too, the joint is cleaned round both, and the walls' layers there no longer tell what
+// they would draw without them: the doorway is left as it is (filled, a stud at -135 degrees with a door 400 along
+// it closed the bar's doorway, door 300 wide 200 before the joint, round a hole of 11,343 mm2).
 TEST(KalWallPlanOpenings, BesideAThirdWallTheWallsFillADoorwayTheyRunInto)
 {
     using Layers = std::vector<KalCleanupScene::Layer>;
@@ -1179,6 +1182,7 @@ TEST(KalWallPlanOpenings, BesideAThirdWallTheWallsFillADoorwayTheyRunInto)
         std::vector<Beside> others;
         bool inBar;
         double along;
+        double besideAlong = 0.0; // of a door in the first wall beside too, when not 0
     };
     const Case cases[] = {
         {12.0, 0.0, {{&stud, -90.0}}, true, 3100.0},
@@ -1190,12 +1194,14 @@ TEST(KalWallPlanOpenings, BesideAThirdWallTheWallsFillADoorwayTheyRunInto)
         {12.0, 100.0, {{&block, 150.0}}, false, 50.0},
         {12.0, 0.0, {{&block, 150.0}}, true, 3000.0},
         {12.0, 0.0, {{&cavity, -135.0}}, true, 2800.0},
+        {12.0, 0.0, {{&stud, -135.0}}, true, 2800.0, 400.0},
     };
     const double width = 300.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.angle << " degrees, bar's sag " << c.barSag << ", " << c.others.size() + 2
                                         << " walls, the first beside at " << c.others.front().angle << ", door at "
-                                        << c.along << (c.inBar ? " in the bar" : " in the wall"));
+                                        << c.along << (c.inBar ? " in the bar" : " in the wall") << ", one at "
+                                        << c.besideAlong << " beside");
         ShallowStem tee(c.angle, 1500.0, 0.0, 3000.0, c.barSag);
         std::vector<ZyDbObjectId> walls = {tee.bar, tee.stem};
         for (const Beside& other : c.others) {
@@ -1211,6 +1217,9 @@ TEST(KalWallPlanOpenings, BesideAThirdWallTheWallsFillADoorwayTheyRunInto)
         const double holes = enclosedHoles(scene, walls);
         const double twice = drawnTwice(scene, walls);
         addDoor(tee.cleanup, c.inBar ? tee.bar : tee.stem, c.along, width);
+        if (c.besideAlong != 0.0) {
+            addDoor(tee.cleanup, walls[2], c.besideAlong, width);
+        }
         EXPECT_LT(enclosedHoles(scene, walls), holes + 1.0);
         EXPECT_LT(drawnTwice(scene, walls), twice + 1.0);
         expectTheDoorCutsButDrawsNothingNew(scene, walls, *without);
