@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -1544,6 +1545,44 @@ TEST(KalWallPlanOpenings, AJambsCapReachingIntoTheOpeningKeepsItsPoint)
     }
 }
 
+namespace {
+
+struct CurvedL {
+    ZyDbObjectId curved;
+    ZyDbObjectId straight;
+};
+
+// A quarter arc of radius 100 from (100,0) to (0,100), of the standard style, out of the end of a straight wall 100
+// long of the same style leaving the corner at (100,0) the given degrees from the arc, and an opening 36 wide the given
+// distance along the arc taking the opening endcap style made by capStyle. The arc is taken out and put back, so that
+// the joint is cleaned with the opening in place.
+CurvedL curvedLWithOpening(KalCleanupScene& cleanup, double corner, double along,
+                           const std::function<ZyDbObjectId(KalScene&)>& capStyle)
+{
+    const ZyDbObjectId standard = KalDictWallStyle::getStandardWallStyle(cleanup.scene().database());
+    const ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0,
+                            std::numbers::pi / 2.0);
+    const ZyDbObjectId curved =
+        cleanup.wall(standard, {100, 0, 0}, {0, 100, 0}, 0.0, kWallHeight,
+                     [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
+    // Out of the corner at (100,0), where the arc runs along +y.
+    const double away = (90.0 - corner) * std::numbers::pi / 180.0;
+    const ZyDbObjectId straight = cleanup.wall(standard, {100.0 + 100.0 * std::cos(away), 100.0 * std::sin(away), 0},
+                                               {100, 0, 0}, 0.0, kWallHeight);
+    cleanup.cleanup();
+    const ZyDbObjectId opening = anchoredOpening(cleanup.scene(), curved, along, 0.0, 36.0, 80.0);
+    cleanup.scene().edit<KalDbAnchorOpeningBaseToWall>(
+        anchorOf(cleanup.scene(), opening), [&](KalDbAnchorOpeningBaseToWall& anchor) {
+            EXPECT_EQ(anchor.setOpeningEndcapStyleId(capStyle(cleanup.scene())), Hosk::eOk);
+        });
+    cleanup.remove(curved);
+    cleanup.add(curved);
+    cleanup.cleanup();
+    return {curved, straight};
+}
+
+} // namespace
+
 // A quarter arc of radius 100 from (100,0), of the standard style, drawn out of the end of a straight wall from
 // (200,0) in an L, an opening 36 wide 2 or 2.5 along it, its start jamb taking the cap (0,0)-(3,3)-(0,6). The arc's
 // inner face, cut back at the corner, ends short of the jamb, so the cap was laid askew between the two faces' ends,
@@ -1554,22 +1593,8 @@ TEST(KalWallPlanOpenings, AJambsCapLaidAskewByACornerKeepsToItsJamb)
     for (const double along : {2.0, 2.5}) {
         SCOPED_TRACE(testing::Message() << "the opening " << along << " along");
         KalCleanupScene cleanup;
-        const ZyDbObjectId standard = KalDictWallStyle::getStandardWallStyle(cleanup.scene().database());
-        const ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0,
-                                std::numbers::pi / 2.0);
-        const ZyDbObjectId curved =
-            cleanup.wall(standard, {100, 0, 0}, {0, 100, 0}, 0.0, kWallHeight,
-                         [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
-        const ZyDbObjectId straight = cleanup.wall(standard, {200, 0, 0}, {100, 0, 0}, 0.0, kWallHeight);
-        cleanup.cleanup();
-        const ZyDbObjectId opening = anchoredOpening(cleanup.scene(), curved, along, 0.0, 36.0, 80.0);
-        cleanup.scene().edit<KalDbAnchorOpeningBaseToWall>(
-            anchorOf(cleanup.scene(), opening), [&](KalDbAnchorOpeningBaseToWall& anchor) {
-                EXPECT_EQ(anchor.setOpeningEndcapStyleId(pointedStartJambStyle(cleanup.scene())), Hosk::eOk);
-            });
-        cleanup.remove(curved);
-        cleanup.add(curved);
-        cleanup.cleanup();
+        const auto [curved, straight] =
+            curvedLWithOpening(cleanup, 90.0, along, [](KalScene& scene) { return pointedStartJambStyle(scene); });
         EXPECT_LT(drawnTwice(cleanup.scene(), {straight, curved}), 0.01);
     }
 }
@@ -1592,26 +1617,9 @@ TEST(KalWallPlanOpenings, AJambsCapThatDoesNotFitAPieceCutBackByACornerIsLeftOut
         SCOPED_TRACE(testing::Message() << "at " << row.corner << " degrees, return " << row.returnOffset
                                         << ", the opening " << row.along << " along");
         KalCleanupScene cleanup;
-        const ZyDbObjectId standard = KalDictWallStyle::getStandardWallStyle(cleanup.scene().database());
-        const ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0,
-                                std::numbers::pi / 2.0);
-        const ZyDbObjectId curved =
-            cleanup.wall(standard, {100, 0, 0}, {0, 100, 0}, 0.0, kWallHeight,
-                         [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
-        // Out of the corner at (100,0), where the arc runs along +y.
-        const double away = (90.0 - row.corner) * std::numbers::pi / 180.0;
-        const ZyDbObjectId straight = cleanup.wall(
-            standard, {100.0 + 100.0 * std::cos(away), 100.0 * std::sin(away), 0}, {100, 0, 0}, 0.0, kWallHeight);
-        cleanup.cleanup();
-        const ZyDbObjectId opening = anchoredOpening(cleanup.scene(), curved, row.along, 0.0, 36.0, 80.0);
-        cleanup.scene().edit<KalDbAnchorOpeningBaseToWall>(
-            anchorOf(cleanup.scene(), opening), [&](KalDbAnchorOpeningBaseToWall& anchor) {
-                EXPECT_EQ(anchor.setOpeningEndcapStyleId(pointedStartJambStyle(cleanup.scene(), row.returnOffset)),
-                          Hosk::eOk);
-            });
-        cleanup.remove(curved);
-        cleanup.add(curved);
-        cleanup.cleanup();
+        const auto [curved, straight] = curvedLWithOpening(cleanup, row.corner, row.along, [&](KalScene& scene) {
+            return pointedStartJambStyle(scene, row.returnOffset);
+        });
         const double plain = totalArea(*planAt(cleanup.scene(), curved, 42.0, displaySwitches(false)));
         EXPECT_NEAR(totalArea(*planAt(cleanup.scene(), curved, 42.0)), plain, 0.01);
         EXPECT_LT(drawnTwice(cleanup.scene(), {straight, curved}), 0.01);
@@ -1629,23 +1637,8 @@ TEST(KalWallPlanOpenings, AJambsCapByACornerIsDrawnWhereItFitsSquareToItsJamb)
 {
     const auto capTakesOut = [](double along, bool startJamb, bool endJamb) {
         KalCleanupScene cleanup;
-        const ZyDbObjectId standard = KalDictWallStyle::getStandardWallStyle(cleanup.scene().database());
-        const ZyGeCircArc3d arc(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0,
-                                std::numbers::pi / 2.0);
-        const ZyDbObjectId curved =
-            cleanup.wall(standard, {100, 0, 0}, {0, 100, 0}, 0.0, kWallHeight,
-                         [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
-        const ZyDbObjectId straight = cleanup.wall(standard, {200, 0, 0}, {100, 0, 0}, 0.0, kWallHeight);
-        cleanup.cleanup();
-        const ZyDbObjectId opening = anchoredOpening(cleanup.scene(), curved, along, 0.0, 36.0, 80.0);
-        cleanup.scene().edit<KalDbAnchorOpeningBaseToWall>(
-            anchorOf(cleanup.scene(), opening), [&](KalDbAnchorOpeningBaseToWall& anchor) {
-                EXPECT_EQ(anchor.setOpeningEndcapStyleId(pointedJambsStyle(cleanup.scene(), 0.0, startJamb, endJamb)),
-                          Hosk::eOk);
-            });
-        cleanup.remove(curved);
-        cleanup.add(curved);
-        cleanup.cleanup();
+        const auto [curved, straight] = curvedLWithOpening(
+            cleanup, 90.0, along, [&](KalScene& scene) { return pointedJambsStyle(scene, 0.0, startJamb, endJamb); });
         EXPECT_LT(drawnTwice(cleanup.scene(), {straight, curved}), 0.01);
         EXPECT_LT(enclosedHoles(cleanup.scene(), {straight, curved}), 0.01);
         return totalArea(*planAt(cleanup.scene(), curved, 42.0, displaySwitches(false))) -
