@@ -1719,13 +1719,13 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         }
         return givesWayToItsLike == 1;
     };
-    // The end of the wall standing alone beyond a bar, where the joint was cleaned as that wall's tee with the bar
-    // and, apart, as the joint of the bar and the walls across it (wallApartBeyondBar), or of the wall cleaned so
-    // beside walls squared on the bar (wallCleanedAsTeeBesideSquared); null elsewhere.
-    const KalWallConnection* lone = joint.connectionCount() > 3 ? joint.wallApartBeyondBar() : nullptr;
-    if (lone == nullptr && joint.connectionCount() > 3) {
-        lone = joint.wallCleanedAsTeeBesideSquared();
-    }
+    // Whether the end is that of the wall standing alone beyond a bar, where the joint was cleaned as that wall's tee
+    // with the bar and, apart, as the joint of the bar and the walls across it (wallApartBeyondBar), or of a wall
+    // cleaned so beside walls squared on the bar (cleanedAsTeeBesideSquared).
+    const KalWallConnection* apart = joint.connectionCount() > 3 ? joint.wallApartBeyondBar() : nullptr;
+    const auto isLone = [&](const KalWallConnection* end) {
+        return joint.connectionCount() > 3 && end != nullptr && (end == apart || joint.cleanedAsTeeBesideSquared(*end));
+    };
     const KalWallConnection* own = ownAtStart ? section.startConnection : section.endConnection;
     for (int index = 0; index < joint.connectionCount(); ++index) {
         const KalWallConnection* connection = joint.wallConnection(index);
@@ -1794,8 +1794,11 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         // lone wall meets the bar, with the later giving way to the earlier as where walls ending together lie on one
         // another, and the wall across yielding to the lone wall's stronger layers, neither drew the corner both
         // cover.
-        const bool ownAlone = lone != nullptr && lone == own && other->continuationAt(&joint) == nullptr;
-        const bool otherAlone = lone != nullptr && lone == connection && section.continuationAt(&joint) == nullptr;
+        // Two such walls, each cleaned with the bar alone, meet each other by the rules for walls ending together.
+        const bool ownLone = isLone(own);
+        const bool otherLone = isLone(connection);
+        const bool ownAlone = ownLone && !otherLone && other->continuationAt(&joint) == nullptr;
+        const bool otherAlone = otherLone && !ownLone && section.continuationAt(&joint) == nullptr;
         const bool yields =
             ownSet != nullptr &&
             (otherAlone || (!ownAlone && givesWay(section, *ownSet, ownAtStart, *other, *set, otherAtStart)));

@@ -98,9 +98,9 @@ public:
     // none of whose faces runs past the bar's face on its side into its own strip; null elsewhere. The joint is then
     // cleaned as the tee of the bar and that wall and, apart, as the joint of the bar and the others (cleanUp).
     const KalWallConnection* wallApartBeyondBar() const;
-    // The wall that the last cleanup cleaned with the bar as at a tee beside walls it left square on the bar
-    // (cleanUp); null elsewhere, and once the joint's connections have changed.
-    const KalWallConnection* wallCleanedAsTeeBesideSquared() const;
+    // Whether the last cleanup cleaned the wall with the bar as at a tee beside walls it left square on the bar, or
+    // that met the bar so in turn (cleanUp); false once the wall's connection here has changed.
+    bool cleanedAsTeeBesideSquared(const KalWallConnection& end) const;
     // Whether a face of a straight bar's piece running on through the joint, of the bar's layer along its far face from
     // the one straight wall ending here, with a layer of the bar stronger than the face between them, takes no partner
     // in that wall's faces (getMatchingComp). So it is where the wall has more than one layer of the face's priority
@@ -259,9 +259,14 @@ private:
     // The cleanup of every wall at the joint together, as often as squaring walls on a bar they lie along asks;
     // squared, where given, receives the ends that it left square on a bar.
     bool cleanUpEveryWall(std::vector<ZyDbObjectId>& ids, std::vector<const KalWallConnection*>* squared = nullptr);
-    // The cleanup of the walls whose connections keep (a connection) holds, as though they alone met here.
+    // The cleanup of every wall at the joint together, and then, where three or more walls end on a straight bar,
+    // of the one that meets it as at a tee beside the others squared on it (cleanUp); settled, where given, receives
+    // the ends that it left square on the bar or cleaned so beside them.
+    bool cleanUpBesideSquared(std::vector<ZyDbObjectId>& ids, std::vector<const KalWallConnection*>* settled);
+    // The cleanup of the walls whose connections keep (a connection) holds, as though they alone met here, together
+    // or, where besideSquared, as cleanUpBesideSquared cleans them.
     bool cleanUpOnly(std::vector<ZyDbObjectId>& ids, const std::function<bool(const KalWallConnection&)>& keep,
-                     std::vector<const KalWallConnection*>* squared = nullptr);
+                     std::vector<const KalWallConnection*>* squared = nullptr, bool besideSquared = false);
     // The cleanup of the bar with the one wall alone, as a tee, and then of every other wall at the joint with the
     // bar as though that wall were not there; the wall keeps its cuts from the tee.
     bool cleanUpAsTeeAndRest(std::vector<ZyDbObjectId>& ids, const KalWallConnection& alone,
@@ -275,7 +280,7 @@ private:
     // several rise equally steeply (cleanUp); empty elsewhere.
     std::vector<const KalWallConnection*>
     wallsBesideSquaredWalls(const std::vector<const KalWallConnection*>& squared) const;
-    // Notes the wall cleaned as at a tee beside walls squared on the bar (wallCleanedAsTeeBesideSquared).
+    // Notes the wall cleaned as at a tee beside walls squared on the bar (cleanedAsTeeBesideSquared).
     void noteTeeBesideSquared(const KalWallConnection& tee);
     // Faces in taken count as matched already, as a trial matching needs before any solution is set.
     KalWallSectionComp* getMatchingComp(int connectionIndex, KalWallSectionComp& face, bool& otherIsStart,
@@ -562,10 +567,9 @@ private:
     std::vector<std::unique_ptr<KalWallCompJoint>> m_compJoints;
     // Filled while the joint is cleaned, empty otherwise.
     std::vector<PairOfEnds> m_pairsOfEnds;
-    // Where the last cleanup cleaned a wall as at a tee beside walls squared on the bar: its connection's index and
-    // section, which must still match for it to count.
-    int m_teeBesideSquared = -1;
-    const KalWallSection* m_teeBesideSquaredSection = nullptr;
+    // Each wall the last cleanup cleaned as at a tee beside walls squared on the bar: its connection and section,
+    // which must both still be the joint's for it to count.
+    std::vector<std::pair<const KalWallConnection*, const KalWallSection*>> m_teesBesideSquared;
     // Whether the range being cleaned holds two walls lying across one another on a bar, and the faces that refused
     // a partner met far behind the joint there.
     bool m_pairLyingAcross = false;

@@ -3313,20 +3313,29 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
     // The joint is cleaned as the tee of the bar and that wall, and then as the joint of the bar and the walls across
     // it, as though the lone wall were not there; that settles the bar's faces, and the lone wall keeps its cuts from
     // the tee.
-    m_teeBesideSquared = -1;
-    m_teeBesideSquaredSection = nullptr;
+    m_teesBesideSquared.clear();
     if (const KalWallConnection* alone = wallApartBeyondBar()) {
         return cleanUpAsTeeAndRest(ids, *alone, nullptr);
     }
+    return cleanUpBesideSquared(ids, nullptr);
+}
+
+bool KalWallJoint::cleanUpBesideSquared(std::vector<ZyDbObjectId>& ids, std::vector<const KalWallConnection*>* settled)
+{
     const std::size_t known = ids.size();
+    const std::size_t teesKnown = m_teesBesideSquared.size();
     std::vector<const KalWallConnection*> squared;
     bool leftAlone = cleanUpEveryWall(ids, &squared);
+    if (settled != nullptr) {
+        *settled = squared;
+    }
     // Walls ended square on a bar take no partner but the bar's, and a wall beside them meets the bar as it would
     // without them; but the rules that square walls on a bar weigh the bar, the wall and one more. Where three or
     // more walls end on a straight bar, the one left over once the others end square on it, or, where none does,
     // the one rising most steeply from it, is cleaned with the bar as at a tee, and the others with the bar as
-    // though it were not there, provided that they then all end square on the bar. A wall alone beyond the bar is
-    // cleaned so only where the bar lies between it and them (wallApartBeyondBar, above).
+    // though it were not there, provided that they then all end square on the bar or, four or more, meet it so in
+    // turn. A wall alone beyond the bar is cleaned so only where the bar lies between it and them
+    // (wallApartBeyondBar, above).
     // Walls rising equally steeply are tried in turn, so that the one chosen does not hang on the order in which
     // the walls were made.
     const std::vector<const KalWallConnection*> tees = wallsBesideSquaredWalls(squared);
@@ -3336,6 +3345,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
             continue;
         }
         ids.resize(known);
+        m_teesBesideSquared.resize(teesKnown);
         std::vector<const KalWallConnection*> squaredApart;
         const bool apartLeftAlone = cleanUpAsTeeAndRest(ids, *tee, &squaredApart);
         const bool othersSquare = std::all_of(m_connections.begin(), m_connections.end(), [&](const auto& connection) {
@@ -3344,40 +3354,45 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
         });
         if (othersSquare) {
             noteTeeBesideSquared(*tee);
+            if (settled != nullptr) {
+                *settled = std::move(squaredApart);
+                settled->push_back(tee);
+            }
             return apartLeftAlone;
         }
         triedApart = true;
     }
     if (triedApart) {
         ids.resize(known);
+        m_teesBesideSquared.resize(teesKnown);
         leftAlone = cleanUpEveryWall(ids, &squared);
+        if (settled != nullptr) {
+            *settled = squared;
+        }
     }
     // Where the cleanup of every wall squared all the others beside it, as it may where the wall reaches past a
     // short bar's end, they keep their square ends and the wall meets the bar as at a tee.
     if (tees.size() == 1 && !squared.empty() && wallsBesideSquaredWalls(squared) == tees) {
         cleanUpTeeBesideSquared(ids, *tees.front(), squared);
         noteTeeBesideSquared(*tees.front());
+        if (settled != nullptr) {
+            settled->push_back(tees.front());
+        }
     }
     return leftAlone;
 }
 
 void KalWallJoint::noteTeeBesideSquared(const KalWallConnection& tee)
 {
-    for (std::size_t index = 0; index < m_connections.size(); ++index) {
-        if (m_connections[index].get() == &tee) {
-            m_teeBesideSquared = static_cast<int>(index);
-            m_teeBesideSquaredSection = tee.section;
-        }
-    }
+    m_teesBesideSquared.emplace_back(&tee, tee.section);
 }
 
-const KalWallConnection* KalWallJoint::wallCleanedAsTeeBesideSquared() const
+bool KalWallJoint::cleanedAsTeeBesideSquared(const KalWallConnection& end) const
 {
-    if (m_teeBesideSquared < 0 || static_cast<std::size_t>(m_teeBesideSquared) >= m_connections.size()) {
-        return nullptr;
-    }
-    const KalWallConnection* tee = m_connections[static_cast<std::size_t>(m_teeBesideSquared)].get();
-    return tee->section == m_teeBesideSquaredSection ? tee : nullptr;
+    const bool noted = std::any_of(m_teesBesideSquared.begin(), m_teesBesideSquared.end(),
+                                   [&](const auto& tee) { return tee.first == &end && tee.second == end.section; });
+    return noted && std::any_of(m_connections.begin(), m_connections.end(),
+                                [&](const auto& connection) { return connection.get() == &end; });
 }
 
 void KalWallJoint::cleanUpTeeBesideSquared(std::vector<ZyDbObjectId>& ids, const KalWallConnection& tee,
@@ -3448,12 +3463,17 @@ KalWallJoint::wallsBesideSquaredWalls(const std::vector<const KalWallConnection*
     // Where the cleanup squared none, the steepest, and every other rising as steeply, in the joint's order. A wall
     // rises as steeply as another that does where the two differ by no more than the tolerance, so that walls a hair
     // apart in turn are taken together, whichever of them rises most: the rises, steepest first, are taken while
-    // each lies within the tolerance of the one before.
+    // each lies within the tolerance of the one before. A wall alone beyond the bar is no tee beside three or more
+    // on its other face: the steepest of those is.
+    std::vector<const KalWallConnection*> besideOthers;
+    std::copy_if(ending.begin(), ending.end(), std::back_inserter(besideOthers),
+                 [&](const KalWallConnection* end) { return !endsAloneBeyondBar(*end); });
+    const std::vector<const KalWallConnection*>& rising = besideOthers.size() >= kThreeEnding ? besideOthers : ending;
     const auto riseOf = [&](const KalWallConnection& end) {
         return std::fabs(tangentAtJoint(end).crossProduct(tangentAtJoint(*barEnd)));
     };
     std::vector<double> rises;
-    for (const KalWallConnection* end : ending) {
+    for (const KalWallConnection* end : rising) {
         rises.push_back(riseOf(*end));
     }
     std::sort(rises.begin(), rises.end(), std::greater<>());
@@ -3463,7 +3483,7 @@ KalWallJoint::wallsBesideSquaredWalls(const std::vector<const KalWallConnection*
         shallowestTied = rises[index];
     }
     std::vector<const KalWallConnection*> steepest;
-    for (const KalWallConnection* end : ending) {
+    for (const KalWallConnection* end : rising) {
         const double rise = riseOf(*end);
         if (rise > tolerance && rise >= shallowestTied) {
             steepest.push_back(end);
@@ -3485,7 +3505,7 @@ bool KalWallJoint::cleanUpAsTeeAndRest(std::vector<ZyDbObjectId>& ids, const Kal
     std::vector<HeldCuts> cuts;
     holdCuts(alone, cuts);
     const bool leftAlone = cleanUpOnly(
-        ids, [&](const KalWallConnection& connection) { return &connection != &alone; }, squared);
+        ids, [&](const KalWallConnection& connection) { return &connection != &alone; }, squared, true);
     putBackCuts(cuts);
     // The tee's records come after the joint's own, so that a face of the bar is found where the walls across it
     // left it, and the lone wall's faces where the tee left them.
@@ -3497,7 +3517,7 @@ bool KalWallJoint::cleanUpAsTeeAndRest(std::vector<ZyDbObjectId>& ids, const Kal
 
 bool KalWallJoint::cleanUpOnly(std::vector<ZyDbObjectId>& ids,
                                const std::function<bool(const KalWallConnection&)>& keep,
-                               std::vector<const KalWallConnection*>* squared)
+                               std::vector<const KalWallConnection*>* squared, bool besideSquared)
 {
     // The connections left out are held aside for the cleanup and put back in their places after it, so that the
     // cleanup meets only the others and leaves the solutions of the faces of those held aside as they are.
@@ -3510,7 +3530,7 @@ bool KalWallJoint::cleanUpOnly(std::vector<ZyDbObjectId>& ids,
             m_connections.push_back(std::move(every[index]));
         }
     }
-    const bool leftAlone = cleanUpEveryWall(ids, squared);
+    const bool leftAlone = besideSquared ? cleanUpBesideSquared(ids, squared) : cleanUpEveryWall(ids, squared);
     for (std::size_t index = 0; index < kept.size(); ++index) {
         every[kept[index]] = std::move(m_connections[index]);
     }

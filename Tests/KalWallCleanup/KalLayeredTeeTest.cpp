@@ -2416,16 +2416,20 @@ TEST(KalLayeredTee, BesideAWallEndingFarBehindOneLyingSteeplyAcrossAShortPartiti
     expectSquaredBackToBackOnABarInEveryOrder(table);
 }
 
-// A row's bar and two walls with a fourth wall drawn out of the joint.
+// A row's bar and two walls with a fourth wall drawn out of the joint, and where given a fifth.
 struct WithAFourthWall {
     BackToBackOnABar row;
     const std::vector<KalCleanupScene::Layer>* fourthLayers;
     double fourthAngle;
     double fourthLength;
+    const std::vector<KalCleanupScene::Layer>* fifthLayers = nullptr;
+    double fifthAngle = 0.0;
+    double fifthLength = 0.0;
 };
 
-// In every order of making the bar and the two walls, with the fourth wall made first or last, the joint leaves no
-// hole, and each of the two walls draws the layers it draws on the bar alone, and no more than its own strip.
+// In every order of making the bar and the two walls, with the fourth wall, and the fifth, made first or last, the
+// joint leaves no hole, and each of the two walls draws the layers it draws on the bar alone, and no more than its
+// own strip.
 void expectTwoWallsAsWithoutTheFourthInEveryOrder(std::span<const WithAFourthWall> table)
 {
     constexpr double kCavityWidth = 315.0;
@@ -2435,21 +2439,32 @@ void expectTwoWallsAsWithoutTheFourthInEveryOrder(std::span<const WithAFourthWal
         std::array<std::size_t, 3> order{0, 1, 2};
         do {
             for (const bool fourthFirst : {true, false}) {
-                SCOPED_TRACE(testing::Message()
-                             << "walls at " << row.firstAngle << " and " << row.secondAngle << ", the fourth at "
-                             << fourth.fourthAngle << (fourthFirst ? ", made first" : ", made last")
-                             << ", the others in the order " << order[0] << order[1] << order[2]);
+                SCOPED_TRACE(testing::Message() << "walls at " << row.firstAngle << " and " << row.secondAngle
+                                                << ", the fourth at " << fourth.fourthAngle << ", the fifth at "
+                                                << fourth.fifthAngle << (fourthFirst ? ", made first" : ", made last")
+                                                << ", the others in the order " << order[0] << order[1] << order[2]);
                 KalCleanupScene cleanup;
                 const auto makeFourth = [&] {
                     return cleanup.wall(cleanup.layeredStyle(*fourth.fourthLayers), {0, 0, 0},
                                         towardsAngle(fourth.fourthAngle, fourth.fourthLength));
                 };
+                const auto makeFifth = [&] {
+                    return fourth.fifthLayers == nullptr
+                               ? ZyDbObjectId()
+                               : cleanup.wall(cleanup.layeredStyle(*fourth.fifthLayers), {0, 0, 0},
+                                              towardsAngle(fourth.fifthAngle, fourth.fifthLength));
+                };
                 const ZyDbObjectId first = fourthFirst ? makeFourth() : ZyDbObjectId();
+                const ZyDbObjectId firstFifth = fourthFirst ? makeFifth() : ZyDbObjectId();
                 const std::array<ZyDbObjectId, 3> walls = makeBackToBackOnABar(cleanup, row, order);
                 const ZyDbObjectId fourthWall = fourthFirst ? first : makeFourth();
+                const ZyDbObjectId fifthWall = fourthFirst ? firstFifth : makeFifth();
                 cleanup.cleanup();
                 std::vector<ZyDbObjectId> all{walls.begin(), walls.end()};
                 all.push_back(fourthWall);
+                if (!fifthWall.isNull()) {
+                    all.push_back(fifthWall);
+                }
                 const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, all);
                 ASSERT_NE(united, nullptr);
                 expectNoHole(*united);
@@ -2562,6 +2577,26 @@ TEST(KalLayeredTee, AWallRisingFromAShortPartitionBesideTwoAlongItLeavesThemAsWi
                                       &kCavityLayers,
                                       120.0,
                                       1500.0}};
+    expectTwoWallsAsWithoutTheFourthInEveryOrder(table);
+}
+
+TEST(KalLayeredTee, TwoWallsRisingFromAShortPartitionBesideTwoAlongItLeaveThemAsWithoutThem)
+{
+    // The joint of the partition and the two walls along it above, with the stud partition 1.5 m long drawn out of
+    // (0,0) at 120 degrees and a fifth stud partition as long drawn out of (0,0) at 90 or 150 degrees on the same face,
+    // or at -90 or -120 on the other: the two end square at the joint as they do without them, with no hole. On the
+    // same face, only the steepest of the two was cleaned with the partition as at a tee, and the joint of the rest
+    // squared none of the three; on the other face, the fifth was the steepest, which meets the partition alone beyond
+    // it and was passed over. Either way the two walls along the partition were mitred with each other nearly in
+    // line and ran their layers some 4 m back through the joint round a hole of 421,502 to 473,440 mm2.
+    const auto longerAt = [](double angle) { return 1.0 / std::cos(angle * std::numbers::pi / 180.0); };
+    const BackToBackOnABar onAPartition{
+        &kStudJustInsideItsFaceLayers, 600.0, &kCavityLayers, 15.0, 450.0 * longerAt(15.0), false,
+        &kCavityOnItsBrickLayers,      18.0,  6000.0,         true};
+    const WithAFourthWall table[] = {{onAPartition, &kStudLayers, 120.0, 1500.0, &kStudLayers, 90.0, 1500.0},
+                                     {onAPartition, &kStudLayers, 120.0, 1500.0, &kStudLayers, 150.0, 1500.0},
+                                     {onAPartition, &kStudLayers, 120.0, 1500.0, &kStudLayers, -90.0, 1500.0},
+                                     {onAPartition, &kStudLayers, 120.0, 1500.0, &kStudLayers, -120.0, 1500.0}};
     expectTwoWallsAsWithoutTheFourthInEveryOrder(table);
 }
 
