@@ -258,6 +258,17 @@ ZyGeVector2d tangentAtJoint(const KalWallConnection& end)
     return end.isStart ? tangent : -tangent;
 }
 
+// The angle, in radians from none to a right angle, at which the wall rises from the bar's line where the two meet.
+double riseFromBar(const KalWallConnection& end, const KalWallConnection& barEnd)
+{
+    return std::asin(std::min(1.0, std::fabs(tangentAtJoint(end).crossProduct(tangentAtJoint(barEnd)))));
+}
+
+// Walls rising from a bar within this angle of one another rise as steeply: a nudge of a wall by a thousandth of a
+// degree, as a drawing's rounding or a snap may leave it, must not decide which of them meets the bar as at a tee
+// or which ends square on it.
+constexpr double kAsSteep = KalTol::sLooseAngle;
+
 // Whether two ends at a joint lie on one carrier: both straight and parallel, or both arcs of one circle.
 // Such walls never split one another where they run on through each other.
 bool lieOnOneCarrier(const KalWallConnection& first, const KalWallConnection& second)
@@ -3461,31 +3472,27 @@ KalWallJoint::wallsBesideSquaredWalls(const std::vector<const KalWallConnection*
         return {};
     }
     // Where the cleanup squared none, the steepest, and every other rising as steeply, in the joint's order. A wall
-    // rises as steeply as another that does where the two differ by no more than the tolerance, so that walls a hair
+    // rises as steeply as another that does where the two differ by no more than kAsSteep, so that walls a hair
     // apart in turn are taken together, whichever of them rises most: the rises, steepest first, are taken while
-    // each lies within the tolerance of the one before. A wall alone beyond the bar is no tee beside three or more
-    // on its other face: the steepest of those is.
+    // each lies within kAsSteep of the one before. A wall alone beyond the bar is no tee beside three or more on
+    // its other face: the steepest of those is.
     std::vector<const KalWallConnection*> besideOthers;
     std::copy_if(ending.begin(), ending.end(), std::back_inserter(besideOthers),
                  [&](const KalWallConnection* end) { return !endsAloneBeyondBar(*end); });
     const std::vector<const KalWallConnection*>& rising = besideOthers.size() >= kThreeEnding ? besideOthers : ending;
-    const auto riseOf = [&](const KalWallConnection& end) {
-        return std::fabs(tangentAtJoint(end).crossProduct(tangentAtJoint(*barEnd)));
-    };
     std::vector<double> rises;
     for (const KalWallConnection* end : rising) {
-        rises.push_back(riseOf(*end));
+        rises.push_back(riseFromBar(*end, *barEnd));
     }
     std::sort(rises.begin(), rises.end(), std::greater<>());
-    const double tolerance = ZyGeContext::gTol.equalVector();
     double shallowestTied = rises.front();
-    for (std::size_t index = 1; index < rises.size() && rises[index - 1] - rises[index] <= tolerance; ++index) {
+    for (std::size_t index = 1; index < rises.size() && rises[index - 1] - rises[index] <= kAsSteep; ++index) {
         shallowestTied = rises[index];
     }
     std::vector<const KalWallConnection*> steepest;
     for (const KalWallConnection* end : rising) {
-        const double rise = riseOf(*end);
-        if (rise > tolerance && rise >= shallowestTied) {
+        const double rise = riseFromBar(*end, *barEnd);
+        if (rise > ZyGeContext::gTol.equalVector() && rise >= shallowestTied) {
             steepest.push_back(end);
         }
     }
@@ -3975,9 +3982,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     const auto layerStandsOutAwayFromThird = [&](const KalWallSection& ending, const KalWallSection& bar) {
         const auto [endingEnd, barEnd, thirdEnd] = endsOf(ending, bar);
         if (endingEnd == nullptr || barEnd == nullptr || thirdEnd == nullptr ||
-            std::fabs(tangentAtJoint(*endingEnd).crossProduct(tangentAtJoint(*barEnd))) >
-                std::fabs(tangentAtJoint(*thirdEnd).crossProduct(tangentAtJoint(*barEnd))) +
-                    ZyGeContext::gTol.equalVector()) {
+            riseFromBar(*endingEnd, *barEnd) > riseFromBar(*thirdEnd, *barEnd) + kAsSteep) {
             return false;
         }
         const ZyGeVector2d barLeft = leftOf(*barEnd);

@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iomanip>
 #include <limits>
 #include <map>
 #include <memory>
@@ -6505,12 +6506,18 @@ TEST(KalLayeredTee, WallsRisingEquallySteeplyFromAPartitionMeetItAlikeInEveryOrd
     // partition's far face.
     // The same with the wall at 170 turned 0.8e-8 rad and the wall at -10 1.6e-8 rad more steeply, each within the
     // tolerance of the next but the first and last not: only the two steepest were taken as tied, neither split left
-    // the others square, and the wall at 10 drew 795,339 in every order.
+    // the others square, and the wall at 10 drew 795,339 in every order. So it did with any of the three nudged by a
+    // thousandth of a degree: the wall nudged steeper was taken alone as the tee, or, with the two across the
+    // partition no longer quite in line, one of them ended square and the other as alone.
     constexpr double kNudge = 0.8e-8 * 180.0 / std::numbers::pi;
-    const std::array<double, 3> rows[] = {{10.0, 170.0, -10.0}, {10.0, 170.0 - kNudge, -10.0 - 2.0 * kNudge}};
+    const std::array<double, 3> rows[] = {{10.0, 170.0, -10.0},
+                                          {10.0, 170.0 - kNudge, -10.0 - 2.0 * kNudge},
+                                          {10.0, 169.999, -10.0},
+                                          {10.0, 170.001, -10.0},
+                                          {10.0, 170.0, -10.001}};
     for (const std::array<double, 3>& angles : rows) {
-        SCOPED_TRACE(testing::Message() << "the second and third turned " << (angles[1] == 170.0 ? 0.0 : kNudge)
-                                        << " degrees apart");
+        SCOPED_TRACE(testing::Message() << std::setprecision(12) << "walls at " << angles[0] << ", " << angles[1]
+                                        << " and " << angles[2]);
         std::array<std::pair<std::size_t, double>, 3> alone;
         for (std::size_t index = 0; index < alone.size(); ++index) {
             KalCleanupScene cleanup;
