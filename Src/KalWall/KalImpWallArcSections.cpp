@@ -621,11 +621,12 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
             section->addCutLine(jamb.at, jamb.along, jamb.inwards);
         }
     }
-    // A piece beside a jamb is as long as its shortest face, as a straight wall's piece is: where a face is cut back
-    // at a joint short of the jamb, or misses the piece, a jamb's cap longer than that does not fit, and the piece
-    // closes plainly there instead of laying the cap askew between the faces' ends, out into the opening. A jamb's
-    // cap reaches square to the jamb's line, which runs square to the opening rather than through the arc's centre,
-    // so a face has as much room as it reaches from that line into the piece, not its run along the arc.
+    // A piece beside a jamb leaves its caps as much room as its shortest face, as a straight wall's piece does: where
+    // a face is cut back at a joint short of the jamb, or misses the piece, a jamb's cap longer than that does not
+    // fit, and the piece closes plainly there instead of laying the cap askew between the faces' ends, out into the
+    // opening. A jamb's cap reaches square to the jamb's line, which runs square to the opening rather than through
+    // the arc's centre, so a face has as much room as it reaches from that line into the piece, not its run along
+    // the arc. The piece's length stays its run along the baseline.
     if (jambs[0].exists || jambs[1].exists) {
         const auto roomFrom = [&](const Jamb& jamb, const KalGePolyline2d& outline) {
             ZyGeVector2d normal(-jamb.along.y * jamb.inwards, jamb.along.x * jamb.inwards);
@@ -653,7 +654,7 @@ void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSectio
             }
         }
         if (shortest.has_value()) {
-            section->setLength(*shortest);
+            section->setCapRoom(*shortest);
         }
     }
     section->evaluateEndcaps();

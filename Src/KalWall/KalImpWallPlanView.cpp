@@ -260,7 +260,8 @@ void addComponentWarnings(const KalImpWall& wall, const KalDbWallStyle& style, c
                               kWallCleanupWarningHelpId});
         return;
     }
-    if (clipped.endcapsOverlap() && clipped.length() > 0.0) {
+    // Caps left out of a piece that leaves them no room at all, as where a face misses it, are not told.
+    if (clipped.endcapsOverlap() && clipped.capRoom() > 0.0) {
         addPlanWarning(
             wall, {resourceText(kEndcapsDoNotFitTitle), resourceText(kEndcapsDoNotFitText), kWallCleanupWarningHelpId});
         return;
@@ -563,7 +564,7 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         // it is cut.
         const ComponentOutline told{faceA, faceB, startCap.get(), endCap.get(), ring.get(), &crossing, crossesItself};
         const bool strayLoop = ring != nullptr && crossesItself && faceA != nullptr && faceB != nullptr &&
-                               !(clipped.endcapsOverlap() && clipped.length() > 0.0) &&
+                               !(clipped.endcapsOverlap() && clipped.capRoom() > 0.0) &&
                                !meetAwayFromEnds(faceA, faceB) && !meetAwayFromEnds(startCap.get(), endCap.get());
         if (addWarnings && !strayLoop) {
             addComponentWarnings(wall, style, faces, clipped, face, twin, told);

@@ -475,7 +475,7 @@ void KalClippedWallSection::evaluateEndcaps()
     EndcapExtent end;
     evaluateEnd(true, startStyle.object(), start);
     evaluateEnd(false, endStyle.object(), end);
-    if (start.extent + end.extent > m_length) {
+    if (start.extent + end.extent > capRoom()) {
         m_endcapsOverlap = true;
         return;
     }

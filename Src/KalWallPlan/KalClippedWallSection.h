@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class KalDbEndcapStyle;
@@ -54,6 +55,10 @@ public:
     void setElevation(double elevation) { m_elevation = elevation; }
     double length() const { return m_length; }
     void setLength(double length) { m_length = length; }
+    // How far the piece leaves room for the caps of its two ends: its length, unless the wall measures the room
+    // apart, as a curved wall does beside a jamb, whose cap is laid square to the jamb's line.
+    double capRoom() const { return m_capRoom.value_or(m_length); }
+    void setCapRoom(double room) { m_capRoom = room; }
     bool startAtJoint() const { return m_startAtJoint; }
     void setStartAtJoint(bool atJoint) { m_startAtJoint = atJoint; }
     bool endAtJoint() const { return m_endAtJoint; }
@@ -77,7 +82,7 @@ public:
     // the two crossings; a jamb's cap laid along it is left as its endcap draws it.
     void addCutLine(const ZyGePoint2d& at, const ZyGeVector2d& along, double inwards);
 
-    // Shortens the outlines so that the endcaps of both ends fit, or marks that they do not.
+    // Shortens the outlines so that the endcaps of both ends fit within the cap room, or marks that they do not.
     void evaluateEndcaps();
 
     // The closing edge of face i and its twin j at the start (end), new, or null; crossed tells that the
@@ -113,6 +118,7 @@ private:
     ZyDbObjectId m_endStyleId;
     double m_elevation = 0.0;
     double m_length = 0.0;
+    std::optional<double> m_capRoom;
     bool m_startAtJoint = false;
     bool m_endAtJoint = false;
     bool m_endcapsOverlap = false;

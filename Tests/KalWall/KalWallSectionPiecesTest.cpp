@@ -199,10 +199,15 @@ TEST(KalWallSectionPieces, ACurvedSectionIsCutAlongItsCutVectors)
         EXPECT_TRUE(sections[0]->startAtJoint());
         EXPECT_FALSE(sections[0]->endAtJoint());
         EXPECT_TRUE(sections[1]->endAtJoint());
-        // The piece is as long as its shortest face reaches from the jamb's line into it, square to the line, as the
-        // jamb's cap is laid: the face of radius 97, turning through 1 (or pi - 2) from the radial cut, 97 sin 1.
+        // Each piece is as long as its run along the baseline. Its caps have as much room as its shortest face
+        // reaches from the jamb's line into it, square to the line, as the jamb's cap is laid: the face of radius
+        // 97, turning through 1 (or pi - 2) from the radial cut, 97 sin 1; beyond the other jamb through the rest.
         const double turn = reversed ? kPi - 2.0 : 1.0;
-        EXPECT_NEAR(sections[0]->length(), 97.0 * std::sin(turn), 1e-6);
+        const double rest = reversed ? 1.0 : kPi - 2.0;
+        EXPECT_NEAR(sections[0]->length(), 100.0 * turn, 1e-6);
+        EXPECT_NEAR(sections[0]->capRoom(), 97.0 * std::sin(turn), 1e-6);
+        EXPECT_NEAR(sections[1]->length(), 100.0 * rest, 1e-6);
+        EXPECT_NEAR(sections[1]->capRoom(), 97.0 * std::sin(rest), 1e-6);
         for (int face = 0; face < 2; ++face) {
             const KalGePolyline2d* outline = sections[0]->componentPline(face);
             ASSERT_NE(outline, nullptr);

@@ -4,6 +4,8 @@
 #include "../KalWallCleanup/KalCleanupScene.h"
 #include "KalPolylineThrough.h"
 
+#include "App/QuintorApp.h"
+#include "Display/KalDbEntityWarningData.h"
 #include "KalDoor/KalDbDoor.h"
 #include "KalDoor/KalDictDoorStyle.h"
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
@@ -16,6 +18,7 @@
 #include "KalWallCleanup/KalWallSystemGraph.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallPlan/KalWallPlanSection.h"
+#include "KalWallPlan/KalWallPlanStrings.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictEndcapStyle.h"
@@ -1623,6 +1626,13 @@ TEST(KalWallPlanOpenings, AJambsCapThatDoesNotFitAPieceCutBackByACornerIsLeftOut
         const double plain = totalArea(*planAt(cleanup.scene(), curved, 42.0, displaySwitches(false)));
         EXPECT_NEAR(totalArea(*planAt(cleanup.scene(), curved, 42.0)), plain, 0.01);
         EXPECT_LT(drawnTwice(cleanup.scene(), {straight, curved}), 0.01);
+        // The inner face leaves the cap no room at all, and a cap left out for that is not told, as a straight leg's
+        // is not, though the piece runs on along the baseline.
+        const std::wstring doNotFit = QuintorApp::sStringFromResource(kEndcapsDoNotFitTitle, 0).c_str();
+        const std::vector<const KalDbEntityWarningData*> warnings = cleanup.scene().read<KalDbWall>(curved)->warnings();
+        EXPECT_TRUE(std::none_of(warnings.begin(), warnings.end(), [&](const KalDbEntityWarningData* warning) {
+            return warning->texts.front() == doNotFit;
+        }));
     }
 }
 
