@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <random>
@@ -4594,6 +4595,81 @@ TEST(Boolean, FlushBoxesWithCornersOffByLessThanTheTolerance)
                     ADD_FAILURE() << what.str() << ": " << error.what();
                 }
             }
+}
+
+// Two bodies whose facing sides lie the whole tolerance apart, to rounding, united: the union joins them there, the
+// contact dropped, or sets them side by side, the two sides kept, or fails. Turned so that rounding puts some corners
+// of the second body's side onto the first's and leaves the others a tolerance off, the side was bent and only the part
+// on the first body was joined, the rest kept on both faces: a box's side, half of it along its diagonal, so that the
+// area came out neither way, and a thin layer's, along its end edge, so that the two sides lay on each other from
+// there. Areas and volumes are those of the boxes and the halves of a box cut along its diagonal in plan.
+TEST(Boolean, UnionOfBodiesAToleranceApartJoinsThemOrSetsThemSideBySide)
+{
+    const double t = gEpsAbs;
+    const double diagonal = std::hypot(100.0, 60.0);
+    const Transf3d oblique = Transf3d::rotation(1.234, Vector3d(1, 2, 3));
+    const auto turned = [](int step) { return Transf3d::rotation(2 * M_PI * step / 24, {0, 0, 1}); };
+    const auto halfOfABox = [](const Transf3d& m, const std::vector<Point3d>& corners) {
+        std::vector<Point3d> placed;
+        for (const Point3d& corner : corners)
+            placed.push_back(m * corner);
+        return Body::extrusion(placed.data(), static_cast<int>(placed.size()), m * Vector3d(0, 0, 50));
+    };
+    const Vector3d acrossTheCut = Vector3d(60, 100, 0).normalized() * t;
+    const struct Row {
+        const char* name;
+        Transf3d matrix;
+        std::function<std::pair<Body, Body>(const Transf3d&)> bodies;
+        double volume, apartArea, contact;
+    } rows[] = {
+        {"a box beside a box's side", oblique * turned(22),
+         [&](const Transf3d& m) {
+             return std::pair(placedBox(m, {0, 0, 0}, {100, 80, 60}), placedBox(m, {100 + t, 20, 10}, {50, 40, 30}));
+         },
+         540000, 37600 + 9400, 40 * 30},
+        {"a box flush beside a box's side", oblique * turned(11),
+         [&](const Transf3d& m) {
+             return std::pair(placedBox(m, {0, 0, 0}, {100, 80, 60}), placedBox(m, {100 + t, 0, 0}, {50, 80, 60}));
+         },
+         720000, 37600 + 23600, 80 * 60},
+        {"a layer on a layer", oblique * turned(1),
+         [&](const Transf3d& m) {
+             return std::pair(placedBox(m, {0, 0, 0}, {200, 10, 30}), placedBox(m, {0, 10 + t, 0}, {200, 5, 30}));
+         },
+         90000, 16600 + 14300, 200 * 30},
+        {"a thin layer on a layer", turned(4),
+         [&](const Transf3d& m) {
+             return std::pair(placedBox(m, {0, 0, 0}, {200, 10, 30}), placedBox(m, {0, 10 + t, 0}, {200, 3 * t, 30}));
+         },
+         60000 + 200 * 3 * t * 30, 16600 + 2 * (200 * 3 * t + 3 * t * 30 + 200 * 30), 200 * 30},
+        {"the halves of a box cut along its diagonal", oblique * turned(2),
+         [&](const Transf3d& m) {
+             return std::pair(halfOfABox(m, {{0, 0, 0}, {100, 0, 0}, {0, 60, 0}}),
+                              halfOfABox(m, {Point3d(100, 0, 0) + acrossTheCut, Point3d(100, 60, 0) + acrossTheCut,
+                                             Point3d(0, 60, 0) + acrossTheCut}));
+         },
+         300000, 2 * (6000 + (100 + 60 + diagonal) * 50), diagonal * 50},
+    };
+    for (const Row& row : rows) {
+        const auto [first, second] = row.bodies(row.matrix);
+        Body result(first);
+        try {
+            result += second;
+        } catch (const ErrorCode& error) {
+            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed) << row.name;
+            EXPECT_EQ(result.volume(), first.volume()) << row.name;
+            continue;
+        }
+        EXPECT_TRUE(result.isValid(-1)) << row.name;
+        const double area = result.surfaceArea(), volume = result.volume();
+        // Joined, the gap between the sides is filled, by the tolerance at most.
+        const bool apart = std::fabs(area - row.apartArea) < 1e-6 * row.apartArea &&
+                           std::fabs(volume - row.volume) < 0.01 * t * row.contact;
+        const bool joined = std::fabs(area - (row.apartArea - 2 * row.contact)) < 1e-6 * row.apartArea &&
+                            volume > row.volume - 0.01 * t * row.contact &&
+                            volume < row.volume + 1.01 * t * row.contact;
+        EXPECT_TRUE(apart || joined) << row.name << ": area " << area << ", volume off by " << volume - row.volume;
+    }
 }
 
 // A box of 5 whose corner lies about the tolerance off a corner of a box of 10 in each coordinate, far from the origin,

@@ -31,6 +31,9 @@ constexpr double kSkinThickness = 1e-3;
 // A width measured between corners rounds by up to this part of the largest coordinate among them: each corner
 // rounds in its last place as it is made, turned and moved, and so does the direction the width is measured along.
 constexpr double kWidthRounding = 0x1p-51;
+// A corner's distance from a plane rounds by up to this part of its largest coordinate: a corner put the tolerance from
+// a face, to rounding, lies that far from it and no farther.
+constexpr double kCornerRounding = 4 * kWidthRounding;
 
 // How wide a part of a face must be to be a tolerance wide to rounding, its corners reaching `reach` from the world's
 // origin along an axis: the tolerance less the fraction of it within which two points are one, and less what the
@@ -879,10 +882,12 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
     const auto lie = [&](const boolean::WorkFace& f, const boolean::WorkFace& g) {
         if (f.plane.normal % g.plane.normal > -1 + gEpsNor)
             return Lie::kOff;
+        // A corner the tolerance off the plane, to rounding, keeps the face against it: rounding alone puts such a
+        // corner on the other face or not, so that a side a tolerance from another may be joined to it in part.
         double nearest = kMaxReal, farthest = kMinReal;
         for (const boolean::WorkHalfEdge& half : g.loops.front()) {
             const double off = f.plane.distance(model.points[static_cast<std::size_t>(half.from)]);
-            if (std::fabs(off) >= t)
+            if (std::fabs(off) >= t + kCornerRounding * reachOf(std::array{model.worldPoint(half.from)}))
                 return Lie::kOff;
             nearest = std::min(nearest, off);
             farthest = std::max(farthest, off);
@@ -893,6 +898,14 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
     };
     const auto kept = [&](const boolean::Region& region) {
         return region.status == boolean::Region::kOut && !region.collapsed && !region.loops.empty();
+    };
+    const auto withinFirstOf = [&](const boolean::WorkFace& f, const boolean::Region& region) {
+        for (const boolean::WorkLoop& loop : region.loops)
+            for (const boolean::WorkHalfEdge& half : loop)
+                if (std::fabs(f.plane.distance(model.points[static_cast<std::size_t>(half.from)])) >=
+                    firstTolerance + kCornerRounding * reachOf(std::array{model.worldPoint(half.from)}))
+                    return false;
+        return true;
     };
     // A region under twice the tolerance wide has no point more than the tolerance inside it, so its interior point
     // lies on the boundary of a facing region that covers it, and on the boundary of one that only meets it along an
@@ -1056,6 +1069,20 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
                                 *sunkKept = true;
                             return true;
                         }
+                    }
+            // Two kept regions that run along a common side the other way round lie one on the other from it, and
+            // where one of them lies wholly within the first tolerance of the other's plane, to rounding, they are one
+            // plane there: a side a tolerance from another's, some of its corners put on that face by rounding and the
+            // rest left off, joined where they went and kept on both faces beside it. A region reaching farther off
+            // stands apart across a gap that widens from that side, both kept.
+            if (!oneWay)
+                for (int r : a.regions)
+                    for (int k : b.regions) {
+                        const boolean::Region &first = model.regions[static_cast<std::size_t>(r)],
+                                              &second = model.regions[static_cast<std::size_t>(k)];
+                        if (kept(first) && kept(second) && stackedAlongAnEdge(first, second) &&
+                            (withinFirstOf(b, first) || withinFirstOf(a, second)))
+                            return true;
                     }
             if (!oneWayPairs || !oneWithinFirst)
                 continue;
