@@ -460,8 +460,8 @@ private:
         // end of one or both: those are to be mitred too, each layer keeping the tip beyond its mitre line, as where
         // the faces meet a little nearer (KalWallSectionComp::cleanUpToFarEnds).
         bool mitreToFarEnds = false;
-        // The ending wall's faces met none of the bar's, all running back from its end across the whole bar beyond
-        // its far face: squared, its layers are cut back to that face (cutSquaredEndsBackToBarsFarFace).
+        // The ending wall, beside a third lying nearly along the bar, runs layers stronger than every layer of the bar
+        // back across it: squared, its layers are cut back to the bar's far face (cutSquaredEndsBackToBarsFarFace).
         bool squareAcrossBar = false;
     };
     // The entry of the two ends, in either order, made if there is none; null for two ends of one wall.

@@ -4375,7 +4375,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     // A straight wall ending on a straight bar whose faces, cut face by face, all found the third wall's and none the
     // bar's has no entry with the bar for the rules below to read: where those faces met the third's beyond the bar's
     // far face, its layers run back from its end across the whole bar as they do where some face met the bar too. Its
-    // entry with the bar is made here, to be squared below.
+    // entry with the bar is made here, to be squared below. Squared, its layers end on the line across its end through
+    // the joint, standing beyond the far face only within the wall's own strip, as that wall squared alone does.
     std::vector<const KalWallConnection*> unmetEnds;
     if (walls.size() == kBarEndingAndThird) {
         const KalWallConnection* barEnd = nullptr;
@@ -4517,7 +4518,6 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
                            std::find(unmetEnds.begin(), unmetEnds.end(), m_pairsOfEnds[index].two) != unmetEnds.end();
         if (!marks[index] && barHere && unmet && !squared && alongAlone && thirdRisesFromBar(ending, bar)) {
             marks[index] = true;
-            acrossBar[index] = true;
         }
         // A third wall lying nearly along the bar, which keeps the rules above from squaring a wall beside it, lies
         // on no other wall where the two keep their layers on the sides of their lines away from each other. A wall

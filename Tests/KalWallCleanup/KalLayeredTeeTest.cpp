@@ -2297,36 +2297,74 @@ TEST(KalLayeredTee, AWallMitredFarBehindWithALongBarsFaceBesideAThirdEndsSquareA
     }
 }
 
-TEST(KalLayeredTee, AWallMeetingNoneOfABarsFacesBesideAThirdStandsNowhereBeyondTheBarsFarFace)
+TEST(KalLayeredTee, AWallMeetingNoneOfABarsFacesBesideAThirdStandsBeyondTheBarsFarFaceOnlyWithinItsOwnStrip)
 {
     // Walls drawn below a bar running from (L,0) to (-L,0), whose far face is then its face at the top. Cut face by
     // face, every face of the first wall found the third's or none, none the bar's, and ran back from the wall's end
     // across the whole bar and out beyond its far face:
     // - on a centred cavity bar 3 m either side, a cavity wall on its brick drawn into (0,0) from 2.2 m out at -12
-    //   degrees beside a cavity wall drawn out of (0,0) at -19.5 for 0.9 m: 418,401 mm2 beyond the far face, 362,627 of
-    //   it outside every wall, the first wall drawing 803,261;
-    // - on one 2 m either side, the same walls at -16 and -22 degrees, both 1.5 m long: 509,084 beyond;
+    //   degrees beside a cavity wall drawn out of (0,0) at -19.5 for 0.9 m: 362,627 mm2 drawn outside every wall,
+    //   the first wall drawing 803,261;
+    // - on one 2 m either side, the same walls at -16 and -22 degrees, both 1.5 m long: 422,281 outside;
     // - on a cavity bar 3 m either side, its layers above its baseline, a cavity wall drawn into (0,0) from 2.2 m out
-    //   at -160 degrees beside a cavity wall on its brick drawn out of (0,0) at -166 for 0.9 m: 348,729 beyond.
-    // Each wall now ends within the bar, nothing of any of them beyond its far face, with no hole, in every order.
+    //   at -160 degrees beside a cavity wall on its brick drawn out of (0,0) at -166 for 0.9 m: 348,729 outside.
+    // Squared across the bar, such a wall lies within its own strip, whose corner by the joint stands out beyond the
+    // far face: that corner is drawn (55,774 mm2 of the first row), and nothing of any wall stands beyond the far face
+    // outside the walls' strips, with no hole, in every order.
     const BackToBackOnABar table[] = {
         {&kCentredCavityLayers, 3000.0, &kCavityOnItsBrickLayers, -12.0, 2200.0, true, &kCavityLayers, -19.5, 900.0,
          false},
         {&kCentredCavityLayers, 2000.0, &kCavityOnItsBrickLayers, -16.0, 1500.0, true, &kCavityLayers, -22.0, 1500.0,
          false},
         {&kCavityLayers, 3000.0, &kCavityLayers, -160.0, 2200.0, true, &kCavityOnItsBrickLayers, -166.0, 900.0, false}};
+    // The strip a wall of the given layers covers, drawn into or out of (0,0) from its far end.
+    const auto stripOf = [](const std::vector<KalCleanupScene::Layer>& layers, double angle, double length, bool into) {
+        double low = std::numeric_limits<double>::max();
+        double high = std::numeric_limits<double>::lowest();
+        for (const KalCleanupScene::Layer& layer : layers) {
+            low = std::min(low, layer.edgeOffset);
+            high = std::max(high, layer.edgeOffset + layer.width);
+        }
+        const ZyGePoint3d far = towardsAngle(angle, length);
+        return into ? KalWallPlanMeasures::strip(far, {0, 0, 0}, low, high)
+                    : KalWallPlanMeasures::strip({0, 0, 0}, far, low, high);
+    };
     for (const BackToBackOnABar& row : table) {
         // Drawn towards -x, the bar has its layers' left on -y.
         double farFace = -std::numeric_limits<double>::max();
         for (const KalCleanupScene::Layer& layer : *row.bar) {
             farFace = std::max(farFace, -layer.edgeOffset);
         }
+        std::unique_ptr<KalGeProfile> strips;
+        const std::array<KalGeProfile, 2> own = {
+            stripOf(*row.firstLayers, row.firstAngle, row.firstLength, row.firstInto),
+            stripOf(*row.secondLayers, row.secondAngle, row.secondLength, row.secondInto)};
+        for (const KalGeProfile& strip : own) {
+            KalWallPlanMeasures::unite(strips, strip);
+        }
+        const KalGeProfile beyondFarFace =
+            polygon({{-4000, farFace}, {4000, farFace}, {4000, farFace + 4000}, {-4000, farFace + 4000}});
         inEveryOrderOfMaking(row, [&](KalCleanupScene& cleanup, const std::array<ZyDbObjectId, 3>& walls) {
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, {walls.begin(), walls.end()});
             ASSERT_NE(united, nullptr);
             expectNoHole(*united);
-            const std::unique_ptr<KalGeProfile> beyond = united->split(ZyGePoint2d(0, farFace), ZyGeVector2d(1, 0));
-            EXPECT_NEAR(beyond != nullptr ? beyond->area() : 0.0, 0.0, 1.0);
+            Hosk::ErrorStatus status = Hosk::eOk;
+            const std::unique_ptr<KalGeProfile> beyond =
+                united->intersectWith(beyondFarFace, KalWallPlanMeasures::kUnionTolerance, &status);
+            const std::unique_ptr<KalGeProfile> outsideStrips =
+                beyond != nullptr ? beyond->subtractProfile(*strips, KalWallPlanMeasures::kUnionTolerance, &status)
+                                  : nullptr;
+            EXPECT_NEAR(outsideStrips != nullptr ? outsideStrips->area() : 0.0, 0.0, 1.0);
+            for (const KalGeProfile& strip : own) {
+                const std::unique_ptr<KalGeProfile> standingOut =
+                    strip.intersectWith(beyondFarFace, KalWallPlanMeasures::kUnionTolerance, &status);
+                const std::unique_ptr<KalGeProfile> undrawn =
+                    standingOut != nullptr
+                        ? standingOut->subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status)
+                        : nullptr;
+                EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0);
+            }
+            EXPECT_EQ(status, Hosk::eOk);
         });
     }
 }
