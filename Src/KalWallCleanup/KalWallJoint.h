@@ -570,6 +570,11 @@ private:
     // Each wall the last cleanup cleaned as at a tee beside walls squared on the bar: its connection and section,
     // which must both still be the joint's for it to count.
     std::vector<std::pair<const KalWallConnection*, const KalWallSection*>> m_teesBesideSquared;
+    // The walls the present cleanup has tried as meeting a bar as at a tee beside the others squared on it, and the
+    // most it tries: more than a joint of five walls on a bar can ask (85, all five rising alike), where eight rising
+    // alike would ask some twenty thousand cleanups of the joint.
+    int m_teeTrials = 0;
+    static constexpr int kMostTeeTrials = 100;
     // Whether the range being cleaned holds two walls lying across one another on a bar, and the faces that refused
     // a partner met far behind the joint there.
     bool m_pairLyingAcross = false;

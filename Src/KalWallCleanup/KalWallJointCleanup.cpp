@@ -3325,6 +3325,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
     // it, as though the lone wall were not there; that settles the bar's faces, and the lone wall keeps its cuts from
     // the tee.
     m_teesBesideSquared.clear();
+    m_teeTrials = 0;
     if (const KalWallConnection* alone = wallApartBeyondBar()) {
         return cleanUpAsTeeAndRest(ids, *alone, nullptr);
     }
@@ -3348,13 +3349,19 @@ bool KalWallJoint::cleanUpBesideSquared(std::vector<ZyDbObjectId>& ids, std::vec
     // turn. A wall alone beyond the bar is cleaned so only where the bar lies between it and them
     // (wallApartBeyondBar, above).
     // Walls rising equally steeply are tried in turn, so that the one chosen does not hang on the order in which
-    // the walls were made.
+    // the walls were made. Each trial cleans the rest in turn the same way, so that the trials multiply with the
+    // walls: past kMostTeeTrials for the whole joint, as only many walls rising alike on one bar ask, no more are
+    // made, and the walls not yet settled are cleaned together.
     const std::vector<const KalWallConnection*> tees = wallsBesideSquaredWalls(squared);
     bool triedApart = false;
     for (const KalWallConnection* tee : tees) {
         if (endsAloneBeyondBar(*tee)) {
             continue;
         }
+        if (m_teeTrials >= kMostTeeTrials) {
+            break;
+        }
+        ++m_teeTrials;
         ids.resize(known);
         m_teesBesideSquared.resize(teesKnown);
         std::vector<const KalWallConnection*> squaredApart;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <iomanip>
@@ -2637,6 +2638,33 @@ TEST(KalLayeredTee, TwoWallsRisingFromAShortPartitionBesideTwoAlongItLeaveThemAs
                                      {onAPartition, &kStudLayers, 120.0, 1500.0, &kStudLayers, -90.0, 1500.0},
                                      {onAPartition, &kStudLayers, 120.0, 1500.0, &kStudLayers, -120.0, 1500.0}};
     expectTwoWallsAsWithoutTheFourthInEveryOrder(table);
+}
+
+TEST(KalLayeredTee, EightWallsRisingAlikeFromAPartitionAreCleanedUpPromptly)
+{
+    // A stud partition from (3000,0) to (-3000,0), with eight walls 3 m long drawn out of (0,0), each two of them a
+    // few thousandths of a degree apart, as a wall drawn again over itself may leave them, all rising alike from the
+    // partition: stud partitions at 10, 170, -10 and -170 degrees and again 0.003 degrees nearer the partition, or
+    // cavity walls at 90 and -90 degrees and 0.005 and 0.01 degrees either side of 90 and 0.005 either side of -90.
+    // Every wall was tried in turn as meeting the partition as at a tee, and beside each, the rest the same way in
+    // turn, some twenty thousand cleanups of the joint: 7.9 and 6.2 seconds for the one joint, now some 0.02.
+    const std::vector<std::pair<const std::vector<KalCleanupScene::Layer>*, std::vector<double>>> table{
+        {&kStudLayers, {10, 170, -10, -170, 10.003, 169.997, -10.003, -169.997}},
+        {&kCavityLayers, {90, 89.995, 90.005, 89.99, 90.01, -90, -89.995, -90.005}}};
+    for (const auto& [layers, angles] : table) {
+        SCOPED_TRACE(testing::Message() << "walls from " << angles.front() << " degrees");
+        KalCleanupScene cleanup;
+        std::vector<ZyDbObjectId> ids{cleanup.wall(cleanup.layeredStyle(kStudLayers), {3000, 0, 0}, {-3000, 0, 0})};
+        const ZyDbObjectId style = cleanup.layeredStyle(*layers);
+        for (const double angle : angles) {
+            ids.push_back(cleanup.wall(style, {0, 0, 0}, towardsAngle(angle, 3000.0)));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        cleanup.cleanup();
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        constexpr double kPromptly = 2.0;
+        EXPECT_LT(taken.count(), kPromptly);
+    }
 }
 
 TEST(KalLayeredTee, AWallAloneNearlyAlongAPartitionsOtherFaceBesideTwoSquaredOnItMeetsItAsAlone)
