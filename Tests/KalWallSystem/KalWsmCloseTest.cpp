@@ -95,7 +95,7 @@ struct TeeBesideADoor {
     ZyDbObjectId bar;
     ZyDbObjectId stem;
     ZyDbObjectId door;
-    explicit TeeBesideADoor(double doorHeight)
+    explicit TeeBesideADoor(double doorHeight, double doorAlong = 3100.0)
     {
         KalScene& scene = walls.scene();
         const ZyDbObjectId cavity = addLayeredStyle(
@@ -108,7 +108,7 @@ struct TeeBesideADoor {
         scene.edit<KalDbWall>(bar, [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(cavity), Hosk::eOk); });
         scene.edit<KalDbWall>(stem,
                               [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(reversed), Hosk::eOk); });
-        door = KalWallSystemScene::doorIn(scene, bar, 300.0, doorHeight, 3100.0);
+        door = KalWallSystemScene::doorIn(scene, bar, 300.0, doorHeight, doorAlong);
     }
     void widenDoor(double width)
     {
@@ -183,6 +183,46 @@ TEST(WallSystemClose, AWallBesideADoorShowsTheDoorwayOfEachStepThroughUndoAndRed
         EXPECT_NEAR(tee.shownStem(), before, 1.0) << "undone";
         EXPECT_EQ(editor.redo(tee.walls.database()), Hosk::eOk);
         EXPECT_NEAR(tee.shownStem(), changed, 1.0) << "redone";
+    }
+}
+
+TEST(WallSystemClose, AThirdWallAtTheJointOfADoorDropsThePlanItKeptWhenTheDoorChanges)
+{
+    // A stud partition leaves the bar's other face at the tee's joint: the walls at a joint of three fill the
+    // bar's doorway between them, so what each draws there changes with the door though no cleanup of theirs does
+    // (the partition beside a door 100 to 400 along the bar draws 134,625 mm2, 146,320 once it is moved to -150).
+    struct Change {
+        const wchar_t* command;
+        std::function<Hosk::ErrorStatus(KalDbDoor&)> apply;
+    };
+    const Change changes[] = {
+        {L"PROPERTIES", [](KalDbDoor& door) { return door.setWidth(600.0); }},
+        {L"MOVE",
+         [](KalDbDoor& door) { return door.transformBy(ZyGeMatrix3d::translation(ZyGeVector3d(-250.0, 0.0, 0.0))); }},
+        {L"ERASE", [](KalDbDoor& door) { return door.erase(); }},
+    };
+    for (const double along : {3100.0, 2900.0}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(testing::Message() << "door at " << along << " changed by "
+                                            << testing::PrintToString(std::wstring(change.command)));
+            TeeBesideADoor tee(80.0, along);
+            KalScene& scene = tee.walls.scene();
+            const ZyDbObjectId stud =
+                addLayeredStyle(scene, {{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}});
+            const ZyDbObjectId third = tee.walls.wall({0, 0, 0}, {0, -1500, 0});
+            scene.edit<KalDbWall>(third,
+                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(stud), Hosk::eOk); });
+            const std::vector<ZyDbObjectId> walls = {tee.bar, tee.stem, third};
+            for (const ZyDbObjectId id : walls) {
+                static_cast<void>(KalShownPlan::shown(*scene.read<KalDbWall>(id).object()));
+            }
+            tee.inCommand(change.command, change.apply);
+            for (std::size_t index = 0; index < walls.size(); ++index) {
+                const auto wall = scene.read<KalDbWall>(walls[index]);
+                const double fresh = KalShownPlan::fresh(*wall.object());
+                EXPECT_NEAR(KalShownPlan::shown(*wall.object()), fresh, 1.0) << "wall " << index;
+            }
+        }
     }
 }
 
