@@ -4532,8 +4532,10 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         // within the bar's run, runs those layers back across the bar: where its baseline leaves the bar through the
         // near face and it holds a layer stronger than every layer of the bar, which the plan's cut by priority draws
         // over the bar's, it ends square, cut back to the bar's far face. Where that meeting lies past the bar's end,
-        // the rules for a bar short for the walls settle it.
-        if (!marks[index] && barHere && !squared && alongAlone && walls.size() == kBarEndingAndThird &&
+        // the rules for a bar short for the walls settle it. Only a wall itself nearly along the bar ends square so:
+        // a steeper one ends on the bar's face, each layer cut along it, and squared it would leave open the wedge
+        // between its end and the bar.
+        if (!marks[index] && barHere && !squared && alongAlone && walls.size() == kBarEndingAndThird && nearlyAlong &&
             runsPastToThird && !meetsThirdPastBarsEnd(ending, bar) && strongest(ending) < strongest(bar) &&
             endingEnd != nullptr && thirdEnd != nullptr && barEnd != nullptr &&
             std::fabs(tangentAtJoint(*thirdEnd).crossProduct(tangentAtJoint(*barEnd))) < kNearlyAlong &&

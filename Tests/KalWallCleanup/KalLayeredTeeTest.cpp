@@ -2387,6 +2387,19 @@ TEST(KalLayeredTee, AWallBesideAThirdLyingAlongAStudBarTheOtherWayEndsOnTheBarAs
     expectBackToBackOnABarWithinTheWallsInEveryOrder(above);
 }
 
+TEST(KalLayeredTee, AWallRisingSteeplyFromAStudBarBesideAThirdAlongItEndsOnTheBarsFaceAsAlone)
+{
+    // On a stud partition from (-3000,0) to (3000,0), a cavity wall on its brick drawn into (0,0) from 3 m out at
+    // -150 degrees, beside another drawn out of (0,0) at -190 that lies along the partition on its other side. The
+    // first wall rises 30 degrees from the partition: alone it ends on the partition's face, each layer cut along it,
+    // some 1,007,000 mm2 of its 315 mm strip (its baseline 2.9 m long to the face, its other face 3.45 m). Ended
+    // square at the joint instead, its end touched the partition at one corner only, leaving a wedge of 57,318 open
+    // between them, and it drew 943,376.
+    expectBackToBackOnABarAsAloneInEveryOrder({&kStudLayers, -3000.0, &kCavityOnItsBrickLayers, -150.0, 3000.0, true,
+                                               &kCavityOnItsBrickLayers, -190.0, 3000.0, false},
+                                              1);
+}
+
 TEST(KalLayeredTee, ABlockOnItsFaceBackToBackWithAStudOnALongCentredCavityBarStaysOutOfTheBar)
 {
     // On a centred cavity bar from (-6000,0) to (6000,0), a block on its face drawn out of (0,0) at 14 degrees for 6 m
