@@ -4609,6 +4609,7 @@ TEST(Boolean, UnionOfBodiesAToleranceApartJoinsThemOrSetsThemSideBySide)
     const double diagonal = std::hypot(100.0, 60.0);
     const Transf3d oblique = Transf3d::rotation(1.234, Vector3d(1, 2, 3));
     const auto turned = [](int step) { return Transf3d::rotation(2 * M_PI * step / 24, {0, 0, 1}); };
+    const Transf3d mirrored = Transf3d::mirroring(Plane({0, 0, 0}, Vector3d(0, 1, 0)));
     const auto halfOfABox = [](const Transf3d& m, const std::vector<Point3d>& corners) {
         std::vector<Point3d> placed;
         for (const Point3d& corner : corners)
@@ -4637,6 +4638,18 @@ TEST(Boolean, UnionOfBodiesAToleranceApartJoinsThemOrSetsThemSideBySide)
              return std::pair(placedBox(m, {0, 0, 0}, {200, 10, 30}), placedBox(m, {0, 10 + t, 0}, {200, 5, 30}));
          },
          90000, 16600 + 14300, 200 * 30},
+        // Turned so, the second layer's corners at the origin's end lie some 8 from it, while the first layer's face
+        // under them reaches 200 out: their distance from that face rounds as the face does, not as they would.
+        {"a layer on a layer, by the origin", mirrored * oblique * turned(11),
+         [&](const Transf3d& m) {
+             return std::pair(placedBox(m, {0, 0, 0}, {200, 10, 30}), placedBox(m, {0, 10 + t, 0}, {200, 5, 30}));
+         },
+         90000, 16600 + 14300, 200 * 30},
+        {"a thin layer on a layer, by the origin", mirrored * oblique * turned(11),
+         [&](const Transf3d& m) {
+             return std::pair(placedBox(m, {0, 0, 0}, {200, 10, 30}), placedBox(m, {0, 10 + t, 0}, {200, 3 * t, 30}));
+         },
+         60000 + 200 * 3 * t * 30, 16600 + 2 * (200 * 3 * t + 3 * t * 30 + 200 * 30), 200 * 30},
         {"a thin layer on a layer", turned(4),
          [&](const Transf3d& m) {
              return std::pair(placedBox(m, {0, 0, 0}, {200, 10, 30}), placedBox(m, {0, 10 + t, 0}, {200, 3 * t, 30}));

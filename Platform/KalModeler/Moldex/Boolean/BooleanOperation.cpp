@@ -31,8 +31,8 @@ constexpr double kSkinThickness = 1e-3;
 // A width measured between corners rounds by up to this part of the largest coordinate among them: each corner
 // rounds in its last place as it is made, turned and moved, and so does the direction the width is measured along.
 constexpr double kWidthRounding = 0x1p-51;
-// A corner's distance from a plane rounds by up to this part of its largest coordinate: a corner put the tolerance from
-// a face, to rounding, lies that far from it and no farther.
+// A corner's distance from a plane rounds by up to this part of the largest coordinate among it and the corners the
+// plane was fitted through: a corner put the tolerance from a face, to rounding, lies that far from it and no farther.
 constexpr double kCornerRounding = 4 * kWidthRounding;
 
 // How wide a part of a face must be to be a tolerance wide to rounding, its corners reaching `reach` from the world's
@@ -879,15 +879,27 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
     // it, kApart where every corner lies in front of it, to rounding, and one by the first tolerance or more, and
     // kOnPlane otherwise, as where the loop crosses the plane.
     enum class Lie { kOff, kOnPlane, kWithinFirst, kApart };
+    // A face's plane rounds with the corners it was fitted through, so a corner's distance from it carries the
+    // rounding of the farther of the two from the origin: a corner near the origin on a plane through corners a
+    // hundred out rounds as they do.
+    const auto reachOfFace = [&](const boolean::WorkFace& f) {
+        double reach = 0;
+        for (const boolean::WorkLoop& loop : f.loops)
+            for (const boolean::WorkHalfEdge& half : loop)
+                reach = std::max(reach, reachOf(std::array{model.worldPoint(half.from)}));
+        return reach;
+    };
     const auto lie = [&](const boolean::WorkFace& f, const boolean::WorkFace& g) {
         if (f.plane.normal % g.plane.normal > -1 + gEpsNor)
             return Lie::kOff;
         // A corner the tolerance off the plane, to rounding, keeps the face against it: rounding alone puts such a
         // corner on the other face or not, so that a side a tolerance from another may be joined to it in part.
+        const double planeReach = reachOfFace(f);
         double nearest = kMaxReal, farthest = kMinReal;
         for (const boolean::WorkHalfEdge& half : g.loops.front()) {
             const double off = f.plane.distance(model.points[static_cast<std::size_t>(half.from)]);
-            if (std::fabs(off) >= t + kCornerRounding * reachOf(std::array{model.worldPoint(half.from)}))
+            if (std::fabs(off) >=
+                t + kCornerRounding * std::max(planeReach, reachOf(std::array{model.worldPoint(half.from)})))
                 return Lie::kOff;
             nearest = std::min(nearest, off);
             farthest = std::max(farthest, off);
@@ -900,10 +912,12 @@ bool keepsContactInside(const boolean::Model& model, bool oneWayPairs, bool* sun
         return region.status == boolean::Region::kOut && !region.collapsed && !region.loops.empty();
     };
     const auto withinFirstOf = [&](const boolean::WorkFace& f, const boolean::Region& region) {
+        const double planeReach = reachOfFace(f);
         for (const boolean::WorkLoop& loop : region.loops)
             for (const boolean::WorkHalfEdge& half : loop)
                 if (std::fabs(f.plane.distance(model.points[static_cast<std::size_t>(half.from)])) >=
-                    firstTolerance + kCornerRounding * reachOf(std::array{model.worldPoint(half.from)}))
+                    firstTolerance +
+                        kCornerRounding * std::max(planeReach, reachOf(std::array{model.worldPoint(half.from)})))
                     return false;
         return true;
     };
